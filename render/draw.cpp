@@ -11,8 +11,6 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
-#include "main/frame_loop.h"
-#include "main/window.h"
 #include "platform/timer.h"
 #include "render/font.h"
 #include "render/hud_layer.h"
@@ -233,4 +231,17 @@ bool DrawGLScene(bool render_all) {
         render_sequence = 0;
     }
     return true;
+}
+
+void Zoom(float fzoom) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (fzoom == 101.0f)
+        glOrtho(-1, 1, -1, 1, -1, 1);
+    else if (fzoom == 102.0f)
+        glOrtho(-1, 1, -0.75, 0.75, -1, 1);
+    else
+        glOrtho(-fzoom, fzoom, -fzoom * sc_ratio, fzoom * sc_ratio, -fzoom, fzoom);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }

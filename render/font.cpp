@@ -11,8 +11,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
-#include "main/frame_loop.h"
-#include "main/window.h"
+#include "render/draw.h"
 #include "render/hud_layer.h"
 #include "render/sprites.h"
 
