@@ -14,6 +14,7 @@
 #include "platform/timer.h"
 #include "render/font.h"
 #include "render/hud_layer.h"
+#include "render/projection.h"
 #include "render/radar.h"
 #include "render/sprites.h"
 #include "render/tile_map.h"
@@ -231,17 +232,4 @@ bool DrawGLScene(bool render_all) {
         render_sequence = 0;
     }
     return true;
-}
-
-void Zoom(float fzoom) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (fzoom == 101.0f)
-        glOrtho(-1, 1, -1, 1, -1, 1);
-    else if (fzoom == 102.0f)
-        glOrtho(-1, 1, -0.75, 0.75, -1, 1);
-    else
-        glOrtho(-fzoom, fzoom, -fzoom * sc_ratio, fzoom * sc_ratio, -fzoom, fzoom);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
 }

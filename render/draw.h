@@ -15,9 +15,6 @@ void View_Cone(bool is_a_sprite);
 void Z_Buffer(bool is_a_sprite);
 // The level editor's marks; nothing is drawn outside the editor.
 void Debug_Display();
-// Sets the projection: 101 the box -1..1 by -1..1, 102 the box -1..1 by -0.75..0.75, any
-// other value fzoom wide by fzoom * sc_ratio high on each side of the centre.
-void Zoom(float fzoom);
 
 // Room for every record that can be visible: all sprites and all effects.
 constexpr int VISIBLE_MAX = MAX_SPRITES + MAX_FX;

@@ -21,7 +21,7 @@
 #include "main/startup.h"
 #include "main/window.h"
 #include "platform/platform.h"
-#include "render/draw.h"
+#include "render/projection.h"
 #include "support/generated_content.h"
 #include "support/scoped_env.h"
 #include "support/work_dir.h"
