@@ -15,7 +15,6 @@
 #include "content/save_slots.h"
 #include "hud/hud.h"
 #include "main/frame_loop.h"
-#include "main/messages.h"
 #include "main/window.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
