@@ -19,8 +19,6 @@
 #include "hud/inventory.h"
 #include "hud/item_names.h"
 #include "hud/player_stats.h"
-#include "main/frame_loop.h"
-#include "main/keyboard.h"
 #include "platform/timer.h"
 #include "world/animate.h"
 #include "world/effects.h"

@@ -17,7 +17,6 @@
 #include "hud/inventory.h"
 #include "hud/item_names.h"
 #include "hud/player_stats.h"
-#include "main/keyboard.h"
 #include "platform/timer.h"
 #include "scripts/script_frame.h"
 #include "world/animate.h"

@@ -15,7 +15,6 @@
 #include "common/world_state.h"
 #include "content/object_setup.h"
 #include "hud/hud.h"
-#include "main/frame_loop.h"
 #include "platform/timer.h"
 #include "world/animate.h"
 #include "world/turning.h"

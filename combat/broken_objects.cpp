@@ -17,7 +17,6 @@
 #include "common/world_state.h"
 #include "content/object_setup.h"
 #include "hud/hud.h"
-#include "main/mouse_code.h"
 #include "platform/timer.h"
 #include "world/animate.h"
 #include "world/collision.h"

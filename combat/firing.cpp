@@ -15,7 +15,6 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "hud/hud.h"
-#include "main/mouse_code.h"
 #include "platform/timer.h"
 #include "world/animate.h"
 #include "world/effects.h"

@@ -5,6 +5,7 @@
 
 #include "common/call_trace.h"
 #include "common/game_state.h"
+#include "common/ground_items.h"
 #include "common/input.h"
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
@@ -52,13 +53,18 @@ KEEP_FRESH(done, game_mode, episode, scene, Level, current_spawn, next_scene, ne
            minutes, hours, player_seconds, player_minutes, player_hours, has_been_paid, fullscreen,
            sc_width, sc_height, sc_bits, new_sc_width, new_sc_height, sc_ratio, screen_mode,
            ZOOM_AMOUNT, zoom_factor, org_zoom_factor, saved_window_posX, saved_window_posY,
-           horizontal, vertical, music_volume, sfx_volume, sc_render_rate, sc_blur, in_dungeon);
+           horizontal, vertical, music_volume, sfx_volume, sc_render_rate, sc_blur, in_dungeon,
+           current_file, current_new_game);
+
+// common/ground_items.h
+KEEP_FRESH(FX_RIFLE_COUNT, FX_SHOTGUN_COUNT, FX_MACHINE_COUNT, FX_PISTOL_COUNT, INV_PISTOL_ADD,
+           INV_RIFLE_ADD, INV_SHOTGUN_ADD, INV_MACHINE_ADD);
 
 // common/input.h
 KEEP_FRESH(keys, mouseleft, mouseright, mousemiddle, mousewheel, real_mouseX, real_mouseY, mouseX,
            mouseY, hud_mouseX, hud_mouseY, mouse_stop, mouseheld, mouse_held_state,
            mouseheld_timer, on_selected_man, ply_shooting, KEY_FORWARD, KEY_BACKWARD, KEY_LEFTWARD,
-           KEY_RIGHTWARD, KEY_SPACE);
+           KEY_RIGHTWARD, KEY_SPACE, CONTROL_SCHEME, targeted, fx_offset, mouse_enlarge);
 
 // common/scene_state.h
 KEEP_FRESH(text_sector, camera_point, unit_selected, flash_target, ply_pickup_target, file_to_delete, duck_guy,
@@ -81,12 +87,17 @@ KEEP_FRESH(text_sector, camera_point, unit_selected, flash_target, ply_pickup_ta
            text_cursor_flash, low_ammo_timer, mission_accomplished_active, cos_scroll,
            players_cards, dealers_cards, players_aces,
            dealers_aces, debriefing_timer, text_queue, decision, hud_sequence, fireworks_timer,
-           fireworks_count, total_light_count, no_lights_on, change_guys_timer, lvl_text, cur_letter);
+           fireworks_count, total_light_count, no_lights_on, change_guys_timer, lvl_text, cur_letter,
+           target_flash_mtimer);
 
-// common/scene_state.h: the scene header, drawing inputs, radar and camp pages
+// common/scene_state.h: the scene header, drawing inputs, flashes, the player in the scene,
+// radar and camp pages
 KEEP_FRESH(g_type, is_a_stealth_mission, game_time, music_loop, cos_table, draw_light_list,
+           draw_light_count, red_swipe, red_timer, msg_fx, msg_fx_timer, arrow_flash,
+           inventory_timer, shooting, menu_item, player_in_water, no_buddies, current_buddy,
            bump_player, start_healing, radar_on, map_stat, swipe_color, map_pnt_list, map_pnt_counter,
-           card_selected, stats_episode, stats_scene, tunnel_page, medal_page, card_page);
+           card_selected, stats_episode, stats_scene, tunnel_page, medal_page, card_page,
+           activate_bicycle);
 
 // common/sound_requests.h
 KEEP_FRESH(glass_sfx, drown_sfx, footstep_sfx, current_song, old_song, old_music_loop, half_volume,
@@ -116,7 +127,7 @@ KEEP_FRESH(glass_sfx, drown_sfx, footstep_sfx, current_song, old_song, old_music
            type_sfx_counter, promo_sfx_counter, tank_sfx_counter, clank_sfx_counter,
            step_sfx_counter, jet_sfx, war_sfx, lnd_sfx, crd_sfx, army_sfx, fight_sfx, sad_sfx,
            dgnb_sfx, final_sfx, dangers_sfx, intro_sfx, fanfare_sfx, urgency_sfx, mini_sfx,
-           fanfare2_sfx, deathscreen_sfx);
+           fanfare2_sfx, deathscreen_sfx, end_sfx);
 
 // common/story_state.h
 KEEP_FRESH(current_char, player_type, current_act, global_objects, main_mission, current_main, global_cards);

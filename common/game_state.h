@@ -65,5 +65,10 @@ inline float sfx_volume = 0.3f;
 inline int sc_render_rate = 1;
 inline bool sc_blur = false;
 
+// The open save slot, -1 none.
+inline int current_file = -1;
+// 1 when the chosen save slot starts a new game, 0 when it continues a saved one.
+inline int current_new_game = 0;
+
 // Area flag of the current scene (set from the level table at each load).
 inline bool in_dungeon = false;

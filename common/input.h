@@ -25,3 +25,20 @@ inline bool KEY_BACKWARD = false;
 inline bool KEY_LEFTWARD = false;
 inline bool KEY_RIGHTWARD = false;
 inline bool KEY_SPACE = false;
+
+// The control scheme: false mouse and keyboard (W, A, S, D walk, Space or a click fires),
+// true mouse only. Kept in the save slot.
+inline bool CONTROL_SCHEME = false;
+
+// Hover state of the mouse code that the shots and the ground-item labels read as well.
+inline int targeted = 1;       // aim zone on the target: 2 lowest quarter, 1 body, 0 top
+inline float fx_offset = 0.0f; // hover margin of the current test
+inline float mouse_enlarge = 0.0f;
+
+// The margin by which hover boxes are widened: 0.05 for false (also kept in mouse_enlarge),
+// 0 for true.
+inline float Calculate_Offset(bool is_a_sprite) {
+    if (is_a_sprite) return 0.0f;
+    mouse_enlarge = 0.05f;
+    return 0.05f;
+}

@@ -62,6 +62,7 @@ inline int next_cam = 0;
 inline bool stop_camera = false;
 inline int flash_on = 0;            // id of the flashing target: a sprite, or 750 + an effect; -1 none
 inline int target_flash_timer = 0;
+inline int target_flash_mtimer = 0; // end of the target flash that the control schemes and item clicks start
 inline bool start_text = false;
 inline int sinking_timer = 0;
 inline bool reloading = false;
@@ -144,8 +145,25 @@ inline float cos_table[20] = {1.0000000f, 0.9969205f, 0.9877008f, 0.9723978f, 0.
                               0.7073883f, 0.6497810f, 0.5881717f, 0.5229398f, 0.4544871f,
                               0.3832351f, 0.3096228f, 0.2341035f, 0.1571423f, 0.0792133f};
 inline int draw_light_list[50];      // sprites that give light now (count: draw_light_count)
+inline int draw_light_count = 0;
 inline bool bump_player = false;     // the player's sprite is drawn slightly enlarged
 inline bool start_healing = false;   // the player's hit tint is green while healing
+
+// ---- Flashes and timed steps that the frame loop ends or repeats ----
+inline bool red_swipe = false;   // the screen is cleared to swipe_color (the red swipe of a hit)
+inline int red_timer = 0;        // end of the red swipe
+inline bool msg_fx = false;      // the message flash: of the texts only slot 5 is drawn
+inline int msg_fx_timer = 0;     // end of the message flash
+inline bool arrow_flash = false; // the arrows' blink, turned every 250 ms
+inline int inventory_timer = 0;  // due time of the next inventory count
+inline bool shooting = false;    // cleared once the shot's time is up
+inline int menu_item = 99;       // front-end button under the mouse, 99 none
+
+// ---- The player in the scene ----
+inline bool player_in_water = false;
+// The buddies following the player; every transition clears them.
+inline int no_buddies = 0;
+inline int current_buddy[3] = {-1, -1, -1};
 
 // ---- Radar and map markers ----
 inline bool radar_on = false;
@@ -161,3 +179,6 @@ inline int stats_scene = 0;
 inline int tunnel_page = 1;          // tunnel network shown: 1 beach, 2 village, 3 farmland
 inline int medal_page = 1;           // medal layer shown, 1 to 3
 inline int card_page = 1;            // card album page shown, 1 to 4
+// Permission to cycle back to a lost mission from the tent; leaving for the pause page
+// clears it.
+inline bool activate_bicycle = false;

@@ -170,7 +170,8 @@ inline int clank_sfx_counter = 0;
 inline int step_sfx_counter = 0;
 
 // Music track states (0 idle, 1 start, 2 playing, 3 stop, 4 restart, 5 fade in,
-// 6 fade out, 7 stop and rewind) of songs 2 to 17; song 1's end_sfx is in main/messages.h.
+// 6 fade out, 7 stop and rewind) of songs 2 to 17, and end_sfx of song 1, the title music.
+inline int end_sfx = 0;
 inline int jet_sfx = 0;
 inline int war_sfx = 0;
 inline int lnd_sfx = 0;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/game_state.h"
-#include "main/window.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -154,3 +154,22 @@ void SaveCFG() {
     sc_width = new_sc_width;
     sc_height = new_sc_height;
 }
+
+void Set_Screen_Ratio() {
+    ZOOM_AMOUNT = 1.0f;
+    org_zoom_factor = 1.0f;
+    if (new_sc_width != 0) sc_ratio = (float)new_sc_height / (float)new_sc_width;
+    if (new_sc_width == 1024 && new_sc_height == 768) screen_mode = 0;
+    if (new_sc_width == 1280 && new_sc_height == 768) screen_mode = 1;
+    if (new_sc_width == 1280 && new_sc_height == 800) screen_mode = 2;
+    if (screen_mode == 0) {
+        ZOOM_AMOUNT = 1.0f;
+        org_zoom_factor = 1.0f;
+    } else if (screen_mode == 1 || screen_mode == 2) {
+        ZOOM_AMOUNT = 1.2f;
+        org_zoom_factor = 1.2f;
+    }
+    zoom_factor = org_zoom_factor;
+}
+
+void GetDesktopResolution(int& h, int& v) { platform::GetDesktopResolution(h, v); }

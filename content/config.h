@@ -7,5 +7,10 @@ void LoadCFG();
 void Size_From_Desktop(int horizontal, int vertical);
 // Writes the configuration (through a temporary file, so a failed write loses nothing).
 void SaveCFG();
+// The screen shape of new_sc_width by new_sc_height: sc_ratio, screen_mode (0 1024 x 768,
+// 1 1280 x 768, 2 1280 x 800; another size keeps the mode) and the zoom it starts at.
+void Set_Screen_Ratio();
+// The desktop's size in pixels.
+void GetDesktopResolution(int& horizontal, int& vertical);
 
 inline const char* const CFG_PATH = "data/save/varnoth.cfg";

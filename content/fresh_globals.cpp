@@ -20,7 +20,7 @@ KEEP_FRESH(multi_txt, multi_frames, hud_face_id, hud_text_A, hud_text_B, cine_te
            total_no_bottles, no_of_keyframes, message_x, message_y, message_width, message_height);
 
 // content/level_table.h
-KEEP_FRESH(in_open_world, spawn_level_number, spawn_card2, spawn_card3, spawn_nocard);
+KEEP_FRESH(in_open_world, spawn_level_number, spawn_card2, spawn_card3, spawn_nocard, gallery_mode_active);
 
 // content/object_setup.h
 KEEP_FRESH(light_list, light_count, cpatrol_list, cpatrol_count, trigger_list, trigger_counter,
@@ -31,7 +31,7 @@ KEEP_FRESH(light_list, light_count, cpatrol_list, cpatrol_count, trigger_list, t
 KEEP_FRESH(file_check_id, hud_name_id, file_names);
 
 // content/scene_hud.h
-KEEP_FRESH(bullet_start_y, bullet_bottom_y, exp_width, cur_keyframe, target_frame);
+KEEP_FRESH(bullet_start_y, bullet_bottom_y, exp_width, hud27width, hud27height, cur_keyframe, target_frame);
 
 // content/scene_reset.h
 KEEP_FRESH(cpu_saving, build_tent, build_barracks, build_range, build_mgun, selection, help_text, start_timer,

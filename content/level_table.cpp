@@ -4,7 +4,6 @@
 #include "common/game_state.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
-#include "main/frame_loop.h"
 
 area_entry Area_Of(int e, int s) { return area_data::Find(e, s); }
 

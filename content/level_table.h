@@ -11,6 +11,7 @@ inline int spawn_level_number = 0;
 inline bool spawn_card2 = false;
 inline bool spawn_card3 = false;
 inline bool spawn_nocard = false;
+inline bool gallery_mode_active = false; // a shooting-gallery page: the mouse code does not run
 
 // The entry of (episode, scene); {-1, 0, 0} for a scene the table does not list.
 area_entry Area_Of(int e, int s);

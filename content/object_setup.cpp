@@ -11,7 +11,6 @@
 #include "common/world_state.h"
 #include "content/save_slots.h"
 #include "hud/hud.h"
-#include "main/frame_loop.h"
 #include "world/animate.h"
 #include "world/collision.h"
 #include "world/effects.h"

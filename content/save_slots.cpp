@@ -11,13 +11,12 @@
 #include <unistd.h>
 
 #include "common/game_state.h"
+#include "common/input.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
-#include "main/keyboard.h"
-#include "main/scene_transition.h"
 #include "platform/platform.h"
 
 namespace {
@@ -528,4 +527,22 @@ bool LoadLevel(sString sfilename, bool startup) {
         if (current_main != -1 && current_main != 1 && main_mission[current_main] != 1) current_main = 0;
     }
     return true;
+}
+
+namespace {
+constexpr int PAUSE_PAGE_EPISODE = 1, PAUSE_PAGE_SCENE = 53;
+} // namespace
+
+void Quit_Code(bool) {
+    if (current_file != -1 && game_mode == MODE_WALK && episode != 0) {
+        sString save_name;
+        std::snprintf(save_name.s, sizeof save_name.s, "data/save/savefile%i", current_file);
+        SaveLevel(save_name);
+    }
+    stats_scene = scene;
+    stats_episode = episode;
+    episode = PAUSE_PAGE_EPISODE;
+    scene = PAUSE_PAGE_SCENE;
+    next_scene = true;
+    activate_bicycle = false;
 }

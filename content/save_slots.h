@@ -38,3 +38,7 @@ bool SaveLevel(sString sfilename);
 // value and check line was sound; otherwise nothing is changed. A missing file is silent in
 // a peek (an empty slot) and reported with a message box in a full load.
 bool LoadLevel(sString sfilename, bool startup);
+
+// Leaves a running level for the pause page (episode 1 scene 53), saving the open slot
+// first in a walk scene outside episode 0. The argument is not read.
+void Quit_Code(bool quit_active);

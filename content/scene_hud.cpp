@@ -15,7 +15,6 @@
 #include "content/scene_reset.h"
 #include "content/texture_list.h"
 #include "hud/hud.h"
-#include "main/messages.h"
 #include "platform/timer.h"
 
 namespace {

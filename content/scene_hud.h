@@ -8,6 +8,10 @@ inline float bullet_start_y = 0.0f;
 inline float bullet_bottom_y = 0.0f;
 inline float exp_width = 0.0f;
 
+// Size of the pointer sprite (HUD item 27).
+inline float hud27width = 0.0f;
+inline float hud27height = 0.0f;
+
 // Key frames of the scene.
 inline int cur_keyframe = 0;
 inline int target_frame = 0;

@@ -26,9 +26,6 @@
 #include "content/snapshots.h"
 #include "content/texture_list.h"
 #include "hud/hud.h"
-#include "main/frame_loop.h"
-#include "main/messages.h"
-#include "main/tick_services.h"
 #include "render/draw.h"
 #include "render/texture_opacity.h"
 #include "scripts/scripts.h"
@@ -36,6 +33,7 @@
 #include "world/collision.h"
 #include "world/sprite_construction.h"
 #include "world/turning.h"
+#include "world/world_clock.h"
 #include "world/world_services.h"
 
 namespace {

@@ -15,13 +15,10 @@
 #include "common/world_state.h"
 #include "content/object_setup.h"
 #include "hud/hud.h"
-#include "main/frame_loop.h"
-#include "main/messages.h"
-#include "main/scene_transition.h"
-#include "main/tick_services.h"
 #include "render/draw.h"
 #include "world/animate.h"
 #include "world/sprite_construction.h"
+#include "world/world_clock.h"
 
 void Fill_Cos_Table() {
     int i = 0;

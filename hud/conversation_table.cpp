@@ -8,6 +8,7 @@
 #include "camp/camp.h"
 #include "common/fresh_state.h"
 #include "common/game_state.h"
+#include "common/input.h"
 #include "common/records.h"
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
@@ -19,7 +20,6 @@
 #include "hud/inventory.h"
 #include "hud/missions.h"
 #include "hud/player_stats.h"
-#include "main/keyboard.h"
 #include "render/font.h"
 #include "scripts/scripts.h"
 

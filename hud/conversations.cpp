@@ -12,7 +12,6 @@
 #include "common/scene_state.h"
 #include "common/world_state.h"
 #include "hud/conversation_table.h"
-#include "main/frame_loop.h"
 #include "platform/timer.h"
 #include "world/animate.h"
 #include "world/effect_motion.h"

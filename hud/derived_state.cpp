@@ -9,7 +9,6 @@
 #include "common/scene_state.h"
 #include "common/world_state.h"
 #include "hud/hud.h"
-#include "main/messages.h"
 #include "platform/timer.h"
 #include "world/animate.h"
 

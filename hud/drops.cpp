@@ -8,6 +8,7 @@
 #include "common/call_trace.h"
 #include "common/codes.h"
 #include "common/game_state.h"
+#include "common/ground_items.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
@@ -18,8 +19,6 @@
 #include "hud/inventory.h"
 #include "hud/player_stats.h"
 #include "hud/speech.h"
-#include "main/fx_upkeep.h"
-#include "main/mouse_code.h"
 #include "world/effects.h"
 
 namespace {

@@ -3,17 +3,16 @@
 
 #include <cstring>
 
+#include "camp/camp.h"
 #include "common/call_trace.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/records.h"
 #include "common/world_state.h"
-#include "camp/camp.h"
 #include "hud/hud.h"
 #include "hud/item_labels.h"
 #include "hud/weapons.h"
-#include "main/mouse_code.h"
 #include "render/font.h"
 #include "world/animate.h"
 

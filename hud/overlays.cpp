@@ -26,8 +26,6 @@
 #include "hud/item_names.h"
 #include "hud/player_stats.h"
 #include "hud/speech.h"
-#include "main/keyboard.h"
-#include "main/messages.h"
 #include "render/font.h"
 #include "world/animate.h"
 

@@ -24,10 +24,6 @@
 #include "hud/inventory.h"
 #include "hud/missions.h"
 #include "hud/weapons.h"
-#include "main/front_end.h"
-#include "main/keyboard.h"
-#include "main/messages.h"
-#include "main/scene_transition.h"
 #include "world/animate.h"
 #include "world/world_clock.h"
 

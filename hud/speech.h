@@ -6,6 +6,7 @@ inline int dialog_active = -1;     // sprite index of the bubble's speaker; -1 n
 inline int dialog_timer = 0;       // time at which the speech bubble ends
 inline int message_length = 0;     // characters of the bubble text
 inline bool msg_offset = false;    // shift the bubble right of the speaker
+inline int scroll_length = 0;      // letters of the HUD text line being revealed
 
 // Number of message ids: 0 to MESSAGE_COUNT - 1.
 constexpr int MESSAGE_COUNT = 142;

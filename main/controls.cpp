@@ -11,7 +11,6 @@
 #include "common/world_state.h"
 #include "hud/hud.h"
 #include "main/keyboard.h"
-#include "main/messages.h"
 #include "main/mouse_code.h"
 #include "platform/timer.h"
 #include "world/pathfinder.h"

@@ -18,24 +18,15 @@ inline int f_rate1 = 0;     // the main tick's step
 inline int Peek_cycle = 0, Total_cycle = 0, Total_Start = 0, Draw_cycle = 0, Swap_cycle = 0,
            Ai_cycle = 0, Main_cycle = 0;
 inline bool fps_counter = false;
-inline int draw_light_count = 0;
 
-// Per-tick state read or written by the loop.
-inline bool red_swipe = false;
-inline int red_timer = 0;
-inline bool msg_fx = false;
-inline int msg_fx_timer = 0;
-inline bool arrow_flash = false;
+// Per-tick state read or written by the loop alone (the flashes and timed steps other parts
+// of the game start are kept with the scene state).
 inline int arrow_flash_timer = 0;
-inline int inventory_timer = 0;
 inline bool menu_active = false;
 inline int menu_counter = 0;
 inline bool dusting = false;
 inline int dust_timer = 0;
-inline bool shooting = false;
 inline int shoot_time = 0;
-inline bool gallery_mode_active = false;
-inline int menu_item = 99;
 inline int flash_timer = 0;
 inline int new_game_timer = 0;
 inline int wParam_last = 0;   // exit code of WM_QUIT when the loop ended on it

@@ -6,9 +6,7 @@
 #include "main/fx_upkeep.h"
 #include "main/hud_upkeep.h"
 #include "main/keyboard.h"
-#include "main/messages.h"
 #include "main/mouse_code.h"
-#include "main/scene_transition.h"
 #include "main/sound_bank.h"
 #include "main/text_upkeep.h"
 #include "main/window.h"
@@ -19,32 +17,23 @@ namespace {
 // main/frame_loop.h
 KEEP_FRESH(Real_Time, AI_Time, Swap_Time, Key_Time, Code_Time, Main_Time, Key_Start, Code_Start,
            Main_Start, frame_stamp, f_rate1, Peek_cycle, Total_cycle, Total_Start, Draw_cycle,
-           Swap_cycle, Ai_cycle, Main_cycle, fps_counter, draw_light_count, red_swipe, red_timer,
-           msg_fx, msg_fx_timer, arrow_flash, arrow_flash_timer, inventory_timer, menu_active,
-           menu_counter, dusting, dust_timer, shooting, shoot_time, gallery_mode_active, menu_item,
-           flash_timer, new_game_timer, wParam_last);
+           Swap_cycle, Ai_cycle, Main_cycle, fps_counter, arrow_flash_timer, menu_active,
+           menu_counter, dusting, dust_timer, shoot_time, flash_timer, new_game_timer, wParam_last);
 
 // main/front_end.h
-KEEP_FRESH(m_check, current_new_game);
+KEEP_FRESH(m_check);
 
 // main/fx_upkeep.h
-KEEP_FRESH(FX_RIFLE_COUNT, FX_HEALTH_COUNT, FX_SHOTGUN_COUNT, FX_MACHINE_COUNT, FX_PISTOL_COUNT);
+KEEP_FRESH(FX_HEALTH_COUNT);
 
 // main/hud_upkeep.h
 KEEP_FRESH(low_ammo_flash, is_blank);
 
 // main/keyboard.h
-KEEP_FRESH(CONTROL_SCHEME, input_cap, shift_key, capital_key, activate_bicycle);
-
-// main/messages.h
-KEEP_FRESH(hud27width, hud27height, current_file, player_in_water, end_sfx);
+KEEP_FRESH(input_cap, shift_key, capital_key);
 
 // main/mouse_code.h
-KEEP_FRESH(stored_target, on_pickup, targeted, fx_offset, mouse_enlarge, INV_PISTOL_ADD,
-           INV_RIFLE_ADD, INV_SHOTGUN_ADD, INV_MACHINE_ADD, INV_HEALTH_ADD, target_flash_mtimer);
-
-// main/scene_transition.h
-KEEP_FRESH(no_buddies, current_buddy);
+KEEP_FRESH(stored_target, on_pickup, INV_HEALTH_ADD);
 
 // main/sound_bank.h
 KEEP_FRESH(door_open, door_close, click_snd, crow1_snd, crow2_snd, hatch_snd, boss_snd,
@@ -70,7 +59,7 @@ KEEP_FRESH(door_open, door_close, click_snd, crow1_snd, crow2_snd, hatch_snd, bo
            burn_snd, snore_snd, exhaust_snd, airplane_snd, wind_snd, tank_snd);
 
 // main/text_upkeep.h
-KEEP_FRESH(game_timer, text_timer, scroll_txt_timer, scroll_length);
+KEEP_FRESH(game_timer, text_timer, scroll_txt_timer);
 
 // platform/timer.h
 KEEP_FRESH(timer);

@@ -19,7 +19,6 @@
 #include "content/snapshots.h"
 #include "hud/hud.h"
 #include "main/frame_loop.h"
-#include "main/messages.h"
 #include "main/music.h"
 #include "main/sound_bank.h"
 #include "main/window.h"

@@ -9,8 +9,6 @@
 
 // The button whose caption was written last; -1 none. Kept across ticks.
 inline int m_check = -1;
-// 1 when the chosen save slot starts a new game, 0 when it continues a saved one.
-inline int current_new_game = 0;
 
 // The page the "newer version" button opens in the browser.
 inline constexpr const char* VERSION_PAGE_URL = "https://varnoth.example.org/newer-version";

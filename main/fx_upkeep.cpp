@@ -6,6 +6,7 @@
 #include "common/call_trace.h"
 #include "common/codes.h"
 #include "common/game_state.h"
+#include "common/ground_items.h"
 #include "common/scene_state.h"
 #include "common/world_state.h"
 #include "hud/hud.h"

@@ -15,7 +15,6 @@
 #include "content/save_slots.h"
 #include "hud/hud.h"
 #include "main/frame_loop.h"
-#include "main/messages.h"
 #include "main/window.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
@@ -40,7 +39,6 @@ constexpr int INV_MACHINE_A = 38, INV_MACHINE_B = 39;
 constexpr int INV_RIFLE_A = 6, INV_RIFLE_B = 7;
 
 constexpr int PERK_PAGE_EPISODE = 1, PERK_PAGE_SCENE = 141;
-constexpr int PAUSE_PAGE_EPISODE = 1, PAUSE_PAGE_SCENE = 53;
 
 bool* k = nullptr; // the key array of the running call
 KEEP_FRESH(k);
@@ -233,20 +231,6 @@ void Escape_Key() {
 }
 
 } // namespace
-
-void Quit_Code(bool) {
-    if (current_file != -1 && game_mode == MODE_WALK && episode != 0) {
-        sString save_name;
-        std::snprintf(save_name.s, sizeof save_name.s, "data/save/savefile%i", current_file);
-        SaveLevel(save_name);
-    }
-    stats_scene = scene;
-    stats_episode = episode;
-    episode = PAUSE_PAGE_EPISODE;
-    scene = PAUSE_PAGE_SCENE;
-    next_scene = true;
-    activate_bicycle = false;
-}
 
 int Key_Handler(bool* keys_in, object*, int) {
     Trace_Call("Key_Handler");

@@ -7,6 +7,7 @@
 #include "common/call_trace.h"
 #include "common/codes.h"
 #include "common/game_state.h"
+#include "common/ground_items.h"
 #include "common/input.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
@@ -389,12 +390,6 @@ void Camera_Look_Ahead() {
 }
 
 } // namespace
-
-float Calculate_Offset(bool is_a_sprite) {
-    if (is_a_sprite) return 0.0f;
-    mouse_enlarge = 0.05f;
-    return 0.05f;
-}
 
 void Mouse_Code(int f_rate1) {
     Trace_Call("Mouse_Code");

@@ -5,7 +5,6 @@
 #include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/sound_requests.h"
-#include "main/messages.h"
 #include "main/sound_bank.h"
 #include "platform/timer.h"
 

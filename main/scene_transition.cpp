@@ -7,6 +7,7 @@
 #include "combat/combat.h"
 #include "common/codes.h"
 #include "common/game_state.h"
+#include "common/scene_state.h"
 #include "common/world_state.h"
 #include "content/scene_loader.h"
 #include "platform/platform.h"

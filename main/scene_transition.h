@@ -3,10 +3,6 @@
 // frame, applies the episode-4 chain and the return after a death, and loads the scene.
 #pragma once
 
-// The buddies following the player; every transition clears them.
-inline int no_buddies = 0;
-inline int current_buddy[3] = {-1, -1, -1};
-
 // The death page (episode 0 scene) for a death in walk mode in area `level`.
 int Death_Page_Scene(int level);
 

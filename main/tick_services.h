@@ -7,6 +7,6 @@
 #include "main/keyboard.h"
 #include "main/mouse_code.h"
 #include "main/music.h"
-#include "main/sound_requests.h"
+#include "main/sound_player.h"
 #include "main/text_upkeep.h"
 #include "world/world_clock.h"

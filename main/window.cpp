@@ -141,35 +141,3 @@ void InitGL() {
     glDisable(GL_DITHER);
     glDisable(GL_DEPTH_TEST);
 }
-
-void Zoom(float fzoom) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (fzoom == 101.0f)
-        glOrtho(-1, 1, -1, 1, -1, 1);
-    else if (fzoom == 102.0f)
-        glOrtho(-1, 1, -0.75, 0.75, -1, 1);
-    else
-        glOrtho(-fzoom, fzoom, -fzoom * sc_ratio, fzoom * sc_ratio, -fzoom, fzoom);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void Set_Screen_Ratio() {
-    ZOOM_AMOUNT = 1.0f;
-    org_zoom_factor = 1.0f;
-    if (new_sc_width != 0) sc_ratio = (float)new_sc_height / (float)new_sc_width;
-    if (new_sc_width == 1024 && new_sc_height == 768) screen_mode = 0;
-    if (new_sc_width == 1280 && new_sc_height == 768) screen_mode = 1;
-    if (new_sc_width == 1280 && new_sc_height == 800) screen_mode = 2;
-    if (screen_mode == 0) {
-        ZOOM_AMOUNT = 1.0f;
-        org_zoom_factor = 1.0f;
-    } else if (screen_mode == 1 || screen_mode == 2) {
-        ZOOM_AMOUNT = 1.2f;
-        org_zoom_factor = 1.2f;
-    }
-    zoom_factor = org_zoom_factor;
-}
-
-void GetDesktopResolution(int& h, int& v) { platform::GetDesktopResolution(h, v); }

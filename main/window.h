@@ -5,9 +5,6 @@ bool CreateGLWindow(const char* title, int width, int height, int bits, bool ful
 void KillGLWindow();
 void ReSizeGLScene(int width, int height);
 void InitGL();
-void Zoom(float fzoom);
-void Set_Screen_Ratio();
-void GetDesktopResolution(int& horizontal, int& vertical);
 // A size that makes a usable window: at least the smallest screen mode, within the desktop.
 bool Usable_Window_Size(int width, int height);
 // After the configuration is read again at start-up: the size and mode of the window in use

@@ -11,9 +11,8 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
-#include "main/frame_loop.h"
-#include "main/window.h"
 #include "render/hud_layer.h"
+#include "render/projection.h"
 #include "render/sprites.h"
 
 namespace {

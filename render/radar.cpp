@@ -7,7 +7,6 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
-#include "main/frame_loop.h"
 #include "render/sprites.h"
 #include "world/sprite_construction.h"
 

@@ -11,8 +11,6 @@
 #include "common/world_state.h"
 #include "content/save_slots.h"
 #include "hud/player_stats.h"
-#include "main/keyboard.h"
-#include "main/messages.h"
 #include "world/animate.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "common/sound_requests.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
-#include "main/frame_loop.h"
 #include "world/animate.h"
 
 namespace {

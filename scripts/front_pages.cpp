@@ -17,8 +17,6 @@
 #include "hud/hud.h"
 #include "hud/missions.h"
 #include "hud/player_stats.h"
-#include "main/messages.h"
-#include "main/scene_transition.h"
 #include "platform/timer.h"
 #include "render/font.h"
 #include "scripts/title_pages.h"

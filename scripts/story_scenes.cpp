@@ -10,8 +10,6 @@
 #include "common/world_state.h"
 #include "hud/hud.h"
 #include "hud/player_stats.h"
-#include "main/frame_loop.h"
-#include "main/keyboard.h"
 #include "scripts/scripts.h"
 #include "world/animate.h"
 

@@ -9,8 +9,6 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "hud/hud.h"
-#include "main/frame_loop.h"
-#include "main/keyboard.h"
 #include "world/animate.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "combat/movement.h"
 #include "combat/upkeep.h"
 #include "common/codes.h"
+#include "common/input.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "content/object_setup.h"

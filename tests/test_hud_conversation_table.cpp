@@ -14,6 +14,7 @@
 #include "camp/camp.h"
 #include "common/codes.h"
 #include "common/game_state.h"
+#include "common/input.h"
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
 #include "common/story_state.h"

@@ -10,6 +10,7 @@
 #include "combat/combat.h"
 #include "common/codes.h"
 #include "common/game_state.h"
+#include "common/input.h"
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
 #include "common/story_state.h"

@@ -2,6 +2,7 @@
 // ground items, dropping the pointer item, the enemy bar, the pointer animation and the
 // camera look-ahead, driven through Mouse_Code on a small walk map.
 #include "common/codes.h"
+#include "common/ground_items.h"
 #include "common/sound_requests.h"
 #include "main/controls.h"
 #include "test_input_fixture.h"

@@ -25,6 +25,7 @@
 #include "main/startup.h"
 #include "main/window.h"
 #include "render/draw.h"
+#include "render/projection.h"
 #include "render/sprites.h"
 #include "render/texture_opacity.h"
 #include "render/tile_map.h"

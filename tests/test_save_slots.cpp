@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/game_state.h"
+#include "common/input.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"

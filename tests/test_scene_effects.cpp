@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/game_state.h"
+#include "common/scene_state.h"
 #include "common/sound_requests.h"
 #include "common/world_state.h"
 #include "hud/hud.h"

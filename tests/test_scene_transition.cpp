@@ -4,6 +4,7 @@
 
 #include "combat/combat.h"
 #include "common/codes.h"
+#include "common/scene_state.h"
 #include "content/scene_loader.h"
 #include "main/scene_transition.h"
 

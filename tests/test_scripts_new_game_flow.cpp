@@ -12,10 +12,11 @@
 #include "audio/audio.h"
 #include "common/input.h"
 #include "common/scene_state.h"
+#include "content/config.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
-#include "main/keyboard.h"
 #include "main/frame_loop.h"
+#include "main/keyboard.h"
 #include "main/messages.h"
 #include "main/window.h"
 

@@ -1,7 +1,7 @@
 // The sound-request step: plain requests, requests held while the player is dead, variant
 // rotations and random choices, the ambient loops, the orderings within one tick, and the
 // main tick's gate (game modes 2 to 5, quit box down).
-#include "main/sound_requests.h"
+#include "main/sound_player.h"
 
 #include <cstdlib>
 #include <set>

@@ -13,7 +13,6 @@
 #include "common/world_state.h"
 #include "content/object_setup.h"
 #include "hud/hud.h"
-#include "main/keyboard.h"
 #include "platform/timer.h"
 #include "scripts/scripts.h"
 #include "world/animate.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/game_state.h"
+#include "common/scene_state.h"
 #include "common/sound_requests.h"
 #include "common/world_state.h"
-#include "main/frame_loop.h"
 #include "platform/timer.h"
 #include "world/effects.h"
 

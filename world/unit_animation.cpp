@@ -6,7 +6,6 @@
 #include "common/sound_requests.h"
 #include "common/world_state.h"
 #include "hud/hud.h"
-#include "main/messages.h"
 #include "world/animate.h"
 #include "world/effects.h"
 #include "world/turning.h"

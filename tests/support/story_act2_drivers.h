@@ -24,6 +24,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/level_table.h"
 #include "content/object_setup.h"
 #include "hud/inventory.h"
 #include "hud/weapons.h"

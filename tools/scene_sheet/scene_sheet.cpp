@@ -38,6 +38,7 @@
 #include "common/world_state.h"
 #include "content/compiler/catalogue.h"
 #include "content/compiler/scene_build.h"
+#include "content/config.h"
 #include "content/scene_loader.h"
 #include "hud/player_stats.h"
 #include "main/frame_loop.h"

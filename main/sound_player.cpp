@@ -1,4 +1,4 @@
-#include "main/sound_requests.h"
+#include "main/sound_player.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-// Sound requests: every raised _sfx flag (common/sound_requests.h) plays its sound once in
+// The sound player: every raised _sfx flag (common/sound_requests.h) plays its sound once in
 // the next tick that serves requests, and is cleared there.
 #pragma once
 
