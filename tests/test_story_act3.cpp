@@ -68,6 +68,7 @@ protected:
     void Bring_Down_The_Masts() {
         Play({
             {2, 10, "a night's sleep", Sleep()},
+            {2, 10, "handgun rounds bought", Stock_Up()},
             {2, 10, "mission 12 offered and accepted", Commander({true}, expect_said("What_are_my^orders_Betsy?"))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
@@ -101,19 +102,10 @@ protected:
     }
 };
 
-// What passes today: the game taken up again in act three, the windmill's captive freed and
-// the mission reported, back in the camp.
-TEST_F(Story_Act3, FromTheActTwoSaveToTheWindmillReported) {
-    ASSERT_NO_FATAL_FAILURE(Take_Up_The_Game_And_Free_The_Agent());
-    EXPECT_TRUE(Settled_In(2, 10)) << Where();
-}
-
-// The whole part: on to the radio masts brought down and reported, and the game saved by
-// Escape in the camp, kept for the part after this one. Disabled until it passes: two masts
-// fall to him, but on the long way east to the third one the farms' patrols fell him again and
-// again (he comes back each time at the farm lane's end). It runs with
-// --gtest_also_run_disabled_tests.
-TEST_F(Story_Act3, DISABLED_FromTheActTwoSaveToTheMastsReported) {
+// The whole part: the game taken up again in act three, the windmill's captive freed and
+// reported, the radio masts brought down and reported, and the game saved by Escape in the
+// camp, kept for the part after this one.
+TEST_F(Story_Act3, FromTheActTwoSaveToTheMastsReported) {
     ASSERT_NO_FATAL_FAILURE(Take_Up_The_Game_And_Free_The_Agent());
     ASSERT_NO_FATAL_FAILURE(Bring_Down_The_Masts());
     ASSERT_TRUE(Settled_In(2, 10)) << Where();

@@ -8,7 +8,7 @@
 // "The End" brings the commander's thanks that close the game. A fall is taken up again as a
 // player does: from the tent, back to where he fell. Only the pointer, clicks, keys and
 // waiting: the game's state is read, never written. Nothing is saved at the end.
-#include "support/story_player.h"
+#include "support/story_act3_drivers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +37,7 @@ constexpr int kGalleryBoss = 32;           // the Zarvok's airship in the last g
 constexpr int kMenuCredits = 25;           // the menu's Credits button
 constexpr int kTheEnd = 3;                 // "The End" on the credits' last card
 
-class Story_Finale : public StoryGame {
+class Story_Finale : public Act3_Player {
 protected:
     // Logs where the story stands (scene, virtual time, health), so a failure says how far
     // it got; with VARNOTH_SHOT_DIR set, each stage is also a screenshot.
@@ -65,6 +65,7 @@ protected:
             const Step& st = steps[i];
             ASSERT_TRUE(Run_Until([&] { return Settled_In(st.e, st.s); }, 30000))
                 << "step \"" << st.what << "\" wants " << st.e << "/" << st.s << "; " << Where();
+            Rest();
             const bool done = st.act();
             if (HasFatalFailure()) return;
             if (done) {

@@ -628,33 +628,4 @@ protected:
         Trace("gallery round %d over: health %d", s0, old_health);
     }
 
-    // ---- The trader's shop (1/7): a good bought as a player buys it: its row clicked, the
-    // box's OK; then "Return to camp". False when the good is not in stock or not bought.
-    static bool Buy_In_Shop(int code) {
-        if (!In(1, 7)) return false;
-        Run(800);
-        int row = -1;
-        for (int k = 0; k < 8; ++k)
-            if (shop[shop_row + k] == code) row = k;
-        if (row == -1) {
-            Trace("shop: %d not in stock", code);
-            return false;
-        }
-        Click(View_X(Box_X(7 + row)), View_Y(Box_Y(7 + row)));
-        Run(400);
-        const object& ok = hud[40];
-        Trace("shop: row %d clicked, box %.1f, ok at %.2f %.2f", row, hud[2].alpha, ok.x, ok.y);
-        const int64_t at = Pixels(ok.x + ok.width / 2, ok.y + ok.height / 2);
-        platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
-        Run(60);
-        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
-        Run(40);
-        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
-        Run(300);
-        return true;
-    }
-    static void Leave_Shop() {
-        Click(View_X(Box_X(2)), View_Y(Box_Y(2))); // "Return to camp"
-        Run_Until([] { return next_scene; }, 2000);
-    }
 };

@@ -19,6 +19,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "hud/hud.h"
+#include "hud/inventory.h"
 #include "hud/player_stats.h"
 #include "platform/timer.h"
 
@@ -148,10 +149,10 @@ protected:
 
     // Brings down a standing target (a mast) where guards keep watch: whoever comes within a
     // shot's reach is fought first and the wounds left to heal; then up to it along the way
-    // round hedges and fences, and grenades at it while any are left, the gun after them.
+    // round hedges and fences, and the gun at it. A mast falls to a few rounds; the grenades
+    // are kept for the patrols, who come in twos and threes.
     static bool Take_Down(int i) {
         constexpr float kReach = 0.7f;
-        int thrown = 0;
         for (int round = 0; round < 30 && sprite[i].score > 0; ++round) {
             if (Fallen() || Scene_Requested()) return false;
             if (Enemy_Close(kReach)) {
@@ -169,12 +170,6 @@ protected:
                 });
                 if (way.empty()) return false;
                 Walk_Way(way, 0.06f, [&] { return Enemy_Close(kReach) || Fallen(); });
-                continue;
-            }
-            if (Carried(29) && thrown < 3 && Distance_To(i) > 0.35f) {
-                ++thrown;
-                Throw_Grenade_At(i);
-                Run(1500);
                 continue;
             }
             Arm_Best();
@@ -249,6 +244,31 @@ protected:
     static std::function<void(const std::vector<std::string>&)> expect_said(const char* first) {
         return [=](const std::vector<std::string>& lines) {
             EXPECT_TRUE(Said(lines, first)) << "the commander did not say \"" << first << "\"";
+        };
+    }
+    // The trader's in the camp: his page talked through to his shop, a box of handgun rounds
+    // bought with the gold he has (the pistol is the one gun of the act he has rounds for;
+    // without them the patrols of the farms wear him down life after life), back to the camp.
+    static std::function<bool()> Stock_Up() {
+        return [] {
+            int trader = -1;
+            for (int i = 0; i < no_sprites; ++i)
+                if (sprite[i].type == OBJ && sprite[i].sector_action == OBJ_DODGYDAN && !sprite[i].mouseover) trader = i;
+            if (trader == -1) {
+                ADD_FAILURE() << "no trader in the camp; " << Where();
+                return false;
+            }
+            if (!Visit(trader, [] { return Requested(1, 27) || In(1, 27); })) return false;
+            EXPECT_TRUE(Run_Until([] { return Settled_In(1, 27); }, 8000)) << Where();
+            Follow_Page({});
+            if (!Run_Until([] { return Settled_In(1, 7); }, 8000)) {
+                ADD_FAILURE() << "the shop did not open; " << Where();
+                return false;
+            }
+            // A row is sold out for the visit once bought: one box a visit.
+            if (current_gold != -1 && player_inv_value[current_gold] >= 50) Buy_In_Shop(9); // Handgun Ammo, 50 rounds
+            Leave_Shop();
+            return Run_Until([] { return Settled_In(2, 10); }, 10000);
         };
     }
     // A night's sleep in the camp's tent, the points he has earned spent on his health first.

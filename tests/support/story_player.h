@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "camp/gallery.h"
+#include "camp/shop_screen.h"
+#include "camp/shop_stock.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/input.h"
@@ -409,6 +411,36 @@ protected:
         }
         if (!opened() && !Fallen()) ADD_FAILURE() << "object " << i << " did not open; " << Distance_To(i) << " from it; " << Where();
         return opened();
+    }
+
+    // ---- The trader's shop (1/7): a good bought as a player buys it: its row clicked, the
+    // box's OK; then "Return to camp". False when the good is not in stock or not bought.
+    static bool Buy_In_Shop(int code) {
+        if (!In(1, 7)) return false;
+        Run(800);
+        int row = -1;
+        for (int k = 0; k < 8; ++k)
+            if (shop[shop_row + k] == code) row = k;
+        if (row == -1) {
+            Trace("shop: " + std::to_string(code) + " not in stock");
+            return false;
+        }
+        Click(View_X(Box_X(7 + row)), View_Y(Box_Y(7 + row)));
+        Run(400);
+        const object& ok = hud[40];
+        Trace("shop: row " + std::to_string(row) + " clicked");
+        const int64_t at = Pixels(ok.x + ok.width / 2, ok.y + ok.height / 2);
+        platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
+        Run(60);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+        Run(40);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+        Run(300);
+        return true;
+    }
+    static void Leave_Shop() {
+        Click(View_X(Box_X(2)), View_Y(Box_Y(2))); // "Return to camp"
+        Run_Until([] { return next_scene; }, 2000);
     }
 
     // ---- Talking ----
