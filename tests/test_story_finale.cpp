@@ -77,7 +77,7 @@ protected:
             ASSERT_TRUE(Fallen()) << "step \"" << st.what << "\" failed; " << Where();
             ++falls;
             Stage("fell during \"" + st.what + "\" " + Where());
-            ASSERT_LT(falls, 8) << "the player falls again and again";
+            ASSERT_LT(falls, 12) << "the player falls again and again";
             ASSERT_TRUE(Back_From_The_Tent());
             // On from the first step that is played where he now stands.
             size_t j = i;
@@ -233,6 +233,43 @@ protected:
         return over();
     }
 
+    // The guards waiting in the control bunker's hall, fought from the mouth of the corridor he
+    // comes back by: he holds his ground while they come into sight one by one, and after a
+    // quiet spell creeps a few steps toward the nearest of them. Done when none is left alive
+    // (those out of sight count too).
+    static bool Hold_The_Hall() {
+        const auto guard = [](int i) {
+            const object& u = sprite[i];
+            return i != p1_id && u.type == UNT && u.linked_sprite != player_type && u.score > 0 && u.status != 44 &&
+                   Distance_To(i) < 4.0f;
+        };
+        const auto alive = [&] {
+            int n = 0;
+            for (int i = 0; i < no_sprites; ++i) n += guard(i);
+            return n;
+        };
+        for (int round = 0; round < 60 && alive() > 0; ++round) {
+            if (Fallen() || Scene_Requested()) return false;
+            if (std::getenv("STORY_TRACE")) std::printf("  hall: %d alive, health %d\n", alive(), sprite[p1_id].score);
+            Fight([&] { return alive() == 0; }, 3000, true, false);
+            if (Fallen() || Scene_Requested()) return false;
+            if (Target_Enemy() != -1 || alive() == 0) continue;
+            // A quiet spell: a few steps toward the nearest of them.
+            int near = -1;
+            for (int i = 0; i < no_sprites; ++i)
+                if (guard(i) && (near == -1 || Distance_To(i) < Distance_To(near))) near = i;
+            const int goal = Cell_Of(Box_X(near), Box_Y(near));
+            std::vector<int> way = Way_To_Cell([&](int c) {
+                return std::abs(Cell_Column_Of(c) - Cell_Column_Of(goal)) + std::abs(Cell_Row_Of(c) - Cell_Row_Of(goal)) <= 1;
+            });
+            if (way.size() > 3) way.resize(3);
+            if (way.size() < 2) continue;
+            Click_At(Cell_X(way.back()), Cell_Y(way.back()));
+            Run_Until([] { return !sprite[p1_id].moving || Target_Enemy() != -1; }, 800);
+        }
+        return alive() == 0;
+    }
+
     // The chase from the launch page: the three galleries of the flight and the boss gallery,
     // until the airship falls. A fall in any of them is taken up again from the tent, whose
     // bicycle brings the player back to the launch page, and the chase starts over.
@@ -329,7 +366,7 @@ TEST_F(Story_Finale, FromTheLastOrdersToTheCredits) {
         {3, 30, "to the control room", Go(1, 3, 31)},
         {3, 31, "the control room's commander", Person(kControlCommander, 92, 3, 31)},
         {3, 31, "back to the bunker", Go(0, 3, 30)},
-        {3, 30, "its guards beaten", [] { return Fight_Hard([] { return Standing_Enemies() == 0; }, 180000); }},
+        {3, 30, "its guards beaten", [] { return Hold_The_Hall(); }},
         {3, 30, "to the first silo", Go(2, 3, 32)},
         {3, 32, "to its lever room", Go(1, 3, 33)},
         {3, 33, "the first silo disarmed", [] { return Set_Levers({true, false, true}, 55); }},

@@ -661,7 +661,7 @@ protected:
     // soldier shoots at what is clicked), the weapon reloaded with the right button when it
     // is empty, food eaten when the life bar is low; an enemy out of sight or out of reach is
     // walked toward. False when the player fell or ms passed.
-    static bool Fight(const std::function<bool()>& won, int ms, bool grenades = true) {
+    static bool Fight(const std::function<bool()>& won, int ms, bool grenades = true, bool advance = true) {
         const int until = Now() + ms;
         int grenade_pause = 0;
         while (Now() < until) {
@@ -679,6 +679,10 @@ protected:
             if (Weapon_Rounds() <= 0 && !reloading && next_weapon == -1) {
                 Right_Click_At(Box_X(nearest), Box_Y(nearest));
                 Run_Until([] { return !reloading; }, 3000);
+                continue;
+            }
+            if (e == -1 && !advance) {
+                Run(100); // holding his ground: he waits for them to come into sight
                 continue;
             }
             if (e == -1) {
