@@ -29,82 +29,15 @@
 
 namespace {
 
-constexpr int kHqDoor = 91;                // the act-three camp's headquarters door (to the commander)
-constexpr int kHighwayExit = 49;           // the camp's lane to the highway
-constexpr int kAgent = 145, kGateControl = 0; // on the highway (2/1)
-constexpr int kControlCommander = 1;       // in the control room (3/31)
-constexpr int kGalleryBoss = 32;           // the Zarvok's airship in the last gallery
-constexpr int kMenuCredits = 25;           // the menu's Credits button
-constexpr int kTheEnd = 3;                 // "The End" on the credits' last card
+constexpr int kTheEnd = 3; // "The End" on the credits' last card
 
 class Story_Finale : public Act3_Player {
 protected:
-    // Logs where the story stands (scene, virtual time, health), so a failure says how far
-    // it got; with VARNOTH_SHOT_DIR set, each stage is also a screenshot.
-    static void Stage(const std::string& what) {
-        std::printf("[story finale] %-44s %d/%d  t=%.0f s  health %d\n", what.c_str(), episode, scene,
-                    TimerGetTime() / 1000.0, p1_id != -1 ? sprite[p1_id].score : -1);
-        std::fflush(stdout);
-        static int n = 0;
-        char name[32];
-        std::snprintf(name, sizeof name, "finale_%02d", n++);
-        Shot(name);
+    void SetUp() override {
+        Act3_Player::SetUp();
+        stage_label = "finale";
     }
 
-    // One step of the story, played in scene e/s: true once done. A step that ends with the
-    // player fallen is played again where the revival's bicycle brings him back (the scene
-    // keeps those he had beaten, so each try gets further).
-    struct Step {
-        int e, s;
-        std::string what;
-        std::function<bool()> act;
-    };
-    void Play(const std::vector<Step>& steps) {
-        int falls = 0; // in the step being played
-        for (size_t i = 0; i < steps.size();) {
-            const Step& st = steps[i];
-            ASSERT_TRUE(Run_Until([&] { return Settled_In(st.e, st.s); }, 30000))
-                << "step \"" << st.what << "\" wants " << st.e << "/" << st.s << "; " << Where();
-            Rest();
-            const bool done = st.act();
-            if (HasFatalFailure()) return;
-            if (done) {
-                Stage(st.what);
-                ++i;
-                falls = 0;
-                continue;
-            }
-            ASSERT_TRUE(Fallen()) << "step \"" << st.what << "\" failed; " << Where();
-            ++falls;
-            Stage("fell during \"" + st.what + "\" " + Where());
-            ASSERT_LT(falls, 12) << "the player falls again and again";
-            ASSERT_TRUE(Back_From_The_Tent());
-            // On from the first step that is played where he now stands.
-            size_t j = i;
-            while (j < steps.size() && !Settled_In(steps[j].e, steps[j].s)) ++j;
-            ASSERT_LT(j, steps.size()) << "no step of this leg is played " << Where();
-            i = j;
-        }
-    }
-
-    // Steps: out by exit `exit` and on, through whatever pages lie between, to scene e/s.
-    static std::function<bool()> Go(int exit, int e, int s) {
-        return [=] {
-            return Fight_To_Exit(exit) && Run_Until([=] { return Settled_In(e, s) || Fallen(); }, 30000) &&
-                   Settled_In(e, s);
-        };
-    }
-    // The commander's page through the headquarters door, her conversation played through
-    // with `answers`, back in the camp; the lines she said.
-    static std::function<bool()> Commander(std::vector<bool> answers, std::vector<std::string>* said) {
-        return [=] {
-            if (!Fight_To_Exit(kHqDoor)) return false;
-            EXPECT_TRUE(Run_Until([] { return Settled_In(1, 83); }, 8000)) << Where();
-            *said = Follow_Page(answers);
-            EXPECT_TRUE(Run_Until([] { return Settled_In(2, 10); }, 8000)) << Where();
-            return true;
-        };
-    }
     // A page opened by a person (walked up to and clicked once the scene's enemies are
     // beaten or far), its conversation played through, until scene e/s is on.
     static std::function<bool()> Person(int who, int page, int e, int s) {
@@ -352,7 +285,7 @@ TEST_F(Story_Finale, FromTheLastOrdersToTheCredits) {
     // ---- Mission 13: the missile silos ----
     std::vector<std::string> offer;
     Play({
-        {2, 10, "mission 13 offered and accepted", Commander({true}, &offer)},
+        {2, 10, "mission 13 offered and accepted", Commander({true}, [&offer](const auto& said) { offer = said; })},
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Said(offer, "This_is_it^joe._The^final_mission.")) << "the commander did not give the last orders";

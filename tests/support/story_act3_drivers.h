@@ -56,14 +56,16 @@ protected:
     }
 
     // One step of the story, played in scene e/s: true once done. A step that ends with the
-    // player fallen is played again where the revival's bicycle brings him back.
+    // player fallen is played again where the revival's bicycle brings him back (the scene
+    // keeps those he had beaten, so each try gets further); a step he falls at again and
+    // again fails the part.
     struct Step {
         int e, s;
         std::string what;
         std::function<bool()> act;
     };
     void Play(const std::vector<Step>& steps) {
-        int falls = 0;
+        int falls = 0; // at the step being played
         for (size_t i = 0; i < steps.size();) {
             const Step& st = steps[i];
             ASSERT_TRUE(Run_Until([&] { return Settled_In(st.e, st.s); }, 30000))
@@ -74,12 +76,13 @@ protected:
             if (done) {
                 Stage(st.what);
                 ++i;
+                falls = 0;
                 continue;
             }
             ASSERT_TRUE(Fallen()) << "step \"" << st.what << "\" failed; " << Where();
             ++falls;
             Stage("fell during \"" + st.what + "\" " + Where());
-            ASSERT_LT(falls, 12) << "the player falls again and again";
+            ASSERT_LT(falls, 12) << "the player falls again and again at \"" << st.what << "\"";
             ASSERT_TRUE(Back_From_The_Tent());
             // On from the first step that is played where he now stands; out of the tent into
             // the camp (no way back to the mission), from the last step before that is.
