@@ -2,10 +2,11 @@
 // up again from the menu; in the act-three camp the commander takes the second act's last
 // report and gives her first two missions one after another (the captive agent under the
 // windmill, the radar masts on the farms), each walked to, fought through and reported. A
-// night's sleep in the tent before each sets out with full health. A fall is taken up again
-// as a player does: from the tent, back to where he fell. The part ends in the camp with the
-// game saved by Escape, kept for the part after it. Only the pointer, clicks, keys and
-// waiting: the game's state is read, never written.
+// night's sleep in the tent before each sets out with full health, and before the masts a
+// box of handgun rounds from the trader's, bought with the gold the story has given. A fall
+// is taken up again as a player does: from the tent, back to where he fell. The part ends in
+// the camp with the game saved by Escape, kept for the part after it. Only the pointer,
+// clicks, keys and waiting: the game's state is read, never written.
 #include "support/story_act3_drivers.h"
 
 #include <cstdio>
