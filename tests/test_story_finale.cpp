@@ -82,22 +82,6 @@ protected:
             if (sprite[p1_id].score <= before) break;
         }
     }
-    // One food item from the inventory eaten: a click on its slot.
-    static void Eat() {
-        for (int n = 0; n < 16; ++n) {
-            const int code = player_inv[n];
-            if (code != 3 && code != 4 && code != 23 && code != 26 && code != 45) continue;
-            const object& h = hud[11 + n];
-            const int64_t at = Pixels(h.x + h.width / 2, h.y + h.height / 2);
-            platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
-            Run(20);
-            platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
-            Run(40);
-            platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
-            Run(20);
-            return;
-        }
-    }
     // Walks up to person `who`, fighting whoever comes close on the way, and clears the
     // ground about him before he talks.
     static std::function<bool()> Up_To(int who) {

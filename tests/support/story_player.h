@@ -563,6 +563,10 @@ protected:
     // Eats from the inventory (a click on the food's slot) when the life bar is low.
     static void Heal_When_Low() {
         if (p1_id == -1 || sprite[p1_id].score > PLY_VITALITY / 2) return;
+        Eat();
+    }
+    // One food item from the inventory eaten: a click on its slot.
+    static void Eat() {
         for (int n = 0; n < 16; ++n) {
             const int code = player_inv[n];
             if (code != 3 && code != 4 && code != 23 && code != 26 && code != 45) continue;
