@@ -86,7 +86,9 @@ protected:
     // ground about him before he talks.
     static std::function<bool()> Up_To(int who) {
         return [=] {
-            if (!Advance_To(Box_X(who), Box_Y(who) - 0.25f, 0.3f)) return false;
+            // Wounds left to heal after each fight on the way (the highway's patrols come one
+            // after another).
+            if (!Advance_To(Box_X(who), Box_Y(who) - 0.25f, 0.3f, [] { return false; }, true, [] { Rest(); })) return false;
             return Clear_Around(1.5f);
         };
     }

@@ -854,9 +854,10 @@ protected:
         return false;
     }
     // Walks to (x, y) as Walk_To does, stopping to fight every enemy who comes close on the
-    // way. True once there or stop() holds; false when the player fell or got nowhere.
+    // way (and, with `after_fight`, doing that once each is beaten: a rest, say). True once
+    // there or stop() holds; false when the player fell or got nowhere.
     static bool Advance_To(float x, float y, float near = 0.08f, const std::function<bool()>& stop = [] { return false; },
-                           bool grenades = true) {
+                           bool grenades = true, const std::function<void()>& after_fight = {}) {
         // The spot itself, or the nearest open ground beside it when it is taken.
         const float r = std::max(near, 0.15f);
         float gx = x, gy = y;
@@ -868,6 +869,7 @@ protected:
                 if (!Fight([&] { return stop() || !Enemy_Close(1.8f); }, 60000, grenades)) return stop();
                 Pick_Up_Drops();
                 Reload_If_Low();
+                if (after_fight) after_fight();
                 continue;
             }
             const std::vector<int> way =
