@@ -47,14 +47,12 @@ namespace {
 KEEP_FRESH(call_trace);
 
 // common/game_state.h
-KEEP_FRESH(done, game_mode, episode, scene, Level, current_spawn, next_scene, next_scene_delay,
-           fade, cos_fade, c_fade_in, c_fade_out, fade_in, fade_out, fade_timer, render_sequence,
-           double_main_code, shake, quit_active, quitting, quit_timer, text_select, seconds,
-           minutes, hours, player_seconds, player_minutes, player_hours, has_been_paid, fullscreen,
-           sc_width, sc_height, sc_bits, new_sc_width, new_sc_height, sc_ratio, screen_mode,
-           ZOOM_AMOUNT, zoom_factor, org_zoom_factor, saved_window_posX, saved_window_posY,
-           horizontal, vertical, music_volume, sfx_volume, sc_render_rate, sc_blur, in_dungeon,
-           current_file, current_new_game);
+KEEP_FRESH(done, game_mode, episode, scene, Level, current_spawn, next_scene, next_scene_delay, fade, cos_fade,
+           c_fade_in, c_fade_out, fade_in, fade_out, fade_timer, render_sequence, double_main_code, shake, quit_active,
+           text_select, seconds, minutes, hours, player_seconds, player_minutes, player_hours, has_been_paid,
+           fullscreen, sc_width, sc_height, sc_bits, new_sc_width, new_sc_height, sc_ratio, screen_mode, ZOOM_AMOUNT,
+           zoom_factor, org_zoom_factor, saved_window_posX, saved_window_posY, horizontal, vertical, music_volume,
+           sfx_volume, sc_blur, in_dungeon, current_file, current_new_game);
 
 // common/ground_items.h
 KEEP_FRESH(FX_RIFLE_COUNT, FX_SHOTGUN_COUNT, FX_MACHINE_COUNT, FX_PISTOL_COUNT, INV_PISTOL_ADD,
@@ -67,32 +65,27 @@ KEEP_FRESH(keys, mouseleft, mouseright, mousemiddle, mousewheel, real_mouseX, re
            KEY_RIGHTWARD, KEY_SPACE, CONTROL_SCHEME, targeted, fx_offset, mouse_enlarge);
 
 // common/scene_state.h
-KEEP_FRESH(text_sector, camera_point, unit_selected, flash_target, ply_pickup_target, file_to_delete, duck_guy,
-           trigger_hit, exploding_id, old_message, ply_special_attack, character_selected,
-           file_selected, logo_sprite, start_dancing, bullet_alpha, bet_size, total_cellar_count,
-           total_village_crow_count, total_cow_count, total_gate_count, total_crow_count,
-           total_doors_count, total_success_condition, total_fail_condition, success_condition,
-           fail_condition, on_course, game_condition, reset_map_timer, angle_timer,
-           run_angle_check, reduce_fog_timer, squash_timer, text_active, text_selected,
-           scroll_txt_active, scroll_index, txt_cur, text_id, Fx_check_timer,
-           selected, cam_moving, next_cam, stop_camera, flash_on, target_flash_timer, start_text,
-           sinking_timer, reloading, hud_corner, distance_traveled,
-           step_traveled, trying_to_quit, in_options, update_title, create_char, create_file,
-           delete_file, throw_grenade, title_sequence, start_sequence, title_timer, shot_fired,
-           create_option, card_decision, enemy_count, ply_sniping, dancing_timer, bottle_count,
-           spawn_group, changed_video, on_some_text, bullet_flash_timer, bullet_flash,
-           flash_bullets, falling_in_hole, tunnel_sequence, start_healing_timer, healup_timer,
-           healup_count, next_weapon_timer, remove_healthkit, bump_player_timer, skip_text,
-           exploding_timer, exploding_count, exploding_type, party_player_timer, text_cursor_timer,
-           text_cursor_flash, low_ammo_timer, mission_accomplished_active, cos_scroll,
-           players_cards, dealers_cards, players_aces,
-           dealers_aces, debriefing_timer, text_queue, decision, hud_sequence, fireworks_timer,
-           fireworks_count, total_light_count, no_lights_on, change_guys_timer, lvl_text, cur_letter,
+KEEP_FRESH(text_sector, camera_point, unit_selected, ply_pickup_target, file_to_delete, duck_guy, trigger_hit,
+           exploding_id, old_message, ply_special_attack, character_selected, file_selected, logo_sprite, start_dancing,
+           bullet_alpha, bet_size, total_cellar_count, total_village_crow_count, total_cow_count, total_gate_count,
+           total_crow_count, total_doors_count, total_success_condition, total_fail_condition, success_condition,
+           fail_condition, on_course, game_condition, reset_map_timer, angle_timer, run_angle_check, reduce_fog_timer,
+           squash_timer, text_active, text_selected, scroll_txt_active, scroll_index, txt_cur, text_id, Fx_check_timer,
+           cam_moving, next_cam, stop_camera, flash_on, target_flash_timer, start_text, sinking_timer, reloading,
+           hud_corner, distance_traveled, step_traveled, trying_to_quit, in_options, update_title, create_char,
+           create_file, delete_file, throw_grenade, title_sequence, start_sequence, title_timer, shot_fired,
+           create_option, card_decision, enemy_count, ply_sniping, dancing_timer, bottle_count, spawn_group,
+           changed_video, on_some_text, bullet_flash_timer, bullet_flash, flash_bullets, falling_in_hole,
+           tunnel_sequence, start_healing_timer, healup_timer, healup_count, next_weapon_timer, remove_healthkit,
+           bump_player_timer, skip_text, exploding_timer, exploding_count, exploding_type, party_player_timer,
+           text_cursor_timer, text_cursor_flash, low_ammo_timer, mission_accomplished_active, cos_scroll, players_cards,
+           dealers_cards, players_aces, dealers_aces, debriefing_timer, text_queue, decision, hud_sequence,
+           fireworks_timer, fireworks_count, total_light_count, no_lights_on, change_guys_timer, lvl_text, cur_letter,
            target_flash_mtimer);
 
 // common/scene_state.h: the scene header, drawing inputs, flashes, the player in the scene,
 // radar and camp pages
-KEEP_FRESH(g_type, is_a_stealth_mission, game_time, music_loop, cos_table, draw_light_list,
+KEEP_FRESH(g_type, is_a_stealth_mission, game_time, cos_table, draw_light_list,
            draw_light_count, red_swipe, red_timer, msg_fx, msg_fx_timer, arrow_flash,
            inventory_timer, shooting, menu_item, player_in_water, no_buddies, current_buddy,
            bump_player, start_healing, radar_on, map_stat, swipe_color, map_pnt_list, map_pnt_counter,
@@ -133,10 +126,9 @@ KEEP_FRESH(glass_sfx, drown_sfx, footstep_sfx, current_song, old_song, old_music
 KEEP_FRESH(current_char, player_type, current_act, global_objects, main_mission, current_main, global_cards);
 
 // common/world_state.h
-KEEP_FRESH(sprite, hud, Fx, no_sprites, hud_no_sprites, no_fx, a_texture, g_fx_id, texID,
+KEEP_FRESH(sprite, hud, Fx, no_sprites, hud_no_sprites, no_fx, a_texture, texID,
            numsubmtls, texture_fx, animation_fx, MAP_WIDTH, MAP_HEIGHT, MAP_TILES, map_startX,
-           map_startY, tiles, map_col, map_set, map_light, blackness, points, no_points, nodes,
-           no_nodes, camX, camY, p1_id, counter);
+           map_startY, tiles, map_col, map_set, map_light, points, no_points, camX, camY, p1_id, counter);
 } // namespace
 
 void Fresh_Globals_Camp();

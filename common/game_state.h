@@ -27,10 +27,8 @@ inline int render_sequence = 0;
 inline int double_main_code = 0;
 inline float shake = 0.0f;
 
-// Modal box and quitting
+// Modal box
 inline bool quit_active = false;
-inline bool quitting = false;
-inline int quit_timer = 0;
 inline bool text_select = false;
 
 // Game clock
@@ -62,7 +60,6 @@ inline int vertical = 0;
 // Configuration
 inline float music_volume = 0.4f;
 inline float sfx_volume = 0.3f;
-inline int sc_render_rate = 1;
 inline bool sc_blur = false;
 
 // The open save slot, -1 none.

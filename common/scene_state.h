@@ -10,7 +10,6 @@
 inline int text_sector = -1;
 inline int camera_point = -1;
 inline int unit_selected = -1;
-inline int flash_target = -1;
 inline int ply_pickup_target = -1;
 inline int file_to_delete = -1;
 inline int duck_guy = -1;
@@ -56,7 +55,6 @@ inline int scroll_index = 0;
 inline int txt_cur = 0;
 inline int text_id = 0;
 inline int Fx_check_timer = 0;
-inline bool selected = false;
 inline bool cam_moving = false;
 inline int next_cam = 0;
 inline bool stop_camera = false;
@@ -136,7 +134,6 @@ inline int cur_letter = 0;
 inline int g_type = 0;               // scene type (scene_type::)
 inline bool is_a_stealth_mission = false;
 inline int game_time = 0;            // scene countdown in seconds; 0 none
-inline int music_loop = 0;           // music selection of the scene
 
 // ---- Drawing inputs the scene sets ----
 // cos(k * 0.0785) for k = 0..19; the boot scene's load fills it again.

@@ -17,7 +17,6 @@ inline bool Valid_Sprite(int i) { return sprite && i >= 0 && i < MAX_SPRITES; }
 
 // Animation sheets.
 inline animation_texture a_texture[MAX_ANIM_SHEETS];
-inline int g_fx_id = 0;
 
 // Texture slots of the scene's texture list.
 inline unsigned int* texID = nullptr;   // OpenGL texture names by slot
@@ -35,13 +34,10 @@ inline int tiles[MAX_MAP * MAX_MAP];
 inline char map_col[MAX_MAP * MAX_MAP];
 inline unsigned char map_set[MAX_MAP * MAX_MAP]; // per-cell set byte from the tile map file
 inline int map_light[MAX_MAP * MAX_MAP];
-inline int blackness[MAX_MAP * MAX_MAP];
 
-// Scene points and path nodes.
+// Scene points.
 inline a_point points[MAX_POINTS];
 inline int no_points = 0;
-inline a_point nodes[MAX_NODES];
-inline int no_nodes = 0;
 
 // Camera: minus the world point at the centre of the view.
 inline float camX = 0.0f;

@@ -14,3 +14,6 @@ void Set_Screen_Ratio();
 void GetDesktopResolution(int& horizontal, int& vertical);
 
 inline const char* const CFG_PATH = "data/save/varnoth.cfg";
+
+// The render rate of the configuration, read and written with it (nothing else reads it).
+inline int sc_render_rate = 1;

@@ -26,6 +26,7 @@ inline int total_no_bottles = 0;     // bottle tiles (502 and 504) in the map
 
 // Scene header kept only by the loader (no other code reads it).
 inline int no_of_keyframes = 0;
+inline int music_loop = 0; // music selection of the scene
 
 // Message-box geometry, copied from HUD item 2 of the HUD layout.
 inline float message_x = 0.0f;

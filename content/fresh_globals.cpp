@@ -3,21 +3,27 @@
 #include "common/fresh_state.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
+#include "content/config.h"
 #include "content/content_state.h"
 #include "content/level_table.h"
 #include "content/object_setup.h"
 #include "content/save_slots.h"
+#include "content/scene_files.h"
 #include "content/scene_hud.h"
 #include "content/scene_loader.h"
 #include "content/scene_reset.h"
 #include "content/snapshots.h"
+#include "content/texture_list.h"
 #include "content/tga_loader.h"
 
 namespace {
 
+// content/config.h
+KEEP_FRESH(sc_render_rate);
+
 // content/content_state.h
-KEEP_FRESH(multi_txt, multi_frames, hud_face_id, hud_text_A, hud_text_B, cine_text,
-           total_no_bottles, no_of_keyframes, message_x, message_y, message_width, message_height);
+KEEP_FRESH(multi_txt, multi_frames, hud_face_id, hud_text_A, hud_text_B, cine_text, total_no_bottles, no_of_keyframes,
+           music_loop, message_x, message_y, message_width, message_height);
 
 // content/level_table.h
 KEEP_FRESH(in_open_world, spawn_level_number, spawn_card2, spawn_card3, spawn_nocard, gallery_mode_active);
@@ -29,6 +35,9 @@ KEEP_FRESH(light_list, light_count, cpatrol_list, cpatrol_count, trigger_list, t
 
 // content/save_slots.h
 KEEP_FRESH(file_check_id, hud_name_id, file_names);
+
+// content/scene_files.h
+KEEP_FRESH(nodes, no_nodes);
 
 // content/scene_hud.h
 KEEP_FRESH(bullet_start_y, bullet_bottom_y, exp_width, hud27width, hud27height, cur_keyframe, target_frame);
@@ -46,6 +55,9 @@ KEEP_FRESH(global_time, scene_file_signature);
 
 // content/tga_loader.h
 KEEP_FRESH(tgaheader, tga);
+
+// content/texture_list.h
+KEEP_FRESH(g_fx_id);
 } // namespace
 
 void Fresh_Globals_Content() {}

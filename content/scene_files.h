@@ -9,6 +9,10 @@
 
 #include "common/records.h"
 
+// The scene's path nodes, as the node file gives them.
+inline a_point nodes[MAX_NODES];
+inline int no_nodes = 0;
+
 // Tile map: sfilename + ".bg" into tiles, map_set, map_col and the map size.
 bool Load_BG(sString sfilename);
 // Points: sfilename + ".pt" into points / no_points (every point starts inactive).

@@ -13,6 +13,7 @@
 #include "common/sound_requests.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/content_state.h"
 #include "content/object_setup.h"
 #include "hud/hud.h"
 #include "render/draw.h"
@@ -57,7 +58,6 @@ void Clear_Play_State() {
     text_sector = -1;
     camera_point = -1;
     unit_selected = -1;
-    flash_target = -1;
     cpu_saving = -1;
     build_tent = -1;
     build_barracks = -1;
@@ -126,7 +126,6 @@ void Clear_Play_State() {
     cutscene = false;
     next_scene_delay = 0;
     text_select = false;
-    selected = false;
     new_game = false;
     // quitting stays: a close request made while a scene loads (the boot scene hands over to
     // the title at once) must still end the game.

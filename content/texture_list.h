@@ -7,6 +7,9 @@
 
 #include "common/records.h"
 
+// Animation sheets of a_texture taken so far: the next free sheet.
+inline int g_fx_id = 0;
+
 // Reads sfilename + ".txd" and loads every slot. False when the list or an image failed.
 bool LoadGLTextures(sString sfilename, bool delete_textures);
 // Reads sfilename + ".dat" into sheet the_tex_id (-1: the next free sheet) owned by slot

@@ -19,6 +19,11 @@ inline int Peek_cycle = 0, Total_cycle = 0, Total_Start = 0, Draw_cycle = 0, Swa
            Ai_cycle = 0, Main_cycle = 0;
 inline bool fps_counter = false;
 
+// A quit on its way (Escape on the title pages, a close request): the loop ends the game
+// once quit_timer has passed.
+inline bool quitting = false;
+inline int quit_timer = 0;
+
 // Per-tick state read or written by the loop alone (the flashes and timed steps other parts
 // of the game start are kept with the scene state).
 inline int arrow_flash_timer = 0;

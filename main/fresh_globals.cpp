@@ -15,10 +15,10 @@
 namespace {
 
 // main/frame_loop.h
-KEEP_FRESH(Real_Time, AI_Time, Swap_Time, Key_Time, Code_Time, Main_Time, Key_Start, Code_Start,
-           Main_Start, frame_stamp, f_rate1, Peek_cycle, Total_cycle, Total_Start, Draw_cycle,
-           Swap_cycle, Ai_cycle, Main_cycle, fps_counter, arrow_flash_timer, menu_active,
-           menu_counter, dusting, dust_timer, shoot_time, flash_timer, new_game_timer, wParam_last);
+KEEP_FRESH(Real_Time, AI_Time, Swap_Time, Key_Time, Code_Time, Main_Time, Key_Start, Code_Start, Main_Start,
+           frame_stamp, f_rate1, Peek_cycle, Total_cycle, Total_Start, Draw_cycle, Swap_cycle, Ai_cycle, Main_cycle,
+           fps_counter, arrow_flash_timer, menu_active, menu_counter, dusting, dust_timer, shoot_time, flash_timer,
+           new_game_timer, wParam_last, quitting, quit_timer);
 
 // main/front_end.h
 KEEP_FRESH(m_check);

@@ -12,6 +12,7 @@
 #include "content/save_slots.h"
 #include "content/scene_hud.h"
 #include "hud/hud.h"
+#include "main/frame_loop.h"
 #include "main/window.h"
 #include "platform/timer.h"
 

@@ -12,6 +12,7 @@
 #include "common/sound_requests.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/content_state.h"
 #include "content/object_setup.h"
 #include "content/scene_reset.h"
 #include "hud/hud.h"
