@@ -29,12 +29,6 @@ protected:
             if ((sprite[i].type == TRI || sprite[i].type == LAD) && sprite[i].sector == sector) return i;
         return -1;
     }
-    // The object of kind `kind` (its `sector_action`); -1 none.
-    static int Object_Of_Kind(int kind) {
-        for (int i = 0; i < no_sprites; ++i)
-            if (sprite[i].type == OBJ && sprite[i].sector_action == kind && !sprite[i].mouseover) return i;
-        return -1;
-    }
     static std::string Where() {
         Shot("act2_where");
         std::string s = " at " + std::to_string(episode) + "/" + std::to_string(scene);

@@ -159,7 +159,7 @@ protected:
     static bool Hold_The_Hall() {
         const auto guard = [](int i) {
             const object& u = sprite[i];
-            return i != p1_id && u.type == UNT && u.linked_sprite != player_type && u.score > 0 && u.status != 44 &&
+            return i != p1_id && u.type == UNT && u.linked_sprite != player_type && u.score > 0 && u.status != STATUS_DEAD &&
                    Distance_To(i) < 4.0f;
         };
         const auto alive = [&] {

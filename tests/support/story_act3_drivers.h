@@ -254,9 +254,7 @@ protected:
     // without them the patrols of the farms wear him down life after life), back to the camp.
     static std::function<bool()> Stock_Up() {
         return [] {
-            int trader = -1;
-            for (int i = 0; i < no_sprites; ++i)
-                if (sprite[i].type == OBJ && sprite[i].sector_action == OBJ_DODGYDAN && !sprite[i].mouseover) trader = i;
+            const int trader = Object_Of_Kind(OBJ_DODGYDAN);
             if (trader == -1) {
                 ADD_FAILURE() << "no trader in the camp; " << Where();
                 return false;

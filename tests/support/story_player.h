@@ -413,6 +413,12 @@ protected:
         return opened();
     }
 
+    // The object of kind `kind` (its `sector_action`); -1 none.
+    static int Object_Of_Kind(int kind) {
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == OBJ && sprite[i].sector_action == kind && !sprite[i].mouseover) return i;
+        return -1;
+    }
     // ---- The trader's shop (1/7): a good bought as a player buys it: its row clicked, the
     // box's OK; then "Return to camp". False when the good is not in stock or not bought.
     static bool Buy_In_Shop(int code) {
