@@ -9,6 +9,7 @@
 #include "common/game_state.h"
 #include "common/world_state.h"
 #include "content/content_state.h"
+#include "content/error_box.h"
 #include "content/text_reader.h"
 #include "platform/platform.h"
 
@@ -29,9 +30,15 @@ struct DialogueFile {
 
 bool ReadDialogue(TextReader& r, DialogueFile& d) {
     if (!r.Int(d.lines) || !r.Int(d.groups)) return false;
-    if (d.lines < 0 || d.lines > MAX_TEXT_LINES || d.groups < 0 || d.groups > MAX_TEXT_GROUPS) return false;
-    for (int g = 0; g < d.groups; ++g)
-        if (!r.Int(d.entries[g]) || d.entries[g] < 0 || d.entries[g] > MAX_GROUP_ENTRIES) return false;
+    if (d.lines < 0 || d.lines > MAX_TEXT_LINES || d.groups < 0 || d.groups > MAX_TEXT_GROUPS)
+        return r.Refuse(std::to_string(d.lines) + " lines in " + std::to_string(d.groups) + " groups are beyond " +
+                        std::to_string(MAX_TEXT_LINES) + " lines and " + std::to_string(MAX_TEXT_GROUPS) + " groups");
+    for (int g = 0; g < d.groups; ++g) {
+        if (!r.Int(d.entries[g])) return false;
+        if (d.entries[g] < 0 || d.entries[g] > MAX_GROUP_ENTRIES)
+            return r.Refuse("group " + std::to_string(g) + " has " + std::to_string(d.entries[g]) +
+                            " entries, not 0 to " + std::to_string(MAX_GROUP_ENTRIES));
+    }
     for (int g = 0; g < d.groups; ++g)
         for (int k = 0; k < d.entries[g]; ++k)
             if (!r.Int(d.frames[g][k])) return false;
@@ -39,7 +46,7 @@ bool ReadDialogue(TextReader& r, DialogueFile& d) {
         if (!r.Int(d.line[i].face) || !r.Token(d.line[i].a) || !r.Token(d.line[i].b)) return false;
     // Nothing follows the last line: more values mean a text was written with a blank in it
     // and every value after it has shifted.
-    return r.AtEnd();
+    return r.AtEnd() || r.Refuse("goes on after its last line (a text written with a blank?)");
 }
 
 void Slot(font& f, float x, float y, float w, float h, float alpha) {
@@ -63,7 +70,7 @@ bool LoadText(sString sfilename) {
     DialogueFile& d = dialogue_file;
     d = DialogueFile{};
     if (!r.is_open() || !ReadDialogue(r, d)) {
-        platform::MessageBox("Couldn't load sceneX.txt", "ERROR", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        File_Error_Box("Couldn't load sceneX.txt", r.Path(), r.Why());
         return false;
     }
     for (int g = 0; g < d.groups; ++g) {

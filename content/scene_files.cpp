@@ -55,16 +55,24 @@ bool ReadRecord(TextReader& r, ObjectValues& o) {
 }
 
 // Reads a whole object file: header, then `count` records, each with a texture slot of
-// the current list. False on a missing value, a count over `max` or a slot beyond the list.
-bool ReadObjectFile(TextReader& r, int max, ObjectHeader& h, std::vector<ObjectValues>& recs) {
+// the current list. False on a missing value, a count over `max` or a slot beyond the list;
+// the reader then says why. A scene's object file (`scene_kind` true) must also name a scene
+// kind the game has: the kind decides which of the game's steps run on the scene.
+bool ReadObjectFile(TextReader& r, int max, bool scene_kind, ObjectHeader& h, std::vector<ObjectValues>& recs) {
     for (int& v : h.values)
         if (!r.Int(v)) return false;
+    if (scene_kind && (h.values[0] < MODE_NORM || h.values[0] > MODE_WORLD))
+        return r.Refuse("the scene kind (game_mode) " + std::to_string(h.values[0]) + " is none of 0 to 5");
     const int count = h.values[1];
-    if (count < 0 || count > max) return false;
+    if (count < 0 || count > max)
+        return r.Refuse("the object count " + std::to_string(count) + " is not from 0 to " + std::to_string(max));
     recs.resize(count);
-    for (ObjectValues& o : recs) {
+    for (int i = 0; i < count; ++i) {
+        ObjectValues& o = recs[i];
         if (!ReadRecord(r, o)) return false;
-        if (o.id < 0 || o.id >= numsubmtls) return false;
+        if (o.id < 0 || o.id >= numsubmtls)
+            return r.Refuse("object " + std::to_string(i) + " uses texture slot " + std::to_string(o.id) +
+                            ", beyond the scene's " + std::to_string(numsubmtls) + " slots");
     }
     return true;
 }
@@ -110,11 +118,13 @@ bool LoadPointFile(const std::string& path, a_point* table, int max, int& count,
     count = 0;
     TextReader r(path);
     if (!r.is_open()) {
-        Error_Box(box);
+        File_Error_Box(box, path, r.Why());
         return true;
     }
     int n = 0;
-    bool good = r.Int(n) && n >= 0 && n <= max;
+    bool good = r.Int(n);
+    if (good && (n < 0 || n > max))
+        good = r.Refuse("the count " + std::to_string(n) + " is not from 0 to " + std::to_string(max));
     std::vector<a_point> read(good ? n : 0);
     for (int i = 0; good && i < n; ++i) {
         a_point& p = read[i];
@@ -124,7 +134,7 @@ bool LoadPointFile(const std::string& path, a_point* table, int max, int& count,
         if (inactive) p.active = false;
     }
     if (!good) {
-        Error_Box(box);
+        File_Error_Box(box, path, r.Why());
         return true;
     }
     for (int i = 0; i < n; ++i) table[i] = read[i];
@@ -146,18 +156,26 @@ bool Load_BG(sString sfilename) {
     std::memset(map_col, 0, sizeof(map_col));
     std::memset(map_set, 0, sizeof(map_set));
     total_no_bottles = 0;
-    TextReader r(std::string(sfilename.s) + ".bg");
+    const std::string path = std::string(sfilename.s) + ".bg";
+    TextReader r(path);
     if (!r.is_open()) return true; // no map: an empty one of the previous size
 
     int width = 0, height = 0;
-    bool good = r.Int(width) && r.Int(height) && width >= 0 && height >= 0 && width <= MAX_MAP && height <= MAX_MAP;
+    bool good = r.Int(width) && r.Int(height);
+    if (good && (width < 0 || height < 0 || width > MAX_MAP || height > MAX_MAP))
+        good = r.Refuse("the map size " + std::to_string(width) + " x " + std::to_string(height) + " is beyond " +
+                        std::to_string(MAX_MAP) + " x " + std::to_string(MAX_MAP));
     const int cells = good ? width * height : 0;
     std::vector<int> t(cells);
     std::vector<int> set(cells);
-    for (int i = 0; good && i < cells; ++i)
-        good = r.Int(t[i]) && r.Int(set[i]) && set[i] >= 0 && set[i] <= 255; // a byte per cell
+    for (int i = 0; good && i < cells; ++i) {
+        good = r.Int(t[i]) && r.Int(set[i]);
+        if (good && (set[i] < 0 || set[i] > 255)) // a byte per cell
+            good = r.Refuse("the flag of cell " + std::to_string(i) + " is " + std::to_string(set[i]) +
+                            ", not from 0 to 255");
+    }
     if (!good) {
-        Error_Box("Couldn't load sceneX.bg");
+        File_Error_Box("Couldn't load sceneX.bg", path, r.Why());
         return true;
     }
 
@@ -196,8 +214,8 @@ bool LoadHud(const char* filename) {
     TextReader r(filename);
     ObjectHeader h{};
     std::vector<ObjectValues> recs;
-    if (!r.is_open() || !ReadObjectFile(r, MAX_HUD, h, recs)) {
-        Error_Box("Couldn't load hud.dat");
+    if (!r.is_open() || !ReadObjectFile(r, MAX_HUD, false, h, recs)) {
+        File_Error_Box("Couldn't load hud.dat", filename, r.Why());
         hud_no_sprites = 0;
     } else {
         hud_no_sprites = h.values[1];
@@ -220,8 +238,8 @@ bool Read_Object_File(const char* path) {
     TextReader r(path);
     ObjectHeader h{};
     std::vector<ObjectValues> recs;
-    if (!r.is_open() || !ReadObjectFile(r, MAX_SPRITES, h, recs)) {
-        Error_Box("Couldn't load sceneX.dat");
+    if (!r.is_open() || !ReadObjectFile(r, MAX_SPRITES, true, h, recs)) {
+        File_Error_Box("Couldn't load sceneX.dat", path, r.Why());
         no_sprites = 0;
         return false;
     }

@@ -57,14 +57,23 @@ bool ReadAnimDefinition(TextReader& r, AnimDefinition& d) {
         return false;
     if (d.frames < 1 || d.frames > 150 || d.column < 1 || d.column > d.frames || d.no_of_anims < 0 ||
         d.no_of_anims > 150)
-        return false;
-    for (int a = 0; a < d.no_of_anims; ++a)
-        if (!r.Int(d.anim_frames[a]) || d.anim_frames[a] < 0 || d.anim_frames[a] > 150) return false;
+        return r.Refuse("its frames (" + std::to_string(d.frames) + "), rows (" + std::to_string(d.column) +
+                        ") or animations (" + std::to_string(d.no_of_anims) + ") do not fit a sheet of 150 frames");
+    for (int a = 0; a < d.no_of_anims; ++a) {
+        if (!r.Int(d.anim_frames[a])) return false;
+        if (d.anim_frames[a] < 0 || d.anim_frames[a] > 150)
+            return r.Refuse("animation " + std::to_string(a) + " has " + std::to_string(d.anim_frames[a]) +
+                            " frames, not 0 to 150");
+    }
     for (int k = 0; k < d.frames; ++k)
         if (!r.Int(d.delay[k])) return false;
     for (int a = 0; a < d.no_of_anims; ++a)
-        for (int k = 0; k < d.anim_frames[a]; ++k)
-            if (!r.Int(d.anims[a][k]) || d.anims[a][k] < 0 || d.anims[a][k] >= 150) return false;
+        for (int k = 0; k < d.anim_frames[a]; ++k) {
+            if (!r.Int(d.anims[a][k])) return false;
+            if (d.anims[a][k] < 0 || d.anims[a][k] >= 150)
+                return r.Refuse("animation " + std::to_string(a) + " shows frame " + std::to_string(d.anims[a][k]) +
+                                ", not 0 to 149");
+        }
     return true;
 }
 
@@ -202,11 +211,11 @@ int LoadAnim(sString sfilename, int texture_id, int the_tex_id) {
 
     TextReader r(std::string(sfilename.s) + ".dat");
     if (!r.is_open()) {
-        Error_Box("Couldn't load texture.dat");
+        File_Error_Box("Couldn't load texture.dat", r.Path(), r.Why());
     } else {
         AnimDefinition& d = anim_definition;
         if (!ReadAnimDefinition(r, d)) {
-            Error_Box("Couldn't load texture.dat");
+            File_Error_Box("Couldn't load texture.dat", r.Path(), r.Why());
         } else {
             t.width = d.width;
             t.height = d.height;
@@ -241,11 +250,14 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
 
     TextReader r(std::string(sfilename.s) + ".txd");
     if (!r.is_open()) {
-        Error_Box("Couldn't load sceneX.txd");
+        File_Error_Box("Couldn't load sceneX.txd", r.Path(), r.Why());
         return false;
     }
     int count = 0;
-    bool good = r.Int(count) && count >= 0 && count <= MAX_TEXTURE_SLOTS;
+    bool good = r.Int(count);
+    if (good && (count < 0 || count > MAX_TEXTURE_SLOTS))
+        good = r.Refuse("the slot count " + std::to_string(count) + " is not from 0 to " +
+                        std::to_string(MAX_TEXTURE_SLOTS));
     std::vector<int> kinds;
     std::vector<std::string> names;
     if (good) {
@@ -258,7 +270,7 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
         }
     }
     if (!good) {
-        Error_Box("Couldn't load sceneX.txd");
+        File_Error_Box("Couldn't load sceneX.txd", r.Path(), r.Why());
         return false;
     }
 

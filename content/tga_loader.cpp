@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include "content/stored_file.h"
 #include "platform/platform.h"
 
 namespace {
@@ -134,9 +135,15 @@ bool DecodeRLE(Texture* texture, std::FILE* f, bool keyed) {
     return true;
 }
 
+// The boxes above keep the game's own words, which name no file: the picture is named on
+// standard error beside them.
+void Name_Failed_Picture(const char* filename) {
+    std::fprintf(stderr, "The picture %s could not be loaded.\n", filename ? filename : "(none)");
+}
+
 // Opens and classifies a file. Returns the image type (2 or 10), or 0 after a box.
 int OpenTGA(const char* filename, std::FILE*& f) {
-    f = std::fopen(filename, "rb");
+    f = Open_Regular_File(filename);
     if (!f) {
         platform::MessageBox("Could not open texture file", "ERROR", platform::MB_OK);
         return 0;
@@ -157,21 +164,27 @@ int OpenTGA(const char* filename, std::FILE*& f) {
 bool LoadTGA(Texture* texture, const char* filename) {
     texture->imageData = nullptr;
     std::FILE* f = nullptr;
+    bool ok = false;
     switch (OpenTGA(filename, f)) {
-    case 2: return LoadUncompressedTGA(texture, filename, f);
-    case 10: return LoadCompressedTGA(texture, filename, f);
-    default: return false;
+    case 2: ok = LoadUncompressedTGA(texture, filename, f); break;
+    case 10: ok = LoadCompressedTGA(texture, filename, f); break;
+    default: break;
     }
+    if (!ok) Name_Failed_Picture(filename);
+    return ok;
 }
 
 bool sLoadTGA(Texture* texture, const char* filename) {
     texture->imageData = nullptr;
     std::FILE* f = nullptr;
+    bool ok = false;
     switch (OpenTGA(filename, f)) {
-    case 2: return sLoadUncompressedTGA(texture, filename, f);
-    case 10: return sLoadCompressedTGA(texture, filename, f);
-    default: return false;
+    case 2: ok = sLoadUncompressedTGA(texture, filename, f); break;
+    case 10: ok = sLoadCompressedTGA(texture, filename, f); break;
+    default: break;
     }
+    if (!ok) Name_Failed_Picture(filename);
+    return ok;
 }
 
 bool LoadUncompressedTGA(Texture* texture, const char*, std::FILE* f) {

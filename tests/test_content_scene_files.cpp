@@ -3,6 +3,8 @@
 #include "test_content_util.h"
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/content_state.h"
+#include "content/dialogue_lines.h"
 #include "content/scene_files.h"
 #include "content/scene_reset.h"
 #include "content/texture_list.h"
@@ -328,7 +331,11 @@ TEST_F(SceneFiles, ObjectFilesRefused) {
     }
     WriteText("cut.dat", two.substr(0, two.size() - 12));
     WriteText("header.dat", "3\n1\n0\n0\n");
-    const char* cases[] = {"751.dat", "slot6.dat", "slotneg.dat", "cut.dat", "header.dat", "absent.dat"};
+    // A scene kind the game does not have: a scene of no kind would run none of its steps.
+    ASSERT_TRUE(writers::Write_Object_File("kind6.dat", writers::SceneHeader{6, 0, 0, 0, 0, 0, 0, 0}, {Rec(0, 0)}));
+    ASSERT_TRUE(writers::Write_Object_File("kindneg.dat", writers::SceneHeader{-1, 0, 0, 0, 0, 0, 0, 0}, {Rec(0, 0)}));
+    const char* cases[] = {"751.dat",    "slot6.dat",  "slotneg.dat", "cut.dat",
+                           "header.dat", "absent.dat", "kind6.dat",   "kindneg.dat"};
     for (const char* c : cases) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(Read_Object_File("full.dat"));
@@ -398,4 +405,59 @@ TEST_F(SceneFiles, HudLayout) {
     EXPECT_EQ(OnlyBox().text, "Couldn't load hud.dat");
     EXPECT_FLOAT_EQ(message_x, -0.6f);
     EXPECT_FLOAT_EQ(message_height, 0.9f);
+}
+
+// Each refusal keeps the game's own box, which names no file, and writes the file and what
+// is wrong with it on standard error beside it.
+TEST_F(SceneFiles, RefusalsNameTheFileAndTheFault) {
+    struct Case {
+        const char* file;
+        std::string text; // not written when empty
+        std::function<void()> read;
+        const char* box;
+        std::string says;
+    };
+    auto points = [] { LoadPoints(S("p")); };
+    auto nodes = [] { LoadNodes(S("n")); };
+    auto map = [] { Load_BG(S("m")); };
+    auto objects = [] { Read_Object_File("o.dat"); };
+    auto hud_layout = [] { LoadHud("h.dat"); };
+    auto lines = [] { LoadText(S("t")); };
+    const std::string point = "0.5\n0.5\n0\n0\n0\n0.0\n0\n1\n0\n0\n0\n"; // one record of 11 values
+    const Case cases[] = {
+        {"p.pt", "", points, "Couldn't load scene.pnt", "Couldn't load scene.pnt: p.pt: does not exist"},
+        {"p.pt", "401\n", points, "Couldn't load scene.pnt", "p.pt: the count 401 is not from 0 to 400"},
+        {"p.pt", "1\n0.5\nhalf\n", points, "Couldn't load scene.pnt",
+         "p.pt: value 3 (\"half\") is not a finite number"},
+        {"p.pt", "1\n" + point.substr(0, point.size() - 2), points, "Couldn't load scene.pnt",
+         "p.pt: ends after 11 values, before the file is complete"},
+        {"n.nde", "2\n" + point, nodes, "Couldn't load scene.nde", "n.nde: ends after 12 values"},
+        {"m.bg", "2\n1\n5\n0\nabc\n0\n", map, "Couldn't load sceneX.bg",
+         "Couldn't load sceneX.bg: m.bg: value 5 (\"abc\") is not a whole number"},
+        {"m.bg", "151\n1\n", map, "Couldn't load sceneX.bg", "m.bg: the map size 151 x 1 is beyond 150 x 150"},
+        {"m.bg", "1\n1\n5\n300\n", map, "Couldn't load sceneX.bg",
+         "m.bg: the flag of cell 0 is 300, not from 0 to 255"},
+        {"m.bg", "1\n1\n5\x01\xff\n0\n", map, "Couldn't load sceneX.bg", "m.bg: value 3 (\"5\\x01\\xFF\") is not"},
+        {"o.dat", "9\n0\n0\n0\n0\n0\n0\n0\n0\n", objects, "Couldn't load sceneX.dat",
+         "Couldn't load sceneX.dat: o.dat: the scene kind (game_mode) 9 is none of 0 to 5"},
+        {"o.dat", "3\n751\n0\n0\n0\n0\n0\n0\n0\n", objects, "Couldn't load sceneX.dat",
+         "o.dat: the object count 751 is not from 0 to 750"},
+        {"h.dat", "9\n76\n0\n0\n0\n0\n0\n0\n0\n", hud_layout, "Couldn't load hud.dat",
+         "h.dat: the object count 76 is not from 0 to 75"}, // the HUD's kind is read and dropped
+        {"t.txt", "", lines, "Couldn't load sceneX.txt", "Couldn't load sceneX.txt: t.txt: does not exist"},
+        {"t.txt", "31\n0\n", lines, "Couldn't load sceneX.txt", "t.txt: 31 lines in 0 groups are beyond 30 lines"},
+        {"t.txt", "1\n0\n0 Hello there friend\n", lines, "Couldn't load sceneX.txt",
+         "t.txt: goes on after its last line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        std::filesystem::remove(c.file);
+        if (!c.text.empty()) WriteText(c.file, c.text);
+        platform::ClearRecordedMessageBoxes();
+        testing::internal::CaptureStderr();
+        c.read();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(OnlyBox().text, c.box);
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
 }
