@@ -1,48 +1,110 @@
 #include "content/config.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "common/game_state.h"
+#include "content/stored_file.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Reads one line; false at the end of the file.
-bool Read_Line(FILE* f, char* buf, size_t size) {
-    if (!std::fgets(buf, (int)size, f)) return false;
-    // A line longer than the buffer: drop the rest of it.
-    if (!std::strchr(buf, '\n')) {
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {
-        }
-    }
+// The file holds eleven short lines; anything much longer is not the settings file.
+constexpr size_t MAX_CFG_BYTES = 4096;
+constexpr int CFG_LINES = 11;
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The settings as read from the file, applied only when all eleven are sound.
+struct settings {
+    float music, sfx;
+    int width, height, bits;
+    float ratio;
+    int render_rate;
+    bool fullscreen;
+    int pos_x, pos_y;
+    bool blur;
+};
+
+bool Whole_Number(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(s.c_str(), &end, 10);
+    if (*end != 0 || errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
+    out = (int)n;
     return true;
 }
 
-void Read_Int(FILE* f, int& value) {
-    char buf[64];
-    if (!Read_Line(f, buf, sizeof buf)) return;
-    int v;
-    if (std::sscanf(buf, "%i", &v) == 1) value = v;
+bool Real_Number(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const float x = std::strtof(s.c_str(), &end);
+    if (*end != 0 || !std::isfinite(x)) return false;
+    out = x;
+    return true;
 }
 
-void Read_Float(FILE* f, float& value) {
-    char buf[64];
-    if (!Read_Line(f, buf, sizeof buf)) return;
-    float v;
-    if (std::sscanf(buf, "%f", &v) == 1) value = v;
+// Reads the eleven lines of the file's text as a whole. False, with `why` saying what is
+// wrong, for a file that is not eleven numbers of their kinds, one a line (blank lines after
+// the eleventh are allowed).
+bool Parse_Settings(const std::string& text, settings& out, std::string& why) {
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        size_t b = pos, e = end;
+        while (b < e && Blank(text[b])) ++b;
+        while (e > b && Blank(text[e - 1])) --e;
+        lines.push_back(text.substr(b, e - b));
+        pos = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if ((int)lines.size() != CFG_LINES) {
+        why = "it holds " + std::to_string(lines.size()) + " lines, not " + std::to_string(CFG_LINES);
+        return false;
+    }
+    int fullscreen = 0, blur = 0;
+    float* reals[] = {&out.music, &out.sfx, nullptr, nullptr, nullptr, &out.ratio,
+                      nullptr,    nullptr,  nullptr, nullptr, nullptr};
+    int* ints[] = {nullptr,          nullptr,     &out.width, &out.height, &out.bits, nullptr,
+                   &out.render_rate, &fullscreen, &out.pos_x, &out.pos_y,  &blur};
+    for (int i = 0; i < CFG_LINES; ++i) {
+        const bool good = reals[i] ? Real_Number(lines[i], *reals[i]) : Whole_Number(lines[i], *ints[i]);
+        if (!good) {
+            why = "line " + std::to_string(i + 1) + " is not " + (reals[i] ? "a number" : "a whole number");
+            return false;
+        }
+    }
+    out.fullscreen = fullscreen != 0;
+    out.blur = blur != 0;
+    return true;
 }
 
-void Read_Bool(FILE* f, bool& value) {
-    char buf[64];
-    if (!Read_Line(f, buf, sizeof buf)) return;
-    int v;
-    if (std::sscanf(buf, "%i", &v) == 1) value = v != 0;
+// The settings of a first run: no file, or one that cannot be taken.
+void First_Run_Settings() {
+    music_volume = 0.5f;
+    sfx_volume = 0.5f;
+    sc_bits = 32;
+    sc_render_rate = 10;
+    sc_blur = true;
+    fullscreen = true;
+    saved_window_posX = 0;
+    saved_window_posY = 0;
+    GetDesktopResolution(horizontal, vertical);
+    Size_From_Desktop(horizontal, vertical);
+    new_sc_width = sc_width;
+    new_sc_height = sc_height;
+    Set_Screen_Ratio();
 }
 
 // The settings stay in memory and the old file stays as it was; the player should know.
@@ -67,51 +129,54 @@ void Size_From_Desktop(int h, int v) {
 }
 
 void LoadCFG() {
-    FILE* f = std::fopen(CFG_PATH, "r");
-    if (!f) {
-        music_volume = 0.5f;
-        sfx_volume = 0.5f;
-        sc_bits = 32;
-        sc_render_rate = 10;
-        sc_blur = true;
-        fullscreen = true;
-        saved_window_posX = 0;
-        saved_window_posY = 0;
-        GetDesktopResolution(horizontal, vertical);
-        Size_From_Desktop(horizontal, vertical);
-        new_sc_width = sc_width;
-        new_sc_height = sc_height;
-        Set_Screen_Ratio();
+    std::string text;
+    const stored_file read = Read_Stored_File(CFG_PATH, MAX_CFG_BYTES, text);
+    settings in{};
+    std::string why;
+    if (read == stored_file::missing) {
+        First_Run_Settings();
         return;
     }
-    Read_Float(f, music_volume);
-    Read_Float(f, sfx_volume);
-    Read_Int(f, sc_width);
-    Read_Int(f, sc_height);
-    Read_Int(f, sc_bits);
-    Read_Float(f, sc_ratio);
-    Read_Int(f, sc_render_rate);
-    Read_Bool(f, fullscreen);
-    Read_Int(f, saved_window_posX);
-    Read_Int(f, saved_window_posY);
-    Read_Bool(f, sc_blur);
+    if (read != stored_file::ok)
+        why = Stored_File_Problem(read, MAX_CFG_BYTES);
+    else if (!Parse_Settings(text, in, why))
+        why = "is damaged: " + why;
+    if (!why.empty()) {
+        // Taking the values that can be read would shift or mix them (a missing line moves
+        // every later value up): the file is taken as a whole or not at all.
+        std::fprintf(stderr, "The settings file %s %s; the settings of a first run are used.\n", CFG_PATH, why.c_str());
+        First_Run_Settings();
+        return;
+    }
+    music_volume = in.music;
+    sfx_volume = in.sfx;
+    sc_width = in.width;
+    sc_height = in.height;
+    sc_bits = in.bits;
+    sc_ratio = in.ratio;
+    sc_render_rate = in.render_rate;
+    fullscreen = in.fullscreen;
+    saved_window_posX = in.pos_x;
+    saved_window_posY = in.pos_y;
+    sc_blur = in.blur;
 
-    // A volume that is not a number ("nan") is silence, as the music code takes it.
-    if (std::isnan(sfx_volume)) sfx_volume = 0;
-    if (std::isnan(music_volume)) music_volume = 0;
     if (sfx_volume < 0) sfx_volume = 0;
     if (sfx_volume > 1) sfx_volume = 1;
     if (music_volume < 0) music_volume = 0;
     if (music_volume > 1) music_volume = 1;
-    if (saved_window_posX < 0 || saved_window_posY < 0) {
+    // A window placed where it cannot be seen (off the desktop, or partly beyond an edge)
+    // starts at the top-left corner, as one at a negative place does.
+    if (saved_window_posX < 0 || saved_window_posY < 0 ||
+        !platform::WindowOnDesktop(saved_window_posX, saved_window_posY, sc_width, sc_height)) {
         saved_window_posX = 0;
         saved_window_posY = 0;
     }
     new_sc_width = sc_width;
     new_sc_height = sc_height;
     Set_Screen_Ratio();
-    std::fclose(f);
 }
+
+void Remove_Config_Temp() { std::remove((std::string(CFG_PATH) + ".tmp").c_str()); }
 
 void SaveCFG() {
     std::error_code ec;
@@ -136,6 +201,12 @@ void SaveCFG() {
     errno = 0;
     bool ok = std::fflush(f) == 0 && !std::ferror(f);
     int error = errno;
+    // On disk before it replaces the old file, as a save is; a file system that cannot sync
+    // is no error.
+    if (ok && fsync(fileno(f)) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        ok = false;
+        error = errno;
+    }
     if (std::fclose(f) != 0) {
         ok = false;
         if (!error) error = errno;

@@ -1,11 +1,17 @@
 // The configuration file data/save/varnoth.cfg: volumes and video settings.
 #pragma once
 
-// Reads the configuration, or chooses defaults from the desktop size when there is none.
+// Reads the configuration, or chooses defaults from the desktop size when there is none. The
+// eleven lines are taken as a whole: a file that is not eleven numbers of their kinds (or not
+// a regular file, or too long to be one) gives the defaults of a first run too, and standard
+// error says why. A window position where the window cannot be seen becomes 0, 0.
 void LoadCFG();
+// Removes the temporary file a settings write stopped in its tracks left. Called at start-up.
+void Remove_Config_Temp();
 // First run: the screen size by the desktop's shape (4:3, 16:10, 5:3); any other shape keeps it.
 void Size_From_Desktop(int horizontal, int vertical);
-// Writes the configuration (through a temporary file, so a failed write loses nothing).
+// Writes the configuration (through a temporary file, flushed to disk before it takes the
+// old file's place, so a failed write or a stop loses nothing).
 void SaveCFG();
 // The screen shape of new_sc_width by new_sc_height: sc_ratio, screen_mode (0 1024 x 768,
 // 1 1280 x 768, 2 1280 x 800; another size keeps the mode) and the zoom it starts at.

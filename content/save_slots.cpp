@@ -16,6 +16,7 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/scene_loader.h"
+#include "content/stored_file.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
 
@@ -152,15 +153,53 @@ void Seal(save_image& f) {
 }
 
 // ---- What each line may hold ----------------------------------------------------------------
+// Every number the game reads back gets the range the game can use: what play can produce,
+// with room to grow, and never so much that the sums the game makes of it (the derived
+// statistics, the experience a book gives) leave 32 bits. Lines the reader does not use
+// (the episode and scene, the buddy, the spare integers of block 0, line 214) take any
+// number; the checks are computed in 64 bits and wrap as the format defines.
 struct line_range {
     int first, count;
     int lo, hi;
     const char* what;
+    int step = 1; // the distance between the lines of the range
 };
-constexpr int ANY_LO = INT_MIN, ANY_HI = INT_MAX;
+// A counter of play (kills, crates, steps walked, hours played): nine digits, so that play
+// can go on counting without overflow.
+constexpr int COUNT_MAX = SAVED_COUNT_MAX;
+// A base statistic, a rank or a count of level-up points: six digits.
+constexpr int STAT_MAX = 999999;
+// An amount, model, level or flag of an inventory slot: at most the gold a slot can hold.
+constexpr int ITEM_VALUE_MAX = 999999;
+constexpr int EXP_LEVEL_MAX = 2500; // the experience a rank can ask for
+constexpr int CARD_COUNT_MAX = 10;  // a card's count in the album ("perfect")
+constexpr int CLOCK_HOURS_MAX = 29; // a night in the tent adds six hours; the clock wraps them after
 constexpr line_range RANGES[] = {
+    // Block 0: each slot's amount, upgrade digits or level, rounds or special flag (-1 where
+    // an item was given "none"), and the three copies of groups 16 to 31. The item codes are
+    // checked against the codes a slot can hold, below.
+    {L_BLOCK0 + 1, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
+    {L_BLOCK0 + 2, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
+    {L_BLOCK0 + 3, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
+    {L_BLOCK0 + 4 * INV_SLOTS, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
+    {L_BLOCK0 + 4 * INV_SLOTS + 1, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
+    {L_BLOCK0 + 4 * INV_SLOTS + 2, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
+    {L_BLOCK1, 1, 0, COUNT_MAX, "the experience"},
+    {L_BLOCK1 + 1, 1, 1, EXP_LEVEL_MAX, "the experience for the next rank"},
+    {L_BLOCK1 + 2, 1, 0, STAT_MAX, "the maximum health"},
+    {L_BLOCK1 + 3, 1, 0, STAT_MAX, "the level-up points"},
+    {L_BLOCK1 + 4, 1, 1, STAT_MAX, "the rank"},
+    {L_BLOCK2, 2, 0, STAT_MAX, "a weapon skill"},
+    // The firepower is only carried (with a shotgun the bonus of a medal adds up in it).
+    {L_BLOCK2 + 2, 1, -COUNT_MAX, COUNT_MAX, "the firepower"},
+    {L_BLOCK2 + 3, 1, 0, STAT_MAX, "the accuracy"},
+    {L_BLOCK3, 3, 0, STAT_MAX, "a base statistic"},
+    {L_BLOCK3 + 3, 1, 0, COUNT_MAX, "the maximum life"},
     {L_BLOCK4, 4, -1, INV_SLOTS - 1, "an equipment slot"},
     {L_BLOCK4 + 5, 1, -1, INV_SLOTS - 1, "the gold slot"},
+    {L_BLOCK4 + 6, 1, -1, 102, "the mission's outcome"},
+    {L_BLOCK6, 1, 0, CLOCK_HOURS_MAX, "the hour of the day"},
+    {L_BLOCK6 + 1, 1, 0, 59, "the minute of the hour"},
     {L_BLOCK6 + 2, 1, -1, MISSIONS - 1, "the current main mission"},
     {L_BLOCK6 + 4, 1, 0, 1, "a flag"},
     {L_BLOCK7, MISSIONS, 0, 3, "a mission state"},
@@ -171,23 +210,45 @@ constexpr line_range RANGES[] = {
     {L_SHOP_SOLD, SHOPS * SHOP_ROWS, 0, 1, "a shop flag"},
     {L_BLOCK10, STORY_FLAGS, -128, 127, "a story flag"},
     {L_ACT, 1, 1, 4, "the act"},
+    {L_KILLS, 1, 0, COUNT_MAX, "the kill count"},
     {L_BLOCK11, MEDALS, 0, 1, "a medal"},
+    {L_BLOCK12, 1, 0, COUNT_MAX, "the death count"},
+    {L_BLOCK12 + 1, 2, 0, 59, "the seconds or minutes played"},
+    {L_BLOCK12 + 3, 5, 0, COUNT_MAX, "a count of play"}, // hours played, crates, knife, walked, miles
+    {L_BLOCK12 + 8, 1, 0, 3, "the medikit"},
     {L_BLOCK12 + 9, 1, 0, SHOPS - 1, "the shop number"},
     {L_BLOCK12 + 10, 1, 0, 2, "the character"},
+    {L_BLOCK12 + 11, 7, 0, COUNT_MAX, "a kill count"},
     {L_BLOCK13, TENT_FLAGS, -128, 127, "a tent flag"},
-    {L_BLOCK14, CARDS, 0, ANY_HI, "a card count"},
+    {L_BLOCK14, CARDS, 0, CARD_COUNT_MAX, "a card count"},
     {L_BLOCK15, 1, 0, 1, "the control scheme"},
     {L_BLOCK15 + 1, 9, 0, 3, "a perk level"},
 };
 
+// The codes an inventory slot can hold: empty, and the slot code of every item that is
+// stored (both halves of a long gun). Equipped markers and items used at once never are.
+constexpr int SLOT_CODES[] = {0, 1, 2, 3, 6, 7, 10, 13, 15, 18, 21, 25, 26, 27, 29, 31, 33, 34, 36, 38, 39, 41, 42};
+
+bool Slot_Code(int code) {
+    for (int c : SLOT_CODES)
+        if (c == code) return true;
+    return false;
+}
+
 // The first line whose value lies outside its range, or 0; `what` names the field.
 int Out_Of_Range(const save_image& f, const char*& what) {
+    for (int g = 0; g < INV_SLOTS; ++g)
+        if (!Slot_Code(f.v[L_BLOCK0 + 4 * g])) {
+            what = "an inventory item code";
+            return L_BLOCK0 + 4 * g;
+        }
     for (const line_range& r : RANGES)
         for (int i = 0; i < r.count; ++i) {
-            const int v = f.v[r.first + i];
+            const int line = r.first + i * r.step;
+            const int v = f.v[line];
             if (v < r.lo || v > r.hi) {
                 what = r.what;
-                return r.first + i;
+                return line;
             }
         }
     return 0;
@@ -373,33 +434,73 @@ bool Parse(const std::string& text, save_image& f, std::string& why) {
     return true;
 }
 
-// Reads a whole file of at most MAX_FILE_BYTES. 0 on success, else an errno value (EFBIG when
-// the file is too large).
-int Read_File(const std::string& path, std::string& text) {
-    FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return errno ? errno : EIO;
-    text.clear();
-    char buf[4096];
-    size_t n;
-    int err = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
-        text.append(buf, n);
-        if (text.size() > MAX_FILE_BYTES) {
-            err = EFBIG;
-            break;
-        }
-    }
-    if (!err && std::ferror(in)) err = EIO;
-    std::fclose(in);
-    return err;
-}
-
 void Report(const std::string& text) {
     platform::MessageBox(text.c_str(), "ERROR", platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
-// Writes the image to path through path + ".tmp"; false (with nothing replaced) on any error.
-bool Write_File(const std::string& path, const save_image& f) {
+enum class slot_file { sound, missing, damaged };
+
+// Reads, parses and checks the slot file at path into f. A file that cannot be taken is
+// `damaged`, with `message` the whole sentence a player is shown; `missing` has none.
+slot_file Read_Slot(const std::string& path, save_image& f, std::string& message) {
+    std::string text;
+    switch (Read_Stored_File(path, MAX_FILE_BYTES, text)) {
+    case stored_file::ok: break;
+    case stored_file::missing: return slot_file::missing;
+    case stored_file::too_large:
+        message = "The save file " + path + " is too large to be a save file; it was not loaded.";
+        return slot_file::damaged;
+    case stored_file::not_regular:
+        message = "The save file " + path + " is not a regular file; it was not loaded.";
+        return slot_file::damaged;
+    case stored_file::unreadable:
+        message = "The save file " + path + " could not be opened.";
+        return slot_file::damaged;
+    }
+    std::string why;
+    if (!Parse(text, f, why)) {
+        message = "The save file " + path + " is damaged (" + why + "); it was not loaded.";
+        return slot_file::damaged;
+    }
+    const save_checks k = Compute_Checks(f);
+    for (const check_line& cl : CHECK_LINES) {
+        const int32_t want = cl.block < 0 ? k.master : k.c[cl.block];
+        if (f.v[cl.line] != want) {
+            message = "The save file " + path + " is damaged (the check on line " + std::to_string(cl.line) +
+                      " does not match); it was not loaded.";
+            return slot_file::damaged;
+        }
+    }
+    const char* what = nullptr;
+    if (const int bad = Out_Of_Range(f, what)) {
+        message = "The save file " + path + " is damaged (" + what + " on line " + std::to_string(bad) + " holds " +
+                  std::to_string(f.v[bad]) + "); it was not loaded.";
+        return slot_file::damaged;
+    }
+    return slot_file::sound;
+}
+
+// The path a refused slot file is kept at, beside the slot.
+std::string Damaged_Path(const std::string& path) { return path + ".damaged"; }
+
+// A regular file at path that the reader refuses is moved aside to path.damaged (replacing an
+// older one there: the newest is kept) before a new save takes its place, so that a slot
+// damaged by one digit can still be mended by hand. False when it is there and cannot be kept.
+bool Keep_Damaged(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return true; // nothing a player could mend
+    save_image old;
+    std::string message;
+    if (Read_Slot(path, old, message) != slot_file::damaged) return true;
+    const std::string kept = Damaged_Path(path);
+    if (std::rename(path.c_str(), kept.c_str()) != 0) return false;
+    std::fprintf(stderr, "%s It is kept as %s; a new save takes its place.\n", message.c_str(), kept.c_str());
+    return true;
+}
+
+// Writes the image to path through path + ".tmp"; false (with nothing replaced) on any error,
+// `why` then saying what went wrong when it is more than the write itself.
+bool Write_File(const std::string& path, const save_image& f, std::string& why) {
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
@@ -415,6 +516,10 @@ bool Write_File(const std::string& path, const save_image& f) {
     // On disk before it replaces the old save; a file system that cannot sync is no error.
     if (ok && fsync(fileno(out)) != 0) ok = errno == EINVAL || errno == ENOTSUP;
     ok = (std::fclose(out) == 0) && ok;
+    if (ok && !Keep_Damaged(path)) {
+        why = "the damaged save there could not be kept as " + Damaged_Path(path);
+        ok = false;
+    }
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(tmp.c_str());
     return ok;
@@ -426,6 +531,10 @@ sString Save_Slot_Path(int slot) {
     sString s{};
     std::snprintf(s.s, sizeof s.s, "data/save/savefile%i", slot);
     return s;
+}
+
+void Remove_Save_Temps() {
+    for (int slot = 0; slot < SAVE_SLOTS; ++slot) std::remove((Path_Of(Save_Slot_Path(slot)) + ".tmp").c_str());
 }
 
 bool SaveLevel(sString sfilename) {
@@ -440,8 +549,9 @@ bool SaveLevel(sString sfilename) {
         return false;
     }
     Seal(f);
-    if (!Write_File(path, f)) {
-        Report("The game could not be saved to " + path + ".");
+    std::string why;
+    if (!Write_File(path, f, why)) {
+        Report("The game could not be saved to " + path + (why.empty() ? "" : ": " + why) + ".");
         return false;
     }
     return true;
@@ -449,32 +559,14 @@ bool SaveLevel(sString sfilename) {
 
 bool LoadLevel(sString sfilename, bool startup) {
     const std::string path = Path_Of(sfilename);
-    std::string text;
-    if (const int err = Read_File(path, text)) {
-        if (err == EFBIG) Report("The save file " + path + " is too large to be a save file; it was not loaded.");
-        else if (err != ENOENT || !startup) Report("The save file " + path + " could not be opened.");
-        return false;
-    }
     save_image f;
-    std::string why;
-    if (!Parse(text, f, why)) {
-        Report("The save file " + path + " is damaged (" + why + "); it was not loaded.");
+    std::string message;
+    switch (Read_Slot(path, f, message)) {
+    case slot_file::sound: break;
+    case slot_file::missing:
+        if (!startup) Report("The save file " + path + " could not be opened.");
         return false;
-    }
-    const save_checks k = Compute_Checks(f);
-    for (const check_line& cl : CHECK_LINES) {
-        const int32_t want = cl.block < 0 ? k.master : k.c[cl.block];
-        if (f.v[cl.line] != want) {
-            Report("The save file " + path + " is damaged (the check on line " + std::to_string(cl.line) +
-                   " does not match); it was not loaded.");
-            return false;
-        }
-    }
-    const char* what = nullptr;
-    if (const int bad = Out_Of_Range(f, what)) {
-        Report("The save file " + path + " is damaged (" + what + " on line " + std::to_string(bad) +
-               " holds " + std::to_string(f.v[bad]) + "); it was not loaded.");
-        return false;
+    case slot_file::damaged: Report(message); return false;
     }
 
     // The file is sound: it replaces the progress in memory.

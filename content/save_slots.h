@@ -6,11 +6,13 @@
 // stay readable.
 //
 // Reading is all or nothing: the whole file is parsed and checked before any value reaches
-// the game state. A file that is truncated, too long, holds a line that is not a number, a
-// value outside what its field can hold, a name longer than its field or a check line that
-// does not match is refused with a message box and changes nothing. Writing goes to a
-// temporary file beside the slot that is renamed over the old one once it is complete, so a
-// failed write leaves the previous save as it was.
+// the game state. A file that is not a regular file, is truncated, too long, holds a line
+// that is not a number, a value outside the range the game can use for its field, a name
+// longer than its field or a check line that does not match is refused with a message box
+// and changes nothing. Writing goes to a temporary file beside the slot that is renamed over
+// the old one once it is complete, so a failed write leaves the previous save as it was; an
+// old file the reader refuses is first moved aside to "<slot>.sav.damaged" (the newest kept),
+// which standard error tells, so that a new game started in a damaged slot loses nothing.
 #pragma once
 
 #include "common/records.h"
@@ -18,6 +20,8 @@
 constexpr int SAVE_SLOTS = 12;        // slot numbers 0 to 11
 constexpr int SAVE_FILE_LINES = 931;  // lines of a save file
 constexpr int PLAYER_NAME_SIZE = 12;  // bytes of player_name, the terminating zero included
+// The largest counter of play a slot takes (kills, hours played, experience, ...): nine digits.
+constexpr int SAVED_COUNT_MAX = 999999999;
 
 // File-select entry filled by a peek: the entry's sprite and its slot number.
 inline int file_check_id = 0;
@@ -27,6 +31,10 @@ inline char file_names[SAVE_SLOTS][12];
 
 // "data/save/savefile<slot>", the path of a slot without its ending.
 sString Save_Slot_Path(int slot);
+
+// Removes the temporary files a save stopped in its tracks (a killed game) left beside the
+// slots, "data/save/savefile<N>.sav.tmp". Called at start-up.
+void Remove_Save_Temps();
 
 // Writes sfilename + ".sav" from the current game state, replacing any old file. False (with
 // a message box) when the file cannot be written; the old file is then left untouched.

@@ -13,6 +13,7 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/scene_loader.h"
+#include "content/stored_file.h"
 #include "content/text_reader.h"
 #include "content/texture_list.h"
 #include "platform/timer.h"
@@ -359,24 +360,32 @@ bool LoadTemp(char* filename) {
 
 bool HasTemp(char* filename) {
     if (!filename) return false;
-    std::FILE* f = std::fopen(filename, "r");
+    std::FILE* f = Open_Regular_File(filename);
     if (!f) return false;
     std::fclose(f);
     return true;
 }
+
+namespace {
+// A snapshot goes with the half-written file a writer stopped in its tracks left beside it.
+void Remove_Snapshot(const char* name) {
+    std::remove(name);
+    std::remove((std::string(name) + ".part").c_str());
+}
+} // namespace
 
 void Remove_Temps(int type) {
     char name[256];
     if (type != 2) {
         for (int s = 0; s <= 11; ++s) {
             std::snprintf(name, sizeof name, "scene/episode2/scene%i.tmp", s);
-            std::remove(name);
+            Remove_Snapshot(name);
         }
         for (int s = 0; s <= 37; ++s) {
             if (s == 20) continue;
             std::snprintf(name, sizeof name, "scene/episode3/scene%i.tmp", s);
-            std::remove(name);
+            Remove_Snapshot(name);
         }
     }
-    if (type == 0 || type == 2) std::remove("scene/episode3/scene20.tmp");
+    if (type == 0 || type == 2) Remove_Snapshot("scene/episode3/scene20.tmp");
 }

@@ -23,9 +23,10 @@ bool DumpTemp(char* filename);
 // with nothing changed, when the file cannot be opened, is damaged or does not belong to the
 // scene's object file.
 bool LoadTemp(char* filename);
-// Whether filename can be opened for reading.
+// Whether filename is a regular file that can be opened for reading.
 bool HasTemp(char* filename);
 // Whether the snapshot at filename can be read whole and belongs to the running scene.
 bool Temp_Matches(char* filename);
 // Deletes snapshot files: 0 all 50; 2 only episode 3 scene 20; any other value all but that.
+// The half-written ".part" file a stopped writer may have left beside a snapshot goes with it.
 void Remove_Temps(int type);

@@ -1,6 +1,7 @@
 // The player's derived values, experience and ranks, healing, and the set-up of a game.
 #include "hud/player_stats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,7 +148,10 @@ void Calculate_Stats() {
         stat_firepower = PLY_PISTOL_SKILL / 4 + GUN_FIREPOWER;
     else if (current_weapon < 0 || current_weapon >= 16)
         GUN_FIREPOWER = 0;
-    stat_firepower += bonus[BONUS_FIREPOWER];
+    // Nothing reads this copy but the save, yet with a shotgun the medal's bonus adds up in it
+    // call after call: it stops at the most a save slot takes.
+    stat_firepower = (int)std::clamp((long long)stat_firepower + bonus[BONUS_FIREPOWER], -(long long)SAVED_COUNT_MAX,
+                                     (long long)SAVED_COUNT_MAX);
 
     PLY_FIREPOWER = GUN_FIREPOWER;
     if (has_machine_equipped) PLY_FIREPOWER += st_ice;

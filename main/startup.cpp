@@ -6,6 +6,7 @@
 #include "common/game_state.h"
 #include "common/world_state.h"
 #include "content/config.h"
+#include "content/save_slots.h"
 #include "content/snapshots.h"
 #include "main/frame_loop.h"
 #include "main/sound_bank.h"
@@ -61,6 +62,12 @@ int WinMain() {
     Allocate_Records();
     // 2. the single-instance object; a second copy starts normally
     platform::CreateNamedMutex("VarnothQZT1");
+    // What a game stopped in its tracks (killed, or the power gone) left half-written: the
+    // temporary files of the settings and the slots, and last run's scene snapshots, which
+    // belong to that run alone.
+    Remove_Config_Temp();
+    Remove_Save_Temps();
+    Remove_Temps(0);
     // 3-5
     fullscreen = true;
     LoadCFG();

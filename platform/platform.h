@@ -127,6 +127,9 @@ void GetDesktopResolution(int& horizontal, int& vertical); // primary display; 1
 // Whether a window (or display mode) of this size fits on the desktop. Without a screen (the
 // offscreen driver) every size fits.
 bool WindowFitsDesktop(int width, int height);
+// Whether a window of this size with its top-left corner at (x, y) lies wholly on the desktop,
+// where it can be seen. Without a screen every place is seen.
+bool WindowOnDesktop(int x, int y, int width, int height);
 // Tests: the desktop size to report and to fit windows in (0, 0: the display's own).
 void SetDesktopResolution(int horizontal, int vertical);
 void GetWindowPosition(int& x, int& y);                     // client-area top-left; 0, 0 if none

@@ -224,6 +224,13 @@ bool WindowFitsDesktop(int width, int height) {
     return width <= h && height <= v;
 }
 
+bool WindowOnDesktop(int x, int y, int width, int height) {
+    if (!(desktop_width > 0 && desktop_height > 0) && VideoInit() && !DisplayAvailable()) return true;
+    int h = 0, v = 0;
+    GetDesktopResolution(h, v);
+    return x >= 0 && y >= 0 && width >= 0 && height >= 0 && (long long)x + width <= h && (long long)y + height <= v;
+}
+
 void SetDesktopResolution(int horizontal, int vertical) {
     desktop_width = horizontal;
     desktop_height = vertical;

@@ -6,6 +6,7 @@
 
 #include "common/game_state.h"
 #include "content/config.h"
+#include "platform/platform.h"
 #include "support/work_dir.h"
 
 namespace fs = std::filesystem;
@@ -15,13 +16,16 @@ namespace {
 class Config : public ::testing::Test {
 protected:
     Work_Dir dir{"varnoth_cfg"};
+    // A 16:10 desktop of 1920 x 1200: a first run picks 1280 x 800 on it.
+    void SetUp() override { platform::SetDesktopResolution(1920, 1200); }
+    void TearDown() override { platform::SetDesktopResolution(0, 0); }
     static void Write(const std::string& text) { Write_Text_File(CFG_PATH, text); }
     static std::string Read() { return Read_Text_File(CFG_PATH); }
 };
 
 struct Expected {
     const char* name;
-    const char* file;
+    std::string file;
     float music, sfx;
     int width, height, bits;
     float ratio;
@@ -35,34 +39,62 @@ struct Expected {
 TEST_F(Config, FilesGiveTheirValues) {
     // Initial values at start-up: music 0.4, effects 0.3, 1024 x 768, 32 bits, ratio 0.75,
     // render rate 1, full screen, position 0, 0, no smoothing.
+    const std::string complete = "0.700000\n0.200000\n1280\n800\n16\n0.625000\n5\n0\n30\n40\n1\n";
+    // A file that is not eleven sound lines gives the settings of a first run on this
+    // desktop, whatever it holds: 1280 x 800, full screen, 32 bits, volumes 0.5, smoothing.
+#define FIRST_RUN 0.5f, 0.5f, 1280, 800, 32, 0.625f, 10, true, 0, 0, true, 2
     const Expected cases[] = {
-        {"complete", "0.700000\n0.200000\n1280\n800\n16\n0.625000\n5\n0\n30\n40\n1\n",
-         0.7f, 0.2f, 1280, 800, 16, 0.625f, 5, false, 30, 40, true, 2},
-        {"two lines", "0.100000\n0.900000\n", 0.1f, 0.9f, 1024, 768, 32, 0.75f, 1, true, 0, 0, false, 0},
-        {"volumes out of range", "1.7\n-0.2\n1024\n768\n32\n0.75\n1\n1\n0\n0\n0\n",
-         1.0f, 0.0f, 1024, 768, 32, 0.75f, 1, true, 0, 0, false, 0},
-        {"negative window position", "0.5\n0.5\n1280\n768\n32\n0.6\n1\n0\n-8\n100\n0\n",
-         0.5f, 0.5f, 1280, 768, 32, 0.6f, 1, false, 0, 0, false, 1},
-        {"width zero keeps the stored ratio", "0.5\n0.5\n0\n768\n32\n0.5\n1\n1\n0\n0\n0\n",
-         0.5f, 0.5f, 0, 768, 32, 0.5f, 1, true, 0, 0, false, 0},
-        {"other size keeps the mode", "0.5\n0.5\n1280\n720\n32\n0.6\n1\n1\n0\n0\n0\n",
-         0.5f, 0.5f, 1280, 720, 32, 0.5625f, 1, true, 0, 0, false, 0},
-        {"garbled lines keep their values", "abc\n0.6\nwide\n800\n\n0.6\nx\n0\n5\ny\n7\n",
-         0.4f, 0.6f, 1024, 800, 32, 0.78125f, 1, false, 5, 0, true, 0},
-        {"empty file", "", 0.4f, 0.3f, 1024, 768, 32, 0.75f, 1, true, 0, 0, false, 0},
-        {"volumes that are not numbers are silence", "nan\n-nan\n1024\n768\n32\n0.75\n1\n1\n0\n0\n0\n",
-         0.0f, 0.0f, 1024, 768, 32, 0.75f, 1, true, 0, 0, false, 0},
-        {"sizes are taken as they stand", "0.5\n0.5\n100000\n-5\n32\n0.75\n1\n1\n0\n0\n0\n",
-         0.5f, 0.5f, 100000, -5, 32, -0.00005f, 1, true, 0, 0, false, 0},
+        {"complete", complete, 0.7f, 0.2f, 1280, 800, 16, 0.625f, 5, false, 30, 40, true, 2},
+        {"with carriage returns and blank lines after",
+         "0.7\r\n0.2\r\n1280\r\n800\r\n16\r\n0.625\r\n5\r\n0\r\n30\r\n40\r\n1\r\n\n\n", 0.7f, 0.2f, 1280, 800, 16,
+         0.625f, 5, false, 30, 40, true, 2},
+        {"volumes out of range", "1.7\n-0.2\n1024\n768\n32\n0.75\n1\n1\n0\n0\n0\n", 1.0f, 0.0f, 1024, 768, 32, 0.75f, 1,
+         true, 0, 0, false, 0},
+        {"negative window position", "0.5\n0.5\n1280\n768\n32\n0.6\n1\n0\n-8\n100\n0\n", 0.5f, 0.5f, 1280, 768, 32,
+         0.6f, 1, false, 0, 0, false, 1},
+        {"width zero keeps the stored ratio", "0.5\n0.5\n0\n768\n32\n0.5\n1\n1\n0\n0\n0\n", 0.5f, 0.5f, 0, 768, 32,
+         0.5f, 1, true, 0, 0, false, 0},
+        {"other size keeps the mode", "0.5\n0.5\n1280\n720\n32\n0.6\n1\n1\n0\n0\n0\n", 0.5f, 0.5f, 1280, 720, 32,
+         0.5625f, 1, true, 0, 0, false, 0},
+        {"sizes are taken as they stand", "0.5\n0.5\n100000\n-5\n32\n0.75\n1\n1\n0\n0\n0\n", 0.5f, 0.5f, 100000, -5, 32,
+         -0.00005f, 1, true, 0, 0, false, 0},
+        // A window is kept where it lies wholly on the 1920 x 1200 desktop, else it starts
+        // at the top-left corner.
+        {"a window at the desktop's far corner", "0.5\n0.5\n1280\n800\n32\n0.625\n1\n0\n640\n400\n1\n", 0.5f, 0.5f,
+         1280, 800, 32, 0.625f, 1, false, 640, 400, true, 2},
+        {"a window off the desktop", "0.5\n0.5\n1280\n800\n32\n0.625\n1\n0\n5000\n5000\n1\n", 0.5f, 0.5f, 1280, 800, 32,
+         0.625f, 1, false, 0, 0, true, 2},
+        {"a window at the end of an int", "0.5\n0.5\n1280\n800\n32\n0.625\n1\n0\n2147483647\n2147483647\n1\n", 0.5f,
+         0.5f, 1280, 800, 32, 0.625f, 1, false, 0, 0, true, 2},
+        {"a window over the right edge", "0.5\n0.5\n1280\n800\n32\n0.625\n1\n0\n700\n0\n1\n", 0.5f, 0.5f, 1280, 800, 32,
+         0.625f, 1, false, 0, 0, true, 2},
+        // Files that cannot be taken as a whole.
+        {"a line missing", "0.7\n0.2\n1280\n800\n16\n0.625\n5\n30\n40\n1\n", FIRST_RUN},
+        {"two lines", "0.100000\n0.900000\n", FIRST_RUN},
+        {"a twelfth line", complete + "7\n", FIRST_RUN},
+        {"a blank line inside", "0.7\n0.2\n1280\n800\n\n16\n0.625\n5\n0\n30\n40\n1\n", FIRST_RUN},
+        {"garbled lines", "abc\n0.6\nwide\n800\n\n0.6\nx\n0\n5\ny\n7\n", FIRST_RUN},
+        {"two numbers on a line", "0.7\n0.2\n1280 800\n800\n16\n0.625\n5\n0\n30\n40\n1\n", FIRST_RUN},
+        {"a fraction for a whole number", "0.7\n0.2\n1280\n800.5\n16\n0.625\n5\n0\n30\n40\n1\n", FIRST_RUN},
+        {"beyond an int", "0.7\n0.2\n1280\n800\n16\n0.625\n5\n0\n30\n4294967336\n1\n", FIRST_RUN},
+        {"volumes that are not numbers", "nan\n-nan\n1024\n768\n32\n0.75\n1\n1\n0\n0\n0\n", FIRST_RUN},
+        {"empty file", "", FIRST_RUN},
+        {"larger than a settings file", complete + std::string(5000, ' '), FIRST_RUN},
     };
+#undef FIRST_RUN
     for (const Expected& c : cases) {
         // the initial values of a fresh start
         music_volume = 0.4f; sfx_volume = 0.3f; sc_width = 1024; sc_height = 768; sc_bits = 32;
         sc_ratio = 0.75f; sc_render_rate = 1; fullscreen = true; saved_window_posX = 0;
         saved_window_posY = 0; sc_blur = false; screen_mode = 0;
         Write(c.file);
+        testing::internal::CaptureStderr();
         LoadCFG();
+        const std::string err = testing::internal::GetCapturedStderr();
         SCOPED_TRACE(c.name);
+        // A file refused is named on standard error; one taken says nothing.
+        const bool first_run = c.rate == 10;
+        EXPECT_EQ(err.find("The settings file data/save/varnoth.cfg ") != std::string::npos, first_run) << err;
         EXPECT_FLOAT_EQ(music_volume, c.music);
         EXPECT_FLOAT_EQ(sfx_volume, c.sfx);
         EXPECT_EQ(sc_width, c.width);

@@ -19,6 +19,7 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/content_state.h"
+#include "content/object_setup.h"
 #include "content/save_slots.h"
 #include "hud/hud.h"
 #include "main/frame_loop.h"
@@ -537,6 +538,48 @@ TEST_F(FrontButtons, ASlotThatCannotBeReadStaysOnThePage) {
         EXPECT_EQ(scene, 2);
         EXPECT_EQ(current_act, 3);
     }
+}
+
+TEST_F(FrontButtons, ADamagedSlotSurvivesANewGameStartedInItsPlace) {
+    // A slot damaged by one digit: the records page shows it empty, a player chooses it and
+    // starts a new game, whose first save takes the slot. The refused file is kept beside it.
+    player_rank = 7;
+    ASSERT_TRUE(SaveLevel(Save_Slot_Path(4)));
+    std::string damaged = Read_Text_File("data/save/savefile4.sav");
+    const size_t rank_line = [&] {
+        size_t at = 0;
+        for (int line = 1; line < 136; ++line) at = damaged.find('\n', at) + 1;
+        return at;
+    }();
+    ASSERT_EQ(damaged.compare(rank_line, 2, "7\n"), 0);
+    damaged[rank_line] = '8';
+    ASSERT_TRUE(Write_Text_File("data/save/savefile4.sav", damaged));
+
+    object& slot = Button(8, fe_type::FILE);
+    slot.sector_action = 4;
+    Setup_Objects(false); // the records page's entries, as the scene loader sets them up
+    EXPECT_FALSE(slot.file_full);
+    EXPECT_EQ(platform::RecordedMessageBoxes().size(), 1u); // the loader said why
+    Click_At(1.5f, 1.5f);
+    Click_At(1.5f, 1.5f);
+    ASSERT_EQ(current_file, 4);
+    ASSERT_EQ(current_new_game, 1);
+    ASSERT_EQ(scene, 5); // the name page
+
+    next_scene = false;
+    sprite[8] = object{};
+    Button(8, FE_CREATE);
+    std::snprintf(lvl_text, sizeof lvl_text, "%s", "Newman");
+    create_char = true;
+    testing::internal::CaptureStderr();
+    Click_At(1.5f, 1.5f);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(scene, 102); // the new game is under way, its first save made
+    EXPECT_EQ(Read_Text_File("data/save/savefile4.sav.damaged"), damaged);
+    EXPECT_NE(err.find("kept as data/save/savefile4.sav.damaged"), std::string::npos) << err;
+    player_rank = 9;
+    ASSERT_TRUE(LoadLevel(Save_Slot_Path(4), true));
+    EXPECT_EQ(player_rank, 1); // the slot holds the new game
 }
 
 TEST_F(FrontButtons, SlotNumberOutsideTheSlotsOpensNothing) {

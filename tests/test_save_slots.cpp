@@ -14,9 +14,12 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/config.h"
 #include "content/save_slots.h"
 #include "content/scene_loader.h"
+#include "content/snapshots.h"
 #include "hud/hud.h"
+#include "hud/player_stats.h"
 #include "main/keyboard.h"
 #include "main/scene_transition.h"
 #include "main/startup.h"
@@ -105,11 +108,13 @@ protected:
 
     // A game state with a distinct value in every field the file carries.
     static void Fill_State() {
+        // Sixteen codes a slot can hold.
+        const int codes[16] = {10, 1, 2, 3, 6, 7, 13, 15, 18, 21, 25, 26, 27, 29, 31, 33};
         for (int i = 0; i < 16; ++i) {
-            player_inv[i] = 10 + i;
+            player_inv[i] = codes[i];
             player_inv_value[i] = 100 + i;
             player_inv_value1[i] = 200 + i;
-            player_inv_value2[i] = -i;
+            player_inv_value2[i] = i - 1;
         }
         player_experience = 1234;
         player_exp_level = 1500;
@@ -494,10 +499,74 @@ TEST_F(SaveSlots, ValuesOutsideTheirFieldAreRefused) {
         const char* value;
     };
     const row rows[] = {
-        {148, "16"},  {149, "-2"}, {153, "99"},  {158, "25"},  {158, "-2"}, {160, "2"},  {162, "4"},
-        {188, "16"},  {189, "128"}, {210, "-129"}, {215, "2"}, {599, "300"}, {700, "0"}, {700, "5"},
-        {702, "2"},   {760, "12"}, {761, "3"},   {800, "1000"}, {871, "-1"}, {921, "2"}, {922, "4"},
+        {148, "16"},
+        {149, "-2"},
+        {153, "99"},
+        {158, "25"},
+        {158, "-2"},
+        {160, "2"},
+        {162, "4"},
+        {188, "16"},
+        {189, "128"},
+        {210, "-129"},
+        {215, "2"},
+        {599, "300"},
+        {700, "0"},
+        {700, "5"},
+        {702, "2"},
+        {760, "12"},
+        {761, "3"},
+        {800, "1000"},
+        {871, "-1"},
+        {921, "2"},
+        {922, "4"},
         {930, "-1"},
+        // Item codes a slot never holds (an equipped marker, no item, beyond the codes), and
+        // inventory values beyond the gold a slot can hold, in a slot and in its copy.
+        {3, "11"},
+        {7, "12"},
+        {63, "46"},
+        {3, "-1"},
+        {4, "1000000"},
+        {5, "-2"},
+        {66, "1000000"},
+        {67, "1000000"},
+        {129, "-2"},
+        // Every value the derived statistics sum: a rifle skill of 2147483647 with sound check
+        // lines would overflow 3 * (bonus + skill).
+        {138, "2147483647"},
+        {138, "1000000"},
+        {139, "-1"},
+        {140, "1000000000"},
+        {141, "1000000"},
+        {132, "1000000000"},
+        {132, "-1"},
+        {133, "0"},
+        {133, "2501"},
+        {134, "1000000"},
+        {135, "-1"},
+        {136, "0"},
+        {143, "1000000"},
+        {144, "-5"},
+        {145, "1000000"},
+        {146, "1000000000"},
+        {154, "103"},
+        {154, "-2"},
+        {156, "30"},
+        {156, "-1"},
+        {157, "60"},
+        // Counters of play, the medikit and the card counts.
+        {701, "-1"},
+        {701, "1000000000"},
+        {751, "1000000000"},
+        {752, "60"},
+        {753, "-1"},
+        {754, "2147483647"},
+        {757, "-1"},
+        {759, "4"},
+        {762, "1000000000"},
+        {768, "-1"},
+        {871, "11"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE("line " + std::to_string(r.line) + " = " + r.value);
@@ -507,8 +576,34 @@ TEST_F(SaveSlots, ValuesOutsideTheirFieldAreRefused) {
         Expect_Refused(Join(M), true, "line " + std::to_string(r.line));
     }
     // The edges of each field are accepted.
-    const row edges[] = {{148, "-1"}, {148, "15"}, {158, "-1"}, {158, "24"}, {189, "-128"}, {599, "127"},
-                         {700, "1"},  {700, "4"},  {761, "0"},  {922, "3"},  {159, ""}};
+    const row edges[] = {{148, "-1"},
+                         {148, "15"},
+                         {158, "-1"},
+                         {158, "24"},
+                         {189, "-128"},
+                         {599, "127"},
+                         {700, "1"},
+                         {700, "4"},
+                         {761, "0"},
+                         {922, "3"},
+                         {159, ""},
+                         {3, "42"},
+                         {4, "999999"},
+                         {5, "-1"},
+                         {138, "999999"},
+                         {140, "-999999999"},
+                         {132, "999999999"},
+                         {133, "1"},
+                         {133, "2500"},
+                         {156, "29"},
+                         {754, "999999999"},
+                         {871, "10"},
+                         // Lines the reader does not use take any number: the episode, the
+                         // buddy, a spare integer of block 0, line 214.
+                         {1, "-2147483648"},
+                         {152, "2147483647"},
+                         {70, "2147483647"},
+                         {214, "-7"}};
     for (const row& r : edges) {
         auto M = L;
         M[r.line - 1] = r.value;
@@ -532,19 +627,144 @@ TEST_F(SaveSlots, LenientAboutLineEndsAndTrailingBlankLines) {
 }
 
 TEST_F(SaveSlots, ChecksWrapAroundIn32Bits) {
+    // The largest experience, kill counts and a buddy of any value: the check sums leave 32
+    // bits and wrap as the format defines.
     Fill_State();
-    player_experience = INT_MAX;
-    player_exp_level = INT_MIN;
-    for (int& c : global_cards) c = INT_MAX;
+    player_experience = SAVED_COUNT_MAX;
+    player_exp_level = 1;
+    player_kill_count = player_soldier_kill_count = player_chief_kill_count = SAVED_COUNT_MAX;
+    current_buddy[0] = INT_MIN;
     ASSERT_TRUE(SaveLevel(Name("slot")));
     auto L = Split(Read_Text_File("slot.sav"));
     auto R = L;
     Reseal(R);
     EXPECT_EQ(R, L);
+    EXPECT_NE(std::stoll(L[137 - 1]), 2 * (2 * (int64_t)SAVED_COUNT_MAX - 1 + 140 - 3 * 2 + 4 + 17));
     player_experience = 0;
     ASSERT_TRUE(LoadLevel(Name("slot"), true));
-    EXPECT_EQ(player_experience, INT_MAX);
-    EXPECT_EQ(global_cards[47], INT_MAX);
+    EXPECT_EQ(player_experience, SAVED_COUNT_MAX);
+    EXPECT_EQ(player_chief_kill_count, SAVED_COUNT_MAX);
+}
+
+TEST_F(SaveSlots, TheTopOfEveryRangeLoadsAndPlaysWithoutOverflow) {
+    // A slot with every statistic, count and inventory value at the top of its range, and a
+    // medal of each bonus kind at the most a slot holds: the full load derives the statistics
+    // and play goes on (a book read, a kill counted). The checked build stops on any overflow.
+    for (int kind = 0; kind < 10; ++kind) {
+        SCOPED_TRACE("medal kind " + std::to_string(kind));
+        Fill_State();
+        for (int i = 0; i < 16; ++i) player_inv_value[i] = player_inv_value1[i] = player_inv_value2[i] = 999999;
+        player_inv[9] = 21; // the medal
+        player_inv_value1[9] = kind;
+        current_medal = 9;
+        player_inv[7] = 15; // headwear and boxers with their special flags
+        player_inv_value[7] = 3;
+        player_inv_value2[7] = 1;
+        current_helmet = 7;
+        player_inv[8] = 18;
+        player_inv_value[8] = 3;
+        player_inv_value2[8] = 1;
+        current_boot = 8;
+        player_inv[0] = 10; // a pistol in hand
+        current_weapon = 0;
+        player_experience = SAVED_COUNT_MAX;
+        player_exp_level = 2500;
+        player_max_health = level_up_points = player_rank = 999999;
+        stat_rifle_skill = stat_pistol_skill = stat_accuracy = stat_agility = stat_defense_base = 999999;
+        stat_firepower = stat_max_life = SAVED_COUNT_MAX;
+        stat_strength = 999999;
+        player_kill_count = player_death_count = player_hours = SAVED_COUNT_MAX;
+        player_crate_count = player_knife_count = player_walked = player_miles = SAVED_COUNT_MAX;
+        player_soldier_kill_count = player_zombie_kill_count = SAVED_COUNT_MAX;
+        st_heart = st_exp = st_gold = st_ice = 3;
+        global_objects[90] = 1;
+        ASSERT_TRUE(SaveLevel(Name("slot"))) << Last_Box();
+        ASSERT_TRUE(LoadLevel(Name("slot"), false)) << Last_Box();
+        EXPECT_EQ(stat_rifle_skill, 999999);
+        Calculate_Exp(p1_id, 5 * 999999); // a book of the most experience a slot holds
+        Calculate_Stats();
+    }
+    // With a shotgun, the firepower medal's bonus adds up in the carried firepower call after
+    // call; it stops at the most a slot takes, so the game can still be saved.
+    Fill_State();
+    player_inv[9] = 21;
+    player_inv_value[9] = 999999;
+    player_inv_value1[9] = 5;
+    current_medal = 9;
+    player_inv[0] = 33;
+    player_inv[1] = 34;
+    current_weapon = 1;
+    stat_firepower = SAVED_COUNT_MAX - 10;
+    for (int k = 0; k < 3; ++k) Calculate_Stats();
+    EXPECT_EQ(stat_firepower, SAVED_COUNT_MAX);
+    EXPECT_TRUE(SaveLevel(Name("slot"))) << Last_Box();
+    EXPECT_EQ(Boxes(), 0u) << Last_Box();
+}
+
+TEST_F(SaveSlots, ADamagedSlotIsKeptBesideItBeforeASaveReplacesIt) {
+    Fill_State();
+    ASSERT_TRUE(SaveLevel(Save_Slot_Path(3)));
+    const std::string path = "data/save/savefile3.sav", kept = path + ".damaged";
+    auto L = Split(Read_Text_File(path));
+    L[140 - 1] = "10"; // one digit changed by hand: check 2 no longer matches
+    const std::string damaged = Join(L);
+    ASSERT_TRUE(Write_Text_File(path, damaged));
+    EXPECT_FALSE(LoadLevel(Save_Slot_Path(3), true)); // the records page shows it empty
+
+    // A new game saved into the slot keeps the refused file beside it, and says so.
+    Fill_State();
+    player_experience = 5;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SaveLevel(Save_Slot_Path(3))) << Last_Box();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Read_Text_File(kept), damaged);
+    EXPECT_NE(err.find("check on line 142"), std::string::npos) << err;
+    EXPECT_NE(err.find("kept as " + kept), std::string::npos) << err;
+    ASSERT_TRUE(LoadLevel(Save_Slot_Path(3), true)) << Last_Box();
+    EXPECT_EQ(player_experience, 5);
+
+    // Saving over a sound file keeps nothing more; a missing file neither.
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SaveLevel(Save_Slot_Path(3)));
+    ASSERT_TRUE(SaveLevel(Save_Slot_Path(5)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Read_Text_File(kept), damaged);
+    EXPECT_FALSE(std::filesystem::exists("data/save/savefile5.sav.damaged"));
+
+    // A slot damaged again: the newest refused file is the one kept.
+    ASSERT_TRUE(Write_Text_File(path, "3\n"));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SaveLevel(Save_Slot_Path(3)));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("ends at line 1"), std::string::npos);
+    EXPECT_EQ(Read_Text_File(kept), "3\n");
+
+    // When the refused file cannot be kept, it is not replaced either.
+    ASSERT_TRUE(Write_Text_File(path, damaged));
+    std::filesystem::remove(kept);
+    std::filesystem::create_directories(kept + "/full"); // a folder in the way of the rename
+    const size_t boxes = Boxes();
+    EXPECT_FALSE(SaveLevel(Save_Slot_Path(3)));
+    ASSERT_EQ(Boxes(), boxes + 1);
+    EXPECT_NE(Last_Box().find("could not be kept as " + kept), std::string::npos) << Last_Box();
+    EXPECT_EQ(Read_Text_File(path), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(SaveSlots, LeftoversOfAStoppedGameGoAtTheNextStart) {
+    // What a killed game leaves: the slots' and the settings' temporary files, snapshots and
+    // the snapshot writer's half-written files. The start-up removes them; the saves, a kept
+    // damaged slot and the settings stay.
+    const char* leftovers[] = {"data/save/savefile0.sav.tmp",    "data/save/savefile11.sav.tmp",
+                               "data/save/varnoth.cfg.tmp",      "scene/episode2/scene4.tmp",
+                               "scene/episode2/scene4.tmp.part", "scene/episode3/scene20.tmp.part"};
+    const char* kept[] = {"data/save/savefile0.sav", "data/save/savefile0.sav.damaged", "data/save/varnoth.cfg"};
+    for (const char* f : leftovers) ASSERT_TRUE(Write_Text_File(f, "x\n"));
+    for (const char* f : kept) ASSERT_TRUE(Write_Text_File(f, "x\n"));
+    Remove_Config_Temp();
+    Remove_Save_Temps();
+    Remove_Temps(0);
+    for (const char* f : leftovers) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+    for (const char* f : kept) EXPECT_TRUE(std::filesystem::exists(f)) << f;
 }
 
 TEST_F(SaveSlots, MissingFileIsAnEmptySlotInAPeekAndAnErrorInAFullLoad) {

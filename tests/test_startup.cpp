@@ -172,12 +172,16 @@ TEST_F(Startup, NoConfigurationFileKeepsTheGameFromStarting) {
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n0\n0\n0\n0\n"},
         {"negative width", "0.5\n0.5\n-1024\n768\n32\n0.75\n1\n0\n0\n0\n0\n", true,
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n0\n0\n0\n0\n"},
+        // A file that is not eleven sound lines gives a first run's settings.
         {"cut off in the width line", "0.5\n0.5\n10", true,
-         "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n1\n0\n0\n0\n"},
+         "0.500000\n0.500000\n1280\n800\n32\n0.625000\n10\n1\n0\n0\n1\n"},
         {"below the smallest mode", "0.5\n0.5\n1024\n600\n32\n0.75\n1\n0\n0\n0\n0\n", true,
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n0\n0\n0\n0\n"},
         {"volumes that are not numbers", "nan\nnan\n1280\n768\n32\n0.6\n1\n0\n0\n0\n0\n", true,
-         "0.000000\n0.000000\n1280\n768\n32\n0.600000\n1\n0\n0\n0\n0\n"},
+         "0.500000\n0.500000\n1280\n800\n32\n0.625000\n10\n1\n0\n0\n1\n"},
+        // A window placed off the 1920 x 1200 desktop starts at its corner, and is saved so.
+        {"a window off the desktop", "0.5\n0.5\n1024\n768\n32\n0.75\n1\n0\n5000\n5000\n0\n", true,
+         "0.500000\n0.500000\n1024\n768\n32\n0.750000\n1\n0\n0\n0\n0\n"},
         {"a usable file stays as it is", "0.250000\n0.750000\n1024\n768\n32\n0.750000\n1\n0\n5\n6\n1\n", true,
          "0.250000\n0.750000\n1024\n768\n32\n0.750000\n1\n0\n5\n6\n1\n"},
         {"no file, full screen refused, windowed chosen", nullptr, false,
