@@ -6,6 +6,7 @@
 // an input that reached undefined behaviour or a bad memory access would stop this suite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,9 +14,11 @@
 
 #include "common/codes.h"
 #include "support/work_dir.h"
+#include "tools/content/compiler/catalogue.h"
 #include "tools/content/compiler/scene_build.h"
 #include "tools/content/compiler/scene_compiler.h"
 #include "tools/content/compiler/scene_desc.h"
+#include "tools/content/writers/tga_writer.h"
 
 namespace {
 
@@ -82,7 +85,8 @@ TEST(Scene_Refusals, NumbersThatDoNotParseOrDoNotFitTheirField) {
     for (int k = 0; k < 10; ++k) walk += "slot " + std::to_string(k) + " image=Data/a\n";
     Expect_Refused({
         {kPage + o + "x=nan\n", "e0s1.scene:4: x=nan: not a number"},
-        {kPage + o + "x=1e39\n", "e0s1.scene:4: x=1e39: must be a number from -3.40282e+38 to 3.40282e+38"},
+        {kPage + o + "x=1e39\n", "e0s1.scene:4: x=1e39: must be a number from -1000 to 1000"},
+        {kPage + o + "alpha=1e39\n", "e0s1.scene:4: alpha=1e39: must be a number from -3.40282e+38 to 3.40282e+38"},
         {kPage + o + "w=inf h=-inf\n", "e0s1.scene:4: h=-inf: not a number"},
         {kPage + o + "w=inf\n", "e0s1.scene:4: w=inf: not a number"},
         {kPage + o + "x=0x10\n", "x=0x10: not a number"},
@@ -110,17 +114,24 @@ TEST(Scene_Refusals, NumbersThatDoNotParseOrDoNotFitTheirField) {
         {kPage + o + "uv=6,0,4,4,8,8\n", "uv=6,0,4,4,8,8: the rectangle must have a size and lie inside the picture"},
         {kPage + o + "uv=0,0,0,4,8,8\n", "uv=0,0,0,4,8,8: the rectangle must have a size"},
         {kPage + o + "uv=0,0,4,4,8,99999999999\n", "uv=0,0,4,4,8,99999999999: write x,y,w,h"},
-        {kPage + o + "goto=99999999999/1\n",
-         "e0s1.scene:4: goto=99999999999/1: write <episode>/<scene>: not of the form A/B with each a whole number from 0 "
-         "to 2147483647"},
+        {kPage + o + "goto=99999999999/1\n", "e0s1.scene:4: goto=99999999999/1: write <episode>/<scene>: not of the "
+                                             "form A/B with each a whole number from 0 "
+                                             "to 2147483647"},
         {kPage + o + "goto=-1/1\n", "goto=-1/1: write <episode>/<scene>"},
         {kPage + o + "goto=1/2/3\n", "goto=1/2/3: write <episode>/<scene>"},
-        {kPage + "slot 11 image=Data/y kind=4294967296\n", "e0s1.scene:4: kind=4294967296: must be a whole number from 0 to 5"},
+        {kPage + "slot 11 image=Data/y kind=4294967296\n",
+         "e0s1.scene:4: kind=4294967296: must be a whole number from 0 to 5"},
         {kPage + "point 0 x=1 active=7\n", "e0s1.scene:4: active=7: must be a whole number from 0 to 1"},
         {kPage + "point 0 c2=-2147483649\n", "c2=-2147483649: must be a whole number"},
         {kPage + "node 0 speed=-1e39\n", "e0s1.scene:4: speed=-1e39: must be a number from"},
-        // A position plus an offset must still be a number the game reads.
-        {kPage + o + "x=3e38 box_dx=3e38\n", "e0s1.scene:4: the collision box's x (x with box_dx=) lies beyond the numbers"},
+        // Places and sizes within a thousand world units (a map is 15 across): beyond, a
+        // number is a slip that would leave the game's cell arithmetic behind.
+        {kPage + o + "x=3e38 box_dx=3e38\n", "e0s1.scene:4: box_dx=3e38: must be a number from -1000 to 1000"},
+        {kPage + o + "w=3e38\n", "e0s1.scene:4: w=3e38: must be a number from -1000 to 1000"},
+        {kPage + o + "h=-3e38\n", "h=-3e38: must be a number from -1000 to 1000"},
+        {kPage + o + "box_w=1000.5\n", "box_w=1000.5: must be a number from -1000 to 1000"},
+        {kPage + o + "box_y=-2e3\n", "box_y=-2e3: must be a number from -1000 to 1000"},
+        {kPage + "point 0 y=5000\n", "e0s1.scene:4: y=5000: must be a number from -1000 to 1000"},
         {walk + "map anchor here at=1,1\nobject 0 slot=0 at=here dy=-0.5\npoint 0 at=here dx=1e39\n",
          "e0s1.scene:15: dx=1e39: must be a number from"},
         // Indices, dialogue lines and groups within the game's tables.
@@ -129,7 +140,8 @@ TEST(Scene_Refusals, NumbersThatDoNotParseOrDoNotFitTheirField) {
         {kPage + "point 400 x=0\n", "'point' needs an index from 0 to 399"},
         {kPage + "node 100 x=0\n", "'node' needs an index from 0 to 99"},
         {kPage + "slot 200 image=Data/y\n", "'slot' needs an index from 0 to 199"},
-        {kPage + "line 4294967296 Hello\n", "e0s1.scene:4: 'line' takes a face number and one or two words: 4294967296"},
+        {kPage + "line 4294967296 Hello\n",
+         "e0s1.scene:4: 'line' takes a face number and one or two words: 4294967296"},
         {kPage + "line 1 " + std::string(256, 'a') + "\n", "e0s1.scene:4: a line's text is at most 255 characters"},
         {kPage + "group 30\n", "e0s1.scene:4: 'group' takes line numbers: 30: must be a whole number from 0 to 29"},
         {kPage + "group 1 -1\n", "'group' takes line numbers: -1"},
@@ -189,7 +201,8 @@ TEST(Scene_Refusals, NamesThatLeaveTheFolder) {
     Expect_Refused({
         {"kind front\nart ../../name painter=seal\n",
          "e0s1.scene:2: art ../../name: '..' would lead outside the folder"},
-        {"kind front\nart Data/../../name painter=seal\n", "e0s1.scene:2: art Data/../../name: '..' would lead outside"},
+        {"kind front\nart Data/../../name painter=seal\n",
+         "e0s1.scene:2: art Data/../../name: '..' would lead outside"},
         {"kind front\nart /tmp/name painter=seal\n", "e0s1.scene:2: art /tmp/name: an absolute path"},
         {"kind front\nart Data//name painter=seal\n", "art Data//name: an empty part between '/'"},
         {"kind front\nart Data/name/ painter=seal\n", "art Data/name/: an empty part"},
@@ -197,7 +210,9 @@ TEST(Scene_Refusals, NamesThatLeaveTheFolder) {
         {"kind front\nart Data/na\\me painter=seal\n", "art Data/na\\me: a name of letters, digits"},
         {"kind front\nart Data/" + std::string(250, 'a') + " painter=seal\n", "longer than 251 characters"},
         {"kind front\nslot 0 image=../front/sky\n", "e0s1.scene:2: slot 0 image=../front/sky: '..' would lead outside"},
-        {"kind front\nstyle s image=/etc/sky\nslot 0 style=s\n", "e0s1.scene:3: slot 0 image=/etc/sky: an absolute path"},
+        {"kind front\nstyle s image=/etc/sky\nslot 0 style=s\n",
+         "e0s1.scene:2: slot 0 image=/etc/sky: an absolute path (names are relative to the content folder) (in style "
+         "'s', used at e0s1.scene:3)"},
         {"kind front\nuse common\n", "e0s1.scene:2: use common: an include is a file named <name>.inc"},
         {"kind front\nuse ../secret.inc\n", "e0s1.scene:2: use ../secret.inc: '..' would lead outside the folder"},
         {"kind front\nuse /etc/x.inc\n", "use /etc/x.inc: an absolute path"},
@@ -241,6 +256,57 @@ TEST(Scene_Refusals, DirectivesThatMayAppearOnce) {
     std::string error;
     EXPECT_FALSE(Compile("kind front\n\nuse b.inc\nheader shake=x\n", error, {{"b.inc", "header music=NOPE\n"}}));
     EXPECT_NE(error.find("b.inc:1: music=NOPE: not a number nor a known name"), std::string::npos) << error;
+}
+
+TEST(Scene_Refusals, AStyleValueIsReportedAtTheStyleLine) {
+    const Includes inc = {{"styles.inc", "# shared styles\nstyle wide uv=0,0,9,4,8,8\n"}};
+    Expect_Refused(
+        {
+            {kPage + "style bad uv=6,0,4,4,8,8 w=0.5\nobject 1 slot=10 style=bad\n",
+             "e0s1.scene:4: uv=6,0,4,4,8,8: the rectangle must have a size and lie inside the picture (in style 'bad', "
+             "used at e0s1.scene:5)"},
+            // A style built on another: the value is the first style's.
+            {kPage + "style a x=2e3\nstyle b style=a w=1\n\nobject 1 slot=10 style=b\n",
+             "e0s1.scene:4: x=2e3: must be a number from -1000 to 1000 (in style 'a', used at e0s1.scene:7)"},
+            {kPage + "use styles.inc\nobject 1 slot=10 style=wide\n",
+             "styles.inc:2: uv=0,0,9,4,8,8: the rectangle must have a size and lie inside the picture (in style "
+             "'wide', used at e0s1.scene:5)"},
+            {kPage + "style p c1=NOWHERE\npoint 3 style=p\n",
+             "e0s1.scene:4: c1=NOWHERE: not a number nor a known name (in style 'p', used at e0s1.scene:5)"},
+            // The line's own value is the line's fault, whatever its style says.
+            {kPage + "style ok w=0.5\nobject 1 slot=10 style=ok w=nan\n", "e0s1.scene:5: w=nan: not a number"},
+        },
+        inc);
+}
+
+TEST(Scene_Refusals, BinaryBytesAreNotPrintedAsTheyStand) {
+    Expect_Refused({
+        {"kind front\n\x01\xff\x1b[2Jdo\n", "e0s1.scene:2: unknown directive '\\x01\\xFF\\x1B[2Jdo'"},
+        {kPage + "object 1 slot=10 x=\x7f"
+                 "1\n",
+         "e0s1.scene:4: x=\\x7F1: not a number"},
+    });
+}
+
+TEST(Scene_Refusals, AScenesFolderMustWriteEverySceneTheGameCanReach) {
+    // The generator compares what it built with the catalogue: a description misnamed
+    // (e2s0.scene.bak, E1S1.scene) is skipped with a warning, and the scene it held is then
+    // missing, which stops the run.
+    std::vector<std::pair<int, int>> all;
+    for (const compiler::Catalogue_Entry& c : compiler::Catalogue()) all.push_back({c.episode, c.scene});
+    EXPECT_EQ(compiler::Unwritten_Reachable(all), "");
+    auto without = [&](std::vector<std::pair<int, int>> gone) {
+        std::vector<std::pair<int, int>> w;
+        for (auto s : all)
+            if (std::find(gone.begin(), gone.end(), s) == gone.end()) w.push_back(s);
+        return compiler::Unwritten_Reachable(w);
+    };
+    EXPECT_EQ(without({{2, 0}}), "scenes the game can reach were not written: episode 2: 0 (is a description "
+                                 "misnamed? a scene's is named e<episode>s<scene>.scene)");
+    EXPECT_NE(without({{1, 1}, {1, 2}, {1, 3}, {3, 5}}).find("episode 1: 1-3; episode 3: 5 "), std::string::npos)
+        << without({{1, 1}, {1, 2}, {1, 3}, {3, 5}});
+    // The real scenes folder writes every one of them.
+    EXPECT_EQ(compiler::Unwritten_Reachable(compiler::Written_Scenes(compiler::Scenes_Folder())), "");
 }
 
 TEST(Scene_Refusals, AMapLineOfAnIncludeIsNamedByItsFile) {
@@ -316,6 +382,29 @@ TEST(Scene_Refusals, TheScenesFolderIsReadWithCare) {
     for (const auto& f : std::filesystem::recursive_directory_iterator(dir.path()))
         EXPECT_EQ(f.path().filename().string().find("escaped"), std::string::npos) << f.path();
     EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped.tga"));
+
+    // An art line may not name a picture another writer of the generator makes, which it would
+    // paint over or have painted over: a card of the fixed art, a picture of the slot plans, a
+    // prop written before the scenes.
+    {
+        const std::string prop = out + "/Data/props/tent.tga";
+        std::filesystem::create_directories(out + "/Data/props");
+        ASSERT_TRUE(writers::Write_TGA(prop, writers::Image(2, 2)));
+        for (const char* image : {"Data/cards/card1", "Data/front/effects", "Data/props/tent"}) {
+            SCOPED_TRACE(image);
+            ASSERT_TRUE(Write_Text_File(folder + "/e5s2.scene",
+                                        std::string("kind front\n\nart ") + image + " painter=button text=A\n"));
+            EXPECT_FALSE(compiler::Build_Scenes(folder, out, nullptr, error));
+            EXPECT_EQ(error, std::string("e5s2.scene:3: art ") + image +
+                                 ": the generator writes this picture itself; a scene's art must name a picture of its "
+                                 "own");
+        }
+        EXPECT_EQ(writers::Encode_TGA(writers::Image(2, 2)).size(),
+                  std::filesystem::file_size(prop)); // the prop was not painted over
+        // The scenes' own art, painted again by another build into the same folder, is theirs.
+        std::filesystem::remove(folder + "/e5s2.scene");
+        ASSERT_TRUE(compiler::Build_Scenes(folder, out, nullptr, error)) << error;
+    }
 
     // A painter's number that is not one, or does not fit, names the line and the field.
     for (const char* w : {"w=4294967552", "w=12x"}) {

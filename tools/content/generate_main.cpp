@@ -41,11 +41,17 @@ int main(int argc, char** argv) {
     ok = painters::Write_Walk_Art(out) && ok; // before the scenes: walk scenes list these pictures
     std::string error;
     std::vector<std::string> warnings;
-    const bool built = compiler::Build_Scenes(compiler::Scenes_Folder(), out, nullptr, error, &warnings);
+    std::vector<std::pair<int, int>> written = compiler::Scenes_Written_In_Code();
+    const bool built = compiler::Build_Scenes(compiler::Scenes_Folder(), out, &written, error, &warnings);
     painters::Release_Painters();
     for (const std::string& w : warnings) std::fprintf(stderr, "varnoth_content: warning: %s\n", w.c_str());
     if (!built) {
         std::fprintf(stderr, "varnoth_content: %s\n", error.c_str());
+        return 1;
+    }
+    // A scene the game can reach that was not written would stop the game when it is asked for.
+    if (const std::string missing = compiler::Unwritten_Reachable(written); !missing.empty()) {
+        std::fprintf(stderr, "varnoth_content: %s\n", missing.c_str());
         return 1;
     }
     if (!ok) {

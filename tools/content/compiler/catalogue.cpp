@@ -280,4 +280,16 @@ std::string Catalogue_Text(const std::vector<std::pair<int, int>>& written) {
     return t;
 }
 
+std::string Unwritten_Reachable(const std::vector<std::pair<int, int>>& written) {
+    std::map<int, std::vector<int>> missing;
+    for (const Catalogue_Entry& c : CATALOGUE)
+        if (std::find(written.begin(), written.end(), std::make_pair(c.episode, c.scene)) == written.end())
+            missing[c.episode].push_back(c.scene);
+    if (missing.empty()) return {};
+    std::string t = "scenes the game can reach were not written:";
+    for (const auto& [e, scenes] : missing) t += " episode " + std::to_string(e) + ": " + Runs(scenes) + ";";
+    t.back() = ' ';
+    return t + "(is a description misnamed? a scene's is named e<episode>s<scene>.scene)";
+}
+
 } // namespace compiler

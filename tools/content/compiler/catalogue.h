@@ -33,6 +33,11 @@ const std::vector<std::pair<int, int>>& Scenes_Written_In_Code();
 // The scenes written: the descriptions of `folder` and the scenes written in code.
 std::vector<std::pair<int, int>> Written_Scenes(const std::string& folder);
 
+// Empty when every scene of the catalogue is among `written`; else a message naming those
+// that are not (a description misnamed, e2s0.scene.bak or E1S1.scene, is skipped with a
+// warning and its scene is then missing).
+std::string Unwritten_Reachable(const std::vector<std::pair<int, int>>& written);
+
 // The catalogue as the README shows it: counts, then the scenes not yet written by
 // episode, runs of numbers joined ("0-4, 6, 9-12").
 std::string Catalogue_Text(const std::vector<std::pair<int, int>>& written);

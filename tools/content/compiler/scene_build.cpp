@@ -13,8 +13,9 @@
 #include "content/compiler/scene_compiler.h"
 #include "content/compiler/scene_desc.h"
 #include "content/painters/pages.h"
-#include "content/painters/registry.h"
 #include "content/painters/picture_facts.h"
+#include "content/painters/registry.h"
+#include "content/writers/tga_writer.h"
 
 #ifndef VARNOTH_SCENES_DIR
 #error "VARNOTH_SCENES_DIR must name the folder of the scene descriptions"
@@ -80,8 +81,9 @@ std::vector<std::string> Stray_Files(const std::string& folder) {
         const bool top = name.find('/') == std::string::npos;
         int e, s;
         if ((top && Scene_Of_File(name, e, s)) || Ends_With(name, ".inc") || Ends_With(name, ".md")) continue;
-        stray.push_back(name + ": neither a scene description (e<episode>s<scene>.scene in the scenes folder itself) "
-                               "nor an include (<name>.inc); skipped");
+        stray.push_back(Printable(name) +
+                        ": neither a scene description (e<episode>s<scene>.scene in the scenes folder itself) "
+                        "nor an include (<name>.inc); skipped");
     }
     std::sort(stray.begin(), stray.end());
     return stray;
@@ -117,29 +119,42 @@ bool Build_Scenes(const std::string& folder, const std::string& root, std::vecto
         if (!Parse_Scene(*text, name, include, scenes.back(), error)) return false;
     }
 
-    // Pictures: each image painted once; two scenes that ask for one image must agree.
+    // The pictures the generator paints for itself (the slot plans', the cards, the fixed
+    // pages) come first, so that a scene's art line can be told from them.
+    if (!painters::Paint_Plan_Art(root)) {
+        error = "the slot plans' pictures could not be written under " + root;
+        return false;
+    }
+    if (!painters::Paint_Fixed_Art(root, error)) return false;
+
+    // Pictures: each image painted once; two scenes that ask for one image must agree, and
+    // none may name a picture another writer of the generator makes (the HUD's font, a prop,
+    // a card), which it would paint over.
     std::map<std::string, std::pair<Args, std::string>> art;
     for (const SceneDesc& d : scenes)
         for (const SceneDesc::Art& a : d.art) {
             const std::string where = a.file + ":" + std::to_string(a.line);
+            if (writers::Picture_Written(root + "/" + a.image + ".tga")) {
+                error = where + ": art " + a.image +
+                        ": the generator writes this picture itself; a scene's art must name a picture of its own";
+                return false;
+            }
             auto [it, fresh] = art.emplace(a.image, std::make_pair(a.args, where));
             if (!fresh && it->second.first.kv != a.args.kv) {
                 error = where + ": " + a.image + " is painted differently at " + it->second.second;
                 return false;
             }
         }
-    for (const auto& [image, recipe] : art) {
-        std::string why;
-        if (!painters::Paint_Art(root, image, recipe.first.kv, why)) {
-            error = recipe.second + ": art " + image + ": " + why;
-            return false;
+    {
+        const writers::Unrecorded_Pictures scene_art;
+        for (const auto& [image, recipe] : art) {
+            std::string why;
+            if (!painters::Paint_Art(root, image, recipe.first.kv, why)) {
+                error = recipe.second + ": art " + image + ": " + why;
+                return false;
+            }
         }
     }
-    if (!painters::Paint_Plan_Art(root)) {
-        error = "the slot plans' pictures could not be written under " + root;
-        return false;
-    }
-    if (!painters::Paint_Fixed_Art(root, error)) return false;
 
     const std::vector<Pending_Layout>& pending = Pending_Layout_Faults();
     std::vector<bool> pending_met(pending.size(), false);

@@ -74,16 +74,47 @@ struct Ctx {
         line = 0;
         file.clear();
     }
+    const Style_Place* style = nullptr; // the value at fault came from this style's line
     bool Fail(const std::string& what) {
         const std::string name = file.empty() ? d.name : file;
-        error = line > 0 ? name + ":" + std::to_string(line) + ": " + what : d.name + ": " + what;
+        const std::string at = line > 0 ? name + ":" + std::to_string(line) : d.name;
+        if (style)
+            error = style->where + ": " + Printable(what) + " (in style '" + style->style + "', used at " + at + ")";
+        else
+            error = at + ": " + Printable(what);
         return false;
     }
 };
 
-bool Real(Ctx& c, const std::string& key, const std::string& v, float& out) {
-    if (std::string why = numbers::Real(v, out); !why.empty()) return c.Fail(key + "=" + v + ": " + why);
+// While one lives, a fault is reported at the line of the style that gave `key`, if one did.
+class Key_Place {
+public:
+    Key_Place(Ctx& c, const Args& a, const std::string& key) : c_(c), before_(c.style) {
+        auto it = a.from.find(key);
+        if (it != a.from.end()) c_.style = &it->second;
+    }
+    ~Key_Place() { c_.style = before_; }
+    Key_Place(const Key_Place&) = delete;
+    Key_Place& operator=(const Key_Place&) = delete;
+
+private:
+    Ctx& c_;
+    const Style_Place* before_;
+};
+
+bool Real(Ctx& c, const std::string& key, const std::string& v, float& out, double lo = numbers::kRealLo,
+          double hi = numbers::kRealHi) {
+    if (std::string why = numbers::Real(v, out, lo, hi); !why.empty()) return c.Fail(key + "=" + v + ": " + why);
     return true;
+}
+
+// The places and sizes of objects and points, in world units: the largest map is 15 units
+// across and a page less than 3, so a number beyond a thousand is a slip (3e38 would leave
+// the game's cell arithmetic far behind).
+constexpr double kPlaceLimit = 1000;
+
+bool Place(Ctx& c, const std::string& key, const std::string& v, float& out) {
+    return Real(c, key, v, out, -kPlaceLimit, kPlaceLimit);
 }
 
 // A whole number from lo to hi (by default the range of an int), or a name of the group
@@ -132,8 +163,14 @@ bool Anchor(Ctx& c, const Args& a, const maps::MapResult* m, float& x, float& y)
     auto it = m->anchors.find(*at);
     if (it == m->anchors.end()) return c.Fail("at=" + *at + ": the map has no such anchor");
     float dx = 0, dy = 0;
-    if (const std::string* v = a.Get("dx"); v && !Real(c, "dx", *v, dx)) return false;
-    if (const std::string* v = a.Get("dy"); v && !Real(c, "dy", *v, dy)) return false;
+    if (const std::string* v = a.Get("dx")) {
+        const Key_Place kp(c, a, "dx");
+        if (!Place(c, "dx", *v, dx)) return false;
+    }
+    if (const std::string* v = a.Get("dy")) {
+        const Key_Place kp(c, a, "dy");
+        if (!Place(c, "dy", *v, dy)) return false;
+    }
     return Sum(c, "at=" + *at + " with dx=", it->second.first, dx, x) &&
            Sum(c, "at=" + *at + " with dy=", it->second.second, dy, y);
 }
@@ -149,20 +186,32 @@ bool Object(Ctx& c, Args a, bool front, const maps::MapResult* m, writers::Objec
     bool box_x = false, box_y = false, box_w = false, box_h = false;
     float box_dx = 0, box_dy = 0; // the collision box's corner from the drawn corner
     for (const auto& [k, v] : a.kv) {
+        const Key_Place kp(c, a, k);
         int* i = nullptr;
         float* f = nullptr;
+        bool place = false;                                   // a place or size in world units
         long long lo = numbers::kIntLo, hi = numbers::kIntHi; // the range of an integer field
         if (k == "role" || k == "style" || k == "at" || k == "dx" || k == "dy") continue;
-        else if (k == "x") f = &r.x;
-        else if (k == "y") f = &r.y;
-        else if (k == "w") f = &r.width;
-        else if (k == "h") f = &r.height;
-        else if (k == "box_x") f = &r.w, box_x = true;
-        else if (k == "box_y") f = &r.z, box_y = true;
-        else if (k == "box_w") f = &r.box_width, box_w = true;
-        else if (k == "box_h") f = &r.box_height, box_h = true;
-        else if (k == "box_dx") f = &box_dx;
-        else if (k == "box_dy") f = &box_dy;
+        else if (k == "x")
+            f = &r.x, place = true;
+        else if (k == "y")
+            f = &r.y, place = true;
+        else if (k == "w")
+            f = &r.width, place = true;
+        else if (k == "h")
+            f = &r.height, place = true;
+        else if (k == "box_x")
+            f = &r.w, box_x = place = true;
+        else if (k == "box_y")
+            f = &r.z, box_y = place = true;
+        else if (k == "box_w")
+            f = &r.box_width, box_w = place = true;
+        else if (k == "box_h")
+            f = &r.box_height, box_h = place = true;
+        else if (k == "box_dx")
+            f = &box_dx, place = true;
+        else if (k == "box_dy")
+            f = &box_dy, place = true;
         else if (k == "alpha") f = &r.alpha;
         else if (k == "light") f = &r.light;
         else if (k == "slot") i = &r.id, lo = 0, hi = kMaxSlots - 1;
@@ -208,7 +257,7 @@ bool Object(Ctx& c, Args a, bool front, const maps::MapResult* m, writers::Objec
             continue;
         } else
             return c.Fail("unknown object field '" + k + "'");
-        if (f && !Real(c, k, v, *f)) return false;
+        if (f && !(place ? Place(c, k, v, *f) : Real(c, k, v, *f))) return false;
         if (i && !Code(c, Code_Group::none, k, v, *i, lo, hi)) return false;
     }
     if (!Anchor(c, a, m, r.x, r.y)) return false;
@@ -222,11 +271,15 @@ bool Object(Ctx& c, Args a, bool front, const maps::MapResult* m, writers::Objec
 bool Point(Ctx& c, const Args& a, const maps::MapResult* m, writers::Point& p) {
     p = writers::Point{};
     for (const auto& [k, v] : a.kv) {
+        const Key_Place kp(c, a, k);
         int* i = nullptr;
         float* f = nullptr;
+        bool place = false;
         if (k == "role" || k == "style" || k == "at" || k == "dx" || k == "dy") continue;
-        else if (k == "x") f = &p.x;
-        else if (k == "y") f = &p.y;
+        else if (k == "x")
+            f = &p.x, place = true;
+        else if (k == "y")
+            f = &p.y, place = true;
         else if (k == "speed") f = &p.speed;
         else if (k == "state") i = &p.anim_state;
         else if (k == "anim") i = &p.anim;
@@ -244,7 +297,7 @@ bool Point(Ctx& c, const Args& a, const maps::MapResult* m, writers::Point& p) {
             continue;
         } else
             return c.Fail("unknown point field '" + k + "'");
-        if (f && !Real(c, k, v, *f)) return false;
+        if (f && !(place ? Place(c, k, v, *f) : Real(c, k, v, *f))) return false;
         if (i && !Code(c, Code_Group::none, k, v, *i)) return false;
     }
     // A role that names a point code gives the code when c1 is not written.
@@ -312,13 +365,20 @@ bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<wri
         const std::string* image = e.args.Get("image");
         if (!image || image->empty())
             return c.Fail("slot " + std::to_string(e.index) + " needs image=<name without ending>");
-        if (std::string why = Image_Name_Problem(*image); !why.empty())
+        if (std::string why = Image_Name_Problem(*image); !why.empty()) {
+            const Key_Place kp(c, e.args, "image");
             return c.Fail("slot " + std::to_string(e.index) + " image=" + *image + ": " + why);
+        }
         int kind = 0;
-        if (const std::string* k = e.args.Get("kind"); k && !Code(c, Code_Group::none, "kind", *k, kind, 0, 5))
-            return false;
+        if (const std::string* k = e.args.Get("kind")) {
+            const Key_Place kp(c, e.args, "kind");
+            if (!Code(c, Code_Group::none, "kind", *k, kind, 0, 5)) return false;
+        }
         for (const auto& [k, v] : e.args.kv)
-            if (k != "image" && k != "kind" && k != "style") return c.Fail("unknown slot field '" + k + "'");
+            if (k != "image" && k != "kind" && k != "style") {
+                const Key_Place kp(c, e.args, k);
+                return c.Fail("unknown slot field '" + k + "'");
+            }
         all.push_back({e.index, {kind, *image}});
         planned.insert(e.index);
     }

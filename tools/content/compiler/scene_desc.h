@@ -19,10 +19,19 @@ namespace compiler {
 constexpr int kMaxSlots = 200, kMaxObjects = 750, kMaxPoints = 400, kMaxNodes = 100;
 constexpr int kMaxLines = 30, kMaxGroups = 30, kMaxGroupEntries = 30, kMaxToken = 255;
 
+// Where a style set a value that an entry takes from it: the style's line and its name.
+struct Style_Place {
+    std::string where; // "<file>:<line>"
+    std::string style;
+};
+
 // key=value arguments of one line (a key at most once a line).
 struct Args {
     std::map<std::string, std::string> kv;
     std::vector<std::string> bare; // words without '='
+    // The keys a style gave (style=NAME), with the place the style set each, so that a bad
+    // value is reported at the style's line.
+    std::map<std::string, Style_Place> from;
     bool Has(const std::string& k) const { return kv.count(k) != 0; }
     const std::string* Get(const std::string& k) const {
         auto it = kv.find(k);
@@ -73,6 +82,10 @@ struct SceneDesc {
     };
     std::vector<Art> art;
 };
+
+// `text` with every byte outside printable ASCII written as \xNN, for a message that quotes
+// what a description holds (a stray binary byte must not reach the terminal as it is).
+std::string Printable(const std::string& text);
 
 // Reads the text of an included file by its name relative to the scenes folder; nullopt
 // when it cannot be read.

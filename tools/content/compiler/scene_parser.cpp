@@ -1,5 +1,6 @@
 #include "content/compiler/scene_desc.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "content/numbers.h"
@@ -41,7 +42,7 @@ public:
 
 private:
     bool Fail(const std::string& what) {
-        error_ = Where(file_, line_) + ": " + what;
+        error_ = Where(file_, line_) + ": " + Printable(what);
         return false;
     }
 
@@ -75,7 +76,12 @@ private:
         if (!s) return true;
         auto it = styles_.find(*s);
         if (it == styles_.end()) return Fail("unknown style '" + *s + "'");
-        a.Inherit(it->second);
+        const std::pair<std::string, int>& at = style_at_[*s];
+        for (const auto& [k, v] : it->second.kv) {
+            if (!a.kv.emplace(k, v).second) continue; // the line's own value stands
+            auto base = it->second.from.find(k);      // a value the style took from another
+            a.from[k] = base != it->second.from.end() ? base->second : Style_Place{Where(at.first, at.second), *s};
+        }
         return true;
     }
 
@@ -309,6 +315,20 @@ std::string Include_Name_Problem(const std::string& name) {
     if (name.size() <= ending.size() || name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
         return "an include is a file named <name>.inc";
     return Path_Problem(name, kMaxToken);
+}
+
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += (char)c;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
 }
 
 bool Parse_Scene(const std::string& text, const std::string& name, const Include_Reader& include, SceneDesc& out,

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace writers {
 
@@ -64,8 +67,46 @@ bool Write_Bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     return std::fclose(f) == 0 && ok;
 }
 
+namespace {
+
+struct Picture_Record {
+    std::mutex lock;
+    std::set<std::string> written;
+    int paused = 0;
+};
+
+Picture_Record& Record() {
+    static Picture_Record r;
+    return r;
+}
+
+std::string Normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
+
+} // namespace
+
 bool Write_TGA(const std::string& path, const Image& img, TgaOptions opt) {
+    Picture_Record& r = Record();
+    {
+        std::lock_guard<std::mutex> hold(r.lock);
+        if (r.paused == 0) r.written.insert(Normal(path));
+    }
     return Write_Bytes(path, Encode_TGA(img, opt));
+}
+
+bool Picture_Written(const std::string& path) {
+    Picture_Record& r = Record();
+    std::lock_guard<std::mutex> hold(r.lock);
+    return r.written.count(Normal(path)) != 0;
+}
+
+Unrecorded_Pictures::Unrecorded_Pictures() {
+    std::lock_guard<std::mutex> hold(Record().lock);
+    ++Record().paused;
+}
+
+Unrecorded_Pictures::~Unrecorded_Pictures() {
+    std::lock_guard<std::mutex> hold(Record().lock);
+    --Record().paused;
 }
 
 } // namespace writers
