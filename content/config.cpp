@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "content/stored_file.h"
 #include "platform/platform.h"
@@ -107,6 +108,11 @@ void First_Run_Settings() {
     Set_Screen_Ratio();
 }
 
+// What standard error last said of a settings file refused, so that a file read again for
+// the same fault is not told twice.
+std::string cfg_refusal_told;
+KEEP_FRESH(cfg_refusal_told);
+
 // The settings stay in memory and the old file stays as it was; the player should know.
 void Write_Failed(const char* reason) {
     std::fprintf(stderr, "The settings could not be saved to %s: %s\n", CFG_PATH, reason);
@@ -143,11 +149,16 @@ void LoadCFG() {
         why = "is damaged: " + why;
     if (!why.empty()) {
         // Taking the values that can be read would shift or mix them (a missing line moves
-        // every later value up): the file is taken as a whole or not at all.
-        std::fprintf(stderr, "The settings file %s %s; the settings of a first run are used.\n", CFG_PATH, why.c_str());
+        // every later value up): the file is taken as a whole or not at all. The start-up
+        // reads the file twice; the player is told once.
+        if (why != cfg_refusal_told)
+            std::fprintf(stderr, "The settings file %s %s; the settings of a first run are used.\n", CFG_PATH,
+                         why.c_str());
+        cfg_refusal_told = why;
         First_Run_Settings();
         return;
     }
+    cfg_refusal_told.clear();
     music_volume = in.music;
     sfx_volume = in.sfx;
     sc_width = in.width;

@@ -441,40 +441,34 @@ void Report(const std::string& text) {
 enum class slot_file { sound, missing, damaged };
 
 // Reads, parses and checks the slot file at path into f. A file that cannot be taken is
-// `damaged`, with `message` the whole sentence a player is shown; `missing` has none.
-slot_file Read_Slot(const std::string& path, save_image& f, std::string& message) {
+// `damaged`, with `fault` saying what is wrong as the words that follow "The save file
+// <path> " ("is damaged (the check on line 137 does not match)"); `missing` has none.
+slot_file Read_Slot(const std::string& path, save_image& f, std::string& fault) {
     std::string text;
     switch (Read_Stored_File(path, MAX_FILE_BYTES, text)) {
     case stored_file::ok: break;
     case stored_file::missing: return slot_file::missing;
-    case stored_file::too_large:
-        message = "The save file " + path + " is too large to be a save file; it was not loaded.";
-        return slot_file::damaged;
-    case stored_file::not_regular:
-        message = "The save file " + path + " is not a regular file; it was not loaded.";
-        return slot_file::damaged;
-    case stored_file::unreadable:
-        message = "The save file " + path + " could not be opened.";
-        return slot_file::damaged;
+    case stored_file::too_large: fault = "is too large to be a save file"; return slot_file::damaged;
+    case stored_file::not_regular: fault = "is not a regular file"; return slot_file::damaged;
+    case stored_file::unreadable: fault = "could not be opened"; return slot_file::damaged;
     }
     std::string why;
     if (!Parse(text, f, why)) {
-        message = "The save file " + path + " is damaged (" + why + "); it was not loaded.";
+        fault = "is damaged (" + why + ")";
         return slot_file::damaged;
     }
     const save_checks k = Compute_Checks(f);
     for (const check_line& cl : CHECK_LINES) {
         const int32_t want = cl.block < 0 ? k.master : k.c[cl.block];
         if (f.v[cl.line] != want) {
-            message = "The save file " + path + " is damaged (the check on line " + std::to_string(cl.line) +
-                      " does not match); it was not loaded.";
+            fault = "is damaged (the check on line " + std::to_string(cl.line) + " does not match)";
             return slot_file::damaged;
         }
     }
     const char* what = nullptr;
     if (const int bad = Out_Of_Range(f, what)) {
-        message = "The save file " + path + " is damaged (" + what + " on line " + std::to_string(bad) + " holds " +
-                  std::to_string(f.v[bad]) + "); it was not loaded.";
+        fault = "is damaged (" + std::string(what) + " on line " + std::to_string(bad) + " holds " +
+                std::to_string(f.v[bad]) + ")";
         return slot_file::damaged;
     }
     return slot_file::sound;
@@ -490,11 +484,12 @@ bool Keep_Damaged(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return true; // nothing a player could mend
     save_image old;
-    std::string message;
-    if (Read_Slot(path, old, message) != slot_file::damaged) return true;
+    std::string fault;
+    if (Read_Slot(path, old, fault) != slot_file::damaged) return true;
     const std::string kept = Damaged_Path(path);
     if (std::rename(path.c_str(), kept.c_str()) != 0) return false;
-    std::fprintf(stderr, "%s It is kept as %s; a new save takes its place.\n", message.c_str(), kept.c_str());
+    std::fprintf(stderr, "The save file %s %s; it is kept as %s, and a new save takes its place.\n", path.c_str(),
+                 fault.c_str(), kept.c_str());
     return true;
 }
 
@@ -560,13 +555,13 @@ bool SaveLevel(sString sfilename) {
 bool LoadLevel(sString sfilename, bool startup) {
     const std::string path = Path_Of(sfilename);
     save_image f;
-    std::string message;
-    switch (Read_Slot(path, f, message)) {
+    std::string fault;
+    switch (Read_Slot(path, f, fault)) {
     case slot_file::sound: break;
     case slot_file::missing:
         if (!startup) Report("The save file " + path + " could not be opened.");
         return false;
-    case slot_file::damaged: Report(message); return false;
+    case slot_file::damaged: Report("The save file " + path + " " + fault + "; it was not loaded."); return false;
     }
 
     // The file is sound: it replaces the progress in memory.

@@ -83,6 +83,8 @@ TEST_F(Config, FilesGiveTheirValues) {
     };
 #undef FIRST_RUN
     for (const Expected& c : cases) {
+        Write(complete); // a sound file between cases: each refusal is told afresh
+        LoadCFG();
         // the initial values of a fresh start
         music_volume = 0.4f; sfx_volume = 0.3f; sc_width = 1024; sc_height = 768; sc_bits = 32;
         sc_ratio = 0.75f; sc_render_rate = 1; fullscreen = true; saved_window_posX = 0;
@@ -109,6 +111,16 @@ TEST_F(Config, FilesGiveTheirValues) {
         EXPECT_EQ(sc_blur, c.blur);
         EXPECT_EQ(screen_mode, c.mode);
     }
+}
+
+TEST_F(Config, ARefusedFileIsToldOnceThoughTheStartReadsItTwice) {
+    Write("0.5\n0.5\n");
+    testing::internal::CaptureStderr();
+    LoadCFG();
+    LoadCFG();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "The settings file data/save/varnoth.cfg is damaged: it holds 2 lines, not 11; the settings of a "
+                   "first run are used.\n");
 }
 
 TEST_F(Config, ScreenModesSetTheZoom) {
