@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "content/painters/cut_art.h"
 #include "content/painters/kit.h"
 #include "content/painters/paint.h"
 #include "content/writers/art.h"
@@ -683,28 +684,16 @@ void Outline_Fill(cairo_t* cr, Rgba c, double line) {
     cairo_fill(cr);
 }
 
-// A heaped cloud filling most of its box: lobes on a flat base, lit from above.
-void Cloud(cairo_t* cr, double x, double y, double w, double h, uint32_t seed) {
-    Seeded_Rng rng(seed, 7u);
-    const int lobes = 5;
-    for (int pass = 0; pass < 2; ++pass)
-        for (int k = 0; k < lobes; ++k) {
-            const double t = (k + 0.5) / lobes;
-            const double r = h * (0.22 + 0.2 * std::sin(t * kPi)) * rng.In(0.85, 1.1);
-            const double cx = x + w * (0.12 + 0.76 * t), cy = y + h * 0.78 - r * 0.7;
-            cairo_arc(cr, cx, cy - (pass ? r * 0.12 : 0), r * (pass ? 0.9 : 1.0), 0, 2 * kPi);
-            Set_Rgb(cr, pass ? kWhite : Rgba{190, 196, 210, 255}, pass ? 0.95 : 0.9);
-            cairo_fill(cr);
-        }
-    Ellipse(cr, x + w * 0.5, y + h * 0.8, w * 0.42, h * 0.06);
-    Set_Rgb(cr, Rgba{180, 186, 200, 255}, 0.9);
-    cairo_fill(cr);
-}
-
 // A troop transport from the side, bow to the right: a grey hull, a white bridge, a funnel
 // and a deck crowded with helmets; frame f moves the smoke.
 void Troopship(cairo_t* cr, int f, double x, double y, double w, double h) {
     const Rgba hull{92, 98, 106, 255}, deck{140, 136, 124, 255};
+    // The ship stands in the lower four fifths of the cell, the funnel's smoke above it.
+    const double funnel_x = x + w * (0.5 + 0.02 * 0.8), funnel_y = y + h - h * 0.98 * 0.8;
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h);
+    cairo_scale(cr, 0.8, 0.8);
+    cairo_translate(cr, -(x + w / 2), -(y + h));
     const double base = y + h * 0.82;
     cairo_move_to(cr, x + w * 0.04, base - h * 0.26);
     cairo_line_to(cr, x + w * 0.9, base - h * 0.26);
@@ -751,17 +740,20 @@ void Troopship(cairo_t* cr, int f, double x, double y, double w, double h) {
     cairo_rectangle(cr, x + w * 0.06, base - h * 0.28, w * 0.84, h * 0.03);
     Set_Rgb(cr, deck);
     cairo_fill(cr);
-    for (int k = 0; k < 5; ++k) { // smoke from the funnel, drifting back
-        const double t = k + f * 0.5;
-        Set_Rgb(cr, Rgba{120, 118, 116, 255}, 0.75 - k * 0.12);
-        cairo_arc(cr, x + w * (0.5 - t * 0.07), base - h * (0.86 + t * 0.02), h * (0.05 + t * 0.012), 0, 2 * kPi);
-        cairo_fill(cr);
-    }
+    cairo_restore(cr);
+    Seeded_Rng puffs(3u, 9u); // smoke from the funnel, drifting back
+    Smoke_Plume(cr, puffs, funnel_x, funnel_y - h * 0.03, x + w * 0.16, y + h * 0.1, h * 0.04, h * 0.09,
+                Rgba{112, 110, 108, 255}, 0.75, 0.0, f * 0.5);
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h);
+    cairo_scale(cr, 0.8, 0.8);
+    cairo_translate(cr, -(x + w / 2), -(y + h));
     for (int k = 0; k < 3; ++k) { // the bow wave
         Set_Rgb(cr, kWhite, 0.8);
         Ellipse(cr, x + w * (0.9 - k * 0.06), base - h * 0.02, w * 0.05, h * 0.02);
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 
 void Crate(cairo_t* cr, double x, double y, double w, double h, bool stencil) {
@@ -925,11 +917,9 @@ void Masts(cairo_t* cr, double x, double y, double w, double h) {
         Ellipse(cr, x + w * (0.15 + k * 0.13), y + h * 0.82, w * 0.06, h * 0.015);
         cairo_fill(cr);
     }
-    for (int k = 0; k < 5; ++k) { // smoke
-        Set_Rgb(cr, Rgba{70, 70, 72, 255}, 0.55 - k * 0.08);
-        cairo_arc(cr, x + w * (0.5 + k * 0.06), y + h * (0.65 - k * 0.12), h * (0.05 + k * 0.02), 0, 2 * kPi);
-        cairo_fill(cr);
-    }
+    Seeded_Rng puffs(5u, 9u); // smoke from the wreck
+    Smoke_Plume(cr, puffs, x + w * 0.5, y + h * 0.7, x + w * 0.72, y + h * 0.16, h * 0.05, h * 0.13,
+                Rgba{66, 66, 68, 255}, 0.65, 0.0);
 }
 
 void Waves_Strip(cairo_t* cr, double x, double y, double w, double h) {
@@ -996,11 +986,9 @@ void Radar(cairo_t* cr, double x, double y, double w, double h) {
     Set_Rgb(cr, Rgba{150, 154, 158, 255});
     cairo_fill(cr);
     cairo_restore(cr);
-    for (int k = 0; k < 6; ++k) {
-        Set_Rgb(cr, Rgba{60, 60, 62, 255}, 0.6 - k * 0.08);
-        cairo_arc(cr, x + w * (0.5 + k * 0.05), y + h * (0.45 - k * 0.08), h * (0.06 + k * 0.02), 0, 2 * kPi);
-        cairo_fill(cr);
-    }
+    Seeded_Rng puffs(7u, 9u); // smoke from the broken tower
+    Smoke_Plume(cr, puffs, x + w * 0.46, y + h * 0.5, x + w * 0.66, y + h * 0.16, h * 0.06, h * 0.14,
+                Rgba{60, 60, 62, 255}, 0.7, 0.0);
 }
 
 void Gate(cairo_t* cr, double x, double y, double w, double h) {
@@ -1112,6 +1100,8 @@ bool Page_Figure(const std::string& root, const std::string& image, const Arg_Re
         return false;
     }
     const bool left = r.Str("facing", "right") == "left";
+    const Daylight* light = Light_Arg(r);
+    if (!r.error.empty()) return false;
     const int count = r.Int("count", 1, 1, 5);
     const int ch = r.Int("size", 192, 48, 384);
     const int cw = count == 1 ? ch : (int)(ch * (0.5 * count + 0.2)); // room for one lying down
@@ -1154,13 +1144,13 @@ bool Page_Figure(const std::string& root, const std::string& image, const Arg_Re
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            if (f >= (int)frames.size()) return;
                            const bool way = left != turned[f];
-                           if (count == 1) {
+                           if (count == 1)
                                Draw_Figure(cr, x, y, w, h, look, frames[f], way);
-                               return;
-                           }
-                           for (int k = 0; k < count; ++k) // a file of them, the last in front
-                               Draw_Figure(cr, x + h * (0.5 * k - 0.1), y, h * 0.8, h, look,
-                                           frames[k % 2 ? partner[f] : f], way);
+                           else
+                               for (int k = 0; k < count; ++k) // a file of them, the last in front
+                                   Draw_Figure(cr, x + h * (0.5 * k - 0.1), y, h * 0.8, h, look,
+                                               frames[k % 2 ? partner[f] : f], way);
+                           if (light != nullptr) Light_Over(cr, *light);
                        },
                        anims, 0.3f, 0.3f, 180);
 }
@@ -1169,18 +1159,39 @@ bool Page_Figure(const std::string& root, const std::string& image, const Arg_Re
 bool Page_Prop(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string look = r.Str("look", "");
     const uint32_t seed = Name_Hash(image);
+    const Daylight* light = look == "cloud" ? nullptr : Light_Arg(r);
+    if (!r.error.empty()) return false;
     auto still = [&](int w, int h, const std::function<void(cairo_t*, double, double, double, double)>& draw) {
         Paint p(w, h);
         draw(p.cr(), 0, 0, w, h);
+        if (light != nullptr) Light_Over(p.cr(), *light);
         return Save_Picture(p, root, image, false);
     };
     auto sheet = [&](int w, int h, int frames, int anims, const CellPainter& draw) {
         std::vector<int> all;
         for (int k = 0; k < frames; ++k) all.push_back(k);
         std::vector<std::vector<int>> a(anims, all);
-        return Write_Sheet(root, image, SheetLayout{w, h, frames, 1}, false, draw, a, 0.2f, 0.2f, 160);
+        return Write_Sheet(
+            root, image, SheetLayout{w, h, frames, 1}, false,
+            [&](cairo_t* cr, int f, double x, double y, double cw, double ch) {
+                draw(cr, f, x, y, cw, ch);
+                if (light != nullptr) Light_Over(cr, *light);
+            },
+            a, 0.2f, 0.2f, 160);
     };
-    if (look == "cloud") return still(256, 128, [&](cairo_t* cr, double x, double y, double w, double h) { Cloud(cr, x, y, w, h, seed); });
+    if (look == "cloud") { // a cloud as the sky of that time has them
+        const std::string time = r.Str("time", "day");
+        const Daylight* d = Sky_Daylight(time, r.Str("night", "0") == "1");
+        if (d == nullptr) {
+            r.error = "unknown cloud time '" + time + "' (times: " + Daylight_Names() + ")";
+            return false;
+        }
+        return still(256, 128, [&](cairo_t* cr, double x, double y, double w, double h) {
+            Seeded_Rng rng(seed, 7u);
+            Heaped_Cloud(cr, rng, x + w / 2, y + h * 0.96, w * 0.98, h * 0.92, *d, 1.0,
+                         time == "storm" || time == "overcast" ? 0.5 : 0.0);
+        });
+    }
     if (look == "troopship")
         return sheet(512, 192, 2, 2, [](cairo_t* cr, int f, double x, double y, double w, double h) { Troopship(cr, f, x, y, w, h); });
     if (look == "supplies") return still(192, 160, [](cairo_t* cr, double x, double y, double w, double h) { Crate(cr, x + 4, y + 4, w - 8, h - 8, true); });
