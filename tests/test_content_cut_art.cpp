@@ -50,7 +50,7 @@ enum Sides { TOP = 1, LEFT = 2, RIGHT = 4, BOTTOM = 8 };
 
 // Things painted free in their cells: every cell of the sheet keeps the sides named clear
 // of what is drawn (a plume that rose past the top, a hat taller than the cell, a ship's
-// smoke, a mast's smoke, would show there as a straight edge).
+// smoke, hands raised over a head, a rifle aimed, would show there as a straight edge).
 TEST_F(Cut_Art, PicturesStayInsideTheirCells) {
     struct Case {
         const char* what;
@@ -58,32 +58,24 @@ TEST_F(Cut_Art, PicturesStayInsideTheirCells) {
         int columns, rows, sides;
         bool keyed;
     };
+    constexpr int ALL = TOP | LEFT | RIGHT | BOTTOM, SIDES = TOP | LEFT | RIGHT;
+    // clang-format off
     const std::vector<Case> cases = {
-        {"smoke column", {{"painter", "cut_figure"}, {"kind", "smoke"}}, 4, 1, TOP | LEFT | RIGHT | BOTTOM, false},
-        {"smoke at dusk",
-         {{"painter", "cut_figure"}, {"kind", "smoke"}, {"light", "dusk"}},
-         4,
-         1,
-         TOP | LEFT | RIGHT,
-         false},
-        {"the cook's toque",
-         {{"painter", "portrait"}, {"hat", "chef"}, {"hair", "short"}, {"colour", "white"}, {"build", "stout"}},
-         2,
-         2,
-         TOP,
-         true},
-        {"the troop ship's smoke", {{"painter", "page_prop"}, {"look", "troopship"}}, 2, 1, TOP | LEFT | RIGHT, false},
-        {"a burning warship", {{"painter", "story_warship"}, {"tilt", "12"}}, 1, 1, TOP | LEFT | RIGHT, false},
-        {"a warship under way", {{"painter", "story_warship"}, {"fire", "0"}}, 1, 1, TOP | LEFT | RIGHT, false},
+        {"smoke column", {{"painter", "cut_figure"}, {"kind", "smoke"}}, 4, 1, ALL, false},
+        {"smoke at dusk", {{"painter", "cut_figure"}, {"kind", "smoke"}, {"light", "dusk"}}, 4, 1, SIDES, false},
+        {"the cook's toque", {{"painter", "portrait"}, {"hat", "chef"}, {"colour", "white"}, {"build", "stout"}}, 2, 2, TOP, true},
+        {"the troop ship's smoke", {{"painter", "page_prop"}, {"look", "troopship"}}, 2, 1, SIDES, false},
+        {"a burning warship", {{"painter", "story_warship"}, {"tilt", "12"}}, 1, 1, SIDES, false},
+        {"a warship under way", {{"painter", "story_warship"}, {"fire", "0"}}, 1, 1, SIDES, false},
         {"the radio masts going down", {{"painter", "page_prop"}, {"look", "masts"}}, 1, 1, TOP | RIGHT, false},
-        {"the toppled radar", {{"painter", "page_prop"}, {"look", "radar"}}, 1, 1, TOP | LEFT | RIGHT, false},
-        {"a cloud",
-         {{"painter", "page_prop"}, {"look", "cloud"}, {"time", "dusk"}},
-         1,
-         1,
-         TOP | LEFT | RIGHT | BOTTOM,
-         false},
+        {"the toppled radar", {{"painter", "page_prop"}, {"look", "radar"}}, 1, 1, SIDES, false},
+        {"a cloud", {{"painter", "page_prop"}, {"look", "cloud"}, {"time", "dusk"}}, 1, 1, ALL, false},
+        {"a soldier cheering, then lying", {{"painter", "page_figure"}, {"poses", "cheer,lie"}}, 4, 1, SIDES, false},
+        {"an officer firing", {{"painter", "page_figure"}, {"side", "officer"}, {"poses", "fire"}}, 4, 1, SIDES, false},
+        {"the scarecrow", {{"painter", "page_figure"}, {"side", "scarecrow"}, {"poses", "hands_up"}}, 4, 1, SIDES, false},
+        {"a squad marching", {{"painter", "cut_figure"}, {"kind", "squad"}}, 2, 1, SIDES, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Picture p;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/painters/kit.h"
+#include "content/painters/page_art.h"
 #include "content/painters/paint.h"
 #include "content/writers/art.h"
 
@@ -754,17 +755,6 @@ void Bird(cairo_t* cr, double cx, double cy, double s, bool up, bool gull) {
     if (gull) Line(cr, cx - s * 0.2, cy + s * tip, cx - s * 0.12, cy + s * tip * 0.8, 3, kInk);
 }
 
-void Marcher(cairo_t* cr, double cx, double base, double h, int phase) {
-    const double step = (phase % 2 ? 1 : -1) * h * 0.08;
-    Line(cr, cx, base - h * 0.45, cx - step, base, h * 0.08, writers::Shade(kOlive, 0.6f));
-    Line(cr, cx, base - h * 0.45, cx + step, base, h * 0.08, writers::Shade(kOlive, 0.7f));
-    Fill_Rounded(cr, cx - h * 0.1, base - h * 0.78, h * 0.2, h * 0.36, h * 0.05, kOlive);
-    Fill_Rounded(cr, cx - h * 0.2, base - h * 0.74, h * 0.12, h * 0.24, h * 0.03, writers::Shade(kOlive, 0.7f)); // pack
-    Line(cr, cx + h * 0.04, base - h * 0.72, cx + h * 0.12 - step * 0.5, base - h * 0.48, h * 0.06, kOlive);
-    Line(cr, cx - h * 0.02, base - h * 0.6, cx + h * 0.1, base - h * 1.05, h * 0.03, kInk); // rifle on the shoulder
-    Helmeted_Head(cr, cx + h * 0.02, base - h * 0.86, h * 0.08, base - h * 0.88, h * 0.1, writers::Shade(kOlive, 0.8f));
-}
-
 // A sailor in a dark jersey and a white cap; `rise` 0 hidden below the hatch rim to 1 out to
 // the waist; `wave` the arm's angle.
 void Sailor(cairo_t* cr, double x, double y, double w, double h, double rise, double wave) {
@@ -961,15 +951,19 @@ bool Bird_Sheet(const std::string& root, const std::string& image, const Arg_Rea
                        Copies({{0, 1}, {2, 3}}, anims), 0.5f, 0.5f, 140);
 }
 
-// Three soldiers marching to the right.
+// Three soldiers marching to the right, painted as the story pages paint people, each a
+// step apart from the next.
 bool Squad_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
                  const Daylight* light) {
-    return Write_Sheet(root, image, SheetLayout{256, 128, 2, 1}, true,
-                       [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           for (int k = 0; k < 3; ++k) Marcher(cr, x + w * (0.2 + k * 0.3), y + h * 0.98, h * 0.9, f + k);
-                           Light_Up(cr, light);
-                       },
-                       Copies({{0, 1}}, anims), 1.0f, 0.5f, 260);
+    return Write_Sheet(
+        root, image, SheetLayout{256, 128, 2, 1}, false,
+        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+            for (int k = 0; k < 3; ++k)
+                Draw_Page_Figure(cr, "friend", "march", f + k, x + w * (0.02 + k * 0.31), y + h * 0.02, w * 0.34,
+                                 h * 0.97, false);
+            Light_Up(cr, light);
+        },
+        Copies({{0, 1}}, anims), 1.0f, 0.5f, 260);
 }
 
 // A sailor climbing out of a hatch (animation 0), then waving.

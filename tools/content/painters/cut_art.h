@@ -32,12 +32,13 @@ bool Cut_Land(const std::string& root, const std::string& image, const Arg_Reade
 bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Reader& r);
 // A figure sheet, `kind=`:
 //   pigeon, gull: animation 0 flying to the right, 1 to the left (and copies up to `anims=`);
-//   squad: three soldiers marching to the right, every animation the march;
+//   squad: three soldiers marching to the right, every animation the march (soft-edged,
+//   for the plain animated slot kind 2);
 //   sailor: a man coming up out of a hatch: animation 0 the climb, 1 waving, 2 a copy of 1;
 //   bubble: a speech bubble: animations 0 and 1 still, 2 the bubble popping up;
 //   crate: a tumbling crate, every animation the tumble;
 //   target: a duck target on its stick, every animation its swing;
-//   smoke: a rising column of smoke, every animation its drift;
+//   smoke: a rising column of smoke, every animation its drift (soft-edged as the squad);
 // `light=` or `night=1` the light they are seen in.
 bool Cut_Figure(const std::string& root, const std::string& image, const Arg_Reader& r);
 // A whole-view foreground strip along the bottom, keyed: `kind=` grass, reeds, hedge,

@@ -49,12 +49,16 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgba c, double a) {
 }
 // ---- Shared scenery ------------------------------------------------------------------------
 
-// A heaped cloud `w` wide sitting on (cx, cy), its crown lit in c, its underside shaded;
-// `a` how much of the sky shows through it.
-void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double w, Rgba c, double a) {
-    Daylight d = *Find_Daylight("day");
-    d.cloud_lit = c;
-    d.cloud_shade = Mix(c, Rgba{120, 124, 146, 255}, 0.35);
+// A heaped cloud `w` wide sitting on (cx, cy) in the light of the gallery's sky (day, noon,
+// morning, afternoon, dawn, dusk, sunset, evening or grey); `a` how much of the sky shows
+// through it.
+void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double w, const std::string& light, double a) {
+    const std::string time = light == "noon"                           ? "day"
+                             : light == "sunset" || light == "evening" ? "dusk"
+                             : light == "grey"                         ? "overcast"
+                                                                       : light;
+    const Daylight* found = Find_Daylight(time);
+    const Daylight& d = found != nullptr ? *found : *Find_Daylight("day");
     cairo_push_group(cr);
     Heaped_Cloud(cr, rng, cx, cy + w * 0.06, w, w * 0.42, d);
     cairo_pop_group_to_source(cr);
@@ -177,7 +181,12 @@ bool Gal_Deck(const std::string& root, const std::string& image, const Arg_Reade
     cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
     Sky(cr, W, H * 0.42, view == "bridge" ? "dusk" : view == "boats" ? "grey" : "day");
-    for (int k = 0; k < 4; ++k) Cloud(cr, rng, 100 + k * 260 + rng.Next() * 60, 60 + rng.Next() * 80, 200, kWhite, 0.85);
+    for (int k = 0; k < 4; ++k)
+        Cloud(cr, rng, 100 + k * 260 + rng.Next() * 60, 60 + rng.Next() * 80, 200,
+              view == "bridge"  ? "dusk"
+              : view == "boats" ? "grey"
+                                : "day",
+              0.85);
     Sea_Band(cr, rng, W, H * 0.4, H * 0.12);
     Ship_Silhouette(cr, W * 0.06, H * 0.41, 1.2, Rgba{70, 80, 96, 255});
     Ship_Silhouette(cr, W * 0.7, H * 0.405, 0.8, Rgba{80, 90, 104, 255});
@@ -254,7 +263,7 @@ bool Gal_Trench(const std::string& root, const std::string& image, const Arg_Rea
     cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
     Sky(cr, W, H * 0.5, light);
-    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 150 + k * 330, 70 + rng.Next() * 60, 260, Rgba{200, 196, 190, 255}, 0.6);
+    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 150 + k * 330, 70 + rng.Next() * 60, 260, light, 0.6);
     cairo_move_to(cr, 0, H * 0.42); // the far ridge
     for (int k = 0; k <= 16; ++k) cairo_line_to(cr, k * W / 16, H * (0.38 + 0.04 * rng.Next()));
     cairo_line_to(cr, W, H * 0.5);
@@ -367,7 +376,11 @@ bool Gal_Airship_View(const std::string& root, const std::string& image, const A
     Rng rng(Name_Hash(image));
     Sky(cr, W, H, view == "fins" ? "dawn" : view == "gondola" ? "dusk" : "day");
     for (int k = 0; k < 7; ++k)
-        Cloud(cr, rng, rng.Next() * W, H * (0.15 + 0.8 * rng.Next()), 160 + rng.Next() * 200, kWhite, 0.7);
+        Cloud(cr, rng, rng.Next() * W, H * (0.15 + 0.8 * rng.Next()), 160 + rng.Next() * 200,
+              view == "fins"      ? "dawn"
+              : view == "gondola" ? "dusk"
+                                  : "day",
+              0.7);
     const Rgba girder{70, 74, 80, 255};
     if (view == "gondola") { // the belly of the hull overhead, the clouds far below
         auto belly = [&] {
@@ -509,7 +522,7 @@ bool Gal_Woods(const std::string& root, const std::string& image, const Arg_Read
     Sky(cr, W, H * 0.6, light == "noon" ? "day" : light);
     if (light == "evening") Glow(cr, W * 0.75, H * 0.42, 120, Rgba{255, 200, 120, 255}, 0.9);
     else Glow(cr, W * 0.2, H * 0.12, 70, Rgba{255, 250, 220, 255}, 0.9);
-    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 160 + k * 340, 60 + rng.Next() * 50, 220, kWhite, 0.8);
+    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 160 + k * 340, 60 + rng.Next() * 50, 220, light, 0.8);
     const Rgba far{58, 92, 66, 255}, near{40, 74, 44, 255};
     for (int k = 0; k < 26; ++k) Pine(cr, k * W / 25 + rng.Next() * 20, H * 0.56, 140 + rng.Next() * 60, far);
     Box_V(cr, 0, H * 0.55, W, H * 0.45, Rgba{130, 160, 84, 255}, Rgba{84, 118, 50, 255});
@@ -568,8 +581,7 @@ bool Gal_Sky(const std::string& root, const std::string& image, const Arg_Reader
     Sky(cr, W, H, light);
     if (light == "sunset" || light == "dusk") Glow(cr, W * 0.8, H * 0.7, 200, Rgba{255, 190, 110, 255}, 0.8);
     for (int k = 0; k < 9; ++k)
-        Cloud(cr, rng, rng.Next() * W, H * (0.1 + 0.85 * rng.Next()), 140 + rng.Next() * 220,
-              light == "sunset" ? Rgba{250, 210, 190, 255} : kWhite, 0.75);
+        Cloud(cr, rng, rng.Next() * W, H * (0.1 + 0.85 * rng.Next()), 140 + rng.Next() * 220, light, 0.75);
     if (ground == "fields") { // far below: a patchwork of fields and a river
         cairo_move_to(cr, 0, H * 0.8);
         cairo_curve_to(cr, W * 0.3, H * 0.76, W * 0.7, H * 0.76, W, H * 0.8);
