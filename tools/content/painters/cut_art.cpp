@@ -845,6 +845,32 @@ void Smoke(cairo_t* cr, double x, double y, double w, double h, int f) {
                 0.15, f / 4.0);
 }
 
+// Flames licking up from the foot of the cell, cell f of four: tongues of fire that rise and
+// fall by turns over a glow, inside the cell.
+void Fire(cairo_t* cr, double x, double y, double w, double h, int f) {
+    const double base = y + h * 0.96;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x + w / 2, base, 0, x + w / 2, base, w * 0.48);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.6, 0.2, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.4, 0.1, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, x + w / 2, base, w * 0.48, kPi, kTau);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    const Rgba tones[] = {{200, 60, 20, 255}, {250, 140, 30, 255}, {255, 220, 110, 255}};
+    for (int layer = 0; layer < 3; ++layer)
+        for (int k = 0; k < 5; ++k) {
+            const double cx = x + w * (0.2 + 0.15 * k), half = w * (0.11 - layer * 0.03);
+            const double tall = h * (0.35 + 0.45 * std::fabs(std::sin(k * 1.7 + f * 1.3))) * (1 - layer * 0.28);
+            cairo_move_to(cr, cx - half, base);
+            cairo_curve_to(cr, cx - half, base - tall * 0.5, cx + half * 0.6, base - tall * 0.6, cx + half * 0.2,
+                           base - tall);
+            cairo_curve_to(cr, cx + half * 1.2, base - tall * 0.55, cx + half, base - tall * 0.3, cx + half, base);
+            cairo_close_path(cr);
+            Set_Rgb(cr, tones[layer], 0.92);
+            cairo_fill(cr);
+        }
+}
+
 // ---- Foreground ----
 
 // ---- The foreground strips, one each ----
@@ -1011,6 +1037,15 @@ bool Target_Sheet(const std::string& root, const std::string& image, const Arg_R
                        Copies({{0, 1}}, anims), 0.5f, 0.5f, 200);
 }
 
+// Flames flickering.
+bool Fire_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                const Daylight*) {
+    return Write_Sheet(
+        root, image, SheetLayout{128, 128, 4, 1}, false,
+        [&](cairo_t* cr, int f, double x, double y, double w, double h) { Fire(cr, x, y, w, h, f); },
+        Copies({{0, 1, 2, 3}}, anims), 0.5f, 0.5f, 110);
+}
+
 // A rising column of smoke.
 bool Smoke_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
                  const Daylight* light) {
@@ -1029,8 +1064,9 @@ struct Named_Figure {
                   int anims, const Daylight* light);
 };
 const Named_Figure kFigures[] = {
-    {"pigeon", Bird_Sheet},  {"gull", Bird_Sheet},   {"squad", Squad_Sheet},   {"sailor", Sailor_Sheet},
-    {"bubble", Bubble_Sheet}, {"crate", Crate_Sheet}, {"target", Target_Sheet}, {"smoke", Smoke_Sheet},
+    {"pigeon", Bird_Sheet},   {"gull", Bird_Sheet},     {"squad", Squad_Sheet},
+    {"sailor", Sailor_Sheet}, {"bubble", Bubble_Sheet}, {"crate", Crate_Sheet},
+    {"target", Target_Sheet}, {"smoke", Smoke_Sheet},   {"fire", Fire_Sheet},
 };
 
 } // namespace

@@ -39,6 +39,8 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
 //   crate: a tumbling crate, every animation the tumble;
 //   target: a duck target on its stick, every animation its swing;
 //   smoke: a rising column of smoke, every animation its drift (soft-edged as the squad);
+//   fire: flames flickering over their glow (soft-edged; their own light, whatever the
+//   scene's);
 // `light=` or `night=1` the light they are seen in.
 bool Cut_Figure(const std::string& root, const std::string& image, const Arg_Reader& r);
 // A whole-view foreground strip along the bottom, keyed: `kind=` grass, reeds, hedge,

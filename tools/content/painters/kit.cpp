@@ -214,7 +214,7 @@ void Smoke_Plume(cairo_t* cr, Seeded_Rng& rng, double x0, double y0, double x1, 
         const double off = std::sin(sway + t * 5.0) * std::min(r, len * 0.05) * 0.35; // within the plume's width
         const double px = x0 + (x1 - x0) * t + nx * off, py = y0 + (y1 - y0) * t + ny * off;
         const Rgba tone = Mix(c, pale, t);
-        const double a = a0 + (a1 - a0) * t;
+        const double a = (a0 + (a1 - a0) * t) * (0.55 + 0.45 * std::min(1.0, t / 0.2)); // thin at its very foot
         cairo_pattern_t* g = cairo_pattern_create_radial(px - r * 0.2, py - r * 0.25, 0, px, py, r);
         Set_Tone(g, 0, Mix(tone, Rgba{255, 255, 255, 255}, 0.12), a);
         Set_Tone(g, 0.6, tone, a * 0.8);

@@ -1460,6 +1460,42 @@ void Post(cairo_t* cr, double x, double y, double w, double h) {
     Outline_Fill(cr, Rgba{170, 150, 100, 255}, 1.5);
 }
 
+// A signpost by the road: a board cut to an arrow pointing right, the `text` painted on it,
+// on a post standing in the grass.
+void Signpost(cairo_t* cr, double x, double y, double w, double h, const std::string& text) {
+    const Rgba wood{150, 112, 66, 255};
+    cairo_rectangle(cr, x + w * 0.44, y + h * 0.3, w * 0.08, h * 0.68);
+    Outline_Fill(cr, Shade(wood, 0.8f), 2);
+    cairo_move_to(cr, x + w * 0.04, y + h * 0.08);
+    cairo_line_to(cr, x + w * 0.8, y + h * 0.08);
+    cairo_line_to(cr, x + w * 0.96, y + h * 0.22);
+    cairo_line_to(cr, x + w * 0.8, y + h * 0.36);
+    cairo_line_to(cr, x + w * 0.04, y + h * 0.36);
+    cairo_close_path(cr);
+    Fill_Shaded(cr, cairo_pattern_create_linear(0, y + h * 0.08, 0, y + h * 0.36), wood, 1.2f, 0.8f);
+    Set_Rgb(cr, kInk);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Set_Rgb(cr, Rgba{250, 240, 214, 255});
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    double size = h * 0.14;
+    for (; size > 6; size -= 1) {
+        cairo_text_extents_t e;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &e);
+        if (e.width < w * 0.66) break;
+    }
+    Text_Centred(cr, text, x + w * 0.42, y + h * 0.22 + size * 0.36, size, true);
+    for (int k = 0; k < 9; ++k) { // tufts of grass round its foot
+        const double gx = x + w * (0.36 + 0.03 * k), lean = (k - 4) * 1.5;
+        cairo_move_to(cr, gx, y + h);
+        cairo_line_to(cr, gx + lean, y + h * (0.9 - 0.02 * (k % 3)));
+        Set_Rgb(cr, Rgba{70, 110, 50, 255});
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
 void Bunker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_move_to(cr, x, y + h);
     cairo_curve_to(cr, x + w * 0.1, y + h * 0.3, x + w * 0.9, y + h * 0.3, x + w, y + h);
@@ -1619,6 +1655,12 @@ bool Page_Prop(const std::string& root, const std::string& image, const Arg_Read
     if (look == "bunker") return still(256, 160, Bunker);
     if (look == "crosses") return still(1024, 256, Crosses);
     if (look == "post") return still(128, 512, Post);
+    if (look == "signpost") {
+        std::string text = r.Str("text", "");
+        std::replace(text.begin(), text.end(), '_', ' ');
+        return still(256, 256,
+                     [&](cairo_t* cr, double x, double y, double w, double h) { Signpost(cr, x, y, w, h, text); });
+    }
     r.error = "unknown page prop look '" + look + "'";
     return false;
 }

@@ -34,7 +34,8 @@ bool Draw_Page_Figure(cairo_t* cr, const std::string& side, const std::string& p
 // crests along the foot), crates (smashed crates), radar (a toppled radar dish on its broken
 // tower, smoking), gate (a fortress gate burst open under its towers), bunker (a concrete
 // bunker in the dunes), crosses (rows of wooden crosses going back to the horizon), post (a
-// wooden post with an arm and a hook, for a lamp to hang from).
+// wooden post with an arm and a hook, for a lamp to hang from), signpost (a board cut to an
+// arrow on its post, `text=` painted on it, '_' a blank).
 bool Page_Prop(const std::string& root, const std::string& image, const Arg_Reader& r);
 
 } // namespace painters
