@@ -676,7 +676,8 @@ void Hull_Cover(cairo_t* cr, Rng&, double W, double H, const std::string&) {
     cairo_move_to(cr, 0, H);
     cairo_curve_to(cr, W * 0.25, H * 0.2, W * 0.75, H * 0.2, W, H);
     cairo_close_path(cr);
-    Fill_V(cr, H * 0.2, H, Rgba{206, 210, 216, 255}, Rgba{140, 144, 152, 255});
+    // Lit at its crest, its foot the tone of the hull's back where it stands on it.
+    Fill_V(cr, H * 0.2, H, Rgba{214, 218, 224, 255}, Rgba{186, 190, 197, 255});
     for (int k = 0; k < 16; ++k) {
         const double x = k * W / 15, y = H * (0.2 + 0.8 * std::pow(std::fabs(x - W / 2) / (W / 2), 2.0)) + 4;
         cairo_rectangle(cr, x, y - 30, 5, 30);
