@@ -512,9 +512,9 @@ void Head(cairo_t* cr, const Look& l, const Pose& p, double x, double y) {
         cairo_restore(cr);
         Part(cr, shade, x - r * 0.3, y - r * 0.2, x, y + r * 0.4, kLine * 0.8);
         if (l.head != Headgear::wimple && l.head != Headgear::straw) {
-            cairo_move_to(cr, x - r * 0.95, y - r * 0.2);
-            cairo_curve_to(cr, x - r * 1.02, y + r * 0.35, x - r * 0.8, y + r * 0.55, x - r * 0.55, y + r * 0.6);
-            cairo_line_to(cr, x - r * 0.45, y - r * 0.3);
+            cairo_move_to(cr, x - r * 0.95, y - r * 0.25);
+            cairo_curve_to(cr, x - r * 1.0, y + r * 0.05, x - r * 0.85, y + r * 0.22, x - r * 0.62, y + r * 0.26);
+            cairo_line_to(cr, x - r * 0.4, y - r * 0.34);
             cairo_close_path(cr);
             Set_Rgb(cr, Rgba{70, 50, 34, 255});
             cairo_fill(cr);
