@@ -20,6 +20,7 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "platform/platform.h"
+#include "render/draw.h"
 #include "render/font.h"
 #include "scripts/cut_scenes.h"
 #include "scripts/scripts.h"
@@ -293,6 +294,42 @@ TEST_F(Walk_Cut_Scenes, TheGalleryDucksRideAcross) {
         EXPECT_NEAR(sprite[4].x - x4, 0.0006f * Elapsed(t0), 0.02f);
         EXPECT_GT(sprite[3].x, -1.0f) << "in view by now";
         Shot("cut_1_110");
+    }
+}
+
+// The pictures of a cut-scene drawn as the eye expects: what stands nearer is drawn over
+// what stands further back (the thief running along the foot of the beach over the sentry
+// dozing up on the dune; the booth's counter and curtains over its ducks, the ducks over its
+// back wall; the lorry in the depot's yard over the airship moored behind it).
+TEST_F(Walk_Cut_Scenes, TheNearerIsDrawnOverTheFarther) {
+    ASSERT_TRUE(gl_);
+    struct Case {
+        const char* what;
+        int scene, ms;
+        std::function<void()> before;
+        std::vector<std::pair<int, int>> behind_before_front;
+    };
+    const std::vector<Case> cases = {
+        {"1/107: the sentry and the thief", 107, 1500, Nothing, {{1, 4}, {4, 3}}},
+        {"1/110: the booth and its ducks", 110, 2500, [] { gun_entry = 1; }, {{1, 3}, {1, 4}, {3, 6}, {4, 6}}},
+        {"1/94: the depot", 94, 1000, Nothing, {{1, 6}, {6, 5}, {5, 3}}},
+        {"1/105: the column", 105, 500, Nothing, {{7, 6}, {9, 10}, {9, 11}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ask_For(c.scene, 1, c.before);
+        ASSERT_FALSE(HasFatalFailure());
+        Run(c.ms);
+        auto place = [](int id) {
+            for (int k = 0; k < z_buffer_count; ++k)
+                if (var3[k] == id) return k;
+            return -1;
+        };
+        for (const auto& [behind, front] : c.behind_before_front) {
+            ASSERT_GE(place(behind), 0) << "sprite " << behind << " not drawn";
+            ASSERT_GE(place(front), 0) << "sprite " << front << " not drawn";
+            EXPECT_LT(place(behind), place(front)) << "sprite " << behind << " drawn over " << front;
+        }
     }
 }
 

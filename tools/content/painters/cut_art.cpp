@@ -4,11 +4,14 @@
 // it. Every picture is drawn from a seed taken from its name: the same on every run.
 #include "content/painters/cut_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "content/painters/kit.h"
+#include "content/painters/page_art.h"
 #include "content/painters/paint.h"
 #include "content/writers/art.h"
 
@@ -71,24 +74,6 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
-}
-
-// A heaped cloud: lobes along a flat base, lit from above, its shadowed underside below.
-void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double s, Rgba lit, Rgba dark) {
-    const int lobes = 4 + (int)(rng.Next() * 3);
-    std::vector<double> xs, rs;
-    for (int k = 0; k < lobes; ++k) {
-        const double t = (k + 0.5) / lobes - 0.5;
-        xs.push_back(cx + t * s * 1.5);
-        rs.push_back(s * (0.2 + 0.2 * std::cos(t * kPi)) * (0.8 + 0.4 * rng.Next()));
-    }
-    cairo_save(cr);
-    cairo_rectangle(cr, cx - s * 2, cy - s * 2, s * 4, s * 2); // nothing below the base
-    cairo_clip(cr);
-    for (int k = 0; k < lobes; ++k) Disc(cr, xs[k], cy - rs[k] * 0.3, rs[k], dark);
-    for (int k = 0; k < lobes; ++k) Disc(cr, xs[k] - rs[k] * 0.08, cy - rs[k] * 0.42, rs[k] * 0.9, lit);
-    cairo_restore(cr);
-    Fill_Ellipse(cr, cx, cy, s * 0.8, s * 0.035, dark);
 }
 
 // A ridge filled down to the bottom, its crest at `base` (pixels from the top).
@@ -259,11 +244,9 @@ void Crates(cairo_t* cr, double x, double base, double s) {
     Fill_Rect(cr, x + s * 0.5, base - s * 2, s, s, writers::Shade(wood, 1.15f));
 }
 
-void Moonlight(cairo_t* cr) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr, 0.03, 0.05, 0.16, 0.62);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+// Lays the picture's light over it (nothing for plain daylight).
+void Light_Up(cairo_t* cr, const Daylight* light) {
+    if (light != nullptr) Light_Over(cr, *light);
 }
 
 // ---- The land ----
@@ -414,44 +397,91 @@ void Hills_From_Above(cairo_t* cr, Rng& rng, const std::string&) {
     }
 }
 
-// A depot.
-void Depot(cairo_t* cr, Rng& rng, const std::string&) {
-    Ridge(cr, rng, kHorizon - 20, 14, Rgba{100, 100, 96, 255});
-    Gradient(cr, 0, kHorizon, W, H, Rgba{120, 112, 96, 255}, Rgba{80, 74, 60, 255});
-    for (int k = 0; k < 3; ++k) { // sheds
-        Fill_Rect(cr, 60 + k * 330, kHorizon - 50, 240, 90, Rgba{100, 108, 96, 255});
-        cairo_arc(cr, 180 + k * 330, kHorizon - 50, 120, kPi, 2 * kPi);
-        Set_Rgb(cr, Rgba{120, 128, 116, 255});
-        cairo_fill(cr);
-        Fill_Rect(cr, 140 + k * 330, kHorizon - 10, 80, 50, Rgba{40, 40, 36, 255});
+// A Nissen hut end-on: a half drum of corrugated iron with a dark door in its end wall.
+void Nissen_Hut(cairo_t* cr, double cx, double base, double r, Rgba iron) {
+    cairo_arc(cr, cx, base, r, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    Fill_Shaded(cr, cairo_pattern_create_linear(cx - r, 0, cx + r, 0), iron, 1.2f, 0.75f, false);
+    Set_Rgb(cr, writers::Shade(iron, 0.7f), 0.6);
+    cairo_set_line_width(cr, 1.5);
+    for (int k = 1; k < 6; ++k) {
+        cairo_arc(cr, cx, base, r * k / 6.0, kPi, 2 * kPi);
+        cairo_stroke(cr);
     }
-    Crates(cr, 80, H * 0.78, 60);
-    Crates(cr, W * 0.7, H * 0.82, 70);
-    for (int k = 0; k < 6; ++k) {
-        const double x = W * 0.35 + k * 44, y = H * 0.8;
-        Fill_Rect(cr, x, y - 60, 36, 60, Rgba{70, 80, 60, 255});
-        Fill_Rect(cr, x, y - 50, 36, 5, Rgba{200, 170, 60, 255});
-    }
+    Fill_Rect(cr, cx - r * 0.3, base - r * 0.55, r * 0.6, r * 0.55, Rgba{36, 36, 32, 255});
 }
 
-// The shooting gallery: a booth's counter and its back board.
+// A lattice mooring mast, its foot at (x, base) and its head `h` above.
+void Mooring_Mast(cairo_t* cr, double x, double base, double h) {
+    const Rgba steel{64, 66, 70, 255};
+    Line(cr, x - h * 0.09, base, x - h * 0.02, base - h, 3, steel);
+    Line(cr, x + h * 0.09, base, x + h * 0.02, base - h, 3, steel);
+    for (int k = 0; k < 9; ++k) { // its cross bracing
+        const double t0 = k / 9.0, t1 = (k + 1) / 9.0, w0 = h * (0.09 - 0.07 * t0), w1 = h * (0.09 - 0.07 * t1);
+        Line(cr, x - w0, base - h * t0, x + w1, base - h * t1, 1.5, steel);
+        Line(cr, x + w0, base - h * t0, x - w1, base - h * t1, 1.5, steel);
+    }
+    Fill_Rect(cr, x - h * 0.04, base - h - h * 0.03, h * 0.08, h * 0.05, steel);
+}
+
+// Ammunition boxes stacked in a block, olive with a yellow band, `cols` by `rows`.
+void Ammo_Stack(cairo_t* cr, double x, double base, double s, int cols, int rows) {
+    for (int row = 0; row < rows; ++row)
+        for (int k = 0; k < cols - row; ++k) {
+            const double bx = x + k * s * 1.02 + row * s * 0.5, by = base - (row + 1) * s * 0.62;
+            Fill_Rect(cr, bx, by, s, s * 0.6, Rgba{74, 84, 58, 255});
+            Fill_Rect(cr, bx, by + s * 0.2, s, s * 0.08, Rgba{200, 170, 60, 255});
+            Set_Rgb(cr, kInk, 0.5);
+            cairo_set_line_width(cr, 1.5);
+            cairo_rectangle(cr, bx, by, s, s * 0.6);
+            cairo_stroke(cr);
+        }
+}
+
+// A depot: its huts along the horizon, the mooring mast at the left, the yard in front with
+// the crates and ammunition stacked to the sides, the middle left free for what drives in.
+void Depot(cairo_t* cr, Rng& rng, const std::string&) {
+    Ridge(cr, rng, kHorizon - 14, 10, Rgba{104, 106, 100, 255});
+    Gradient(cr, 0, kHorizon, W, H, Rgba{124, 116, 98, 255}, Rgba{84, 78, 62, 255});
+    for (int k = 0; k < 4; ++k) Nissen_Hut(cr, 250 + k * 190, kHorizon + 14, 70, Rgba{112, 120, 106, 255});
+    Mooring_Mast(cr, 124, kHorizon + 20, 222);
+    for (int k = 0; k < 40; ++k) { // tyre tracks and puddles in the yard
+        const double y = kHorizon + 30 + rng.Next() * (H - kHorizon - 30), x = rng.Next() * W;
+        Fill_Ellipse(cr, x, y, 10 + (y - kHorizon) * 0.1, 2 + (y - kHorizon) * 0.015, Rgba{70, 64, 50, 255}, 0.5);
+    }
+    Crates(cr, W * 0.76, H * 0.74, 56);
+    Ammo_Stack(cr, 30, H * 0.74, 52, 5, 3);
+}
+
+// The shooting gallery: a fairground booth as wide as the view, its back wall with the two
+// rails the ducks ride along, under a striped awning.
 void Range(cairo_t* cr, Rng&, const std::string&) {
-    Fill_Rect(cr, W * 0.05, H * 0.2, W * 0.9, H * 0.45, Rgba{60, 84, 60, 255});
-    for (int k = 0; k < 12; ++k) { // bunting
-        cairo_move_to(cr, W * 0.05 + k * W * 0.075, H * 0.2);
-        cairo_line_to(cr, W * 0.05 + (k + 0.5) * W * 0.075, H * 0.28);
-        cairo_line_to(cr, W * 0.05 + (k + 1) * W * 0.075, H * 0.2);
-        Set_Rgb(cr, k % 2 ? Rgba{200, 50, 40, 255} : Rgba{230, 220, 190, 255});
+    Fill_Rect(cr, 0, H * 0.2, W, H * 0.46, Rgba{52, 74, 56, 255});
+    for (int k = 0; k < 18; ++k) { // stars painted on the back wall
+        const double sx = (k + 0.5) * W / 18, sy = H * (k % 2 ? 0.3 : 0.58);
+        cairo_save(cr);
+        cairo_translate(cr, sx, sy);
+        for (int p = 0; p < 10; ++p) {
+            const double a = p * kPi / 5 - kPi / 2, rr = p % 2 ? 5 : 12;
+            if (p == 0)
+                cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
+            else
+                cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        Set_Rgb(cr, Rgba{220, 190, 90, 255}, 0.55);
         cairo_fill(cr);
     }
-    for (int k = 0; k < 2; ++k) { // rails the targets ride
-        Line(cr, W * 0.05, H * (0.4 + k * 0.12), W * 0.95, H * (0.4 + k * 0.12), 5, Rgba{190, 160, 60, 255});
+    for (double ry : {0.394, 0.513}) { // the rails the ducks ride, in their slots
+        Fill_Rect(cr, 0, H * ry - 2, W, 12, Rgba{26, 34, 28, 255});
+        Line(cr, 0, H * ry, W, H * ry, 5, Rgba{196, 166, 70, 255});
     }
-    cairo_rectangle(cr, 0, H * 0.65, W, H * 0.35);
-    Fill_Shaded(cr, cairo_pattern_create_linear(0, H * 0.65, 0, H), Rgba{130, 80, 46, 255}, 1.15f, 0.7f, false);
-    for (int k = 0; k < 10; ++k) { // stripes of the counter
-        Fill_Rect(cr, k * W / 10, H * 0.72, W / 20, H * 0.28, Rgba{200, 50, 40, 255}, 0.6);
-    }
+    cairo_rectangle(cr, 0, H * 0.08, W, H * 0.13); // the awning
+    Fill_Shaded(cr, cairo_pattern_create_linear(0, H * 0.08, 0, H * 0.21), Rgba{230, 222, 200, 255}, 1.05f, 0.8f,
+                false);
+    for (int k = 0; k < 16; k += 2) Fill_Rect(cr, k * W / 16, H * 0.08, W / 16, H * 0.13, Rgba{190, 44, 36, 255});
+    Fill_Rect(cr, 0, H * 0.66, W, H * 0.34, Rgba{92, 60, 36, 255}); // the floor behind the counter
 }
 
 struct Named_Land {
@@ -725,17 +755,6 @@ void Bird(cairo_t* cr, double cx, double cy, double s, bool up, bool gull) {
     if (gull) Line(cr, cx - s * 0.2, cy + s * tip, cx - s * 0.12, cy + s * tip * 0.8, 3, kInk);
 }
 
-void Marcher(cairo_t* cr, double cx, double base, double h, int phase) {
-    const double step = (phase % 2 ? 1 : -1) * h * 0.08;
-    Line(cr, cx, base - h * 0.45, cx - step, base, h * 0.08, writers::Shade(kOlive, 0.6f));
-    Line(cr, cx, base - h * 0.45, cx + step, base, h * 0.08, writers::Shade(kOlive, 0.7f));
-    Fill_Rounded(cr, cx - h * 0.1, base - h * 0.78, h * 0.2, h * 0.36, h * 0.05, kOlive);
-    Fill_Rounded(cr, cx - h * 0.2, base - h * 0.74, h * 0.12, h * 0.24, h * 0.03, writers::Shade(kOlive, 0.7f)); // pack
-    Line(cr, cx + h * 0.04, base - h * 0.72, cx + h * 0.12 - step * 0.5, base - h * 0.48, h * 0.06, kOlive);
-    Line(cr, cx - h * 0.02, base - h * 0.6, cx + h * 0.1, base - h * 1.05, h * 0.03, kInk); // rifle on the shoulder
-    Helmeted_Head(cr, cx + h * 0.02, base - h * 0.86, h * 0.08, base - h * 0.88, h * 0.1, writers::Shade(kOlive, 0.8f));
-}
-
 // A sailor in a dark jersey and a white cap; `rise` 0 hidden below the hatch rim to 1 out to
 // the waist; `wave` the arm's angle.
 void Sailor(cairo_t* cr, double x, double y, double w, double h, double rise, double wave) {
@@ -817,13 +836,39 @@ void Duck_Target(cairo_t* cr, double cx, double base, double s, double tilt) {
     cairo_restore(cr);
 }
 
+// A column of smoke from the foot of its cell, fading out before the top: cell f of four,
+// the puffs moving up the same sway.
 void Smoke(cairo_t* cr, double x, double y, double w, double h, int f) {
-    for (int k = 0; k < 7; ++k) {
-        const double t = (k + f * 0.25) / 7.0;
-        const double cx = x + w * (0.5 + 0.15 * std::sin(t * 5 + f)), cy = y + h * (0.95 - t * 0.85);
-        Disc(cr, cx, cy, w * (0.14 + 0.22 * t), Rgba{(uint8_t)(90 + 60 * t), (uint8_t)(88 + 60 * t),
-                                                     (uint8_t)(84 + 60 * t), 255});
-    }
+    Seeded_Rng rng(7u, 11u);
+    const double r0 = w * 0.16, r1 = w * 0.4;
+    Smoke_Plume(cr, rng, x + w * 0.5, y + h - r0 - 2, x + w * 0.54, y + r1 + 2, r0, r1, Rgba{60, 56, 52, 255}, 0.95,
+                0.15, f / 4.0);
+}
+
+// Flames licking up from the foot of the cell, cell f of four: tongues of fire that rise and
+// fall by turns over a glow, inside the cell.
+void Fire(cairo_t* cr, double x, double y, double w, double h, int f) {
+    const double base = y + h * 0.96;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x + w / 2, base, 0, x + w / 2, base, w * 0.48);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.6, 0.2, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.4, 0.1, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, x + w / 2, base, w * 0.48, kPi, kTau);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    const Rgba tones[] = {{200, 60, 20, 255}, {250, 140, 30, 255}, {255, 220, 110, 255}};
+    for (int layer = 0; layer < 3; ++layer)
+        for (int k = 0; k < 5; ++k) {
+            const double cx = x + w * (0.2 + 0.15 * k), half = w * (0.11 - layer * 0.03);
+            const double tall = h * (0.35 + 0.45 * std::fabs(std::sin(k * 1.7 + f * 1.3))) * (1 - layer * 0.28);
+            cairo_move_to(cr, cx - half, base);
+            cairo_curve_to(cr, cx - half, base - tall * 0.5, cx + half * 0.6, base - tall * 0.6, cx + half * 0.2,
+                           base - tall);
+            cairo_curve_to(cr, cx + half * 1.2, base - tall * 0.55, cx + half, base - tall * 0.3, cx + half, base);
+            cairo_close_path(cr);
+            Set_Rgb(cr, tones[layer], 0.92);
+            cairo_fill(cr);
+        }
 }
 
 // ---- Foreground ----
@@ -865,13 +910,42 @@ void Rock_Strip(cairo_t* cr, Rng& rng, const std::string&) {
 
 void Wire_Strip(cairo_t* cr, Rng& rng, const std::string&) { Wire(cr, rng, H - 6, 70); }
 
+// The front of the shooting booth: its striped counter along the foot, the posts and the
+// drawn-back curtains at both sides the ducks come out from behind and go in behind, and
+// the scalloped edge of the awning across the top.
+void Booth_Strip(cairo_t* cr, Rng&, const std::string&) {
+    cairo_rectangle(cr, 0, H * 0.66, W, H * 0.34);
+    Fill_Shaded(cr, cairo_pattern_create_linear(0, H * 0.66, 0, H), Rgba{140, 86, 48, 255}, 1.15f, 0.7f, false);
+    for (int k = 0; k < 10; ++k) Fill_Rect(cr, k * W / 10, H * 0.72, W / 20, H * 0.28, Rgba{200, 50, 40, 255}, 0.6);
+    Fill_Rect(cr, 0, H * 0.66, W, H * 0.03, Rgba{200, 170, 80, 255});
+    for (int side = 0; side < 2; ++side) {
+        const double x0 = side ? W * 0.9 : 0, x1 = side ? W : W * 0.1;
+        cairo_move_to(cr, x0, H * 0.18); // the curtain, gathered toward the post
+        cairo_curve_to(cr, side ? x0 + 30 : x1 - 30, H * 0.4, side ? x0 - 10 : x1 + 10, H * 0.5,
+                       side ? x0 + 20 : x1 - 20, H * 0.67);
+        cairo_line_to(cr, side ? W : 0, H * 0.67);
+        cairo_line_to(cr, side ? W : 0, H * 0.18);
+        cairo_close_path(cr);
+        Fill_Shaded(cr, cairo_pattern_create_linear(x0, 0, x1, 0), Rgba{150, 30, 36, 255}, side ? 0.8f : 1.2f,
+                    side ? 1.2f : 0.8f, false);
+        const double post = side ? W * 0.985 : W * 0.015;
+        Fill_Rect(cr, post - 10, H * 0.1, 20, H * 0.58, Rgba{120, 84, 44, 255});
+    }
+    for (int k = 0; k < 32; ++k) { // the scallops of the awning
+        cairo_arc(cr, (k + 0.5) * W / 32, H * 0.19, W / 64, 0, kPi);
+        Set_Rgb(cr, k % 2 ? Rgba{190, 44, 36, 255} : Rgba{230, 222, 200, 255});
+        cairo_fill(cr);
+    }
+    Fill_Rect(cr, 0, H * 0.17, W, H * 0.025, Rgba{200, 170, 80, 255});
+}
+
 struct Named_Strip {
     const char* name;
     void (*draw)(cairo_t*, Rng&, const std::string&);
 };
 const Named_Strip kStrips[] = {
-    {"grass", Grass_Strip}, {"reeds", Grass_Strip}, {"hedge", Hedge_Strip},
-    {"sandbags", Sandbag_Strip}, {"rocks", Rock_Strip}, {"wire", Wire_Strip},
+    {"grass", Grass_Strip}, {"reeds", Grass_Strip}, {"hedge", Hedge_Strip}, {"sandbags", Sandbag_Strip},
+    {"rocks", Rock_Strip},  {"wire", Wire_Strip},   {"booth", Booth_Strip},
 };
 
 void Fore(cairo_t* cr, Rng& rng, const std::string& kind, std::string& error) {
@@ -889,7 +963,7 @@ std::vector<std::vector<int>> Copies(std::vector<std::vector<int>> a, int anims)
 
 // Animation 0 flying to the right, 1 to the left.
 bool Bird_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string& kind,
-                int anims) {
+                int anims, const Daylight* light) {
     const bool gull = kind == "gull";
     return Write_Sheet(root, image, SheetLayout{128, 128, 4, 1}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
@@ -898,145 +972,314 @@ bool Bird_Sheet(const std::string& root, const std::string& image, const Arg_Rea
                                cairo_scale(cr, -1, 1);
                            }
                            Bird(cr, x + w / 2, y + h / 2, w * 0.9, f % 2 == 0, gull);
+                           Light_Up(cr, light);
                        },
                        Copies({{0, 1}, {2, 3}}, anims), 0.5f, 0.5f, 140);
 }
 
-// Three soldiers marching to the right.
-bool Squad_Sheet(const std::string& root, const std::string& image, const Arg_Reader& r, const std::string&,
-                 int anims) {
-    return Write_Sheet(root, image, SheetLayout{256, 128, 2, 1}, true,
-                       [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           for (int k = 0; k < 3; ++k) Marcher(cr, x + w * (0.2 + k * 0.3), y + h * 0.98, h * 0.9, f + k);
-                           if (r.Str("night", "0") == "1") Moonlight(cr);
-                       },
-                       Copies({{0, 1}}, anims), 1.0f, 0.5f, 260);
+// Three soldiers marching to the right, painted as the story pages paint people, each a
+// step apart from the next.
+bool Squad_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                 const Daylight* light) {
+    return Write_Sheet(
+        root, image, SheetLayout{256, 128, 2, 1}, false,
+        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+            for (int k = 0; k < 3; ++k)
+                Draw_Page_Figure(cr, "friend", "march", f + k, x + w * (0.02 + k * 0.31), y + h * 0.02, w * 0.34,
+                                 h * 0.97, false);
+            Light_Up(cr, light);
+        },
+        Copies({{0, 1}}, anims), 1.0f, 0.5f, 260);
 }
 
 // A sailor climbing out of a hatch (animation 0), then waving.
-bool Sailor_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&,
-                  int anims) {
+bool Sailor_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                  const Daylight* light) {
     return Write_Sheet(root, image, SheetLayout{128, 128, 4, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            if (f < 4) Sailor(cr, x, y, w, h, (f + 1) / 4.0, 0.2);
                            else Sailor(cr, x, y, w, h, 1.0, 0.5 + 0.45 * (f - 4));
+                           Light_Up(cr, light);
                        },
                        Copies({{0, 1, 2, 3}, {4, 5, 6, 7, 6, 5}, {4, 5, 6, 7, 6, 5}}, anims), 0.5f, 0.5f, 120);
 }
 
 // A speech bubble: still in animations 0 and 1, popping up in 2.
-bool Bubble_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&,
-                  int anims) {
+bool Bubble_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                  const Daylight* light) {
     return Write_Sheet(root, image, SheetLayout{256, 128, 4, 1}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            Bubble(cr, x, y, w, h, f == 2 ? 0.45 : f == 3 ? 0.8 : 1.0);
+                           Light_Up(cr, light);
                        },
                        Copies({{0}, {1}, {2, 3, 0}}, anims), 1.0f, 0.5f, 90);
 }
 
 // A crate tumbling.
-bool Crate_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&,
-                 int anims) {
+bool Crate_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                 const Daylight* light) {
     return Write_Sheet(root, image, SheetLayout{128, 128, 4, 1}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            Crate(cr, x + w / 2, y + h / 2, w * 0.62, f * kPi / 8);
+                           Light_Up(cr, light);
                        },
                        Copies({{0, 1, 2, 3}}, anims), 0.5f, 0.5f, 70);
 }
 
 // A duck target swinging on its stick.
-bool Target_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&,
-                  int anims) {
+bool Target_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                  const Daylight* light) {
     return Write_Sheet(root, image, SheetLayout{128, 128, 2, 1}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            Duck_Target(cr, x + w / 2, y + h * 0.98, w, f ? 0.08 : -0.08);
+                           Light_Up(cr, light);
                        },
                        Copies({{0, 1}}, anims), 0.5f, 0.5f, 200);
 }
 
+// Flames flickering.
+bool Fire_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                const Daylight*) {
+    return Write_Sheet(
+        root, image, SheetLayout{128, 128, 4, 1}, false,
+        [&](cairo_t* cr, int f, double x, double y, double w, double h) { Fire(cr, x, y, w, h, f); },
+        Copies({{0, 1, 2, 3}}, anims), 0.5f, 0.5f, 110);
+}
+
 // A rising column of smoke.
-bool Smoke_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&,
-                 int anims) {
-    return Write_Sheet(root, image, SheetLayout{128, 256, 4, 1}, true,
-                       [&](cairo_t* cr, int f, double x, double y, double w, double h) { Smoke(cr, x, y, w, h, f); },
-                       Copies({{0, 1, 2, 3}}, anims), 0.5f, 1.0f, 200);
+bool Smoke_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
+                 const Daylight* light) {
+    return Write_Sheet(
+        root, image, SheetLayout{128, 256, 4, 1}, false,
+        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+            Smoke(cr, x, y, w, h, f);
+            Light_Up(cr, light);
+        },
+        Copies({{0, 1, 2, 3}}, anims), 0.5f, 1.0f, 200);
 }
 
 struct Named_Figure {
     const char* name;
     bool (*paint)(const std::string& root, const std::string& image, const Arg_Reader& r, const std::string& kind,
-                  int anims);
+                  int anims, const Daylight* light);
 };
 const Named_Figure kFigures[] = {
-    {"pigeon", Bird_Sheet},  {"gull", Bird_Sheet},   {"squad", Squad_Sheet},   {"sailor", Sailor_Sheet},
-    {"bubble", Bubble_Sheet}, {"crate", Crate_Sheet}, {"target", Target_Sheet}, {"smoke", Smoke_Sheet},
+    {"pigeon", Bird_Sheet},   {"gull", Bird_Sheet},     {"squad", Squad_Sheet},
+    {"sailor", Sailor_Sheet}, {"bubble", Bubble_Sheet}, {"crate", Crate_Sheet},
+    {"target", Target_Sheet}, {"smoke", Smoke_Sheet},   {"fire", Fire_Sheet},
 };
 
-// A whole-view keyed layer, drawn by draw(cr, rng, kind, error) from the picture's seed;
-// `night=1` darkens it as by moonlight.
+} // namespace
+
+const Daylight* Light_Arg(const Arg_Reader& r) {
+    std::string name = r.Str("light", "day");
+    if (r.Str("night", "0") == "1") name = "night";
+    const Daylight* d = Find_Daylight(name);
+    if (d == nullptr) r.error = "unknown light '" + name + "' (lights: " + Daylight_Names() + ")";
+    return d == nullptr || d->shadow_share + d->glow_share == 0 ? nullptr : d;
+}
+
+namespace {
+
+// Where the sun (or the moon) stands at each time, as shares of the picture, and how big it
+// is; a radius of 0: none shows (the overcast, the storm).
+struct Sun_Place {
+    const char* time;
+    double x, y, r;
+    Rgba disc, glow;
+};
+constexpr Sun_Place kSuns[] = {
+    {"day", 0.82, 0.14, 30, {255, 250, 222, 255}, {255, 246, 210, 255}},
+    {"morning", 0.16, 0.33, 36, {255, 240, 200, 255}, {255, 236, 190, 255}},
+    {"afternoon", 0.8, 0.24, 32, {255, 238, 190, 255}, {255, 226, 170, 255}},
+    {"dawn", 0.26, 0.47, 44, {255, 214, 150, 255}, {255, 200, 150, 255}},
+    {"dusk", 0.32, 0.44, 46, {255, 190, 110, 255}, {255, 150, 80, 255}},
+    {"night", 0.8, 0.14, 34, {236, 232, 200, 255}, {160, 170, 200, 255}},
+    {"smoke", 0.7, 0.3, 30, {230, 110, 60, 255}, {200, 80, 40, 255}},
+};
+
+// How many clouds a time has and how flat they lie (0 heaped, 1 a low bank).
+struct Cloud_Cover {
+    const char* time;
+    int count;
+    double flat;
+};
+constexpr Cloud_Cover kCovers[] = {
+    {"day", 5, 0.0},   {"morning", 4, 0.1},  {"afternoon", 4, 0.0}, {"dawn", 5, 0.35}, {"dusk", 5, 0.3},
+    {"night", 3, 0.3}, {"overcast", 0, 0.0}, {"storm", 0, 0.0},     {"smoke", 0, 0.0},
+};
+
+// A forked bolt of lightning from the cloud base at (x, y) down toward the horizon.
+void Lightning(cairo_t* cr, Rng& rng, double x, double y, double bottom) {
+    std::vector<std::pair<double, double>> pts{{x, y}};
+    while (pts.back().second < bottom)
+        pts.push_back({pts.back().first + rng.In(-18, 18), pts.back().second + rng.In(14, 30)});
+    for (double width : {7.0, 2.5}) {
+        Set_Rgb(cr, width > 3 ? Rgba{170, 180, 255, 255} : kWhite, width > 3 ? 0.35 : 1.0);
+        cairo_set_line_width(cr, width);
+        cairo_move_to(cr, pts[0].first, pts[0].second);
+        for (const auto& p : pts) cairo_line_to(cr, p.first, p.second);
+        cairo_stroke(cr);
+    }
+    const size_t fork = pts.size() / 2;
+    cairo_move_to(cr, pts[fork].first, pts[fork].second);
+    cairo_line_to(cr, pts[fork].first + 30, pts[fork].second + 40);
+    cairo_line_to(cr, pts[fork].first + 26, pts[fork].second + 70);
+    Stroke(cr, kWhite, 1.5, 0.8);
+}
+
+// A soft bank of low cloud from y0 down to y1: wide smudges, shaded below, catching the
+// light along their tops, the nearer (higher) ones bigger and darker.
+void Cloud_Bank(cairo_t* cr, Rng& rng, double y0, double y1, const Daylight& d, int smudges) {
+    for (int k = 0; k < smudges; ++k) {
+        const double t = rng.Next(), y = y1 - (y1 - y0) * t; // t 0 far (low), 1 near (high)
+        const double rx = rng.In(110, 200) * (0.6 + t), ry = rx * rng.In(0.14, 0.22);
+        const double x = rng.Next() * W;
+        const Rgba body = Mix(d.cloud_lit, d.cloud_shade, 0.35 + 0.5 * t);
+        for (int layer = 0; layer < 2; ++layer) { // the body, then the light on its top
+            const double oy = layer ? -ry * 0.35 : 0, s = layer ? 0.7 : 1.0;
+            cairo_save(cr);
+            cairo_translate(cr, x, y + oy);
+            cairo_scale(cr, rx * s, ry * s);
+            cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+            const Rgba c = layer ? d.cloud_lit : body;
+            const double a = layer ? 0.35 * (1 - t * 0.5) : 0.85;
+            cairo_pattern_add_color_stop_rgba(g, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, a);
+            cairo_pattern_add_color_stop_rgba(g, 0.6, c.r / 255.0, c.g / 255.0, c.b / 255.0, a * 0.7);
+            cairo_pattern_add_color_stop_rgba(g, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+            cairo_set_source(cr, g);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            cairo_restore(cr);
+        }
+    }
+}
+
+// Paints the sky of `time` (a storm by night when `night`), its sun at `sun_share` of the
+// width (-1: the time's own place) and `clouds` heaped clouds (-1: the time's own count).
+// False with the reason in `error` for an unknown time.
+bool Paint_Sky(cairo_t* cr, Rng& rng, const std::string& time, bool night, int sun_share, int clouds_wanted,
+               std::string& error) {
+    const bool storm_night = time == "storm" && night;
+    const Daylight* light = Sky_Daylight(time, storm_night);
+    if (light == nullptr) {
+        error = "unknown sky time '" + time + "' (times: " + Daylight_Names() + ")";
+        return false;
+    }
+    const Daylight& d = *light;
+    Gradient(cr, 0, 0, W, H * 0.52, d.top, d.low);
+    Fill_Rect(cr, 0, H * 0.52, W, H * 0.48, d.low);
+    // A haze along the horizon.
+    cairo_pattern_t* haze = cairo_pattern_create_linear(0, H * 0.32, 0, H * 0.52);
+    cairo_pattern_add_color_stop_rgba(haze, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(haze, 1, d.low.r / 255.0, d.low.g / 255.0, d.low.b / 255.0, 0.6);
+    cairo_set_source(cr, haze);
+    cairo_paint(cr);
+    cairo_pattern_destroy(haze);
+    if (time == "night") // the stars, which the clouds then cover
+        for (int k = 0; k < 260; ++k)
+            Disc(cr, rng.Next() * W, rng.Next() * H * 0.46, 0.6 + rng.Next() * 1.6, kWhite, 0.3 + 0.7 * rng.Next());
+    double sun_x = 0.5, sun_y = -1000;
+    for (const Sun_Place& s : kSuns)
+        if (time == s.time && !storm_night) {
+            const double sx = (sun_share >= 0 ? sun_share / 100.0 : s.x) * W, sy = s.y * H;
+            sun_x = sx / W;
+            sun_y = sy;
+            cairo_pattern_t* g = cairo_pattern_create_radial(sx, sy, s.r * 0.3, sx, sy, s.r * 4.5);
+            cairo_pattern_add_color_stop_rgba(g, 0, s.glow.r / 255.0, s.glow.g / 255.0, s.glow.b / 255.0, 0.75);
+            cairo_pattern_add_color_stop_rgba(g, 1, s.glow.r / 255.0, s.glow.g / 255.0, s.glow.b / 255.0, 0);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+            Disc(cr, sx, sy, s.r, s.disc);
+            if (time == "night") { // the moon's seas
+                Disc(cr, sx - s.r * 0.3, sy - s.r * 0.25, s.r * 0.2, Rgba{204, 200, 172, 255});
+                Disc(cr, sx + s.r * 0.25, sy + s.r * 0.15, s.r * 0.14, Rgba{204, 200, 172, 255});
+            }
+        }
+    const double lit_side = sun_x < 0.5 ? -1.0 : 1.0;
+    if (time == "overcast" || time == "storm") { // the cloud ceiling, in banks down to the horizon
+        cairo_pattern_t* deck = cairo_pattern_create_linear(0, 0, 0, H * 0.36);
+        cairo_pattern_add_color_stop_rgba(deck, 0, d.cloud_shade.r / 255.0, d.cloud_shade.g / 255.0,
+                                          d.cloud_shade.b / 255.0, 1);
+        cairo_pattern_add_color_stop_rgba(deck, 1, d.cloud_shade.r / 255.0, d.cloud_shade.g / 255.0,
+                                          d.cloud_shade.b / 255.0, 0);
+        cairo_set_source(cr, deck);
+        cairo_paint(cr);
+        cairo_pattern_destroy(deck);
+        Cloud_Bank(cr, rng, H * 0.02, H * 0.46, d, time == "storm" ? 90 : 70);
+    }
+    if (time == "smoke") // billows of smoke rolling up from the horizon
+        for (int k = 0; k < 7; ++k) {
+            const double cx = (k + rng.In(0.2, 0.8)) * W / 7, base = H * rng.In(0.3, 0.5);
+            Heaped_Cloud(cr, rng, cx, base, rng.In(200, 320), rng.In(180, 260), d, lit_side, 0.0);
+        }
+    int count = 0;
+    double flat = 0;
+    for (const Cloud_Cover& c : kCovers)
+        if (time == c.time) count = c.count, flat = c.flat;
+    if (clouds_wanted >= 0) count = clouds_wanted;
+    // The far clouds low over the horizon first, smaller; the near ones high up, bigger.
+    struct Placed {
+        double cx, base, w, h;
+    };
+    std::vector<Placed> clouds;
+    for (int k = 0; k < count; ++k) {
+        const double yf = rng.In(0.12, 0.4), size = 0.55 + 1.5 * (0.42 - yf);
+        const double w = rng.In(170, 290) * size * (1 + flat * 0.6), h = w * rng.In(0.38, 0.5) * (1 - flat * 0.4);
+        Placed c{(k + rng.In(0.1, 0.9)) * W / count, std::max(yf * H, h + H * 0.03), w, h}; // its crown in the picture
+        if (std::fabs(c.cx - sun_x * W) < w * 0.6 && sun_y > c.base - h && sun_y < c.base + 40) // clear of the sun
+            c.cx += (c.cx < sun_x * W ? -1 : 1) * w * 0.7;
+        clouds.push_back(c);
+    }
+    std::sort(clouds.begin(), clouds.end(), [](const Placed& a, const Placed& b) { return a.base > b.base; });
+    for (const Placed& c : clouds) Heaped_Cloud(cr, rng, c.cx, c.base, c.w, c.h, d, lit_side, flat);
+    if (storm_night) Lightning(cr, rng, W * rng.In(0.55, 0.75), H * 0.2, H * 0.5);
+    if (time == "storm") // rain slanting in the wind
+        for (int k = 0; k < 320; ++k) {
+            const double x = rng.Next() * W, y = rng.Next() * H;
+            Set_Rgb(cr, Mix(d.cloud_lit, kWhite, 0.4), 0.35 + 0.3 * rng.Next());
+            cairo_set_line_width(cr, 1);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x - 7, y + 24);
+            cairo_stroke(cr);
+        }
+    return true;
+}
+
+// A whole-view layer, keyed, drawn by draw(cr, rng, kind, error) from the picture's seed;
+// `light=` lays a time of day's light over it (`night=1` the night's). With `sky=` a time
+// the sky of that time is painted behind it, the whole picture plain (for a scene that
+// shows it in place of its sky and land, as by night).
 bool Keyed_Layer(const std::string& root, const std::string& image, const Arg_Reader& r, const std::string& kind,
                  void (*draw)(cairo_t*, Rng&, const std::string&, std::string&)) {
+    const Daylight* light = Light_Arg(r);
+    if (!r.error.empty()) return false;
+    const std::string sky = r.Str("sky", "");
     Paint p((int)W, (int)H);
     cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
+    cairo_push_group(cr);
     draw(cr, rng, kind, r.error);
     if (!r.error.empty()) return false;
-    if (r.Str("night", "0") == "1") Moonlight(cr);
-    return Save_Picture(p, root, image, true);
+    Light_Up(cr, light);
+    cairo_pattern_t* land = cairo_pop_group(cr);
+    const bool sky_painted = sky.empty() || Paint_Sky(cr, rng, sky, r.Str("night", "0") == "1", -1, -1, r.error);
+    cairo_set_source(cr, land);
+    cairo_paint(cr);
+    cairo_pattern_destroy(land);
+    return sky_painted && Save_Picture(p, root, image, sky.empty());
 }
 
 } // namespace
 
 bool Cut_Sky(const std::string& root, const std::string& image, const Arg_Reader& r) {
-    const std::string time = r.Str("time", "day");
     Paint p((int)W, (int)H);
-    cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
-    struct Look {
-        const char* time;
-        Rgba top, bottom, lit, dark;
-    };
-    static const Look looks[] = {
-        {"day", {70, 120, 190, 255}, {196, 216, 232, 255}, kWhite, {190, 196, 210, 255}},
-        {"dusk", {40, 36, 80, 255}, {236, 136, 70, 255}, {240, 170, 130, 255}, {90, 60, 90, 255}},
-        {"dawn", {96, 120, 180, 255}, {250, 206, 160, 255}, {255, 226, 210, 255}, {170, 150, 170, 255}},
-        {"night", {4, 6, 20, 255}, {28, 40, 72, 255}, {70, 80, 110, 255}, {30, 36, 56, 255}},
-        {"storm", {56, 60, 68, 255}, {140, 140, 136, 255}, {150, 150, 150, 255}, {80, 80, 86, 255}},
-    };
-    const Look* look = nullptr;
-    for (const Look& l : looks)
-        if (time == l.time) look = &l;
-    if (!look) {
-        r.error = "unknown sky time '" + time + "'";
-        return false;
-    }
-    const Rgba top = look->top, bottom = look->bottom, lit = look->lit, dark = look->dark;
-    Gradient(cr, 0, 0, W, H, top, bottom);
-    if (time == "night") {
-        for (int k = 0; k < 260; ++k) Disc(cr, rng.Next() * W, rng.Next() * H * 0.6, 0.6 + rng.Next() * 1.6, kWhite,
-                                          0.3 + 0.7 * rng.Next());
-        Disc(cr, W * 0.8, H * 0.14, 34, Rgba{236, 232, 200, 255});
-        Disc(cr, W * 0.79, H * 0.13, 6, Rgba{200, 196, 170, 255});
-        Disc(cr, W * 0.81, H * 0.16, 4, Rgba{200, 196, 170, 255});
-    } else if (time != "storm") {
-        const double sx = time == "day" ? W * 0.82 : W * 0.3, sy = time == "day" ? H * 0.14 : H * 0.44;
-        cairo_pattern_t* g = cairo_pattern_create_radial(sx, sy, 10, sx, sy, 120);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.8, 0.9);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.7, 0);
-        cairo_set_source(cr, g);
-        cairo_paint(cr);
-        cairo_pattern_destroy(g);
-        Disc(cr, sx, sy, time == "day" ? 30 : 44, time == "day" ? Rgba{255, 250, 220, 255} : Rgba{255, 200, 120, 255});
-    }
-    const int clouds = time == "storm" ? 14 : time == "night" ? 3 : 5;
-    for (int k = 0; k < clouds; ++k)
-        Cloud(cr, rng, rng.Next() * W, H * (0.1 + rng.Next() * 0.3), (time == "storm" ? 110 : 60) + rng.Next() * 90, lit,
-              dark);
-    if (time == "storm")
-        for (int k = 0; k < 300; ++k) {
-            const double x = rng.Next() * W, y = rng.Next() * H;
-            Line(cr, x, y, x - 6, y + 22, 1, Rgba{200, 206, 214, 255});
-        }
+    const int sun = r.Int("sun", -1, 0, 100), clouds = r.Int("clouds", -1, 0, 16);
+    if (!r.error.empty()) return false;
+    if (!Paint_Sky(p.cr(), rng, r.Str("time", "day"), r.Str("night", "0") == "1", sun, clouds, r.error)) return false;
     return Save_Picture(p, root, image, false);
 }
 
@@ -1052,7 +1295,9 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
         return false;
     }
     const Rgba body = Colour(r.Str("colour", "olive"));
-    const bool flip = r.Str("flip", "0") == "1", night = r.Str("night", "0") == "1";
+    const bool flip = r.Str("flip", "0") == "1";
+    const Daylight* light = Light_Arg(r);
+    if (!r.error.empty()) return false;
     const int anims = r.Int("anims", 2, 1, 16);
     const int cells = kind == "sub" ? 4 : 2;
     std::vector<std::vector<int>> a(anims, std::vector<int>{0, 1});
@@ -1067,7 +1312,7 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
                                cairo_scale(cr, -1, 1);
                            }
                            Vehicle_Cell(cr, *vehicle, f, x, y, w, h, body);
-                           if (night) Moonlight(cr);
+                           Light_Up(cr, light);
                        },
                        a, 1.0f, 0.5f, kind == "sub" ? 180 : 110);
 }
@@ -1075,8 +1320,10 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
 bool Cut_Figure(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string kind = r.Str("kind", "pigeon");
     const int anims = r.Int("anims", 3, 1, 16);
+    const Daylight* light = Light_Arg(r);
+    if (!r.error.empty()) return false;
     for (const Named_Figure& n : kFigures)
-        if (kind == n.name) return n.paint(root, image, r, kind, anims);
+        if (kind == n.name) return n.paint(root, image, r, kind, anims, light);
     r.error = "unknown figure '" + kind + "'";
     return false;
 }

@@ -49,28 +49,25 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgba c, double a) {
 }
 // ---- Shared scenery ------------------------------------------------------------------------
 
-// A cloud of overlapping puffs, lit from above.
-void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double w, Rgba c, double a) {
-    const int n = 6 + (int)(rng.Next() * 4);
-    for (int k = 0; k < n; ++k) {
-        const double px = cx - w / 2 + w * k / (n - 1), r = w * (0.1 + 0.1 * rng.Next()) * (1.2 - std::fabs(k - n / 2.0) / n);
-        Circle(cr, px, cy - r * 0.4 * rng.Next(), r);
-        Fill(cr, Mix(c, Rgba{120, 120, 140, 255}, 0.25), a);
-    }
-    for (int k = 0; k < n; ++k) {
-        const double px = cx - w / 2 + w * k / (n - 1), r = w * 0.08 * (1.2 - std::fabs(k - n / 2.0) / n);
-        Circle(cr, px, cy - r * 0.8, r);
-        Fill(cr, c, a);
-    }
+// A heaped cloud `w` wide sitting on (cx, cy) in the light of the gallery's sky (day, noon,
+// morning, afternoon, dawn, dusk, sunset, evening or grey); `a` how much of the sky shows
+// through it.
+void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double w, const std::string& light, double a) {
+    const std::string time = light == "noon"                           ? "day"
+                             : light == "sunset" || light == "evening" ? "dusk"
+                             : light == "grey"                         ? "overcast"
+                                                                       : light;
+    const Daylight* found = Find_Daylight(time);
+    const Daylight& d = found != nullptr ? *found : *Find_Daylight("day");
+    cairo_push_group(cr);
+    Heaped_Cloud(cr, rng, cx, cy + w * 0.06, w, w * 0.42, d);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, std::min(1.0, a + 0.15));
 }
 
 // Smoke rising in a leaning column.
 void Smoke(cairo_t* cr, Rng& rng, double x, double y, double h, double lean, Rgba c, double a) {
-    for (int k = 0; k < 9; ++k) {
-        const double t = k / 8.0;
-        Circle(cr, x + lean * t * h + (rng.Next() - 0.5) * 10, y - t * h, 8 + t * h * 0.18);
-        Fill(cr, c, a * (1.0 - t * 0.6));
-    }
+    Smoke_Plume(cr, rng, x, y, x + lean * h, y - h, 8, 8 + h * 0.18, c, a, a * 0.3);
 }
 
 // The Black Army's emblem: a red disc with a black jagged cross.
@@ -184,7 +181,12 @@ bool Gal_Deck(const std::string& root, const std::string& image, const Arg_Reade
     cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
     Sky(cr, W, H * 0.42, view == "bridge" ? "dusk" : view == "boats" ? "grey" : "day");
-    for (int k = 0; k < 4; ++k) Cloud(cr, rng, 100 + k * 260 + rng.Next() * 60, 60 + rng.Next() * 80, 200, kWhite, 0.85);
+    for (int k = 0; k < 4; ++k)
+        Cloud(cr, rng, 100 + k * 260 + rng.Next() * 60, 60 + rng.Next() * 80, 200,
+              view == "bridge"  ? "dusk"
+              : view == "boats" ? "grey"
+                                : "day",
+              0.85);
     Sea_Band(cr, rng, W, H * 0.4, H * 0.12);
     Ship_Silhouette(cr, W * 0.06, H * 0.41, 1.2, Rgba{70, 80, 96, 255});
     Ship_Silhouette(cr, W * 0.7, H * 0.405, 0.8, Rgba{80, 90, 104, 255});
@@ -261,7 +263,7 @@ bool Gal_Trench(const std::string& root, const std::string& image, const Arg_Rea
     cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
     Sky(cr, W, H * 0.5, light);
-    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 150 + k * 330, 70 + rng.Next() * 60, 260, Rgba{200, 196, 190, 255}, 0.6);
+    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 150 + k * 330, 70 + rng.Next() * 60, 260, light, 0.6);
     cairo_move_to(cr, 0, H * 0.42); // the far ridge
     for (int k = 0; k <= 16; ++k) cairo_line_to(cr, k * W / 16, H * (0.38 + 0.04 * rng.Next()));
     cairo_line_to(cr, W, H * 0.5);
@@ -374,58 +376,101 @@ bool Gal_Airship_View(const std::string& root, const std::string& image, const A
     Rng rng(Name_Hash(image));
     Sky(cr, W, H, view == "fins" ? "dawn" : view == "gondola" ? "dusk" : "day");
     for (int k = 0; k < 7; ++k)
-        Cloud(cr, rng, rng.Next() * W, H * (0.15 + 0.8 * rng.Next()), 160 + rng.Next() * 200, kWhite, 0.7);
+        Cloud(cr, rng, rng.Next() * W, H * (0.15 + 0.8 * rng.Next()), 160 + rng.Next() * 200,
+              view == "fins"      ? "dawn"
+              : view == "gondola" ? "dusk"
+                                  : "day",
+              0.7);
+    const Rgba girder{70, 74, 80, 255};
     if (view == "gondola") { // the belly of the hull overhead, the clouds far below
-        cairo_move_to(cr, -50, 0);
-        cairo_curve_to(cr, W * 0.2, H * 0.28, W * 0.8, H * 0.28, W + 50, 0);
-        cairo_close_path(cr);
-        Fill_V(cr, 0, H * 0.25, Rgba{150, 154, 160, 255}, Rgba{96, 100, 108, 255});
-        for (int k = 1; k < 12; ++k) {
-            cairo_move_to(cr, k * W / 12, 0);
-            cairo_line_to(cr, k * W / 12 + (k - 6) * 6, H * 0.2);
-            Stroke(cr, Rgba{70, 74, 80, 255}, 2, 0.6);
+        auto belly = [&] {
+            cairo_move_to(cr, -60, 0);
+            cairo_curve_to(cr, W * 0.2, H * 0.3, W * 0.8, H * 0.3, W + 60, 0);
+            cairo_line_to(cr, W + 60, -10);
+            cairo_line_to(cr, -60, -10);
+            cairo_close_path(cr);
+        };
+        belly();
+        Fill_V(cr, 0, H * 0.23, Rgba{150, 154, 160, 255}, Rgba{92, 96, 104, 255});
+        cairo_save(cr);
+        belly();
+        cairo_clip(cr);
+        for (int k = -2; k <= 14; ++k) { // the rings, bowing toward the middle, inside the fabric
+            cairo_move_to(cr, k * W / 12, -10);
+            cairo_line_to(cr, k * W / 12 + (k - 6) * 6, H * 0.3);
+            Stroke(cr, girder, 2, 0.6);
         }
-        for (int k = 0; k < 2; ++k) { // the struts the gondola hangs from
-            cairo_move_to(cr, W * (0.36 + 0.28 * k), H * 0.2);
+        for (int k = 1; k < 4; ++k) { // and the long girders along it
+            cairo_move_to(cr, -60, -k * 14.0);
+            cairo_curve_to(cr, W * 0.2, H * 0.3 - k * 18, W * 0.8, H * 0.3 - k * 18, W + 60, -k * 14.0);
+            Stroke(cr, girder, 1.5, 0.45);
+        }
+        cairo_restore(cr);
+        cairo_move_to(cr, -60, 0);
+        cairo_curve_to(cr, W * 0.2, H * 0.3, W * 0.8, H * 0.3, W + 60, 0);
+        Stroke(cr, Rgba{60, 62, 68, 255}, 3);
+        for (int k = 0; k < 2; ++k) { // the struts the gondola hangs from, out of the belly
+            cairo_move_to(cr, W * (0.36 + 0.28 * k), H * 0.19);
             cairo_line_to(cr, W * (0.42 + 0.16 * k), H * 0.4);
             Stroke(cr, Rgba{50, 50, 54, 255}, 6);
         }
         return Save_Picture(p, root, image, false);
     }
-    // On the back of the hull: a vast silver curve, its girders showing through the fabric.
+    // On the back of the hull: a vast silver curve from its crest in the middle of the view
+    // down past both sides, its girders showing through the fabric.
     const double top = H * 0.5;
-    cairo_move_to(cr, -100, H);
-    cairo_curve_to(cr, -60, top, W + 60, top, W + 100, H);
-    cairo_close_path(cr);
-    Fill_V(cr, top, H, Rgba{196, 200, 206, 255}, Rgba{110, 114, 124, 255}, true);
-    Stroke(cr, Rgba{80, 84, 90, 255}, 3);
-    for (int k = -8; k <= 8; ++k) { // the rings
-        cairo_move_to(cr, W / 2 + k * 70, top + 60 - std::abs(k) * 2);
+    auto edge = [&](double x) { return top + H * 0.1 * std::pow((x - W / 2) / (W / 2), 2.0); };
+    auto hull = [&] {
+        cairo_move_to(cr, 0, edge(0));
+        for (double x = 8; x <= W; x += 8) cairo_line_to(cr, x, edge(x));
+        cairo_line_to(cr, W, H);
+        cairo_line_to(cr, 0, H);
+        cairo_close_path(cr);
+    };
+    hull();
+    Fill_V(cr, top, H, Rgba{200, 204, 210, 255}, Rgba{110, 114, 124, 255});
+    cairo_save(cr);
+    hull();
+    cairo_clip(cr);
+    for (int k = -8; k <= 8; ++k) { // the rings, running down and out from the crest
+        cairo_move_to(cr, W / 2 + k * 70, edge(W / 2 + k * 70) - 2);
         cairo_line_to(cr, W / 2 + k * 150, H);
         Stroke(cr, Rgba{130, 134, 140, 255}, 2, 0.7);
     }
-    for (int k = 1; k < 5; ++k) {
-        cairo_move_to(cr, 0, top + k * 40 + 40);
-        cairo_curve_to(cr, W * 0.3, top + k * 30, W * 0.7, top + k * 30, W, top + k * 40 + 40);
+    for (int k = 1; k < 5; ++k) { // the long girders, following the curve down the flanks
+        const double drop = k * 34.0 + k * k * 6.0;
+        cairo_move_to(cr, 0, edge(0) + drop);
+        for (double x = 8; x <= W; x += 8)
+            cairo_line_to(cr, x, edge(x) + drop * (1 + 0.6 * std::pow((x - W / 2) / (W / 2), 2.0)));
         Stroke(cr, Rgba{130, 134, 140, 255}, 1.5, 0.6);
     }
-    cairo_move_to(cr, 0, top + 52); // the catwalk rail along the top
-    cairo_curve_to(cr, W * 0.3, top + 12, W * 0.7, top + 12, W, top + 52);
-    Stroke(cr, Rgba{60, 60, 64, 255}, 4);
-    if (view == "fins") {
-        cairo_move_to(cr, W * 0.55, top + 20);
+    cairo_restore(cr);
+    cairo_move_to(cr, 0, edge(0)); // the hull's outline against the sky
+    for (double x = 8; x <= W; x += 8) cairo_line_to(cr, x, edge(x));
+    Stroke(cr, Rgba{80, 84, 90, 255}, 3);
+    for (double x = W * 0.08; x <= W * 0.92; x += 36) { // the catwalk's rail along the crest, on the hull
+        cairo_move_to(cr, x, edge(x) + 14);
+        cairo_line_to(cr, x, edge(x) + 2);
+        Stroke(cr, Rgba{60, 60, 64, 255}, 2.5);
+    }
+    cairo_move_to(cr, W * 0.08, edge(W * 0.08) + 3);
+    for (double x = W * 0.08; x <= W * 0.92; x += 8) cairo_line_to(cr, x, edge(x) + 3);
+    Stroke(cr, Rgba{60, 60, 64, 255}, 3);
+    if (view == "fins") { // the tail fin standing up from the hull at the right
+        const double x0 = W * 0.55, x1 = W * 0.98;
+        cairo_move_to(cr, x0, edge(x0) + 12);
         cairo_line_to(cr, W * 0.7, H * 0.06);
         cairo_line_to(cr, W * 0.9, H * 0.08);
-        cairo_line_to(cr, W * 0.98, top + 30);
+        cairo_line_to(cr, x1, edge(x1) + 12);
         cairo_close_path(cr);
         Fill_V(cr, H * 0.06, top, Rgba{180, 184, 190, 255}, Rgba{130, 134, 140, 255}, true);
-        Stroke(cr, Rgba{70, 74, 80, 255}, 3);
+        Stroke(cr, girder, 3);
         Emblem(cr, W * 0.8, H * 0.25, 50);
     } else if (view == "engines") {
-        for (int k = 0; k < 2; ++k) {
-            const double x = W * (0.08 + 0.66 * k), y = H * 0.3;
+        for (int k = 0; k < 2; ++k) { // the engine pods out on their struts from the flanks
+            const double x = W * (0.08 + 0.66 * k), y = H * 0.3, foot = x + 140 - 60 * k;
             cairo_move_to(cr, x + 100, y + 40);
-            cairo_line_to(cr, x + 140 - 60 * k, top + 40);
+            cairo_line_to(cr, foot, edge(foot) + 16);
             Stroke(cr, Rgba{60, 60, 64, 255}, 8);
             Engine_Pod(cr, x, y, 200, 70, k);
             Smoke(cr, rng, x + 200, y + 30, 120, 1.2, Rgba{80, 80, 84, 255}, 0.3);
@@ -477,7 +522,7 @@ bool Gal_Woods(const std::string& root, const std::string& image, const Arg_Read
     Sky(cr, W, H * 0.6, light == "noon" ? "day" : light);
     if (light == "evening") Glow(cr, W * 0.75, H * 0.42, 120, Rgba{255, 200, 120, 255}, 0.9);
     else Glow(cr, W * 0.2, H * 0.12, 70, Rgba{255, 250, 220, 255}, 0.9);
-    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 160 + k * 340, 60 + rng.Next() * 50, 220, kWhite, 0.8);
+    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 160 + k * 340, 60 + rng.Next() * 50, 220, light, 0.8);
     const Rgba far{58, 92, 66, 255}, near{40, 74, 44, 255};
     for (int k = 0; k < 26; ++k) Pine(cr, k * W / 25 + rng.Next() * 20, H * 0.56, 140 + rng.Next() * 60, far);
     Box_V(cr, 0, H * 0.55, W, H * 0.45, Rgba{130, 160, 84, 255}, Rgba{84, 118, 50, 255});
@@ -536,8 +581,7 @@ bool Gal_Sky(const std::string& root, const std::string& image, const Arg_Reader
     Sky(cr, W, H, light);
     if (light == "sunset" || light == "dusk") Glow(cr, W * 0.8, H * 0.7, 200, Rgba{255, 190, 110, 255}, 0.8);
     for (int k = 0; k < 9; ++k)
-        Cloud(cr, rng, rng.Next() * W, H * (0.1 + 0.85 * rng.Next()), 140 + rng.Next() * 220,
-              light == "sunset" ? Rgba{250, 210, 190, 255} : kWhite, 0.75);
+        Cloud(cr, rng, rng.Next() * W, H * (0.1 + 0.85 * rng.Next()), 140 + rng.Next() * 220, light, 0.75);
     if (ground == "fields") { // far below: a patchwork of fields and a river
         cairo_move_to(cr, 0, H * 0.8);
         cairo_curve_to(cr, W * 0.3, H * 0.76, W * 0.7, H * 0.76, W, H * 0.8);
@@ -632,7 +676,8 @@ void Hull_Cover(cairo_t* cr, Rng&, double W, double H, const std::string&) {
     cairo_move_to(cr, 0, H);
     cairo_curve_to(cr, W * 0.25, H * 0.2, W * 0.75, H * 0.2, W, H);
     cairo_close_path(cr);
-    Fill_V(cr, H * 0.2, H, Rgba{206, 210, 216, 255}, Rgba{140, 144, 152, 255});
+    // Lit at its crest, its foot the tone of the hull's back where it stands on it.
+    Fill_V(cr, H * 0.2, H, Rgba{214, 218, 224, 255}, Rgba{186, 190, 197, 255});
     for (int k = 0; k < 16; ++k) {
         const double x = k * W / 15, y = H * (0.2 + 0.8 * std::pow(std::fabs(x - W / 2) / (W / 2), 2.0)) + 4;
         cairo_rectangle(cr, x, y - 30, 5, 30);
@@ -1462,15 +1507,23 @@ namespace painters {
 
 namespace {
 
-void Night_Veil(cairo_t* cr, double W, double H, Rng& rng) {
-    cairo_rectangle(cr, 0, 0, W, H);
-    Fill(cr, Rgba{8, 12, 40, 255}, 0.55);
-    for (int k = 0; k < 60; ++k) {
-        Circle(cr, rng.Next() * W, rng.Next() * H * 0.35, 1 + rng.Next() * 1.5);
-        Fill(cr, kWhite, 0.8);
+// The sky above a place down to its horizon `h`: by day a blue one with heaped clouds, by
+// night a dark one with its stars, the moon and a few dark clouds over them.
+void Place_Sky(cairo_t* cr, Rng& rng, double W, double h, bool night) {
+    const Daylight& d = *Find_Daylight(night ? "night" : "day");
+    Box_V(cr, 0, 0, W, h, d.top, d.low);
+    if (night) {
+        for (int k = 0; k < 90; ++k) {
+            Circle(cr, rng.Next() * W, rng.Next() * h * 0.85, 0.8 + rng.Next() * 1.4);
+            Fill(cr, kWhite, 0.5 + 0.5 * rng.Next());
+        }
+        Glow(cr, W * 0.66, h * 0.22, 90, Rgba{200, 210, 240, 255}, 0.35);
+        Circle(cr, W * 0.66, h * 0.22, 22);
+        Fill(cr, Rgba{240, 236, 210, 255});
     }
-    Circle(cr, W * 0.82, H * 0.12, 22);
-    Fill(cr, Rgba{240, 236, 210, 255});
+    for (int k = 0; k < 3; ++k)
+        Heaped_Cloud(cr, rng, 160 + k * 330 + rng.Next() * 40, h * (0.36 + 0.12 * rng.Next()), 220, 96, d,
+                     night ? 1.0 : -1.0);
 }
 
 void Cottage(cairo_t* cr, double x, double base, double w, double h, Rgba wall, Rgba roof) {
@@ -1498,8 +1551,6 @@ namespace {
 
 // The landing beach: the sea, the sand, steel hedgehogs, a bunker
 void Landing_Beach(cairo_t* cr, Rng& rng, double W, double H, const std::string&) {
-    Sky(cr, W, H * 0.45, "day");
-    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 160 + k * 330, 70 + rng.Next() * 50, 220, kWhite, 0.8);
     Sea_Band(cr, rng, W, H * 0.42, H * 0.2);
     cairo_move_to(cr, 0, H * 0.62);
     cairo_curve_to(cr, W * 0.3, H * 0.58, W * 0.7, H * 0.66, W, H * 0.6);
@@ -1523,7 +1574,7 @@ void Landing_Beach(cairo_t* cr, Rng& rng, double W, double H, const std::string&
     Fill(cr, kBlack);
 }
 
-void Farms_Or_Barn(cairo_t* cr, Rng& rng, double W, double H, const std::string& place) {
+void Farms_Or_Barn(cairo_t* cr, Rng&, double W, double H, const std::string& place) {
     if (place == "straw") { // inside the barn: beams, bales, light through the door
         Box_V(cr, 0, 0, W, H, Rgba{110, 76, 44, 255}, Rgba{70, 46, 26, 255});
         for (int k = 0; k < 14; ++k) {
@@ -1542,8 +1593,6 @@ void Farms_Or_Barn(cairo_t* cr, Rng& rng, double W, double H, const std::string&
             }
         Box_V(cr, 0, H * 0.92, W, H * 0.08, Rgba{160, 130, 70, 255}, Rgba{120, 96, 50, 255});
     } else { // farmland: a patchwork of fields, a farmhouse, haystacks
-        Sky(cr, W, H * 0.5, "day");
-        for (int k = 0; k < 3; ++k) Cloud(cr, rng, 160 + k * 330, 60 + rng.Next() * 60, 240, kWhite, 0.8);
         for (int band = 0; band < 5; ++band) {
             const double y0 = H * (0.46 + band * 0.11);
             cairo_move_to(cr, 0, y0);
@@ -1563,8 +1612,6 @@ void Farms_Or_Barn(cairo_t* cr, Rng& rng, double W, double H, const std::string&
 }
 
 void Village_Or_Garden(cairo_t* cr, Rng& rng, double W, double H, const std::string& place) {
-    Sky(cr, W, H * 0.55, "day");
-    for (int k = 0; k < 3; ++k) Cloud(cr, rng, 160 + k * 330, 60 + rng.Next() * 60, 220, kWhite, 0.8);
     if (place == "village") {
         cairo_rectangle(cr, W * 0.46, H * 0.12, W * 0.06, H * 0.44); // the church spire
         Fill(cr, Rgba{190, 184, 170, 255});
@@ -1689,16 +1736,13 @@ void Fortress_Crag(cairo_t* cr, Rng& rng, double W, double H, const std::string&
 struct Named_Place {
     const char* name;
     void (*draw)(cairo_t*, Rng&, double, double, const std::string&);
+    double horizon; // the share of the picture the open sky takes above the place; 0 indoors
 };
 const Named_Place kPlaces[] = {
-    {"beach", Landing_Beach},
-    {"farms", Farms_Or_Barn},
-    {"straw", Farms_Or_Barn},
-    {"village", Village_Or_Garden},
-    {"garden", Village_Or_Garden},
-    {"cave", Cave_Or_Lab},
-    {"lab", Cave_Or_Lab},
-    {"fortress", Fortress_Crag},
+    {"beach", Landing_Beach, 0.45},     {"farms", Farms_Or_Barn, 0.5},
+    {"straw", Farms_Or_Barn, 0.0},      {"village", Village_Or_Garden, 0.62},
+    {"garden", Village_Or_Garden, 0.5}, {"cave", Cave_Or_Lab, 0.0},
+    {"lab", Cave_Or_Lab, 0.0},          {"fortress", Fortress_Crag, 0.0},
 };
 
 } // namespace
@@ -1719,8 +1763,15 @@ bool Gal_Place(const std::string& root, const std::string& image, const Arg_Read
         r.error = "unknown place '" + place + "'";
         return false;
     }
+    // The sky first, then the place over it; by night the place is laid in the night's light
+    // and the stars stay behind the clouds, the roofs and the tower.
+    const bool night = r.Str("night", "0") == "1";
+    if (drawn->horizon > 0) Place_Sky(cr, rng, W, H * drawn->horizon, night);
+    cairo_push_group(cr);
     drawn->draw(cr, rng, W, H, place);
-    if (r.Str("night", "0") == "1") Night_Veil(cr, W, H, rng);
+    if (night) Light_Over(cr, *Find_Daylight("night"));
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
     return Save_Picture(p, root, image, false);
 }
 

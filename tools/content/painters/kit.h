@@ -5,6 +5,9 @@
 
 #include <cairo.h>
 
+#include <string>
+
+#include "content/painters/paint.h"
 #include "content/writers/art.h"
 
 namespace painters {
@@ -48,5 +51,43 @@ void Fill(cairo_t* cr, writers::Rgba c, double a = 1.0);
 void Fill_Keep(cairo_t* cr, writers::Rgba c, double a = 1.0);
 void Stroke(cairo_t* cr, writers::Rgba c, double width, double a = 1.0);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+
+// The light of a time of day, one for every outdoor picture of that time: the sky's colours
+// from its top down to the horizon, the lit and shaded sides of its clouds, and the wash
+// that lays the same light over the land, the vehicles and the people under it (a shadow
+// tone the picture is dimmed toward, then a glow it is warmed toward).
+struct Daylight {
+    const char* name;
+    writers::Rgba top, low;               // the sky at its top and at the horizon
+    writers::Rgba cloud_lit, cloud_shade; // a cloud's sunlit crown and its underside
+    writers::Rgba shadow;                 // what the light dims a picture toward, and how far
+    double shadow_share;
+    writers::Rgba glow; // what it warms a picture toward, and how far
+    double glow_share;
+};
+// day (noon), morning, afternoon, dawn, dusk, night, overcast, storm or smoke (a sky under
+// the smoke of a fire); nullptr for another name. The names, for messages.
+const Daylight* Find_Daylight(const std::string& name);
+std::string Daylight_Names();
+// The light of a sky of that time; a storm by night (`night` set) is black, its clouds lit
+// only at their edges. Nullptr for an unknown time.
+const Daylight* Sky_Daylight(const std::string& time, bool night);
+// Lays the light over everything painted so far (inside the current clip); what is
+// transparent stays transparent, so a keyed or soft-edged picture keeps its outline.
+void Light_Over(cairo_t* cr, const Daylight& d);
+// A heaped cloud in that light: soft lobes on a flat base `w` wide and `h` tall at its
+// crown, lit from the side `sun_x` (-1 the left, 1 the right), shaded underneath. `flat` 0
+// heaps it, toward 1 spreads it into a low bank (an overcast or a storm). Nothing is drawn
+// below the base.
+void Heaped_Cloud(cairo_t* cr, Seeded_Rng& rng, double cx, double base, double w, double h, const Daylight& d,
+                  double sun_x = 0.5, double flat = 0.0);
+
+// A plume of smoke rising from (x0, y0) to (x1, y1) in soft puffs that grow from r0 to r1
+// and thin out from `a0` to `a1` as they rise, `c` at the foot and paler above; `phase` (0
+// to 1) moves the puffs along it, for the cells of a drifting plume. Every puff lies within
+// its radius of the line, so a plume whose top end stands r1 inside its picture fades out
+// there instead of being cut off.
+void Smoke_Plume(cairo_t* cr, Seeded_Rng& rng, double x0, double y0, double x1, double y1, double r0, double r1,
+                 writers::Rgba c, double a0 = 0.85, double a1 = 0.0, double phase = 0.0);
 
 } // namespace painters

@@ -10,8 +10,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include "content/painters/camp_art.h"
-#include "content/painters/paint.h"
+#include "content/painters/kit.h"
 #include "content/painters/page_art.h"
+#include "content/painters/paint.h"
 #include "content/painters/people.h"
 #include "content/painters/picture_facts.h"
 #include "content/painters/registry.h"
@@ -369,11 +370,8 @@ Frac_Rect Camp_Burning(cairo_t* cr, Rng& rng, double W, double H, const std::str
             Fill_Shaded(cr, cairo_pattern_create_linear(0, base - fh, 0, base), Rgba{255, 150, 40, 255}, 1.3f,
                         0.8f, false);
         }
-        Set_Rgb(cr, Rgba{60, 56, 56, 255}, 0.45);
-        for (int p = 0; p < 4; ++p) {
-            cairo_arc(cr, cx + p * 14 - 10, H * 0.5 - p * 26 - rng.Next() * 10, 16 + p * 6, 0, 6.2832);
-            cairo_fill(cr);
-        }
+        // The smoke rising from the fire and drifting off, fading before the top.
+        Smoke_Plume(cr, rng, cx, base - 40, cx + 30 + rng.Next() * 20, 40, 10, 34, Rgba{56, 50, 50, 255}, 0.7, 0.05);
     }
     Wire(cr, W, H * 0.92);
     return Frac_Rect{0, 0, 0, 0};

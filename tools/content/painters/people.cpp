@@ -858,7 +858,13 @@ void Hat(cairo_t* cr, const Look& l, const Frame& f, bool back) {
 
 // ---- A person, a dog, the player from behind -------------------------------------------
 
-void Person(cairo_t* cr, const Look& l, int frame, double x, double y, double w, double h) {
+// The top of the person's head or hat in the cell (the chef's toque stands tallest).
+double Crown(const Look& l, const Frame& f) {
+    if (l.hat == "chef") return f.hy - f.hry * 1.55 - f.hr * 0.55;
+    return f.hy - f.hry * 1.4;
+}
+
+void Bust(cairo_t* cr, const Look& l, int frame, double x, double y, double w, double h) {
     const Frame f = Frame_Of(x, y, w, h);
     Rng rng(7); // stubble and beard strands the same in every cell
     Hair_Behind(cr, l, f);
@@ -876,6 +882,20 @@ void Person(cairo_t* cr, const Look& l, int frame, double x, double y, double w,
     Moustache(cr, l, f, my);
     Face_Marks(cr, l, f, ey, my, frame, rng);
     Hat(cr, l, f, false);
+}
+
+void Person(cairo_t* cr, const Look& l, int frame, double x, double y, double w, double h) {
+    // A hat that would stand out of the top of the cell: the whole bust drawn smaller about
+    // the foot of the cell, the top of the hat a little inside it.
+    const double room = y + h * 0.03, crown = Crown(l, Frame_Of(x, y, w, h));
+    if (crown >= room) return Bust(cr, l, frame, x, y, w, h);
+    const double s = (h * 0.97) / (y + h - crown);
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -(x + w / 2), -(y + h));
+    Bust(cr, l, frame, x, y, w, h);
+    cairo_restore(cr);
 }
 
 void Back_View(cairo_t* cr, const Look& l, int frame, double x, double y, double w, double h) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/painters/cut_art.h"
 #include "content/painters/kit.h"
 #include "content/painters/paint.h"
 #include "content/writers/art.h"
@@ -376,6 +377,8 @@ bool Story_Lock(const std::string& root, const std::string& image, const Arg_Rea
 bool Story_Warship(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const int tilt = r.Int("tilt", 0, -30, 30);
     const bool burning = r.Int("fire", 1, 0, 1) == 1;
+    const Daylight* light = Light_Arg(r);
+    if (!r.error.empty()) return false;
     const double W = 512, H = 256;
     Paint p((int)W, (int)H);
     cairo_t* cr = p.cr();
@@ -430,18 +433,23 @@ bool Story_Warship(const std::string& root, const std::string& image, const Arg_
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    for (int k = 0; k < 9; ++k) {
-        if (burning) cairo_set_source_rgba(cr, 0.12, 0.12, 0.14, 1);
-        else cairo_set_source_rgba(cr, 0.45, 0.45, 0.47, 0.9 - k * 0.08);
-        cairo_arc(cr, W * (burning ? 0.55 : 0.6) + k * (burning ? 14 : -16) + d.Next() * 10, H * 0.36 - k * 12,
-                  14 + k * 3, 0, kStoryTurn);
-        cairo_fill(cr);
-    }
+    // The smoke blows back from the funnels and thins out before the top of the picture.
+    Seeded_Rng puffs(Name_Hash(image), 3u);
+    if (burning)
+        Smoke_Plume(cr, puffs, W * 0.57, H * 0.4, W * 0.82, 44, 14, 40, Rgba{28, 28, 32, 255}, 0.95, 0.15);
+    else
+        Smoke_Plume(cr, puffs, W * 0.6, H * 0.42, W * 0.3, 36, 10, 32, Rgba{110, 110, 114, 255}, 0.8, 0.0);
     // The sea closing over the waterline of a sinking ship; a wake behind one under way.
-    if (burning) {
-        Set_Rgb(cr, Rgba{24, 40, 66, 255});
+    if (burning) { // the hull below the water's line seen darkly through the sea, foam along the line
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
         cairo_rectangle(cr, 0, H * 0.78, W, H * 0.22);
+        cairo_set_source_rgba(cr, 0.09, 0.16, 0.26, 0.88);
         cairo_fill(cr);
+        cairo_rectangle(cr, 0, H * 0.78 - 2, W, 4);
+        cairo_set_source_rgba(cr, 0.9, 0.92, 0.94, 0.7);
+        cairo_fill(cr);
+        cairo_restore(cr);
     } else {
         for (int k = 0; k < 5; ++k) {
             cairo_set_source_rgba(cr, 1, 1, 1, 0.7 - k * 0.1);
@@ -449,7 +457,8 @@ bool Story_Warship(const std::string& root, const std::string& image, const Arg_
             cairo_fill(cr);
         }
     }
-    return Save_Picture(p, root, image, true);
+    if (light != nullptr) Light_Over(cr, *light);
+    return Save_Picture(p, root, image, false);
 }
 
 } // namespace painters

@@ -26,7 +26,8 @@ bool Story_Alarm(const std::string& root, const std::string& image, const Arg_Re
 bool Story_Lock(const std::string& root, const std::string& image, const Arg_Reader& r);
 // A warship of the enemy's fleet burning and sinking by the stern, `tilt` degrees (-30 to
 // 30) down by the bow or stern, the sea over its waterline; `fire=0` under way instead, grey
-// smoke trailing from its funnels.
+// smoke trailing from its funnels; `light=` the time of day it is seen in (as the cut-scenes'
+// lights). Soft-edged, for plain slots.
 bool Story_Warship(const std::string& root, const std::string& image, const Arg_Reader& r);
 
 } // namespace painters
