@@ -20,6 +20,8 @@ void Quiet_Logs() {
     });
 }
 
+constexpr double kLoopTail = 5.0;  // seconds
+
 struct Event {
     size_t frame;
     bool on;
@@ -36,6 +38,8 @@ std::vector<float> Render_Score(const Score& score, const std::string& sound_fon
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.reverb.active", 1);
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    // Only the samples of the programs a score uses are read from the (large) font.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     fluid_settings_setnum(settings, "synth.reverb.room-size", 0.5);
     fluid_settings_setnum(settings, "synth.reverb.damp", 0.3);
@@ -56,15 +60,19 @@ std::vector<float> Render_Score(const Score& score, const std::string& sound_fon
 
     const double frames_per_beat = 60.0 / score.tempo * rate;
     const size_t length = (size_t)std::llround(score.beats * frames_per_beat);
-    const size_t total = length + (size_t)(tail * rate);
+    // A loop renders on past its end long enough for the slowest release and the reverb to
+    // die away; all of that is laid over its head.
+    const size_t total = length + (size_t)((score.loop ? kLoopTail : tail) * rate);
     std::vector<Event> events;
     dsp::Rng human{dsp::Seed(std::to_string(score.notes.size()) + std::to_string(score.tempo))};
     for (const Note& n : score.notes) {
         const Track& t = score.tracks[n.track];
         const int vel = std::clamp(n.velocity + (int)(human.bi() * 6), 1, 127);
         const size_t on = (size_t)std::llround(n.beat * frames_per_beat);
-        // Melodic notes let go a little early so repeated notes speak; drums are struck.
-        const double held = t.program < 0 ? std::min(n.length, 0.25) : n.length * 0.92;
+        // Melodic notes let go a little early so repeated notes speak; drums are struck. In
+        // a loop the notes of the last beat are held to the end, into the first bar.
+        const bool into_head = score.loop && n.beat + n.length >= score.beats - 1e-6;
+        const double held = t.program < 0 ? std::min(n.length, 0.25) : into_head ? n.length : n.length * 0.92;
         events.push_back({on, true, t.channel, n.key, vel});
         events.push_back({on + (size_t)std::llround(held * frames_per_beat), false, t.channel, n.key, 0});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -49,10 +50,16 @@ struct Line_Note {
     int key, accent;
 };
 
+struct Pattern_Line {
+    int track;
+    std::vector<Line_Note> notes;
+    double beats;
+    bool inherited;  // copied from the pattern this one is "like"
+};
+
 struct Pattern {
     std::string name;
-    std::vector<std::pair<int, std::vector<Line_Note>>> lines;  // track, notes
-    std::vector<double> line_beats;
+    std::vector<Pattern_Line> lines;
 };
 
 } // namespace
@@ -106,6 +113,16 @@ bool Parse_Score(const std::string& text, Score& out, std::string& error) {
         } else if (head == "pattern") {
             Pattern p;
             if (!(words >> p.name)) return fail("pattern needs a name");
+            for (const Pattern& o : patterns)
+                if (o.name == p.name) return fail("pattern '" + p.name + "' given twice");
+            if (std::string like; words >> like) {
+                std::string base;
+                if (like != "like" || !(words >> base)) return fail("a pattern is followed only by 'like <pattern>'");
+                const auto b = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& x) { return x.name == base; });
+                if (b == patterns.end()) return fail("pattern '" + p.name + "' is like unknown pattern '" + base + "'");
+                p.lines = b->lines;
+                for (Pattern_Line& l : p.lines) l.inherited = true;
+            }
             patterns.push_back(p);
         } else if (head == "song") {
             for (std::string w; words >> w;) song.push_back(w);
@@ -145,8 +162,10 @@ bool Parse_Score(const std::string& text, Score& out, std::string& error) {
                 }
                 beat += length;
             }
-            patterns.back().lines.push_back({track, notes});
-            patterns.back().line_beats.push_back(beat);
+            // A part's own line replaces what a "like" pattern gave that part.
+            std::vector<Pattern_Line>& lines = patterns.back().lines;
+            std::erase_if(lines, [&](const Pattern_Line& l) { return l.inherited && l.track == track; });
+            lines.push_back({track, notes, beat, false});
         }
     }
     if (out.tracks.empty()) return fail("no track");
@@ -161,24 +180,34 @@ bool Parse_Score(const std::string& text, Score& out, std::string& error) {
             t.channel = channel++;
         }
     }
-    for (const std::string& name : song) {
+    for (const std::string& entry : song) {
+        // "A^5" plays pattern A five semitones up, "A^-2" two down (the drums stay).
+        const size_t caret = entry.find('^');
+        const std::string name = entry.substr(0, caret);
+        int shift = 0;
+        if (caret != std::string::npos) {
+            char* end = nullptr;
+            const std::string amount = entry.substr(caret + 1);
+            shift = (int)std::strtol(amount.c_str(), &end, 10);
+            if (amount.empty() || *end || shift < -24 || shift > 24)
+                return fail("song entry '" + entry + "' moves by -24 to 24 semitones");
+        }
         const auto p = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& x) { return x.name == name; });
         if (p == patterns.end()) return fail("song names unknown pattern '" + name + "'");
         double beats = 0;
-        for (double b : p->line_beats) beats = std::max(beats, b);
+        for (const Pattern_Line& l : p->lines) beats = std::max(beats, l.beats);
         const double bars = beats / out.meter;
         if (beats <= 0 || std::fabs(bars - std::round(bars)) > 1e-6)
             return fail("pattern '" + name + "' is not a whole number of bars");
-        for (size_t l = 0; l < p->lines.size(); ++l) {
-            const double len = p->line_beats[l];
-            const double reps = beats / len;
+        for (const Pattern_Line& l : p->lines) {
+            const double reps = l.beats > 0 ? beats / l.beats : 0.5;
             if (std::fabs(reps - std::round(reps)) > 1e-6)
                 return fail("a line of pattern '" + name + "' does not divide its length");
-            const auto& [track, notes] = p->lines[l];
+            const int moved = out.tracks[l.track].program < 0 ? 0 : shift;
             for (int r = 0; r < (int)std::round(reps); ++r)
-                for (const Line_Note& n : notes)
-                    out.notes.push_back({out.beats + r * len + n.beat, n.length, track, n.key,
-                                         std::clamp(out.tracks[track].velocity + n.accent, 1, 127)});
+                for (const Line_Note& n : l.notes)
+                    out.notes.push_back({out.beats + r * l.beats + n.beat, n.length, l.track, std::clamp(n.key + moved, 0, 127),
+                                         std::clamp(out.tracks[l.track].velocity + n.accent, 1, 127)});
         }
         out.beats += beats;
     }
@@ -188,7 +217,19 @@ bool Parse_Score(const std::string& text, Score& out, std::string& error) {
 
 std::string Sound_Font_Path() {
     if (const char* env = std::getenv("VARNOTH_SOUNDFONT"); env && *env) return env;
-    return VARNOTH_DEFAULT_SOUNDFONT;
+    return Installed_Sound_Font(VARNOTH_DEFAULT_SOUNDFONTS);
+}
+
+std::string Installed_Sound_Font(const std::string& candidates) {
+    std::string first;
+    std::istringstream in(candidates);
+    for (std::string path; std::getline(in, path, ':');) {
+        if (path.empty()) continue;
+        if (first.empty()) first = path;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return first;
 }
 
 } // namespace music

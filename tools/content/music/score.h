@@ -11,7 +11,10 @@
 //   pattern A            a section; each line below gives one part's notes:
 //   lead c5 e5 g5:2 | c6:4
 //   drums k h s h
-//   song A A B A         the order of the sections
+//   pattern A2 like A    a variation: A's lines, but each part given below replaces A's line
+//   lead e5:4 | ...      for that part (a part silenced: "lead r:4")
+//   song A A2 B A^5      the order of the sections; "^n" moves a section n semitones (the
+//                        drums stay)
 //
 // A note is a name with its octave (c4 is middle C), "r" a rest, a drum a short name
 // (k kick, s snare, h hat, o open hat, c crash, rd ride, tl/tm/th toms, cl clap, tb tambourine,
@@ -64,13 +67,18 @@ struct Score_Text {
 std::span<const Score_Text> Scores();
 
 // Renders a score to mono samples at `rate` through the sound font. A looping score is
-// exactly its length, the notes still sounding at its end wrapped onto its head so the
-// loop joins; a score that plays once gets `tail` seconds to ring out and fades.
+// exactly its length: what still sounds past its end (releases, reverb) is laid over its
+// head, as it sounds when the loop comes round, and the notes of its last beat are held up
+// to the seam; a score that plays once gets `tail` seconds to ring out and fades.
 // Empty (and `error` set) when the sound font cannot be loaded.
 std::vector<float> Render_Score(const Score& score, const std::string& sound_font, int rate, std::string& error,
                                 double tail = 2.5);
 
-// The General MIDI sound font: $VARNOTH_SOUNDFONT when set, else the installed one.
+// The General MIDI sound font: $VARNOTH_SOUNDFONT when set, else the first installed of the
+// build's list (the fuller FluidR3 set, then the small TimGM6mb one).
 std::string Sound_Font_Path();
+// The first file of a ':'-separated list that exists; the first named when none does (so
+// the error names the font that was wanted).
+std::string Installed_Sound_Font(const std::string& candidates);
 
 } // namespace music

@@ -146,10 +146,10 @@ constexpr Effect_Recipe kEffects[] = {
 
 // The ambient streams.
 constexpr Ambience_Recipe kAmbience[] = {
-    {"rain.ogg", "rain", 8.0f, 0.45f, true},       {"waves.ogg", "waves", 10.0f, 0.5f, true},
-    {"woods.ogg", "woods", 10.0f, 0.45f, true},    {"burn.wav", "burn", 6.0f, 0.5f, true},
+    {"rain.ogg", "rain", 52.0f, 0.45f, true},      {"waves.ogg", "waves", 60.0f, 0.5f, true},
+    {"woods.ogg", "woods", 56.0f, 0.45f, true},    {"burn.wav", "burn", 48.0f, 0.5f, true},
     {"snore.wav", "snore", 4.0f, 0.45f, false},    {"exhaust.ogg", "exhaust", 4.0f, 0.45f, true},
-    {"airplane.wav", "airplane", 6.0f, 0.5f, true}, {"wind.wav", "wind", 8.0f, 0.45f, true},
+    {"airplane.wav", "airplane", 6.0f, 0.5f, true}, {"wind.wav", "wind", 50.0f, 0.45f, true},
     {"tank_engine.ogg", "tank", 6.0f, 0.55f, true},
 };
 

@@ -19,6 +19,9 @@ namespace {
 constexpr int kCellW = 300, kCellH = 134, kColumns = 8;
 constexpr int kLabelH = 16, kWaveH = 40, kSpecH = 70, kPad = 4;
 constexpr int kFft = 512;
+// A loop's seam, zoomed: its last and first 50 ms joined, at the right of the waveform.
+constexpr int kSeamW = 84;
+constexpr float kSeamSeconds = 0.05f;
 
 void Fft(std::vector<std::complex<float>>& a) {
     const size_t n = a.size();
@@ -49,8 +52,27 @@ void Heat(float v, float& r, float& g, float& b) {
     b = std::clamp(0.25f + (v < 0.4f ? v : 0.8f - v) * 1.2f, 0.0f, 1.0f) * (v > 0.9f ? 2.0f * v - 1.0f : 1.0f);
 }
 
-void Draw_Cell(cairo_t* cr, int x0, int y0, const std::string& name, const std::string& label, const Decoded* d,
-               const std::string& error) {
+// The samples from `from` (taken round the loop), `count` of them, as columns of their range
+// over `width` pixels at `x`, centred on `mid`, `scale` pixels for full level.
+void Draw_Range(cairo_t* cr, const std::vector<float>& s, long from, size_t count, double x, int width, double mid,
+                double scale) {
+    const long n = (long)s.size();
+    for (int c = 0; c < width; ++c) {
+        const size_t a = count * c / width, b = std::max(a + 1, count * (c + 1) / width);
+        float lo = 1, hi = -1;
+        for (size_t i = a; i < b; ++i) {
+            const float v = s[(size_t)(((from + (long)i) % n + n) % n)];
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        const bool clip = hi >= 0.999f || lo <= -0.999f;
+        cairo_set_source_rgb(cr, clip ? 1.0 : 0.4, clip ? 0.2 : 0.9, clip ? 0.2 : 0.5);
+        cairo_rectangle(cr, x + c, mid - hi * scale, 1, std::max(1.0, (hi - lo) * scale));
+        cairo_fill(cr);
+    }
+}
+
+void Draw_Cell(cairo_t* cr, int x0, int y0, const std::string& name, const std::string& label, bool loops,
+               const Decoded* d, const std::string& error) {
     cairo_set_source_rgb(cr, d ? 0.12 : 0.45, 0.12, 0.14);
     cairo_rectangle(cr, x0 + 1, y0 + 1, kCellW - 2, kCellH - 2);
     cairo_fill(cr);
@@ -62,20 +84,31 @@ void Draw_Cell(cairo_t* cr, int x0, int y0, const std::string& name, const std::
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 9);
     cairo_set_source_rgb(cr, 0.7, 0.8, 0.9);
-    cairo_move_to(cr, x0 + kPad + 150, y0 + 12);
-    cairo_show_text(cr, d ? label.c_str() : error.substr(0, 40).c_str());
+    const std::string text = d ? label : error.substr(0, 40);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_move_to(cr, std::max(x0 + kPad + 120.0, x0 + kCellW - kPad - ext.x_advance), y0 + 12);
+    cairo_show_text(cr, text.c_str());
     if (!d || d->samples.empty() || d->rate <= 0) return;
     const std::vector<float>& s = d->samples;
     const int w = kCellW - 2 * kPad;
     // Waveform: the range of the samples under each column, clipping in red.
     const double mid = y0 + kLabelH + kWaveH / 2.0;
-    for (int c = 0; c < w; ++c) {
-        const size_t a = s.size() * c / w, b = std::max(a + 1, s.size() * (c + 1) / w);
-        float lo = 1, hi = -1;
-        for (size_t i = a; i < b && i < s.size(); ++i) lo = std::min(lo, s[i]), hi = std::max(hi, s[i]);
-        const bool clip = hi >= 0.999f || lo <= -0.999f;
-        cairo_set_source_rgb(cr, clip ? 1.0 : 0.4, clip ? 0.2 : 0.9, clip ? 0.2 : 0.5);
-        cairo_rectangle(cr, x0 + kPad + c, mid - hi * kWaveH / 2, 1, std::max(1.0, (hi - lo) * kWaveH / 2.0));
+    const int wave_w = loops ? w - kSeamW - 4 : w;
+    Draw_Range(cr, s, 0, s.size(), x0 + kPad, wave_w, mid, kWaveH / 2.0);
+    if (loops) {
+        // The seam: the last 50 ms, then the first, scaled to their own peak so that a step
+        // or a click shows; the join is the yellow line.
+        const size_t half = std::min(s.size(), (size_t)(kSeamSeconds * d->rate));
+        const double sx = x0 + kPad + w - kSeamW;
+        cairo_set_source_rgb(cr, 0.05, 0.07, 0.1);
+        cairo_rectangle(cr, sx, y0 + kLabelH, kSeamW, kWaveH);
+        cairo_fill(cr);
+        float peak = 1e-4f;
+        for (size_t i = 0; i < half; ++i) peak = std::max({peak, std::fabs(s[i]), std::fabs(s[s.size() - 1 - i])});
+        Draw_Range(cr, s, (long)(s.size() - half), 2 * half, sx, kSeamW, mid, kWaveH / 2.0 * 0.9 / peak);
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.2);
+        cairo_rectangle(cr, sx + kSeamW / 2, y0 + kLabelH, 1, kWaveH);
         cairo_fill(cr);
     }
     // Spectrogram on a log frequency axis.
@@ -121,11 +154,21 @@ bool Write_Sound_Sheet(const std::string& png, const std::string& root, std::str
     const fs::path dir = fs::path(root) / "data" / "SFX";
     // Order: effects by kind as the recipe table lists them, then the ambience, then music,
     // then anything else found.
-    std::map<std::string, std::pair<int, std::string>> order;
+    struct Place {
+        int rank;
+        std::string label;
+        bool loops;
+    };
+    std::map<std::string, Place> order;
     int rank = 0;
-    for (const Effect_Recipe& e : Effect_Recipes()) order[std::string(e.name) + ".wav"] = {rank++, Kind_Name(e.kind)};
-    for (const Ambience_Recipe& a : Ambience_Recipes()) order[a.file] = {rank++, std::string("ambience ") + a.kind};
-    for (const music::Score_Text& m : music::Scores()) order[m.file] = {rank++, "music"};
+    for (const Effect_Recipe& e : Effect_Recipes()) order[std::string(e.name) + ".wav"] = {rank++, Kind_Name(e.kind), false};
+    for (const Ambience_Recipe& a : Ambience_Recipes())
+        order[a.file] = {rank++, std::string("ambience ") + a.kind, a.loops};
+    for (const music::Score_Text& m : music::Scores()) {
+        music::Score score;
+        std::string why;
+        order[m.file] = {rank++, "music", music::Parse_Score(m.text, score, why) && score.loop};
+    }
     std::vector<std::pair<int, std::string>> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
@@ -133,7 +176,7 @@ bool Write_Sound_Sheet(const std::string& png, const std::string& root, std::str
         const std::string ext = entry.path().extension().string();
         if (ext != ".wav" && ext != ".ogg") continue;
         const auto it = order.find(name);
-        files.push_back({it == order.end() ? rank + 1 : it->second.first, name});
+        files.push_back({it == order.end() ? rank + 1 : it->second.rank, name});
     }
     if (files.empty()) {
         error = "no sound files in " + dir.string();
@@ -151,11 +194,13 @@ bool Write_Sound_Sheet(const std::string& png, const std::string& root, std::str
         std::string why;
         const bool ok = Decode_Sound((dir / name).string(), d, why);
         std::string label;
-        if (const auto it = order.find(name); it != order.end()) label = it->second.second;
-        char len[32];
-        std::snprintf(len, sizeof len, "  %.2f s", d.rate > 0 ? (double)d.samples.size() / d.rate : 0.0);
+        bool loops = false;
+        if (const auto it = order.find(name); it != order.end()) label = it->second.label, loops = it->second.loops;
+        char len[48];
+        std::snprintf(len, sizeof len, "  %s%.2f s", loops ? "loop " : "", d.rate > 0 ? (double)d.samples.size() / d.rate : 0.0);
         label += len;
-        Draw_Cell(cr, (int)(i % kColumns) * kCellW, (int)(i / kColumns) * kCellH, name, label, ok ? &d : nullptr, why);
+        Draw_Cell(cr, (int)(i % kColumns) * kCellW, (int)(i / kColumns) * kCellH, name, label, loops, ok ? &d : nullptr,
+                  why);
     }
     cairo_destroy(cr);
     const cairo_status_t st = cairo_surface_write_to_png(surface, png.c_str());

@@ -1,6 +1,7 @@
 // A contact sheet for reviewing the sound set by eye: one PNG with, for every sound under
 // <root>/data/SFX, its name, kind and length, its waveform and its spectrogram (log
-// frequency, 30 Hz at the bottom to 11 kHz at the top).
+// frequency, 30 Hz at the bottom to 11 kHz at the top); beside a loop's waveform, its seam:
+// the last and the first 50 ms joined, zoomed to their level, the join marked in yellow.
 #pragma once
 
 #include <string>

@@ -42,7 +42,7 @@ bool Write_Sound_Set(const std::string& dir, std::vector<std::string>& errors) {
             std::string error;
             const dsp::Buffer b = Render_Music(file, error);
             if (b.empty()) return error;
-            return writers::Write_OGG(dir + "/" + file, b, kRate, 0.3f) ? std::string() : "cannot write " + file;
+            return writers::Write_OGG(dir + "/" + file, b, kRate, kMusicQuality) ? std::string() : "cannot write " + file;
         });
     }
     for (const Ambience_Recipe& a : Ambience_Recipes()) {

@@ -12,6 +12,8 @@ namespace sound {
 // Loudness of the music: the mean level (RMS) every track is brought to, under a peak limit.
 inline constexpr float kMusicRms = 0.08f;
 inline constexpr float kMusicPeak = 0.9f;
+// Ogg Vorbis quality of the music (about 60 kbit/s for mono at the generator's rate).
+inline constexpr float kMusicQuality = 0.5f;
 
 // Renders one music stream by its file name; empty with `error` set on a fault.
 dsp::Buffer Render_Music(const std::string& file, std::string& error);
