@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <tuple>
 #include <string>
 
 #include "content/music/score.h"
@@ -60,20 +62,29 @@ float Loudest_Window(const std::vector<float>& b) {
 
 // The jump from the last sample back to the first, against the sound's own sample-to-sample
 // movement (its 99.9th percentile): a loop that joins is no rougher at the seam than inside.
-// A steady texture also keeps its level across the seam (music may well not: a held last
-// chord leads into a new bar).
-void Expect_Seamless(const std::vector<float>& b, const std::string& name, bool steady = true) {
-    ASSERT_GT(b.size(), 100u) << name;
+// And no step in level: the last and the first 50 ms are alike in loudness (RMS), within
+// `max_ratio` (a steady texture closely, music as one bar leads into the next).
+void Expect_Seamless(const std::vector<float>& b, const std::string& name, float max_ratio) {
+    ASSERT_GT(b.size(), (size_t)R / 10) << name;
     std::vector<float> d;
     for (size_t i = 1; i < b.size(); ++i) d.push_back(std::fabs(b[i] - b[i - 1]));
     std::sort(d.begin(), d.end());
     const float typical = d[d.size() * 999 / 1000];
     EXPECT_LE(std::fabs(b.front() - b.back()), std::max(typical, 0.002f)) << name << " steps at the seam";
-    if (!steady) return;
-    // The last and first 100 ms are alike in level.
-    const size_t w = R / 10;
+    const size_t w = R / 20;
     const float head = dsp::Rms(b, 0, w), tail = dsp::Rms(b, b.size() - w, w);
-    EXPECT_LT(std::max(head, tail), 2.5f * std::min(head, tail) + 0.005f) << name << " head " << head << " tail " << tail;
+    EXPECT_LE(std::max(head, tail), max_ratio * std::min(head, tail) + 0.002f)
+        << name << " changes level at the seam: head " << head << " tail " << tail;
+}
+
+// How much two loops of a kind may differ in level across the seam (RMS of 50 ms).
+constexpr float kTextureSeam = 1.5f;  // rain, waves, woods, the fire, wind
+constexpr float kEngineSeam = 2.0f;   // an engine's firing pulse beats against 50 ms
+constexpr float kMusicSeam = 2.5f;    // the downbeat of the first bar after the last
+
+// The ambient loops that may stay short: engines, whose seam is one more turn.
+bool Is_Engine(const std::string& file) {
+    return file == "exhaust.ogg" || file == "airplane.wav" || file == "tank_engine.ogg";
 }
 
 } // namespace
@@ -141,14 +152,19 @@ TEST(SoundEffects, FirearmsAreToldApartAndNoTwoFilesAreAlike) {
     }
 }
 
-TEST(SoundAmbience, LoopsJoinAndSnorePlaysOnce) {
+// The weather and the places run most of a minute and join; the engines join too; snore
+// plays once, silent at both ends.
+TEST(SoundAmbience, LoopsAreLongAndJoinAndSnorePlaysOnce) {
     for (const sound::Ambience_Recipe& a : sound::Ambience_Recipes()) {
         SCOPED_TRACE(a.file);
         const dsp::Buffer b = sound::Render_Ambience(a);
         EXPECT_EQ(b.size(), (size_t)(a.length * R));
         EXPECT_LT(dsp::Peak(b), 0.99f);
         if (a.loops) {
-            Expect_Seamless(b, a.file);
+            if (!Is_Engine(a.file)) {
+                EXPECT_GE(b.size(), (size_t)(45 * R));
+            }
+            Expect_Seamless(b, a.file, Is_Engine(a.file) ? kEngineSeam : kTextureSeam);
         } else {
             EXPECT_LT(std::fabs(b.front()), 0.01f);
             EXPECT_LT(std::fabs(b.back()), 0.01f);
@@ -156,14 +172,37 @@ TEST(SoundAmbience, LoopsJoinAndSnorePlaysOnce) {
     }
 }
 
-TEST(SoundAmbience, LoopSeamCheckCatchesACut) {
+// A long loop changes within itself: its loudness over ten-second stretches moves (gusts,
+// wave sets, spells of heavier rain), and no stretch is a copy of another.
+TEST(SoundAmbience, WeatherChangesSlowlyWithinItsLoop) {
+    for (const char* file : {"rain.ogg", "waves.ogg", "woods.ogg", "burn.wav", "wind.wav"}) {
+        SCOPED_TRACE(file);
+        const sound::Ambience_Recipe* recipe = nullptr;
+        for (const sound::Ambience_Recipe& a : sound::Ambience_Recipes())
+            if (file == std::string(a.file)) recipe = &a;
+        ASSERT_NE(recipe, nullptr);
+        const dsp::Buffer b = sound::Render_Ambience(*recipe);
+        std::vector<float> levels;
+        for (size_t at = 0; at + 2 * R <= b.size(); at += 2 * R) levels.push_back(dsp::Rms(b, at, 2 * R));
+        const auto [lo, hi] = std::minmax_element(levels.begin(), levels.end());
+        EXPECT_GT(*hi, 1.2f * *lo) << "the same all through";
+        const size_t ten = 10 * R;
+        for (size_t at = ten; at + ten <= b.size(); at += ten)
+            EXPECT_FALSE(std::equal(b.begin(), b.begin() + ten, b.begin() + at)) << "repeats at " << at / R << " s";
+    }
+}
+
+TEST(SoundAmbience, LoopSeamCheckCatchesACutAndAStep) {
     // A low hum cut in the middle of a cycle steps at the seam; cut on whole cycles it joins.
     dsp::Rng rng{7};
     dsp::Buffer hum(R);
     for (size_t i = 0; i < hum.size(); ++i) hum[i] = 0.5f * std::sin(2 * dsp::kPi * 50.0f * i / R) + 0.01f * rng.bi();
-    Expect_Seamless(hum, "whole cycles");
-    hum.resize(R - R / 200);
-    EXPECT_NONFATAL_FAILURE(Expect_Seamless(hum, "cut"), "steps at the seam");
+    Expect_Seamless(hum, "whole cycles", kTextureSeam);
+    dsp::Buffer cut(hum.begin(), hum.end() - R / 200);
+    EXPECT_NONFATAL_FAILURE(Expect_Seamless(cut, "cut", kTextureSeam), "steps at the seam");
+    // The same hum fading out over its last 200 ms meets its full head: a step in level.
+    for (size_t i = 0; i < (size_t)R / 5; ++i) hum[hum.size() - 1 - i] *= 0.3f + 0.7f * i / (R / 5.0f);
+    EXPECT_NONFATAL_FAILURE(Expect_Seamless(hum, "fade", kTextureSeam), "changes level at the seam");
 }
 
 TEST(MusicScores, ParsesNotesLengthsKeysAndRepeats) {
@@ -209,6 +248,55 @@ song A A
     EXPECT_DOUBLE_EQ(drums[11].beat, 11.0);
 }
 
+// A variation takes its pattern's lines and replaces the parts it gives; a section moved
+// by "^n" moves its melodic notes and leaves the drums.
+TEST(MusicScores, VariationsReplaceTheirPartsAndMovedSectionsKeepTheDrums) {
+    music::Score s;
+    std::string error;
+    ASSERT_TRUE(music::Parse_Score(R"(
+tempo 60
+track lead 73 100
+track bass 32 90
+track drums drums 80
+pattern A
+lead c5:4
+bass c2:4
+drums k:4
+pattern B like A
+lead e5:2 r:2
+song A B A^2 B^-12
+)",
+                                   s, error))
+        << error;
+    EXPECT_EQ(s.beats, 16);
+    std::map<std::pair<int, double>, int> keys;  // (track, beat) -> key
+    for (const music::Note& n : s.notes) keys[{n.track, n.beat}] = n.key;
+    const auto key = [&](int track, double beat) { return keys[{track, beat}]; };
+    EXPECT_EQ(s.notes.size(), 12u);
+    EXPECT_EQ(key(0, 0), 72);
+    EXPECT_EQ(key(0, 4), 76);   // B's own lead
+    EXPECT_EQ(key(1, 4), 36);   // A's bass, kept in B
+    EXPECT_EQ(key(0, 8), 74);   // A two semitones up
+    EXPECT_EQ(key(1, 8), 38);
+    EXPECT_EQ(key(2, 8), 36);   // the kick stays a kick
+    EXPECT_EQ(key(0, 12), 64);  // B an octave down
+    EXPECT_EQ(key(2, 12), 36);
+}
+
+// The sound font: the first of the build's list that is installed, or the first named when
+// none is (so the error names the one wanted); VARNOTH_SOUNDFONT chooses another.
+TEST(MusicScores, TheFirstInstalledSoundFontIsUsed) {
+    Work_Dir dir("varnoth_sounds");
+    ASSERT_TRUE(Write_Text_File("small.sf2", "x"));
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(music::Installed_Sound_Font(here + "/full.sf2:" + here + "/small.sf2"), here + "/small.sf2");
+    EXPECT_EQ(music::Installed_Sound_Font(here + "/full.sf2:" + here + "/none.sf2"), here + "/full.sf2");
+    setenv("VARNOTH_SOUNDFONT", "chosen.sf2", 1);
+    EXPECT_EQ(music::Sound_Font_Path(), "chosen.sf2");
+    unsetenv("VARNOTH_SOUNDFONT");
+    EXPECT_NE(music::Sound_Font_Path(), "chosen.sf2");
+}
+
 TEST(MusicScores, FaultsNameTheLineAndTheReason) {
     const std::string head = "tempo 100\ntrack a 0 90\npattern A\n";
     const struct {
@@ -226,6 +314,11 @@ TEST(MusicScores, FaultsNameTheLineAndTheReason) {
         {"key q\n", "unknown key"},
         {"tempo 100\n", "no track"},
         {"track d drums 90\npattern A\nd zz:4\nsong A\n", "unknown drum 'zz'"},
+        {head + "a c4:4\npattern B like C\nsong A\n", "line 5: pattern 'B' is like unknown pattern 'C'"},
+        {head + "a c4:4\npattern A\nsong A\n", "line 5: pattern 'A' given twice"},
+        {head + "a c4:4\npattern B as A\nsong A\n", "only by 'like"},
+        {head + "a c4:4\nsong A^x\n", "song entry 'A^x' moves by -24 to 24"},
+        {head + "a c4:4\nsong A^30\n", "song entry 'A^30'"},
     };
     for (const auto& c : cases) {
         music::Score s;
@@ -233,6 +326,25 @@ TEST(MusicScores, FaultsNameTheLineAndTheReason) {
         EXPECT_FALSE(music::Parse_Score(c.text, s, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error;
     }
+}
+
+// A loop that does not wear out: cut into bars, most of its bars are not a copy of another
+// (a section tiled over and over would be a few distinct bars), and the parts that play
+// change from section to section (the tune passed on, passages for fewer instruments).
+void Expect_Varied(const music::Score& s, const std::string& name) {
+    const int bars = (int)std::lround(s.beats / s.meter);
+    std::vector<std::vector<std::tuple<int, int, double, double>>> bar(bars);
+    std::vector<std::set<int>> parts(bars);
+    for (const music::Note& n : s.notes) {
+        const int b = std::min(bars - 1, (int)(n.beat / s.meter));
+        bar[b].push_back({n.track, n.key, n.beat - b * s.meter, n.length});
+        parts[b].insert(n.track);
+    }
+    for (auto& notes : bar) std::sort(notes.begin(), notes.end());
+    const std::set<std::vector<std::tuple<int, int, double, double>>> distinct(bar.begin(), bar.end());
+    EXPECT_GE(distinct.size() * 3, (size_t)bars) << name << ": " << distinct.size() << " different bars of " << bars;
+    const std::set<std::set<int>> line_ups(parts.begin(), parts.end());
+    EXPECT_GE(line_ups.size(), 3u) << name << ": the same parts play all through";
 }
 
 TEST(MusicScores, EveryStreamHasAScoreThatParses) {
@@ -246,13 +358,24 @@ TEST(MusicScores, EveryStreamHasAScoreThatParses) {
         std::string error;
         ASSERT_TRUE(music::Parse_Score(t.text, s, error)) << error;
         ASSERT_TRUE(repeat.count(t.file));
-        // A stream that repeats is written to loop; the fanfares ring out once.
+        // A stream that repeats is written to loop, and runs a minute and a half before it
+        // comes round; the fanfares ring out once, a few seconds.
         EXPECT_EQ(s.loop, repeat[t.file]);
-        EXPECT_GE(s.Seconds(), s.loop ? 8.0 : 3.0);
-        EXPECT_LE(s.Seconds(), 45.0);
+        EXPECT_GE(s.Seconds(), s.loop ? 90.0 : 3.0);
+        EXPECT_LE(s.Seconds(), s.loop ? 150.0 : 10.0);
+        if (s.loop) Expect_Varied(s, t.file);
         repeat.erase(t.file);
     }
     EXPECT_TRUE(repeat.empty());
+}
+
+// The same score renders to the same samples every time (the generator's output does not
+// change from run to run).
+TEST(MusicScores, ARenderIsTheSameEveryTime) {
+    std::string error;
+    const dsp::Buffer a = sound::Render_Music("death.ogg", error);
+    ASSERT_FALSE(a.empty()) << error;
+    EXPECT_TRUE(a == sound::Render_Music("death.ogg", error));
 }
 
 TEST(SoundDecoding, BrokenFilesAreRefusedWithAReason) {
@@ -303,12 +426,22 @@ TEST(SoundSet, EveryBankFileDecodesLoopsAndBalances) {
         EXPECT_EQ(d.rate, R);
         EXPECT_EQ(d.channels, 1);
         EXPECT_LT(dsp::Peak(d.samples), 1.0f);
-        if (!e.music_volume) continue;
+        if (!e.music_volume) {
+            // A repeating ambient stream as the bank plays it: long (but an engine) and joined.
+            if (!e.repeat) continue;
+            if (!Is_Engine(e.file)) {
+                EXPECT_GE(d.samples.size(), (size_t)(45 * R));
+            }
+            Expect_Seamless(d.samples, e.file, Is_Engine(e.file) ? kEngineSeam : kTextureSeam);
+            continue;
+        }
         const music::Score& s = scores.at(e.file);
         const size_t loop = (size_t)std::llround(s.Seconds() * R);
         if (s.loop) {
+            // The encoded loop keeps its length to the sample and its seam.
             EXPECT_EQ(d.samples.size(), loop);
-            Expect_Seamless(d.samples, e.file, false);
+            EXPECT_GE(d.samples.size(), (size_t)(90 * R));
+            Expect_Seamless(d.samples, e.file, kMusicSeam);
         } else {
             EXPECT_GT(d.samples.size(), loop);  // the last chord rings out
             EXPECT_LT(std::fabs(d.samples.back()), 0.01f);
@@ -342,16 +475,29 @@ TEST(SoundSheet, DrawsEveryFileAndMarksTheBrokenOnes) {
     EXPECT_NE(error.find("no sound files"), std::string::npos) << error;
     for (const char* name : {"pistol", "exp1", "cow"})
         ASSERT_TRUE(writers::Write_WAV(std::string("data/SFX/") + name + ".wav", sound::Render_Effect(*sound::Find_Effect(name)), R));
+    // A loop (the rain's name): its seam is drawn beside its waveform, the join in yellow.
+    dsp::Buffer hum(R);
+    for (size_t i = 0; i < hum.size(); ++i) hum[i] = 0.5f * std::sin(2 * dsp::kPi * 50.0f * i / R);
+    ASSERT_TRUE(writers::Write_OGG("data/SFX/rain.ogg", hum, R));
     ASSERT_TRUE(Write_Text_File("data/SFX/broken.ogg", "OggS"));
     ASSERT_TRUE(sound::Write_Sound_Sheet("sheet.png", ".", error)) << error;
     cairo_surface_t* png = cairo_image_surface_create_from_png("sheet.png");
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    // Four cells in one row of eight.
+    // Five cells in one row of eight: the effects, the loop, the broken file.
     EXPECT_EQ(cairo_image_surface_get_width(png), 8 * 300);
     EXPECT_EQ(cairo_image_surface_get_height(png), 134);
-    // The fourth cell, the broken file, is drawn red.
     cairo_surface_flush(png);
-    const uint32_t px = *(const uint32_t*)(cairo_image_surface_get_data(png) + 60 * cairo_image_surface_get_stride(png) + (3 * 300 + 150) * 4);
-    EXPECT_GT((px >> 16) & 0xff, 100u);
+    const auto pixel = [&](int x, int y) {
+        return *(const uint32_t*)(cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png) + x * 4);
+    };
+    // The fifth cell, the broken file, is drawn red.
+    EXPECT_GT((pixel(4 * 300 + 150, 60) >> 16) & 0xff, 100u);
+    // The fourth, the loop: the join's line half way across the seam box (right of the
+    // waveform, 84 pixels wide), where an effect's cell has waveform or background.
+    for (int cell : {3, 0}) {
+        const uint32_t join = pixel(cell * 300 + 4 + 292 - 84 + 42, 16 + 3);
+        const bool yellow = ((join >> 16) & 0xff) > 200 && ((join >> 8) & 0xff) > 180 && (join & 0xff) < 100;
+        EXPECT_EQ(yellow, cell == 3) << "cell " << cell;
+    }
     cairo_surface_destroy(png);
 }

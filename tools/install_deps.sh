@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache mold
   libsdl2-dev libsfml-dev libopenal-dev libgl1-mesa-dri libegl-mesa0 libgl-dev
   libfreetype-dev fonts-dejavu-core libvorbis-dev
-  libcairo2-dev libfluidsynth-dev timgm6mb-soundfont
+  libcairo2-dev libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -22,6 +22,11 @@ void Quiet_Logs() {
 
 constexpr double kLoopTail = 5.0;  // seconds
 
+std::mutex& Font_Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
 struct Event {
     size_t frame;
     bool on;
@@ -33,6 +38,9 @@ struct Event {
 std::vector<float> Render_Score(const Score& score, const std::string& sound_font, int rate, std::string& error,
                                 double tail) {
     Quiet_Logs();
+    // Scores render side by side; the font's samples are shared between their synths, so
+    // loading, choosing programs and unloading take turns (the rendering does not).
+    std::unique_lock<std::mutex> font_turn(Font_Lock());
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", rate);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
@@ -57,6 +65,7 @@ std::vector<float> Render_Score(const Score& score, const std::string& sound_fon
     fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
     for (const Track& t : score.tracks)
         if (t.program >= 0) fluid_synth_program_change(synth, t.channel, t.program);
+    font_turn.unlock();
 
     const double frames_per_beat = 60.0 / score.tempo * rate;
     const size_t length = (size_t)std::llround(score.beats * frames_per_beat);
@@ -92,8 +101,10 @@ std::vector<float> Render_Score(const Score& score, const std::string& sound_fon
         fluid_synth_write_float(synth, (int)n, left.data() + pos, 0, 1, right.data() + pos, 0, 1);
         pos += n;
     }
+    font_turn.lock();
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
+    font_turn.unlock();
 
     out.resize(total);
     for (size_t i = 0; i < total; ++i) out[i] = 0.5f * (left[i] + right[i]);
