@@ -66,10 +66,11 @@ float Loudest_Window(const std::vector<float>& b) {
 // `max_ratio` (a steady texture closely, music as one bar leads into the next).
 void Expect_Seamless(const std::vector<float>& b, const std::string& name, float max_ratio) {
     ASSERT_GT(b.size(), (size_t)R / 10) << name;
-    std::vector<float> d;
-    for (size_t i = 1; i < b.size(); ++i) d.push_back(std::fabs(b[i] - b[i - 1]));
-    std::sort(d.begin(), d.end());
-    const float typical = d[d.size() * 999 / 1000];
+    std::vector<float> d(b.size() - 1);
+    for (size_t i = 1; i < b.size(); ++i) d[i - 1] = std::fabs(b[i] - b[i - 1]);
+    const auto rank = d.begin() + (std::ptrdiff_t)(d.size() * 999 / 1000);
+    std::nth_element(d.begin(), rank, d.end());
+    const float typical = *rank;
     EXPECT_LE(std::fabs(b.front() - b.back()), std::max(typical, 0.002f)) << name << " steps at the seam";
     const size_t w = R / 20;
     const float head = dsp::Rms(b, 0, w), tail = dsp::Rms(b, b.size() - w, w);
@@ -372,10 +373,23 @@ TEST(MusicScores, EveryStreamHasAScoreThatParses) {
 // The same score renders to the same samples every time (the generator's output does not
 // change from run to run).
 TEST(MusicScores, ARenderIsTheSameEveryTime) {
+    music::Score s;
     std::string error;
-    const dsp::Buffer a = sound::Render_Music("death.ogg", error);
+    ASSERT_TRUE(music::Parse_Score(R"(
+tempo 120
+track strings 48 90
+track flute 73 90
+track drums drums 80
+pattern A
+strings c4+e4+g4:4 | a3+c4+f4:4
+flute   e5:1 g5 c6:2 | a5:1 f5 c5:2
+drums   k:1 h s h
+song A A^2
+)",
+                                   s, error));
+    const dsp::Buffer a = music::Render_Score(s, music::Sound_Font_Path(), R, error);
     ASSERT_FALSE(a.empty()) << error;
-    EXPECT_TRUE(a == sound::Render_Music("death.ogg", error));
+    EXPECT_TRUE(a == music::Render_Score(s, music::Sound_Font_Path(), R, error));
 }
 
 TEST(SoundDecoding, BrokenFilesAreRefusedWithAReason) {
