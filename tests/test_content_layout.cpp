@@ -119,6 +119,14 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
          },
          "scene 1/200, object 2: the tooltip of the button Data/button hides the button Data/button (object 3) at "
          "1024x768"},
+        {"a caption that reaches the button below while the pointer rests low on its own", 1, 200,
+         [](SceneFiles& s) {
+             s.objects[2].type = FE_START;
+             s.objects.push_back(s.objects[2]);
+             s.objects[3].y = s.objects[3].z = -0.63f; // 0.01 under it: clear of a caption at the middle
+         },
+         "scene 1/200, object 2: the tooltip of the button Data/button hides the button Data/button (object 3) at "
+         "1024x768"},
         {"a skip button the wide screens move over the board's edge", 1, 102,
          [](SceneFiles& s) {
              s.objects[1].alpha = 0.0f;
