@@ -547,12 +547,11 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // Faults waiting for work under way. A tooltip placed for a pointer resting off a
-    // button's middle (in the upper or lower half of its box) reaches a neighbour: the save
-    // slots stand at the spacing of the names written over them; the shops', the albums' and
-    // the perks' buttons wait for their pages to be laid out again.
+    // button's middle (in the upper or lower half of its box) reaches a neighbour: the shops',
+    // the albums' and the perks' buttons wait for their pages to be laid out again.
     static const std::vector<Pending_Layout> pending = {
-        {0, 2, "file_empty hides the button"},  {1, 7, "hides the button"},  {1, 30, "hides the button"},
-        {1, 24, "hides the button"},            {1, 18, "hides the button"}, {1, 141, "hides the button"},
+        {1, 7, "hides the button"},  {1, 30, "hides the button"}, {1, 24, "hides the button"},
+        {1, 18, "hides the button"}, {1, 141, "hides the button"},
     };
     return pending;
 }

@@ -944,7 +944,9 @@ bool Effects(const std::string& root, const std::string& image) {
 }
 
 // A save slot's look: an index card (empty, saved, saved in the last act) at rest, lit and
-// selected.
+// selected. The selected look of the empty card is also the tooltip's tag on the save-slot
+// page (the tooltip's box takes animation 2 of the page's texture slot 8, the empty card),
+// so it is a plain card without its tab and stamp, on which a caption reads.
 bool File_Look(const std::string& root, const std::string& image, int look) {
     const Rgba card = look == 0 ? Rgba{150, 144, 126, 255} : look == 1 ? kPaper : Rgba{214, 190, 150, 255};
     Picture_Facts facts;
@@ -959,6 +961,7 @@ bool File_Look(const std::string& root, const std::string& image, int look) {
                            Set_Rgb(cr, f == 1 ? writers::Shade(card, 1.1f) : f == 2 ? writers::Mix(card, kGold, 0.5f)
                                                                                     : card);
                            cairo_fill(cr);
+                           if (look == 0 && f == 2) return;
                            Set_Rgb(cr, look == 0 ? Rgba{110, 104, 90, 255} : kRed);
                            cairo_rectangle(cr, x + 14, y + 14, 30, h - 28); // the tab
                            cairo_fill(cr);
