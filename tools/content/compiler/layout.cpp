@@ -546,13 +546,10 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way. A tooltip placed for a pointer resting off a
-    // button's middle (in the upper or lower half of its box) reaches a neighbour: the shops',
-    // the albums' and the perks' buttons wait for their pages to be laid out again.
-    static const std::vector<Pending_Layout> pending = {
-        {1, 7, "hides the button"},  {1, 30, "hides the button"}, {1, 24, "hides the button"},
-        {1, 18, "hides the button"}, {1, 141, "hides the button"},
-    };
+    // Faults waiting for work under way. The perk page: a perk's five-line caption, beside a
+    // pointer resting low on the last perk of the third chain, reaches the return button, which
+    // the wide screens move 0.2 right; the page waits to be laid out again.
+    static const std::vector<Pending_Layout> pending = {{1, 141, "perk_locked hides the button"}};
     return pending;
 }
 
