@@ -107,7 +107,7 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
         {"a front button's caption, shown right of the pointer, beyond the view", 1, 200,
          [](SceneFiles& s) {
              s.objects[2].type = FE_START;
-             s.objects[2].x = s.objects[2].w = 0.3f;
+             s.objects[2].x = s.objects[2].w = 0.35f;
          },
          "scene 1/200, object 2: the tooltip of the button Data/button reaches out of the view at 1024x768"},
         {"a caption that hides the next button of a row", 1, 200,

@@ -549,6 +549,8 @@ TEST_F(QueuedPresses, AMovementTapWhileTheGameWasBusyIsSeenAndLetGo) {
 
 TEST_F(QueuedPresses, AClickWhoseReleaseWaitedWithItIsTaken) {
     Level = 0;
+    episode = 9;  // a page no script stages
+    scene = 99;
     next_scene = false;
     no_sprites = 5;
     object& b = sprite[3];
@@ -562,7 +564,10 @@ TEST_F(QueuedPresses, AClickWhoseReleaseWaitedWithItIsTaken) {
     mouseX = mouseY = 0.0f;
     Post(platform::WM_LBUTTONDOWN, 0);
     Post(platform::WM_LBUTTONUP, 0);
-    Drain();
+    for (int i = 0; i < 60 && !next_scene; ++i) {  // up to the scene request the click makes
+        Advance(0.5);
+        Loop_Pass();
+    }
     EXPECT_TRUE(next_scene);
     EXPECT_EQ(scene, 6);
     EXPECT_FALSE(mouseleft);
