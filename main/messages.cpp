@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "combat/combat.h"
+#include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/scene_state.h"
@@ -72,6 +73,7 @@ bool key_unseen[256];
 bool key_release_held[256];
 bool click_unseen = false;
 bool click_release_held = false;
+KEEP_FRESH(key_unseen, key_release_held, click_unseen, click_release_held);
 
 } // namespace
 
