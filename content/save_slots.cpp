@@ -552,6 +552,12 @@ bool SaveLevel(sString sfilename) {
     return true;
 }
 
+bool Save_File_Exists(sString sfilename) {
+    stored_file why = stored_file::ok;
+    if (std::FILE* f = Open_Regular_File(Path_Of(sfilename).c_str(), &why)) std::fclose(f);
+    return why != stored_file::missing;
+}
+
 bool LoadLevel(sString sfilename, bool startup) {
     const std::string path = Path_Of(sfilename);
     save_image f;

@@ -40,6 +40,10 @@ void Remove_Save_Temps();
 // a message box) when the file cannot be written; the old file is then left untouched.
 bool SaveLevel(sString sfilename);
 
+// True when sfilename + ".sav" is there to be read (anything but a missing file: a file that
+// is there but cannot be read is refused, with its message, by LoadLevel).
+bool Save_File_Exists(sString sfilename);
+
 // Reads sfilename + ".sav" into the game state. startup true is the peek of the file-select
 // screen (fills the entry file_check_id / hud_name_id with the slot's rank and name); false
 // is the full load that starts the saved game. True only when the file opened and every

@@ -12,6 +12,7 @@
 #include "content/level_table.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
+#include "main/messages.h"
 #include "main/scene_transition.h"
 #include "main/tick_services.h"
 #include "platform/platform.h"
@@ -111,7 +112,9 @@ void Start_Loop_Stamps() {
 
 bool Loop_Pass() {
     platform::MSG msg;
-    if (platform::PeekMessage(msg)) {
+    // While a press released before the frame work saw it is held, the queue waits: presses
+    // that came in together are then taken one after another, in the order they were made.
+    if (!Press_Waits_To_Be_Seen() && platform::PeekMessage(msg)) {
         Message_Pass(msg);
         return true;
     }
@@ -145,6 +148,7 @@ void Frame_Pass() {
     // The keyboard.
     if (Now() > Key_Time) {
         Key_Handler(keys, sprite, Now() - Key_Start);
+        Keys_Seen();
         Key_Start = Now();
         Key_Time = Now() + 1;
     }
@@ -179,7 +183,10 @@ void Frame_Pass() {
     else
         zoom_factor = org_zoom_factor;
     // The main tick, at most once a millisecond.
-    if (Now() > Main_Time) Main_Tick();
+    if (Now() > Main_Time) {
+        Main_Tick();
+        Clicks_Seen();
+    }
     // ...to here.
     Main_cycle = Now() - Main_cycle;
 }

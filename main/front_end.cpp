@@ -31,6 +31,7 @@ namespace {
 constexpr int NO_ITEM = 99;   // menu_item when no button is under the mouse
 constexpr int CAPTION = 5;    // text slot of the caption
 constexpr int MAX_CAPTION_LINES = 2;
+constexpr int RECORDS_SCENE = 2;  // episode 0: the service records (the save slots)
 
 // ---- Hover captions -------------------------------------------------------------------------
 // Buttons whose caption does not depend on the game state. Buttons with a conditional caption
@@ -405,13 +406,20 @@ void Click(int i) {
     if (type == fe_type::LOAD_GAME) {
         sString omg{};
         std::snprintf(omg.s, sizeof omg.s, "OMG");
-        if (LoadLevel(omg, false)) {
+        if (Save_File_Exists(omg) && LoadLevel(omg, false)) {
             new_game_timer = Now() + 1000;
             flash_timer = Now();
             pick_up_sfx = true;
             new_game = true;
             fade_out = 15;
             cutscene = true;
+        } else {
+            // No quick save to continue (or one that was refused): the service records are
+            // where a saved game is taken up again, so the button leads there.
+            scene = RECORDS_SCENE;
+            episode = 0;
+            next_scene = true;
+            pick_up_sfx = true;
         }
     }
     if (type == FE_ACCEPT && decision == 3) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "combat/combat.h"
+#include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/scene_state.h"
@@ -64,7 +65,36 @@ void Close_Request() {
     quit_timer = Now() + 100;
 }
 
+// A press whose release comes before the game has looked at it still counts once: both
+// waited in the queue while a long frame was drawn or a scene was loaded, and the queue is
+// emptied before any frame work runs. The release is then held back until the keyboard
+// step (a key) or the main tick (the left button) has run once with the press.
+bool key_unseen[256];
+bool key_release_held[256];
+bool click_unseen = false;
+bool click_release_held = false;
+KEEP_FRESH(key_unseen, key_release_held, click_unseen, click_release_held);
+
 } // namespace
+
+bool Press_Waits_To_Be_Seen() {
+    if (click_release_held) return true;
+    for (bool held : key_release_held)
+        if (held) return true;
+    return false;
+}
+
+void Keys_Seen() {
+    for (int k = 0; k < 256; ++k) {
+        if (key_release_held[k]) keys[k] = false;
+        key_unseen[k] = key_release_held[k] = false;
+    }
+}
+
+void Clicks_Seen() {
+    if (click_release_held) mouseleft = false;
+    click_unseen = click_release_held = false;
+}
 
 long WndProc(const MSG& msg) {
     switch (msg.message) {
@@ -77,10 +107,19 @@ long WndProc(const MSG& msg) {
             Close_Request();
             return 0;
         case WM_KEYDOWN:
-            if (msg.wParam < 256) keys[msg.wParam] = true;
+            if (msg.wParam < 256) {
+                keys[msg.wParam] = true;
+                key_unseen[msg.wParam] = true;
+                key_release_held[msg.wParam] = false;
+            }
             return 0;
         case WM_KEYUP:
-            if (msg.wParam < 256) keys[msg.wParam] = false;
+            if (msg.wParam < 256) {
+                if (key_unseen[msg.wParam])
+                    key_release_held[msg.wParam] = true;
+                else
+                    keys[msg.wParam] = false;
+            }
             return 0;
         case WM_SIZE:
             ReSizeGLScene((int)LoWord((uint64_t)msg.lParam), (int)HiWord((uint64_t)msg.lParam));
@@ -95,10 +134,17 @@ long WndProc(const MSG& msg) {
             break;
         case WM_LBUTTONDOWN:
             UpdateMouseCursor();
-            if (!next_scene) mouseleft = true;
+            if (!next_scene) {
+                mouseleft = true;
+                click_unseen = true;
+                click_release_held = false;
+            }
             break;
         case WM_LBUTTONUP:
-            mouseleft = false;
+            if (click_unseen)
+                click_release_held = true;
+            else
+                mouseleft = false;
             UpdateMouseCursor();
             break;
         case WM_RBUTTONDOWN:

@@ -75,4 +75,13 @@ TEST_F(Font_Sheet, NarrowLettersSitLeftOfTheMiddle) {
     }
 }
 
+TEST_F(Font_Sheet, TheNameFieldsCaretIsAThinUprightBar) {
+    // The name field writes '@' after the letters as its blinking caret.
+    const Ink caret = Of('@');
+    const Ink cap = Of('H');
+    EXPECT_LE(caret.width(), CELL / 6);                           // a bar, not an at sign
+    EXPECT_GE(caret.bottom - caret.top + 1, cap.bottom - cap.top); // as tall as a capital
+    EXPECT_LT(caret.centre(), CELL / 2.0f);                        // close after the last letter
+}
+
 } // namespace

@@ -107,7 +107,7 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
         {"a front button's caption, shown right of the pointer, beyond the view", 1, 200,
          [](SceneFiles& s) {
              s.objects[2].type = FE_START;
-             s.objects[2].x = s.objects[2].w = 0.3f;
+             s.objects[2].x = s.objects[2].w = 0.35f;
          },
          "scene 1/200, object 2: the tooltip of the button Data/button reaches out of the view at 1024x768"},
         {"a caption that hides the next button of a row", 1, 200,
@@ -116,6 +116,14 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
              s.objects[2].x = s.objects[2].w = -0.7f;
              s.objects.push_back(s.objects[2]);
              s.objects[3].x = s.objects[3].w = -0.1f;
+         },
+         "scene 1/200, object 2: the tooltip of the button Data/button hides the button Data/button (object 3) at "
+         "1024x768"},
+        {"a caption that reaches the button below while the pointer rests low on its own", 1, 200,
+         [](SceneFiles& s) {
+             s.objects[2].type = FE_START;
+             s.objects.push_back(s.objects[2]);
+             s.objects[3].y = s.objects[3].z = -0.63f; // 0.01 under it: clear of a caption at the middle
          },
          "scene 1/200, object 2: the tooltip of the button Data/button hides the button Data/button (object 3) at "
          "1024x768"},

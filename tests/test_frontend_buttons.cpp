@@ -683,11 +683,27 @@ TEST_F(FrontButtons, NewGameFromTheNamePage) {
 TEST_F(FrontButtons, LoadGameButton) {
     Advance_Ms(500);
     Button(8, fe_type::LOAD_GAME);
-    Click_At(1.5f, 1.5f);  // no such save: nothing happens but the message
+    episode = 0;
+    scene = 1;
+    Click_At(1.5f, 1.5f);  // no quick save: the service records, where a saved game goes on
     EXPECT_FALSE(new_game);
-    EXPECT_FALSE(pick_up_sfx);
+    EXPECT_TRUE(pick_up_sfx);
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(episode, 0);
+    EXPECT_EQ(scene, 2);
+    EXPECT_TRUE(platform::RecordedMessageBoxes().empty());  // nothing went wrong
+
+    // One that cannot be read is told, and the button still leads to the records.
+    next_scene = pick_up_sfx = false;
+    scene = 1;
+    { std::FILE* f = std::fopen("OMG.sav", "w"); ASSERT_NE(f, nullptr); std::fputs("7\n", f); std::fclose(f); }
+    Click_At(1.5f, 1.5f);
+    EXPECT_FALSE(new_game);
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(scene, 2);
     EXPECT_EQ(platform::RecordedMessageBoxes().size(), 1u);
 
+    next_scene = pick_up_sfx = false;
     current_act = 3;
     ASSERT_TRUE(SaveLevel([] { sString s{}; std::snprintf(s.s, sizeof s.s, "OMG"); return s; }()));
     current_act = 1;

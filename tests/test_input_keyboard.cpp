@@ -491,3 +491,86 @@ TEST_F(Keyboard, AnEmptyKeyArrayChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Presses whose release came before the game looked (both waited in the queue behind a long
+// frame or a scene load) still count, once each and in the order they were made.
+class QueuedPresses : public Keyboard {
+protected:
+    void SetUp() override {
+        Keyboard::SetUp();
+        platform::SetWndProc(WndProc);
+        fade = 1;
+        game_mode = MODE_FRONT;
+        Start_Loop_Stamps();
+    }
+    static void Post(uint32_t message, uint64_t w) { platform::PostMessage(platform::MSG{message, w, 0}); }
+    // Runs the loop as the game does until the queue is empty and the clock has moved on.
+    static void Drain() {
+        for (int i = 0; i < 60; ++i) {
+            Advance(0.5);
+            Loop_Pass();
+        }
+    }
+};
+
+TEST_F(QueuedPresses, LettersTypedWhileTheGameWasBusyAreAllTypedInOrder) {
+    Open_Field(7);
+    for (int vk : {'S', 'A', 'M', 'M'}) {
+        Post(platform::WM_KEYDOWN, (uint64_t)vk);
+        Post(platform::WM_KEYUP, (uint64_t)vk);
+    }
+    Drain();
+    EXPECT_STREQ(lvl_text, "samm");
+    EXPECT_FALSE(keys['S'] || keys['A'] || keys['M']);  // and none is left held
+    // A key held across frames is released as before.
+    Post(platform::WM_KEYDOWN, 'Z');
+    Drain();
+    Post(platform::WM_KEYUP, 'Z');
+    Loop_Pass();
+    EXPECT_FALSE(keys['Z']);
+}
+
+TEST_F(QueuedPresses, AMovementTapWhileTheGameWasBusyIsSeenAndLetGo) {
+    game_mode = MODE_WALK;
+    Post(platform::WM_KEYDOWN, 'W');
+    Post(platform::WM_KEYUP, 'W');
+    Loop_Pass();
+    Loop_Pass();
+    EXPECT_TRUE(keys['W']);  // held back until the keyboard step has seen it
+    Advance(2);
+    Loop_Pass();
+    EXPECT_TRUE(KEY_FORWARD);
+    EXPECT_FALSE(keys['W']);
+    Drain();
+    EXPECT_FALSE(KEY_FORWARD);
+}
+
+TEST_F(QueuedPresses, AClickWhoseReleaseWaitedWithItIsTaken) {
+    Level = 0;
+    episode = 9;  // a page no script stages
+    scene = 99;
+    next_scene = false;
+    no_sprites = 5;
+    object& b = sprite[3];
+    b.type = FE_BACK;
+    b.alpha = 1.0f;
+    b.w = b.z = -0.1f;
+    b.box_width = b.box_height = 0.2f;
+    b.score = 6;
+    b.sector = 0;
+    hud[2].alpha = 0.0f;
+    mouseX = mouseY = 0.0f;
+    Post(platform::WM_LBUTTONDOWN, 0);
+    Post(platform::WM_LBUTTONUP, 0);
+    for (int i = 0; i < 60 && !next_scene; ++i) {  // up to the scene request the click makes
+        Advance(0.5);
+        Loop_Pass();
+    }
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(scene, 6);
+    EXPECT_FALSE(mouseleft);
+}
+
+} // namespace

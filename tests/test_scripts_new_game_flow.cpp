@@ -90,7 +90,7 @@ protected:
 
     // Boot to the menu, Start, an empty slot opened, a name typed: the intro's first scene
     // is on. `mouse_only` picks the second control scheme on the name page.
-    void Start_New_Game(bool mouse_only) {
+    void To_The_Menu() {
         ASSERT_TRUE(gl_);
         episode = 10;
         scene = 0;
@@ -100,6 +100,10 @@ protected:
         ASSERT_TRUE(Run_Until([&] { return On(0, 1) && title_sequence >= 6 && stop_camera; }, 90000))
             << "menu not reached: " << episode << "/" << scene;
         ASSERT_TRUE(Boxes().empty()) << Box_Texts();
+    }
+    void Start_New_Game(bool mouse_only) {
+        To_The_Menu();
+        if (HasFatalFailure()) return;
 
         Click_Sprite(22); // Start
         ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
@@ -166,6 +170,16 @@ TEST_F(New_Game_Flow, SkippedIntroLeadsIntoTheCampWithTheMouseOnlyBriefing) {
     EXPECT_EQ(visited.back(), std::make_pair(0, 4));
     EXPECT_EQ(visited[visited.size() - 2], std::make_pair(1, 103));
     Into_The_Camp(139);
+}
+
+// Without a quick save the menu's Load Game leads to the service records, where a saved
+// game is taken up again, and tells of no error.
+TEST_F(New_Game_Flow, LoadGameWithoutAQuickSaveShowsTheServiceRecords) {
+    To_The_Menu();
+    if (HasFatalFailure()) return;
+    Click_Sprite(23); // Load Game
+    ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached: " << episode << "/" << scene;
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
 } // namespace

@@ -321,7 +321,8 @@ struct Scene_View {
                 const std::optional<Caption_Box> c = Caption_Of(i);
                 if (!c || c->code < 0) continue;
                 const Rect b = Box(i, m, cam);
-                const Rect tip = Caption_Rect((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, *c,
+                const float mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+                const Rect tip = Caption_Rect(mx, my, *c,
                                               f.header.game_mode == gmode::cine ? 0.04f : 0.03f, Tooltip_Width());
                 if (!Inside(tip, view))
                     Fault(i, "the tooltip of the button " + Label(i) + " reaches out of the view" + at + " (" +
@@ -329,13 +330,32 @@ struct Scene_View {
                 else if (board && Inside(d, *board) && !Inside(tip, *board))
                     Fault(i, "the tooltip of the button " + Label(i) + " crosses the edge of the board of object " +
                                  std::to_string(board_object) + at);
+                // Over its own button the tooltip leaves the pointer in sight, and the greater
+                // part of the button: the player sees what he is about to click.
+                const Rect pointer{mx - Pointer_Half(), my - Pointer_Half(), mx + Pointer_Half(), my + Pointer_Half()};
+                if (Overlap(tip, pointer, 0.0f))
+                    Fault(i, "the tooltip of the button " + Label(i) + " covers the pointer over it" + at + " (" +
+                                 Box_Text(tip) + ")");
+                else if (Covered_Part(tip, d) > 0.5f)
+                    Fault(i, "the tooltip of the button " + Label(i) + " hides the button itself" + at + " (" +
+                                 Box_Text(tip) + ")");
                 // While an offer's accept and decline are shown the skip button is not.
                 auto offer = [&](int k) { return f.objects[k].type == FE_ACCEPT || f.objects[k].type == FE_DECLINE; };
                 auto skip = [&](int k) { return f.objects[k].type == FE_SKIP; };
-                for (int j : buttons)
-                    if (j != i && !(offer(i) && skip(j)) && !(skip(i) && offer(j)) && Overlap(tip, Drawn(j, m, cam)))
-                        Fault(i, "the tooltip of the button " + Label(i) + " hides the button " + Label(j) +
-                                     " (object " + std::to_string(j) + ")" + at);
+                // The pointer rests anywhere on a button, not only at its middle: the tooltip is
+                // also placed for the middles of the box's upper and lower halves.
+                const float glyph_h = f.header.game_mode == gmode::cine ? 0.04f : 0.03f;
+                const Rect tips[] = {tip, Caption_Rect(mx, my + b.H() / 4, *c, glyph_h, Tooltip_Width()),
+                                     Caption_Rect(mx, my - b.H() / 4, *c, glyph_h, Tooltip_Width())};
+                for (int j : buttons) {
+                    if (j == i || (offer(i) && skip(j)) || (skip(i) && offer(j))) continue;
+                    for (const Rect& t : tips)
+                        if (Overlap(t, Drawn(j, m, cam))) {
+                            Fault(i, "the tooltip of the button " + Label(i) + " hides the button " + Label(j) +
+                                         " (object " + std::to_string(j) + ")" + at);
+                            break;
+                        }
+                }
             }
         }
     }
@@ -346,6 +366,18 @@ struct Scene_View {
         const int type = f.objects[i].type;
         if (f.header.game_mode != gmode::front || type == 0) return Caption_Box{1, false};
         return Front_Caption(type);
+    }
+
+    // Half the pointer's picture, which the HUD centres on the mouse.
+    static float Pointer_Half() {
+        static const float h = writers::Hud_Layout()[1].width / 2;
+        return h;
+    }
+    // The share of `r` that `over` covers.
+    static float Covered_Part(const Rect& over, const Rect& r) {
+        const float w = std::min(over.x1, r.x1) - std::max(over.x0, r.x0);
+        const float h = std::min(over.y1, r.y1) - std::max(over.y0, r.y0);
+        return w <= 0 || h <= 0 || r.W() <= 0 || r.H() <= 0 ? 0.0f : w * h / (r.W() * r.H());
     }
 
     static float Tooltip_Width() {
@@ -514,8 +546,10 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way: none now.
-    static const std::vector<Pending_Layout> pending = {};
+    // Faults waiting for work under way. The perk page: a perk's five-line caption, beside a
+    // pointer resting low on the last perk of the third chain, reaches the return button, which
+    // the wide screens move 0.2 right; the page waits to be laid out again.
+    static const std::vector<Pending_Layout> pending = {{1, 141, "perk_locked hides the button"}};
     return pending;
 }
 

@@ -448,9 +448,13 @@ bool Backdrop(const std::string& root, const std::string& image, const Arg_Reade
 }
 
 // A button sheet: rest, lit (the hover look), selected and pressed, one animation each.
+// With `choice=1` the button is one of a set of choices: a round lamp left of its caption is
+// dark, and in the selected look lit green with a tick, so which choice holds can be told
+// without comparing colours.
 bool Button(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string text = r.Str("text", "");
     const int w = r.Int("w", 256, 32, 512), h = r.Int("h", 64, 16, 256);
+    const bool choice = r.Int("choice", 0, 0, 1) == 1;
     const Rgba base = Colour_Named(r.Str("colour", "olive"));
     Picture_Facts facts;
     facts.button = true;
@@ -468,9 +472,30 @@ bool Button(const std::string& root, const std::string& image, const Arg_Reader&
                            Set_Rgb(cr, plate);
                            cairo_fill_preserve(cr);
                            Set_Rgb(cr, f == 1 || f == 2 ? kGold : writers::Shade(base, 1.5f));
-                           cairo_set_line_width(cr, f == 1 ? 4 : 2);
+                           cairo_set_line_width(cr, f == 1 || (choice && f == 2) ? 4 : 2);
                            cairo_stroke(cr);
-                           Label(cr, text, x + 8, y + 6, cw - 16, ch - 12, ch * 0.42, f == 1 ? kWhite : kPaper);
+                           double left = x + 8;
+                           if (choice) {
+                               const double r0 = ch * 0.24, cx = x + 10 + r0, cy = y + ch / 2;
+                               cairo_arc(cr, cx, cy, r0, 0, 6.2832);
+                               Set_Rgb(cr, kInk);
+                               cairo_fill(cr);
+                               cairo_arc(cr, cx, cy, r0 - 2.5, 0, 6.2832);
+                               Set_Rgb(cr, f == 2 ? Rgba{70, 200, 70, 255} : Rgba{52, 48, 40, 255});
+                               cairo_fill(cr);
+                               if (f == 2) { // the tick
+                                   cairo_move_to(cr, cx - r0 * 0.5, cy);
+                                   cairo_line_to(cr, cx - r0 * 0.12, cy + r0 * 0.42);
+                                   cairo_line_to(cr, cx + r0 * 0.55, cy - r0 * 0.45);
+                                   Set_Rgb(cr, kWhite);
+                                   cairo_set_line_width(cr, r0 * 0.28);
+                                   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                                   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                                   cairo_stroke(cr);
+                               }
+                               left = cx + r0 + 2;
+                           }
+                           Label(cr, text, left, y + 6, x + cw - 8 - left, ch - 12, ch * 0.42, f == 1 ? kWhite : kPaper);
                        },
                        {{0}, {1}, {2}, {3}}, 0.4f, 0.1f);
 }
@@ -919,7 +944,9 @@ bool Effects(const std::string& root, const std::string& image) {
 }
 
 // A save slot's look: an index card (empty, saved, saved in the last act) at rest, lit and
-// selected.
+// selected. The selected look of the empty card is also the tooltip's tag on the save-slot
+// page (the tooltip's box takes animation 2 of the page's texture slot 8, the empty card),
+// so it is a plain card without its tab and stamp, on which a caption reads.
 bool File_Look(const std::string& root, const std::string& image, int look) {
     const Rgba card = look == 0 ? Rgba{150, 144, 126, 255} : look == 1 ? kPaper : Rgba{214, 190, 150, 255};
     Picture_Facts facts;
@@ -934,6 +961,7 @@ bool File_Look(const std::string& root, const std::string& image, int look) {
                            Set_Rgb(cr, f == 1 ? writers::Shade(card, 1.1f) : f == 2 ? writers::Mix(card, kGold, 0.5f)
                                                                                     : card);
                            cairo_fill(cr);
+                           if (look == 0 && f == 2) return;
                            Set_Rgb(cr, look == 0 ? Rgba{110, 104, 90, 255} : kRed);
                            cairo_rectangle(cr, x + 14, y + 14, 30, h - 28); // the tab
                            cairo_fill(cr);

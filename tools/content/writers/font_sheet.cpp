@@ -74,6 +74,17 @@ void Glyph(Canvas& c, FT_Face face, char ch, int x0, int y0, int cell, Rgba colo
     draw(0, 0, colour);
 }
 
+// The name field's caret: the field writes '@' after the typed letters while the caret blinks
+// on, so that cell holds a text cursor, a thin upright bar from the baseline to the capitals'
+// height, set left of the cell's middle to stand just after the last letter.
+void Caret(Canvas& c, int x0, int y0, int cell) {
+    const int w = cell / 12 > 2 ? cell / 12 : 2;
+    const int top = y0 + (int)(cell * 0.22f), bottom = y0 + (int)(cell * 0.82f);
+    const int left = x0 + cell / 2 - cell / 4 - w / 2;
+    c.Fill(left - 1, top - 1, w + 2, bottom - top + 2, Rgba{20, 20, 20, 255});
+    c.Fill(left, top, w, bottom - top, Rgba{250, 250, 250, 255});
+}
+
 // One icon glyph, by its order in the icon table: a small set of symbols in turn.
 void Icon(Canvas& c, int index, int x0, int y0, int cell) {
     const float cx = x0 + cell / 2.0f, cy = y0 + cell * 0.5f, r = cell * 0.26f;
@@ -181,6 +192,12 @@ bool Write_Font_Sheet(const std::string& root, const std::string& name, int cell
         at(5, 4, x, y);
         c.Fill(x, y, cell, cell, kClear);
         Glyph(c, regular, '\'', x, y, cell, white, false);
+        // The caret in the place of '@', which no text of the game writes as itself.
+        int col, row;
+        Font_Cell('@', col, row);
+        at(col, row, x, y);
+        c.Fill(x, y, cell, cell, kClear);
+        Caret(c, x, y, cell);
     }
     if (bold) FT_Done_Face(bold);
     if (regular) FT_Done_Face(regular);

@@ -389,10 +389,11 @@ std::vector<ObjectRec> Hud_Layout() {
     h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, 0, 64, 128, 64, 1.0f, 4);      // radar box
     h[4] = Item(-0.985f, -0.712f, 0.09f, 0.09f, 4, 1, 1.0f, 3);                  // face
     h[5] = Item(-0.88f, -0.665f, 0.26f, 0.03f, 6, 14, 1.0f, 3);                  // life bar
-    // The tooltip backing: as wide as a caption of a dozen letters, so that a caption put
-    // beside the pointer (left of it, or right of it) leaves the pointer and what it points
-    // at in sight.
-    h[6] = Panel(0.45f, -0.74f, 0.36f, 0.12f, 128, 64, 128, 64, 0.0f, 2);
+    // The tooltip backing: as wide as a caption of a dozen letters (0.0216 a letter) and no
+    // wider, so that a caption put beside the pointer leaves the pointer and what it points at
+    // in sight: one at its left starts 0.34 left of the pointer and so ends short of the
+    // pointer's picture (0.03 either side of it).
+    h[6] = Panel(0.45f, -0.74f, 0.31f, 0.12f, 128, 64, 128, 64, 0.0f, 2);
     for (int k = 0; k < 4; ++k) h[7 + k] = Item(-0.88f + k * 0.065f, -0.712f, 0.06f, 0.05f, 5, 0, 1.0f, 3); // rounds
     for (int k = 0; k < 16; ++k) // inventory slots
         h[11 + k] = Item(0.28f + (k % 8) * 0.09f, 0.62f - (k / 8) * 0.09f, 0.08f, 0.08f, 7, 0, 0.0f, 3);
