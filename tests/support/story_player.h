@@ -372,8 +372,11 @@ protected:
     static bool Find_Pick(int i, float& x, float& y, bool head = false) {
         const object& o = sprite[i];
         const float bx = o.w + o.box_width / 2;
-        // Over a soldier the top of the box is his head (a shot there hurts twice as much).
-        for (float fy : head ? std::initializer_list<float>{3.5f, 3.2f, 1.5f, 2.5f} : std::initializer_list<float>{1.5f, 0.5f, 2.5f, 3.2f})
+        // Over a soldier the top of the box is his head (a shot there hurts twice as much). The
+        // heights are arrays that outlive the loop: an initializer list chosen by ?: would
+        // point into a temporary gone before the first pass.
+        static constexpr float kHeadFirst[] = {3.5f, 3.2f, 1.5f, 2.5f}, kBodyFirst[] = {1.5f, 0.5f, 2.5f, 3.2f};
+        for (float fy : head ? kHeadFirst : kBodyFirst)
             for (float fx : {0.0f, -0.3f, 0.3f}) {
                 x = bx + o.box_width * fx;
                 y = o.z + o.box_height * fy;
