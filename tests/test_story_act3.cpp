@@ -85,9 +85,8 @@ protected:
                      Rest();
                      if (Fallen()) return false;
                      if (!Take_Down(mast)) {
-                         if (std::getenv("STORY_TRACE"))
-                             std::printf("  mast %d stands (%d) at %.2f, %.2f; grenades %d\n", mast, sprite[mast].score,
-                                         Box_X(mast), Box_Y(mast), (int)Carried(29));
+                         Trace_Line("  mast %d stands (%d) at %.2f, %.2f; grenades %d", mast, sprite[mast].score,
+                                    Box_X(mast), Box_Y(mast), (int)Carried(29));
                          if (Fallen()) return false;
                      }
                  }

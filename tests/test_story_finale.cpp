@@ -169,7 +169,7 @@ protected:
         };
         for (int round = 0; round < 60 && alive() > 0; ++round) {
             if (Fallen() || Scene_Requested()) return false;
-            if (std::getenv("STORY_TRACE")) std::printf("  hall: %d alive, health %d\n", alive(), sprite[p1_id].score);
+            Trace_Line("  hall: %d alive, health %d", alive(), sprite[p1_id].score);
             Fight([&] { return alive() == 0; }, 3000, true, false);
             if (Fallen() || Scene_Requested()) return false;
             if (Target_Enemy() != -1 || alive() == 0) continue;
@@ -202,9 +202,8 @@ protected:
                 Stage(g == 98 ? "the boss gallery" : "gallery " + std::to_string(g));
                 ASSERT_TRUE(Shoot_Gallery(g == 98 ? 400000 : 240000, g == 98 ? kGalleryBoss : -1))
                     << "gallery " << g << " did not end " << Where();
-                if (std::getenv("STORY_TRACE"))
-                    std::printf("  gallery %d left for %d/%d: health %d, boss %d, waves %d/%d, killed %d\n", g, episode,
-                                scene, old_health, boss_gallery_health, gallery_index, gallery_count, targets_killed);
+                Trace_Line("  gallery %d left for %d/%d: health %d, boss %d, waves %d/%d, killed %d", g, episode,
+                           scene, old_health, boss_gallery_health, gallery_index, gallery_count, targets_killed);
                 Run_Until([] { return !next_scene; }, 5000);
                 if (Fallen()) {
                     fell = true;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer (and
-# the fast variant of the libraries for the played suites), generates the content once and
-# runs every test executable whole and shuffled (CTest, as many side by side as there are
-# cores), then starts the game once in a real X window (Xvfb) and closes it. Each phase
-# prints how long it took.
+# the fast variant of the libraries for the played suites, and the release variant of the game
+# the played story also runs on), generates the content once and runs every test executable
+# whole and shuffled (CTest, as many side by side as there are cores), then starts the game
+# once in a real X window (Xvfb) and closes it. Each phase prints how long it took.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/test"

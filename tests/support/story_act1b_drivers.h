@@ -146,9 +146,8 @@ protected:
         if (h.alpha <= 0.0f) return false;
         Click_At(h.x + h.width / 2 - camX, h.y + h.height / 2 - camY);
         Run(50);
-        if (std::getenv("STORY_TRACE"))
-            std::printf("use slot %d (code %d) at view (%.2f, %.2f) size %.2f x %.2f alpha %.1f: weapon now %d, over hud %d\n", n,
-                        player_inv[n], h.x, h.y, h.width, h.height, h.alpha, current_weapon, (int)Over_Hud(h.x + h.width / 2 - camX, h.y + h.height / 2 - camY));
+        Trace_Line("use slot %d (code %d) at view (%.2f, %.2f) size %.2f x %.2f alpha %.1f: weapon now %d, over hud %d", n,
+                   player_inv[n], h.x, h.y, h.width, h.height, h.alpha, current_weapon, (int)Over_Hud(h.x + h.width / 2 - camX, h.y + h.height / 2 - camY));
         return true;
     }
     static int Slot_Holding(int code) {
@@ -277,11 +276,10 @@ protected:
                 continue;
             }
             Click_At(ax, ay, [] { return next_scene || ply_dead; });
-            if (std::getenv("STORY_TRACE"))
-                std::printf("fight t=%d enemy %d (st %d) score %d dist %.2f offers %d | player %d target %d status %d weapon %d (%d)\n", t, e,
-                            u.status, u.score, std::hypot(Box_X(e) - PX(), Box_Y(e) - PY()), on_selected_man, sprite[p1_id].score,
-                            sprite[p1_id].fire_target, sprite[p1_id].status, current_weapon,
-                            current_weapon >= 0 ? player_inv[current_weapon] : -1);
+            Trace_Line("fight t=%d enemy %d (st %d) score %d dist %.2f offers %d | player %d target %d status %d weapon %d (%d)", t, e,
+                       u.status, u.score, std::hypot(Box_X(e) - PX(), Box_Y(e) - PY()), on_selected_man, sprite[p1_id].score,
+                       sprite[p1_id].fire_target, sprite[p1_id].status, current_weapon,
+                       current_weapon >= 0 ? player_inv[current_weapon] : -1);
             Run(60);
         }
         const int e = Nearest_Enemy(range);
@@ -430,7 +428,7 @@ protected:
                 }
             }
         if (best <= here + 0.05f) return false;
-        if (std::getenv("STORY_TRACE")) std::printf("boss dodge from %.2f %.2f to %.2f %.2f\n", PX(), PY(), bx, by);
+        Trace_Line("boss dodge from %.2f %.2f to %.2f %.2f", PX(), PY(), bx, by);
         Click_At(bx, by, over);
         Run_Until([&] { return over() || !sprite[p1_id].moving; }, 800);
         return true;
@@ -460,9 +458,8 @@ protected:
             if (!On_Screen(wx, wy)) continue;
             Pointer(Pixel_X(wx), Pixel_Y(wy));
             Run_Until(over, 250);
-            if (std::getenv("STORY_TRACE"))
-                std::printf("boss lean toward %.2f %.2f: pointer at %.2f %.2f, the view leans %.2f %.2f\n", x, y, wx, wy,
-                            -camX_OFFSET, -camY_OFFSET);
+            Trace_Line("boss lean toward %.2f %.2f: pointer at %.2f %.2f, the view leans %.2f %.2f", x, y, wx, wy,
+                       -camX_OFFSET, -camY_OFFSET);
             return true;
         }
         return false;
@@ -511,9 +508,8 @@ protected:
                 if (part == 36 && way.size() < 3 && std::hypot(PX() - qx, PY() - qy) > 0.3f &&
                     !Pen_Clickable(x, y) && !(Lean_Toward(x, y, over) && Boss_Aim_Point(part, x, y) && Pen_Clickable(x, y)))
                     way = Way_To(qx, qy);
-                if (std::getenv("STORY_TRACE"))
-                    std::printf("boss: part %d at %.2f (clickable %d), the quay's edge %zu cells off\n", part, pd,
-                                (int)Pen_Clickable(x, y), way.size());
+                Trace_Line("boss: part %d at %.2f (clickable %d), the quay's edge %zu cells off", part, pd,
+                           (int)Pen_Clickable(x, y), way.size());
                 // Near the quay's edge: the player's gun carries far across the basin here,
                 // farther than the view reaches; a part within reach that lies off the screen
                 // is brought into view by pointing toward it (the view leans toward the
@@ -530,16 +526,14 @@ protected:
                 size_t k = std::min<size_t>(way.size() - 1, 5);
                 const auto at = [&](size_t n) { return std::pair{Cell_Centre_X(Cell_Column_Of(way[n])), Cell_Centre_Y(Cell_Row_Of(way[n]))}; };
                 while (k > 1 && (!Pen_Clickable(at(k).first, at(k).second) || Boss_Fire_Gap(at(k).first, at(k).second) < 0.1f)) --k;
-                if (std::getenv("STORY_TRACE"))
-                    std::printf("boss walk from %.2f %.2f to %.2f %.2f (k %zu) edge %.2f %.2f\n", PX(), PY(), at(k).first, at(k).second, k, ex, ey);
+                Trace_Line("boss walk from %.2f %.2f to %.2f %.2f (k %zu) edge %.2f %.2f", PX(), PY(), at(k).first, at(k).second, k, ex, ey);
                 Click_At(at(k).first, at(k).second, over);
                 Run_Until([&] { return over() || !sprite[p1_id].moving || Boss_Fire_Gap(PX(), PY()) < 0.15f; }, 1000);
                 continue;
             }
             Click_At(x, y, over);
-            if (std::getenv("STORY_TRACE"))
-                std::printf("boss t=%d part %d score %d dist %.2f offers %d | player %d step %d\n", Now() - start, part, o.score, pd,
-                            on_selected_man, p1_id != -1 ? sprite[p1_id].score : -1, title_sequence);
+            Trace_Line("boss t=%d part %d score %d dist %.2f offers %d | player %d step %d", Now() - start, part, o.score, pd,
+                       on_selected_man, p1_id != -1 ? sprite[p1_id].score : -1, title_sequence);
         }
         return next_scene && !ply_dead;
     }
@@ -687,7 +681,7 @@ protected:
                 const int health = sprite[p1_id].score;
                 if (Click_At(hx, hy, stop)) return true;
                 if (Run_Until([&] { return stop() || !sprite[p1_id].moving; }, 4000) && stop()) return true;
-                if (std::getenv("STORY_TRACE")) {
+                if (Tracing()) {
                     int near = -1;
                     float nd = 9;
                     for (int i = 0; i < no_sprites; ++i) {
@@ -696,9 +690,9 @@ protected:
                         const float e = std::hypot(Box_X(i) - PX(), Box_Y(i) - PY());
                         if (e < nd) nd = e, near = i;
                     }
-                    std::printf("walk %d/%d at (%.2f, %.2f) health %d; nearest enemy %d at %.2f status %d clickable %d\n",
-                                episode, scene, PX(), PY(), sprite[p1_id].score, near, nd, near >= 0 ? sprite[near].status : -1,
-                                near >= 0 ? (int)Enemy(near) : -1);
+                    Trace_Line("walk %d/%d at (%.2f, %.2f) health %d; nearest enemy %d at %.2f status %d clickable %d",
+                               episode, scene, PX(), PY(), sprite[p1_id].score, near, nd, near >= 0 ? sprite[near].status : -1,
+                               near >= 0 ? (int)Enemy(near) : -1);
                 }
                 if (Nearest_Enemy(1.3f) != -1) break; // an enemy near: the fight first
                 if (p1_id != -1 && sprite[p1_id].score < health && Nearest_Enemy(2.2f) != -1) {

@@ -315,13 +315,13 @@ protected:
         return In(e, s) && fade >= 1.0f;
     }
 
-    // With STORY_TRACE set, a line on the progress of the drivers (on stderr).
+    // A line of the trace on the progress of the drivers, behind the scene and the time.
     template <typename... A>
     static void Trace(const char* fmt, A... a) {
-        if (!std::getenv("STORY_TRACE")) return;
-        std::fprintf(stderr, "[%d/%d %.0fms] ", episode, scene, (double)TimerGetTime());
-        std::fprintf(stderr, fmt, a...);
-        std::fputc('\n', stderr);
+        if (!Tracing()) return;
+        char what[768];
+        std::snprintf(what, sizeof what, fmt, a...);
+        Trace_Line("[%d/%d %.0fms] %s", episode, scene, (double)TimerGetTime(), what);
     }
     // An enemy of the scene that stands and fights.
     static bool Enemy_Alive(int i) {

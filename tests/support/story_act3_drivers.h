@@ -44,11 +44,18 @@ protected:
     static inline std::string stage_label = "act3";
 
     // Logs where the story stands (scene, virtual time, health), so a failure says how far
-    // it got; with VARNOTH_SHOT_DIR set, each stage is also a screenshot.
+    // it got, and puts it in the trace; with VARNOTH_SHOT_DIR set, each stage is also a
+    // screenshot.
     static void Stage(const std::string& what) {
-        std::printf("[story %s] %-44s %d/%d  t=%.0f s  health %d\n", stage_label.c_str(), what.c_str(), episode, scene,
-                    TimerGetTime() / 1000.0, p1_id != -1 ? sprite[p1_id].score : -1);
+        char line[512];
+        std::snprintf(line, sizeof line, "[story %s] %-44s %d/%d  t=%.0f s  health %d", stage_label.c_str(), what.c_str(),
+                      episode, scene, TimerGetTime() / 1000.0, p1_id != -1 ? sprite[p1_id].score : -1);
+        std::printf("%s\n", line);
         std::fflush(stdout);
+        if (FILE* f = Trace_File()) {
+            std::fprintf(f, "%s\n", line);
+            std::fflush(f);
+        }
         static int n = 0;
         char name[48];
         std::snprintf(name, sizeof name, "%s_%02d", stage_label.c_str(), n++);

@@ -7,9 +7,8 @@
 #include "support/played_game.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,9 +39,10 @@
 
 class StoryGame : public PlayedGame {
 protected:
-    // Where a part leaves its save folder for the next part: <build>/story/<part>.
+    // Where a part leaves its save folder for the next part: <build>/story/<part> (on the
+    // release libraries <build>/story_release/<part>).
     static std::filesystem::path Story_Dir(const std::string& part) {
-        return std::filesystem::path(VARNOTH_BINARY_DIR) / "story" / part;
+        return std::filesystem::path(VARNOTH_STORY_DIR) / part;
     }
 
     // Called once the game has saved itself (Escape saves to the slot in play): keeps the
@@ -199,14 +199,45 @@ protected:
         return false;
     }
 
-    // With STORY_TRACE set, a line on the player's state (for following a long run).
+    // The trace of the way, a line per step, for following a long run and for comparing two
+    // runs of it: with STORY_TRACE set each line goes to standard error, with STORY_TRACE_FILE
+    // set to that file (written anew by each run; CTest compares a part's file between builds).
+    static FILE* Trace_File() {
+        static FILE* const file = [] {
+            const char* path = std::getenv("STORY_TRACE_FILE");
+            if (!path || !*path) return (FILE*)nullptr;
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+            FILE* f = std::fopen(path, "w");
+            if (!f) std::fprintf(stderr, "cannot write the trace to %s\n", path);
+            return f;
+        }();
+        return file;
+    }
+    static bool Tracing() { return std::getenv("STORY_TRACE") || Trace_File(); }
+    __attribute__((format(printf, 1, 2))) static void Trace_Line(const char* fmt, ...) {
+        if (!Tracing()) return;
+        char line[1024];
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(line, sizeof line, fmt, args);
+        va_end(args);
+        if (std::getenv("STORY_TRACE")) std::fprintf(stderr, "%s\n", line);
+        if (FILE* f = Trace_File()) {
+            std::fprintf(f, "%s\n", line);
+            std::fflush(f);
+        }
+    }
+    // A line on the player's state.
     static void Trace(const std::string& what) {
-        if (!std::getenv("STORY_TRACE")) return;
-        std::fprintf(stderr, "[story] %s: %d/%d t=%d health %d/%d exp %d/%d rank %d points %d weapon %d grenades %d inv",
-                     what.c_str(), episode, scene, Now(), p1_id != -1 ? sprite[p1_id].score : -1, PLY_VITALITY,
-                     player_experience, player_exp_level, player_rank, level_up_points, current_weapon, INV_GRENADE_COUNT);
-        for (int n = 0; n < 16; ++n) std::fprintf(stderr, " %d:%d/%d", player_inv[n], player_inv_value[n], player_inv_value2[n]);
-        std::fprintf(stderr, "\n");
+        if (!Tracing()) return;
+        char inv[16 * 40] = "";
+        for (int n = 0, at = 0; n < 16; ++n)
+            at += std::snprintf(inv + at, sizeof inv - at, " %d:%d/%d", player_inv[n], player_inv_value[n], player_inv_value2[n]);
+        Trace_Line("[story] %s: %d/%d t=%d health %d/%d exp %d/%d rank %d points %d weapon %d grenades %d inv%s",
+                   what.c_str(), episode, scene, Now(), p1_id != -1 ? sprite[p1_id].score : -1, PLY_VITALITY,
+                   player_experience, player_exp_level, player_rank, level_up_points, current_weapon, INV_GRENADE_COUNT,
+                   inv);
     }
 
     // ---- Walking ----
@@ -316,7 +347,7 @@ protected:
                 else if (at >= d && !bad(way[at - d])) pick = at - d;
             }
             const float hx = Cell_X(way[pick]), hy = Cell_Y(way[pick]);
-            if (std::getenv("STORY_TRACE") && sprite[p1_id].score != last_health) {
+            if (Tracing() && sprite[p1_id].score != last_health) {
                 last_health = sprite[p1_id].score;
                 Trace("hurt on the way");
             }
@@ -372,8 +403,11 @@ protected:
     static bool Find_Pick(int i, float& x, float& y, bool head = false) {
         const object& o = sprite[i];
         const float bx = o.w + o.box_width / 2;
-        // Over a soldier the top of the box is his head (a shot there hurts twice as much).
-        for (float fy : head ? std::initializer_list<float>{3.5f, 3.2f, 1.5f, 2.5f} : std::initializer_list<float>{1.5f, 0.5f, 2.5f, 3.2f})
+        // Over a soldier the top of the box is his head (a shot there hurts twice as much). The
+        // heights are arrays that outlive the loop: an initializer list chosen by ?: would
+        // point into a temporary gone before the first pass.
+        static constexpr float kHeadFirst[] = {3.5f, 3.2f, 1.5f, 2.5f}, kBodyFirst[] = {1.5f, 0.5f, 2.5f, 3.2f};
+        for (float fy : head ? kHeadFirst : kBodyFirst)
             for (float fx : {0.0f, -0.3f, 0.3f}) {
                 x = bx + o.box_width * fx;
                 y = o.z + o.box_height * fy;
@@ -925,10 +959,10 @@ protected:
         while (Now() < until && !won()) {
             if (p1_id == -1 || ply_dead || sprite[p1_id].score <= 0 || Scene_Requested()) break;
             const int e = Nearest_Enemy();
-            if (std::getenv("STORY_TRACE") && e != -1)
-                std::printf("  fight %d/%d: health %d, weapon %d, enemy %d (%d) at %.2f, %d standing\n", episode, scene,
-                            sprite[p1_id].score, current_weapon >= 0 ? player_inv[current_weapon] : -1, e,
-                            sprite[e].score, Distance_To(e), Standing_Enemies());
+            if (e != -1)
+                Trace_Line("  fight %d/%d: health %d, weapon %d, enemy %d (%d) at %.2f, %d standing", episode, scene,
+                           sprite[p1_id].score, current_weapon >= 0 ? player_inv[current_weapon] : -1, e,
+                           sprite[e].score, Distance_To(e), Standing_Enemies());
             if (e != -1 && Carried(29) && Distance_To(e) > 0.35f && Distance_To(e) < 0.9f && sprite[e].score > 20 &&
                 On_Screen(Box_X(e), Box_Y(e) + 0.15f) && Clear_Line(Box_X(e), Box_Y(e))) {
                 Throw_Grenade_At(e);
@@ -962,9 +996,8 @@ protected:
             return false;
         }
         Run(600);
-        if (std::getenv("STORY_TRACE"))
-            std::printf("  the tent: %d/%d, %d sprites, mode %d, back to %d/%d, current_main %d (%d), bicycle %d\n", episode,
-                        scene, no_sprites, (int)game_mode, e, s, current_main, main_mission[current_main], (int)activate_bicycle);
+        Trace_Line("  the tent: %d/%d, %d sprites, mode %d, back to %d/%d, current_main %d (%d), bicycle %d", episode,
+                   scene, no_sprites, (int)game_mode, e, s, current_main, main_mission[current_main], (int)activate_bicycle);
         // The red button back to the mission when the tent shows it; without one (no mission
         // in hand to go back to), out of the tent into the camp.
         constexpr int kCycle = 35, kLeave = 13;
@@ -1038,8 +1071,7 @@ protected:
             const std::vector<int> way = Way_To_Cell([&](int c) {
                 return c == to || (Walkable(c) && std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < near);
             });
-            if (std::getenv("STORY_TRACE"))
-                std::printf("    run to %.2f, %.2f: %.2f away, way of %zu cells\n", x, y, Distance_To(x, y), way.size());
+            Trace_Line("    run to %.2f, %.2f: %.2f away, way of %zu cells", x, y, Distance_To(x, y), way.size());
             if (way.empty()) return false;
             if (way.size() >= last && ++stalls >= 4) break; // no nearer
             if (way.size() < last) stalls = 0;
@@ -1066,18 +1098,16 @@ protected:
             if (Carried(29) && thrown++ < 2) {
                 Throw_Grenade_At(i);
                 Run(1500);
-                if (std::getenv("STORY_TRACE"))
-                    std::printf("    grenade at %d: its health %d, %.2f away\n", i, sprite[i].score, Distance_To(i));
+                Trace_Line("    grenade at %d: its health %d, %.2f away", i, sprite[i].score, Distance_To(i));
             } else {
                 // Space held turns the clicks into shots at the pointer.
                 Key(platform::VK_SPACE, true);
                 for (int k = 0; k < 16 && sprite[i].score > 0 && p1_id != -1 && sprite[p1_id].score > 0; ++k) {
                     Click_At(Box_X(i), Box_Y(i) + sprite[i].box_height / 2);
                     Run(300);
-                    if (std::getenv("STORY_TRACE"))
-                        std::printf("    shot at %d: its health %d, %.2f away, rounds %d, weapon %d\n", i, sprite[i].score,
-                                    Distance_To(i), Weapon_Rounds(),
-                                    current_weapon >= 0 ? player_inv[current_weapon] : -1);
+                    Trace_Line("    shot at %d: its health %d, %.2f away, rounds %d, weapon %d", i, sprite[i].score,
+                               Distance_To(i), Weapon_Rounds(),
+                               current_weapon >= 0 ? player_inv[current_weapon] : -1);
                 }
                 Key(platform::VK_SPACE, false);
                 Run(50);
