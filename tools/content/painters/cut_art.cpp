@@ -1168,6 +1168,8 @@ bool Paint_Sky(cairo_t* cr, Rng& rng, const std::string& time, bool night, int s
         return false;
     }
     const Daylight& d = *light;
+    // Laid on an opaque ground: the soft edges where two bands meet leave no seam to see through.
+    Fill_Rect(cr, 0, 0, W, H, d.low);
     Gradient(cr, 0, 0, W, H * 0.52, d.top, d.low);
     Fill_Rect(cr, 0, H * 0.52, W, H * 0.48, d.low);
     // A haze along the horizon.
