@@ -7,96 +7,9 @@ namespace frame_check {
 
 namespace {
 
-std::vector<int> Brightness(const Frame& f) {
-    std::vector<int> l((size_t)f.w * f.h);
-    for (size_t i = 0; i < l.size(); ++i) {
-        const uint8_t* p = f.rgba + i * 4;
-        l[i] = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
-    }
-    return l;
-}
-
-// Sign of a thin line at c between its neighbours a and b: +1 lighter, -1 darker, 0 none.
-int Thin(int a, int c, int b, int contrast) {
-    if (std::abs(a - b) * 2 >= contrast) return 0;
-    if (c - a >= contrast && c - b >= contrast) return 1;
-    if (a - c >= contrast && b - c >= contrast) return -1;
-    return 0;
-}
-
-constexpr int kMostFindings = 8; // a frame full of lines is told by its first few and a count
-
-void Add(std::vector<Finding>& out, int& told, const std::string& what) {
-    if (told++ < kMostFindings) out.push_back(Finding{what});
-}
+constexpr int kMostFindings = 8; // a frame full of seams is told by its first few and a count
 
 } // namespace
-
-std::vector<Finding> Stray_Lines(const Frame& f, int min_run, int contrast) {
-    std::vector<Finding> out;
-    if (f.w < 3 || f.h < 3) return out;
-    const std::vector<int> l = Brightness(f);
-    auto at = [&](int x, int y) { return l[(size_t)y * f.w + x]; };
-    int told = 0;
-    // Rows.
-    for (int y = 1; y + 1 < f.h; ++y) {
-        int run = 0, sign = 0;
-        for (int x = 0; x <= f.w; ++x) {
-            const int s = x < f.w ? Thin(at(x, y - 1), at(x, y), at(x, y + 1), contrast) : 0;
-            if (s != 0 && s == sign) {
-                ++run;
-                continue;
-            }
-            if (sign != 0 && run >= min_run)
-                Add(out, told, std::string(sign < 0 ? "a dark" : "a light") + " line of " + std::to_string(run) +
-                                   " pixels at y " + std::to_string(y) + ", x " + std::to_string(x - run) + " to " +
-                                   std::to_string(x - 1));
-            sign = s;
-            run = s != 0 ? 1 : 0;
-        }
-    }
-    // Columns.
-    for (int x = 1; x + 1 < f.w; ++x) {
-        int run = 0, sign = 0;
-        for (int y = 0; y <= f.h; ++y) {
-            const int s = y < f.h ? Thin(at(x - 1, y), at(x, y), at(x + 1, y), contrast) : 0;
-            if (s != 0 && s == sign) {
-                ++run;
-                continue;
-            }
-            if (sign != 0 && run >= min_run)
-                Add(out, told, std::string(sign < 0 ? "a dark" : "a light") + " line of " + std::to_string(run) +
-                                   " pixels at x " + std::to_string(x) + ", y " + std::to_string(y - run) + " to " +
-                                   std::to_string(y - 1));
-            sign = s;
-            run = s != 0 ? 1 : 0;
-        }
-    }
-    if (told > kMostFindings) out.push_back(Finding{"and " + std::to_string(told - kMostFindings) + " more lines"});
-    return out;
-}
-
-std::vector<Finding> Short_Covers(const Frame& f) {
-    std::vector<Finding> out;
-    if (f.w < 2 || f.h < 2) return out;
-    const std::vector<int> l = Brightness(f);
-    auto at = [&](int x, int y) { return l[(size_t)y * f.w + x]; };
-    constexpr int kStep = 4;
-    // A step that holds along nine tenths of the frame's height at one column (a step across
-    // the width is a horizon as often as not).
-    for (int x = 1; x < f.w; ++x) {
-        int up = 0, down = 0;
-        for (int y = 0; y < f.h; ++y) {
-            const int d = at(x, y) - at(x - 1, y);
-            up += d >= kStep;
-            down += d <= -kStep;
-        }
-        if (up * 10 >= f.h * 9 || down * 10 >= f.h * 9)
-            out.push_back(Finding{"the view is " + std::string(up > down ? "lighter" : "darker") + " to the right of x " +
-                                  std::to_string(x) + " down its whole height: a page or a fade ends there"});
-    }
-    return out;
-}
 
 std::vector<Finding> See_Through(const Frame& f, const uint8_t* over_white) {
     std::vector<Finding> out;

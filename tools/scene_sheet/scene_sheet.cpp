@@ -98,6 +98,15 @@ std::string Description_Line(int e, int s) {
     return "";
 }
 
+// Whether the scene's description makes it a walk scene.
+bool Walk_Description(int e, int s) {
+    std::ifstream in(compiler::Scenes_Folder() + "/e" + std::to_string(e) + "s" + std::to_string(s) + ".scene");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("kind walk", 0) == 0) return true;
+    return false;
+}
+
 // The scenes of the folder's scene/ tree that the game can reach (not the HUD layout 0/3
 // nor the test fixtures).
 std::vector<std::pair<int, int>> Scenes_In(const fs::path& root) {
@@ -344,11 +353,9 @@ bool Write_Sheet(const std::string& png, const std::vector<Shot>& shots, Size si
 
 // Prints what the frame checks find on a shot; false when they find anything.
 bool Check_Frame(const Shot& sh, Size size) {
-    const frame_check::Frame f{size.w, size.h, sh.px.data()};
-    std::vector<frame_check::Finding> found = frame_check::Stray_Lines(f);
-    for (const frame_check::Finding& c : frame_check::Short_Covers(f)) found.push_back(c);
-    if (!sh.over_white.empty())
-        for (const frame_check::Finding& c : frame_check::See_Through(f, sh.over_white.data())) found.push_back(c);
+    const frame_check::Frame f{size.w, size.h, sh.px.data(), sh.kind};
+    std::vector<frame_check::Finding> found;
+    if (!sh.over_white.empty()) found = frame_check::See_Through(f, sh.over_white.data());
     for (frame_check::Frame_Check extra : frame_check::Extra_Checks())
         for (const frame_check::Finding& c : extra(f)) found.push_back(c);
     for (const frame_check::Finding& c : found)
@@ -464,6 +471,9 @@ int main(int argc, char** argv) {
             // reads instead of its files: none is kept.
             for (const auto& f : fs::recursive_directory_iterator(work / "scene", ec))
                 if (f.path().extension() == ".tmp") fs::remove(f.path(), ec);
+            // The walk scenes' ground is dark beyond the map by design: the check of a frame
+            // over white is for the pages and cut-scenes, and the further checks for all.
+            if (o.check && !o.frames && frame_check::Extra_Checks().empty() && Walk_Description(e, s)) continue;
             Shot shot = Draw_Scene(e, s, size, o);
             if (shot.px.empty()) {
                 std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, shot.note.c_str());

@@ -230,11 +230,26 @@ bool Save_Canvas(const std::string& path, const Canvas& c, bool keyed) {
     return Write_TGA(path, out, TgaOptions{true, keyed ? 24 : 32});
 }
 
+void Clear_Cell_Rims(Canvas& c, const SheetLayout& l) {
+    for (int f = 0; f < l.frames(); ++f) {
+        const int x0 = (f % l.cols) * l.cw, y0 = (f / l.cols) * l.ch, x1 = x0 + l.cw - 1, y1 = y0 + l.ch - 1;
+        if (x1 >= c.width() || y1 >= c.height() || l.cw < 3 || l.ch < 3) continue;
+        std::vector<std::pair<int, int>> rim;
+        for (int x = x0; x <= x1; ++x) rim.push_back({x, y0}), rim.push_back({x, y1});
+        for (int y = y0 + 1; y < y1; ++y) rim.push_back({x0, y}), rim.push_back({x1, y});
+        size_t opaque = 0;
+        for (auto [x, y] : rim) opaque += c.img.at(x, y).a == 255;
+        if (opaque * 100 >= rim.size() * 97) continue;
+        for (auto [x, y] : rim) c.img.at(x, y) = kClear;
+    }
+}
+
 bool Write_Sheet(const std::string& root, const std::string& name, const SheetLayout& l, bool keyed,
                  const std::function<void(Canvas&, int, int, int, int, int)>& draw,
                  const std::vector<std::vector<int>>& anims, float width, float height, int delay) {
     Canvas c(l.cw * l.cols, l.ch * l.rows, kClear);
     for (int f = 0; f < l.frames(); ++f) draw(c, f, (f % l.cols) * l.cw, (f / l.cols) * l.ch, l.cw, l.ch);
+    Clear_Cell_Rims(c, l);
     AnimDef d;
     d.width = width;
     d.height = height;
