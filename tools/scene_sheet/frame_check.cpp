@@ -1,7 +1,6 @@
 #include "frame_check.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace frame_check {
 
