@@ -31,6 +31,10 @@ void Upload(Texture& tex, unsigned int& name, bool linear) {
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    // The edge texels are not mixed with the opposite edge (the drawing lets a picture that
+    // scrolls wrap: render/texture_opacity.h).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Rows of a decoded image are packed: an RGB row of odd width is not padded to 4 bytes.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum format = tex.bpp == 24 ? GL_RGB : GL_RGBA;

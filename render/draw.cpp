@@ -153,7 +153,7 @@ bool DrawGLScene(bool render_all) {
     }
 
     // 2-3. Clearing.
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClearColor(view_ground, view_ground, view_ground, 0.0f);
     if (render_sequence == 0 &&
         (game_mode == MODE_CINE || game_mode == MODE_FRONT || game_mode == MODE_WORLD))
         glClear(GL_COLOR_BUFFER_BIT);

@@ -31,6 +31,10 @@ inline int var4[MAX_HUD];
 inline int hud_z_count = 0;
 inline int hud_list[MAX_HUD];        // scratch: priority per HUD item, -1 once placed
 
+// The grey the view is cleared to under the pictures: black. A checker draws a frame a
+// second time over white to see where the pictures let the ground through.
+inline float view_ground = 0.0f;
+
 inline int view_cone_timer = 0;      // due time of the next refresh of the lists, ms
 inline float render_bg = 0.0f;       // due time of the next light-grid and tile-map rebuild, ms
 inline unsigned int BGList = 0;      // display list of the compiled tile map

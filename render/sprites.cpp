@@ -242,7 +242,21 @@ void Batch_State(int id, int mode) {
     batch_mode = mode;
 }
 
+// A corner past the picture's edge: the texture wraps from now on (it was uploaded clamped).
+void Let_Tile() {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const GLuint name = batching ? batch_texture : (GLuint)bound;
+    if (name == 0 || name >= OPAQUE_NAMES || tiling_texture[name]) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
+    tiling_texture[name] = true;
+}
+
 void Send_Vertex() {
+    if (Gtex[0] < 0.0f || Gtex[0] > 1.0f || Gtex[1] < 0.0f || Gtex[1] > 1.0f) Let_Tile();
     if (!batching) {
         glColor4fv(Gcolor);
         glTexCoord2fv(Gtex);

@@ -627,6 +627,34 @@ TEST_F(RenderSpriteQuad, TransparentTexelsOfOrdinarySpritesAndOfMultiplyingLayer
     }
 }
 
+// Pictures are clamped to their edges (a filtered edge is not mixed with the opposite one); a
+// picture whose quad reaches past them, a scrolling sky, repeats from that quad on.
+TEST_F(RenderSpriteQuad, AClampedPictureRepeatsOnceAQuadReachesPastItsEdges) {
+    using namespace render_fixture;
+    object& still = Textured_Sprite(false, [](int c, int) { return c < 2 ? Rgba(255, 0, 0, 255) : Rgba(0, 0, 255, 255); });
+    still.x = still.w = -0.8f;
+    still.width = still.box_width = 0.8f;
+    glBindTexture(GL_TEXTURE_2D, texID[SLOT_PANEL]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    auto wrap = [] {
+        GLint s = 0;
+        glBindTexture(GL_TEXTURE_2D, texID[SLOT_PANEL]);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &s);
+        return s;
+    };
+    image img = Frame_Image();
+    EXPECT_EQ(wrap(), GL_CLAMP_TO_EDGE) << "a quad inside the picture";
+    EXPECT_EQ(At(img, -0.7f, 0.0f)[0], 255);
+    EXPECT_EQ(At(img, -0.1f, 0.0f)[2], 255);
+    // The same quad scrolled half a picture on: its right half shows the picture's left half.
+    for (int k = 0; k < 4; ++k) still.u[k] += 0.5f;
+    img = Frame_Image();
+    EXPECT_EQ(wrap(), GL_REPEAT);
+    EXPECT_EQ(At(img, -0.7f, 0.0f)[2], 255);
+    EXPECT_EQ(At(img, -0.1f, 0.0f)[0], 255);
+}
+
 // A crowd of overlapping sprites and effects of every kind (sheets, plain images, multiplying
 // layers, hit flashes, turned effects) drawn in one pass gives exactly the picture that
 // drawing the records one at a time in the draw order gives.

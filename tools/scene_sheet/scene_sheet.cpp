@@ -1,6 +1,7 @@
 // varnoth_scene_sheet: contact sheets of every scene as a player sees it.
 //
 //   varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y]
+//                       [--frames] [--check]
 //                       <content folder> <out folder>
 //
 // Every scene of a generated content folder is loaded as a scene request loads it, run
@@ -12,6 +13,10 @@
 // first camera point, with a new game's player. --texts prints every text slot shown in the
 // frame (its place, glyph size and text). --pointer moves the pointer to view position X,Y
 // (view units, y up, 0,0 the middle of a page) as the play starts, to see hover looks.
+// --frames also writes each frame whole, as scene_<E>_<S>_<W>x<H>.png. --check writes no
+// sheet: it looks for stray one-pixel lines and pages that stop inside the view on every
+// frame, prints what it finds and fails when it finds anything (a scene that cannot be drawn
+// fails it too).
 //
 // The content folder is not changed: the game runs in a scratch folder beside it that links
 // the images and sounds and copies the scene files and saves (a scene writes its snapshot
@@ -50,6 +55,8 @@
 #include "render/draw.h"
 #include "world/animate.h"
 
+#include "frame_check.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,6 +70,7 @@ struct Shot {
     int kind = 0;            // game_mode after the load; 0 when it did not load
     std::string note;        // why the frame is missing, or where the scene went
     std::vector<uint8_t> px; // RGBA, top row first, w x h
+    std::vector<uint8_t> over_white; // a page's or a cut-scene's frame drawn again over white
 };
 
 constexpr int kColumns = 4, kRows = 3, kPerSheet = kColumns * kRows;
@@ -88,6 +96,15 @@ std::string Description_Line(int e, int s) {
         return line;
     }
     return "";
+}
+
+// Whether the scene's description makes it a walk scene.
+bool Walk_Description(int e, int s) {
+    std::ifstream in(compiler::Scenes_Folder() + "/e" + std::to_string(e) + "s" + std::to_string(s) + ".scene");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("kind walk", 0) == 0) return true;
+    return false;
 }
 
 // The scenes of the folder's scene/ tree that the game can reach (not the HUD layout 0/3
@@ -142,6 +159,8 @@ struct Options {
     bool list_texts = false;
     bool pointer = false; // the pointer put at (px, py), view units of a page, before the play
     float px = 0, py = 0;
+    bool frames = false; // each frame also written whole
+    bool check = false;  // the frames checked, no sheets written
 };
 
 Shot Draw_Scene(int e, int s, Size size, const Options& o) {
@@ -226,6 +245,18 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o) {
     DrawGLScene(false);
     DrawGLScene(false);
     Read_Frame(shot, size);
+    if (o.check && (game_mode == MODE_CINE || game_mode == MODE_FRONT)) {
+        // The same frame over a white ground: where it differs, the pictures let the ground
+        // through (the walk scenes' dark beyond the map is meant).
+        Shot white;
+        view_ground = 1.0f;
+        render_sequence = 0;
+        DrawGLScene(false);
+        DrawGLScene(false);
+        view_ground = 0.0f;
+        Read_Frame(white, size);
+        shot.over_white = std::move(white.px);
+    }
     return shot;
 }
 
@@ -246,6 +277,33 @@ void Text(cairo_t* cr, double x, double y, double pt, bool bold, const std::stri
     cairo_set_font_size(cr, pt);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, s.c_str());
+}
+
+// A shot as a Cairo image (BGRA words).
+cairo_surface_t* Frame_Surface(const Shot& sh, Size size) {
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.w, size.h);
+    cairo_surface_flush(frame);
+    unsigned char* data = cairo_image_surface_get_data(frame);
+    const int stride = cairo_image_surface_get_stride(frame);
+    for (int y = 0; y < size.h; ++y)
+        for (int x = 0; x < size.w; ++x) {
+            const uint8_t* p = &sh.px[((size_t)y * size.w + x) * 4];
+            uint32_t* q = reinterpret_cast<uint32_t*>(data + (size_t)y * stride) + x;
+            *q = 0xff000000u | ((uint32_t)p[0] << 16) | ((uint32_t)p[1] << 8) | p[2];
+        }
+    cairo_surface_mark_dirty(frame);
+    return frame;
+}
+
+// One frame whole, as <out folder>/scene_<E>_<S>_<W>x<H>.png.
+bool Write_Frame(const fs::path& out, const Shot& sh, Size size) {
+    if (sh.px.empty()) return true;
+    char name[64];
+    std::snprintf(name, sizeof name, "scene_%d_%d_%dx%d.png", sh.episode, sh.scene, size.w, size.h);
+    cairo_surface_t* frame = Frame_Surface(sh, size);
+    const bool ok = cairo_surface_write_to_png(frame, (out / name).c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(frame);
+    return ok;
 }
 
 // One sheet of up to a dozen frames, each at half size under its label.
@@ -276,18 +334,8 @@ bool Write_Sheet(const std::string& png, const std::vector<Shot>& shots, Size si
             cairo_fill(cr);
             continue;
         }
-        // The frame as a Cairo image (BGRA words), drawn at half size with a good filter.
-        cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.w, size.h);
-        cairo_surface_flush(frame);
-        unsigned char* data = cairo_image_surface_get_data(frame);
-        const int stride = cairo_image_surface_get_stride(frame);
-        for (int y = 0; y < size.h; ++y)
-            for (int x = 0; x < size.w; ++x) {
-                const uint8_t* p = &sh.px[((size_t)y * size.w + x) * 4];
-                uint32_t* q = reinterpret_cast<uint32_t*>(data + (size_t)y * stride) + x;
-                *q = 0xff000000u | ((uint32_t)p[0] << 16) | ((uint32_t)p[1] << 8) | p[2];
-            }
-        cairo_surface_mark_dirty(frame);
+        // Drawn at half size with a good filter.
+        cairo_surface_t* frame = Frame_Surface(sh, size);
         cairo_save(cr);
         cairo_translate(cr, x0, py);
         cairo_scale(cr, 0.5, 0.5);
@@ -303,8 +351,20 @@ bool Write_Sheet(const std::string& png, const std::vector<Shot>& shots, Size si
     return ok;
 }
 
+// Prints what the frame checks find on a shot; false when they find anything.
+bool Check_Frame(const Shot& sh, Size size) {
+    const frame_check::Frame f{size.w, size.h, sh.px.data(), sh.kind};
+    std::vector<frame_check::Finding> found;
+    if (!sh.over_white.empty()) found = frame_check::See_Through(f, sh.over_white.data());
+    for (frame_check::Frame_Check extra : frame_check::Extra_Checks())
+        for (const frame_check::Finding& c : extra(f)) found.push_back(c);
+    for (const frame_check::Finding& c : found)
+        std::printf("%d/%d at %dx%d: %s\n", sh.episode, sh.scene, size.w, size.h, c.what.c_str());
+    return found.empty();
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y] "
+    std::fprintf(stderr, "usage: varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y] [--frames] [--check] "
                          "<content folder> <out folder>\n");
     return 2;
 }
@@ -332,6 +392,10 @@ int main(int argc, char** argv) {
                 only.push_back({e, s});
                 at = end + 1;
             }
+        } else if (a == "--check") {
+            o.check = true;
+        } else if (a == "--frames") {
+            o.frames = true;
         } else if (a == "--texts") {
             o.list_texts = true;
         } else if (a == "--ms" && i + 1 < argc) {
@@ -407,11 +471,22 @@ int main(int argc, char** argv) {
             // reads instead of its files: none is kept.
             for (const auto& f : fs::recursive_directory_iterator(work / "scene", ec))
                 if (f.path().extension() == ".tmp") fs::remove(f.path(), ec);
-            page.push_back(Draw_Scene(e, s, size, o));
-            if (page.back().px.empty()) {
-                std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, page.back().note.c_str());
+            // The walk scenes' ground is dark beyond the map by design: the check of a frame
+            // over white is for the pages and cut-scenes, and the further checks for all.
+            if (o.check && !o.frames && frame_check::Extra_Checks().empty() && Walk_Description(e, s)) continue;
+            Shot shot = Draw_Scene(e, s, size, o);
+            if (shot.px.empty()) {
+                std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, shot.note.c_str());
+                ok = false;
+            } else if (o.check && !Check_Frame(shot, size)) {
                 ok = false;
             }
+            if (o.frames && !Write_Frame(out, shot, size)) {
+                std::fprintf(stderr, "varnoth_scene_sheet: cannot write the frame of %d/%d\n", e, s);
+                ok = false;
+            }
+            if (o.check) continue;
+            page.push_back(std::move(shot));
             if ((int)page.size() == kPerSheet) flush();
         }
         flush();

@@ -532,7 +532,17 @@ void Helmeted_Head(cairo_t* cr, double x, double y, double r, double helmet_y, d
     cairo_fill(cr);
 }
 
+// Whose vehicle is being painted (vehicles are painted one at a time on each thread).
+thread_local bool enemy_vehicle = false;
+
+// The vehicle's mark: our roundel, or the enemy's black cross on white.
 void Star_Mark(cairo_t* cr, double x, double y, double r) {
+    if (enemy_vehicle) {
+        Fill_Rect(cr, x - r, y - r, 2 * r, 2 * r, kWhite);
+        Fill_Rect(cr, x - r * 0.8, y - r * 0.25, r * 1.6, r * 0.5, Rgba{20, 20, 22, 255});
+        Fill_Rect(cr, x - r * 0.25, y - r * 0.8, r * 0.5, r * 1.6, Rgba{20, 20, 22, 255});
+        return;
+    }
     Disc(cr, x, y, r, kWhite);
     Disc(cr, x, y, r * 0.7, Rgba{50, 60, 120, 255});
     Disc(cr, x, y, r * 0.3, kWhite);
@@ -1168,6 +1178,8 @@ bool Paint_Sky(cairo_t* cr, Rng& rng, const std::string& time, bool night, int s
         return false;
     }
     const Daylight& d = *light;
+    // Laid on an opaque ground: the soft edges where two bands meet leave no seam to see through.
+    Fill_Rect(cr, 0, 0, W, H, d.low);
     Gradient(cr, 0, 0, W, H * 0.52, d.top, d.low);
     Fill_Rect(cr, 0, H * 0.52, W, H * 0.48, d.low);
     // A haze along the horizon.
@@ -1296,6 +1308,8 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
     }
     const Rgba body = Colour(r.Str("colour", "olive"));
     const bool flip = r.Str("flip", "0") == "1";
+    const std::string side = r.Str("side", "friend");
+    if (side != "friend" && side != "enemy") r.error = "unknown vehicle side '" + side + "' (friend or enemy)";
     const Daylight* light = Light_Arg(r);
     if (!r.error.empty()) return false;
     const int anims = r.Int("anims", 2, 1, 16);
@@ -1305,7 +1319,8 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
         a.assign(anims, std::vector<int>{0});
         a[0] = {0, 1, 2, 3, 2, 1, 0};
     }
-    return Write_Sheet(root, image, SheetLayout{256, 128, cells, 1}, true,
+    enemy_vehicle = side == "enemy";
+    const bool written = Write_Sheet(root, image, SheetLayout{256, 128, cells, 1}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            if (flip) {
                                cairo_translate(cr, 2 * x + w, 0);
@@ -1315,6 +1330,8 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
                            Light_Up(cr, light);
                        },
                        a, 1.0f, 0.5f, kind == "sub" ? 180 : 110);
+    enemy_vehicle = false;
+    return written;
 }
 
 bool Cut_Figure(const std::string& root, const std::string& image, const Arg_Reader& r) {

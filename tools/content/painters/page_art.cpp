@@ -718,9 +718,12 @@ Turn Turn_Of(const Pose& p, const Joints& j) {
         const double dx = px - j.hx, dy = py - j.hy;
         low = std::max(low, j.hy - dx * sn + dy * c + pad);
     };
-    lowest(j.nx, j.ny, 0.6);
+    lowest(j.nx, j.ny, kHead * 1.75); // the head under its helmet or hat
     lowest(j.sx, j.sy, 0.6);
     lowest(j.hx, j.hy, 0.6);
+    // The pack on the back (drawn for every figure that may carry one).
+    const Pt up = Unit(Pt{j.sx - j.hx, j.sy - j.hy}), front = Across(up);
+    lowest(j.sx - front.x * 0.75 - up.x * 0.9, j.sy - front.y * 0.75 - up.y * 0.9, 0.75);
     for (const double* q : {j.nk, j.nf, j.fk, j.ff, j.ne, j.nh, j.fe, j.fh}) lowest(q[0], q[1], 0.3);
     t.lift = low;
     return t;

@@ -901,7 +901,16 @@ bool Card(const std::string& root, const std::string& image, const Arg_Reader& r
     if (collect > 0) return Paint_Collect_Card(root, image, collect - 1);
     std::vector<std::vector<int>> a;
     for (int k = 0; k < 14; ++k) a.push_back({k});
-    return Write_Sheet(root, image, SheetLayout{64, 96, 8, 2}, true, draw, a, 0.12f, 0.18f);
+    // Drawn in cells of 64 x 96 units at three pixels to the unit: the album's page shows a
+    // card at half the view's height.
+    constexpr double kScale = 3;
+    return Write_Sheet(root, image, SheetLayout{192, 288, 8, 2}, true,
+                       [&](cairo_t* cr, int f, double x, double y, double, double) {
+                           cairo_translate(cr, x, y);
+                           cairo_scale(cr, kScale, kScale);
+                           draw(cr, f, 0, 0, 64, 96);
+                       },
+                       a, 0.12f, 0.18f);
 }
 
 namespace {

@@ -65,7 +65,10 @@ bool Write_Sheet(const std::string& root, const std::string& name, const writers
     d.frames = l.frames();
     d.delay.assign(l.frames(), delay);
     d.anims = anims;
-    return p.Save(root + "/" + name + ".tga", keyed) && writers::Write_Anim_Def(root + "/" + name + ".dat", d);
+    writers::Canvas c = p.To_Canvas();
+    writers::Clear_Cell_Rims(c, l);
+    return writers::Save_Canvas(root + "/" + name + ".tga", c, keyed) &&
+           writers::Write_Anim_Def(root + "/" + name + ".dat", d);
 }
 
 void Set_Rgb(cairo_t* cr, writers::Rgba c, double alpha) {

@@ -319,9 +319,14 @@ bool Story_Alarm(const std::string& root, const std::string& image, const Arg_Re
 }
 
 bool Story_Lock(const std::string& root, const std::string& image, const Arg_Reader&) {
-    // Frame 0 locked; 1 and 2 the cutter biting; 3 the shackle open.
-    return Write_Sheet(root, image, SheetLayout{64, 64, 4, 1}, true,
-                       [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+    // Frame 0 locked; 1 and 2 the cutter biting; 3 the shackle open. Drawn in a cell of 64
+    // units, four pixels to the unit: the page shows it large.
+    constexpr double kScale = 4;
+    return Write_Sheet(root, image, SheetLayout{256, 256, 4, 1}, false,
+                       [&](cairo_t* cr, int f, double cell_x, double cell_y, double, double) {
+                           cairo_translate(cr, cell_x, cell_y);
+                           cairo_scale(cr, kScale, kScale);
+                           const double x = 0, y = 0, w = 64, h = 64;
                            const double cx = x + w / 2;
                            // The chain through the shackle.
                            Set_Rgb(cr, Rgba{120, 124, 128, 255});

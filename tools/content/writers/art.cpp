@@ -47,18 +47,20 @@ void Canvas::Put(int x, int y, Rgba c) {
     if (img.inside(x, y)) img.at(x, y) = c;
 }
 
+// c laid over the pixel at coverage a: what shows through a translucent colour stays, and a
+// translucent colour over an opaque pixel leaves it opaque (a haze on a sky is no hole in it).
 void Canvas::Blend(int x, int y, Rgba c, float a) {
     if (!img.inside(x, y) || a <= 0.0f) return;
-    if (a >= 1.0f) {
-        img.at(x, y) = c;
-        return;
-    }
     Rgba& d = img.at(x, y);
-    if (d.a == 0) { // over transparency: keep the colour, take the coverage as alpha
-        d = Rgba{c.r, c.g, c.b, C8(c.a * a)};
+    const float sa = std::min(a, 1.0f) * (float)c.a / 255.0f;
+    if (sa >= 1.0f || d.a == 0) { // over transparency: keep the colour, take the coverage as alpha
+        d = Rgba{c.r, c.g, c.b, C8(255.0f * sa)};
         return;
     }
-    d = Mix(d, c, a);
+    const float da = (float)d.a / 255.0f, oa = sa + da * (1.0f - sa);
+    if (oa <= 0.0f) return;
+    const float ks = sa / oa, kd = da * (1.0f - sa) / oa;
+    d = Rgba{C8(c.r * ks + d.r * kd), C8(c.g * ks + d.g * kd), C8(c.b * ks + d.b * kd), C8(255.0f * oa)};
 }
 
 void Canvas::Fill(int x, int y, int w, int h, Rgba c) {
@@ -172,11 +174,54 @@ int Canvas::TextWidth(const std::string& s, int size, bool bold) {
     return w;
 }
 
+namespace {
+
+// A picture opaque along its edges (a backdrop, a sky) is meant opaque: a translucent pixel
+// inside it is a seam where two soft edges met, or a gap of a pixel or two left between two
+// shapes, which would show what lies behind it as a hairline across the view. Such pixels are
+// closed; a hole that is meant (a window to look through, with its soft rim) is wider than a
+// seam and is left as it is.
+bool Opaque_Edges(const Canvas& c) {
+    const int w = c.width(), h = c.height();
+    long edge = 0, opaque = 0;
+    auto count = [&](int x, int y) {
+        ++edge;
+        opaque += c.img.at(x, y).a == 255;
+    };
+    for (int x = 0; x < w; ++x) count(x, 0), count(x, h - 1);
+    for (int y = 1; y + 1 < h; ++y) count(0, y), count(w - 1, y);
+    return edge > 0 && opaque * 100 >= edge * 97;
+}
+
+constexpr int kSeam = 2; // the widest gap taken for a seam, in pixels
+
+// The pixel at (x, y) of a backdrop as it is saved: a seam closed in the colour around it.
+Rgba Closed(const Canvas& c, int x, int y) {
+    const Rgba p = c.img.at(x, y);
+    if (p.a == 255) return p;
+    if (p.a >= 128) return Rgba{p.r, p.g, p.b, 255};
+    auto opaque = [&](int px, int py) { return c.img.inside(px, py) && c.img.at(px, py).a >= 128; };
+    for (const auto [dx, dy] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        int before = 1, after = 1;
+        while (before <= kSeam && !opaque(x - before * dx, y - before * dy)) ++before;
+        while (after <= kSeam && !opaque(x + after * dx, y + after * dy)) ++after;
+        if (before <= kSeam && after <= kSeam && before + after - 1 <= kSeam) {
+            Rgba b = c.img.at(x - before * dx, y - before * dy), a = c.img.at(x + after * dx, y + after * dy);
+            b.a = a.a = 255;
+            return Mix(b, a, (float)before / (float)(before + after));
+        }
+    }
+    return p;
+}
+
+} // namespace
+
 bool Save_Canvas(const std::string& path, const Canvas& c, bool keyed) {
+    const bool backdrop = !keyed && Opaque_Edges(c);
     Image out(c.width(), c.height());
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
-            Rgba p = c.img.at(x, c.height() - 1 - y);
+            Rgba p = backdrop ? Closed(c, x, c.height() - 1 - y) : c.img.at(x, c.height() - 1 - y);
             if (keyed) p = p.a < 128 ? kKey : Rgba{p.r, p.g, p.b, 255};
             out.at(x, y) = p;
         }
@@ -185,11 +230,26 @@ bool Save_Canvas(const std::string& path, const Canvas& c, bool keyed) {
     return Write_TGA(path, out, TgaOptions{true, keyed ? 24 : 32});
 }
 
+void Clear_Cell_Rims(Canvas& c, const SheetLayout& l) {
+    for (int f = 0; f < l.frames(); ++f) {
+        const int x0 = (f % l.cols) * l.cw, y0 = (f / l.cols) * l.ch, x1 = x0 + l.cw - 1, y1 = y0 + l.ch - 1;
+        if (x1 >= c.width() || y1 >= c.height() || l.cw < 3 || l.ch < 3) continue;
+        std::vector<std::pair<int, int>> rim;
+        for (int x = x0; x <= x1; ++x) rim.push_back({x, y0}), rim.push_back({x, y1});
+        for (int y = y0 + 1; y < y1; ++y) rim.push_back({x0, y}), rim.push_back({x1, y});
+        size_t opaque = 0;
+        for (auto [x, y] : rim) opaque += c.img.at(x, y).a == 255;
+        if (opaque * 100 >= rim.size() * 97) continue;
+        for (auto [x, y] : rim) c.img.at(x, y) = kClear;
+    }
+}
+
 bool Write_Sheet(const std::string& root, const std::string& name, const SheetLayout& l, bool keyed,
                  const std::function<void(Canvas&, int, int, int, int, int)>& draw,
                  const std::vector<std::vector<int>>& anims, float width, float height, int delay) {
     Canvas c(l.cw * l.cols, l.ch * l.rows, kClear);
     for (int f = 0; f < l.frames(); ++f) draw(c, f, (f % l.cols) * l.cw, (f / l.cols) * l.ch, l.cw, l.ch);
+    Clear_Cell_Rims(c, l);
     AnimDef d;
     d.width = width;
     d.height = height;

@@ -56,7 +56,13 @@ struct SheetLayout {
     int cw = 32, ch = 32, cols = 1, rows = 1;
     int frames() const { return cols * rows; }
 };
-// Draws each cell with draw(canvas, frame, x, y, w, h) and writes <name>.tga and <name>.dat.
+// Clears the outermost ring of pixels of every cell that does not fill its cell (a figure, a
+// prop): the game's filtering mixes a frame's edge with the next cell's, which would draw the
+// neighbour's edge as a hairline along the frame. A cell opaque all round (a picture that
+// fills its frame) keeps its ring.
+void Clear_Cell_Rims(Canvas& c, const SheetLayout& l);
+// Draws each cell with draw(canvas, frame, x, y, w, h) and writes <name>.tga and <name>.dat
+// (each cell's rim cleared as above).
 bool Write_Sheet(const std::string& root, const std::string& name, const SheetLayout& l, bool keyed,
                  const std::function<void(Canvas&, int, int, int, int, int)>& draw,
                  const std::vector<std::vector<int>>& anims, float width = 0.0f, float height = 0.0f,
