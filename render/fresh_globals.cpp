@@ -13,7 +13,7 @@ namespace {
 
 // render/draw.h
 KEEP_FRESH(var5, new_no_sprites, var3, z_buffer_count, sprite_list, var4, hud_z_count, hud_list,
-           view_cone_timer, render_bg, BGList);
+           view_cone_timer, render_bg, BGList, view_ground);
 
 // render/font.h
 KEEP_FRESH(display_font);
@@ -23,7 +23,7 @@ KEEP_FRESH(display, global_u, global_u1, global_v, global_v1, Gvector, Gcolor, G
            src_two);
 
 // render/texture_opacity.h
-KEEP_FRESH(opaque_texture);
+KEEP_FRESH(opaque_texture, tiling_texture);
 
 // render/tile_map.h
 KEEP_FRESH(mud_index);
