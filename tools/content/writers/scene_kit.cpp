@@ -389,7 +389,7 @@ std::vector<ObjectRec> Hud_Layout() {
     // rounds (7 to 10) and the grenade icon (37) stay where they are in every mode, on the
     // part of the main bar that both placings share.
     h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.17f, 0, 0, 256, 64, 1.0f, 5);        // main bar backing
-    h[1] = Item(0.0f, 0.0f, 0.06f, 0.06f, 1, 0, 1.0f, 0);                        // pointer
+    h[1] = Item(0.0f, 0.0f, 0.075f, 0.075f, 1, 0, 1.0f, 0);                      // pointer
     h[2] = Item(-0.3f, 0.1f, 0.6f, 0.3f, 3, 0, 0.0f, 1);                         // message panel
     h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, 0, 64, 128, 64, 1.0f, 4);      // radar box
     h[4] = Item(-0.985f, -0.712f, 0.09f, 0.09f, 4, 1, 1.0f, 3);                  // face
