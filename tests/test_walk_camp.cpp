@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -31,6 +32,7 @@
 #include "main/window.h"
 #include "platform/timer.h"
 #include "render/draw.h"
+#include "render/light_grid.h"
 #include "scripts/scripts.h"
 #include "world/collision.h"
 #include "world/world_clock.h"
@@ -181,20 +183,21 @@ TEST_F(Walk_Camp, ThePlayerStandsAtTheSpawnAndWalksUnderEitherScheme) {
         EXPECT_FALSE(tiles[cell] >= 32 && tiles[cell] <= 287) << tiles[cell];
         Shot(s.mouse_only ? "camp_spawn_mouse" : "camp_spawn");
 
-        // Walk toward a point above the player (the top of the screen is north).
+        // Walk toward a point left of the player (west, along the open ground before the
+        // huts).
         const float x0 = PX(), y0 = PY();
         if (s.mouse_only) {
-            Click(kW / 2, kH / 2 - 150);
+            Click(kW / 2 - 150, kH / 2);
         } else {
-            Pointer(kW / 2, kH / 2 - 200);
+            Pointer(kW / 2 - 200, kH / 2);
             Run(20);
             Key('W', true);
         }
         Run(1500);
         if (!s.mouse_only) Key('W', false);
         Run(300);
-        EXPECT_GT(PY() - y0, 0.15f) << "the player did not walk north";
-        EXPECT_LT(std::fabs(PX() - x0), 0.15f);
+        EXPECT_GT(x0 - PX(), 0.15f) << "the player did not walk west";
+        EXPECT_LT(std::fabs(PY() - y0), 0.15f);
         Shot(s.mouse_only ? "camp_walked_mouse" : "camp_walked");
         EXPECT_TRUE(Boxes().empty()) << Box_Texts();
     }
@@ -422,6 +425,73 @@ TEST_F(Walk_Camp, EachExitAsksForItsScene) {
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
+// The player's tent blocks the ground under its canvas and no more (the guy ropes round it
+// stand on open ground), and its door is its front: sent to rest, the soldier goes in when a
+// click on the canvas (mouse only) or W toward it (mouse and keyboard) brings him up to the
+// front, wherever along it he comes.
+TEST_F(Walk_Camp, TheTentBlocksItsCanvasAndIsEnteredAtItsFront) {
+    const int tent = 0, door = 123;
+    Enter_Camp_With(kSpawn, 2, 0);
+    ASSERT_NE(p1_id, -1);
+    const object& t = sprite[tent];
+    // The canvas: the picture (192 x 256 pixels) less a margin of a tenth of its width in
+    // pixels on every side.
+    const float mx = t.width * 0.1f, my = t.height * 0.1f * 192.0f / 256.0f;
+    const float x0 = t.x + mx, x1 = t.x + t.width - mx, y0 = t.y + my, y1 = t.y + t.height - my;
+    const auto solid = [](float x, float y) { return map_col[Get_Tile_Index(x, y)] == COL_SOLID; };
+    for (float f : {0.2f, 0.5f, 0.8f}) {
+        const float x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f;
+        SCOPED_TRACE("at " + std::to_string(f) + " across the canvas");
+        EXPECT_TRUE(solid(x, y0 + 0.03f)) << "its foot lets him onto the canvas";
+        EXPECT_TRUE(solid(x, y1 - 0.03f));
+        EXPECT_TRUE(solid(x0 + 0.03f, y));
+        EXPECT_TRUE(solid(x1 - 0.03f, y));
+        EXPECT_FALSE(solid(x, y0 - 0.06f)) << "grass before the canvas is blocked";
+        EXPECT_FALSE(solid(x, y1 + 0.06f));
+        EXPECT_FALSE(solid(x0 - 0.06f, y));
+        EXPECT_FALSE(solid(x1 + 0.06f, y));
+    }
+    EXPECT_FALSE(sprite[door].moving) << "the door is shut";
+    // In by a click on the canvas, from before it to the left, the middle and the right.
+    stop_at_request_ = true;
+    for (float f : {0.15f, 0.5f, 0.85f}) {
+        SCOPED_TRACE("a click on the canvas " + std::to_string(f) + " across");
+        Place_Player(x0 + (x1 - x0) * f, y0 - 0.55f);
+        const float cx = x0 + (x1 - x0) * f, cy = (y0 + y1) / 2;
+        ASSERT_TRUE(Hand_Toward(cx, cy, [&] { return std::hypot(mouseX - cx, mouseY - cy) < 0.05f; }, 6000))
+            << "the pointer never settled on the canvas";
+        Click_Here();
+        ASSERT_TRUE(next_scene || Run_Until_Request(5000)) << "he stopped at " << PX() << "," << PY() << Box_Texts();
+        EXPECT_EQ(episode, 1);
+        EXPECT_EQ(scene, 25);
+        Cancel_Request();
+    }
+    // In with W held toward the canvas, mouse and keyboard (the camp loaded afresh).
+    stop_at_request_ = false;
+    Enter_Camp_With(kSpawn, 2, 0);
+    stop_at_request_ = true;
+    CONTROL_SCHEME = false;
+    Place_Player((x0 + x1) / 2 + 0.1f, y0 - 0.6f);
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    ASSERT_TRUE(Hand_Toward(cx, cy, [&] { return std::hypot(mouseX - cx, mouseY - cy) < 0.05f; }, 6000));
+    Key('W', true);
+    // The pointer kept on the canvas as the view follows him (10 pixels a tick at most),
+    // until the door asks for its scene.
+    for (int t = 0; t < 5000 && !next_scene; t += 5) {
+        const int dx = Pixel_X(cx) - hand_x_, dy = Pixel_Y(cy) - hand_y_;
+        hand_x_ += std::clamp(dx, -10, 10);
+        hand_y_ += std::clamp(dy, -10, 10);
+        Pointer(hand_x_, hand_y_);
+        if (Run_Until(Scene_Requested, 5)) break;
+    }
+    Key('W', false);
+    ASSERT_TRUE(next_scene || Run_Until_Request(1000)) << "W left him at " << PX() << "," << PY();
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 25);
+    Cancel_Request();
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
 // Before the training the dugout is shut: it shows its first animation and takes no one.
 TEST_F(Walk_Camp, TheDugoutStaysShutBeforeTheTraining) {
     Enter_Camp_With(kSpawn, 1, 0);
@@ -516,6 +586,7 @@ TEST_F(Walk_Camp, TheSoldierByTheFireSleepsAtNight) {
         Enter_Camp(kSpawn);
         hours = night ? 23 : 12; // the clock sets the night flag from the hour
         daytime = night;
+        Turn_On_Lights(); // as the clock does at dusk and dawn
         Run(100);
         ASSERT_EQ(daytime, night);
         EXPECT_EQ(sprite[15].anim, night ? 4 : 19);
@@ -523,6 +594,21 @@ TEST_F(Walk_Camp, TheSoldierByTheFireSleepsAtNight) {
         if (night) {
             Place_Player(Box_X(15) + 0.4f, Box_Y(15) - 0.3f);
             Shot("camp_fire_night");
+            // The camp's figures (units, which fade into the dark by night: they are drawn as
+            // bright as the light at their picture's brightest corner, and as opaque) stand in
+            // a lamp's light: the soldier by the fire, the sentry at the gate, the officer on
+            // the parade ground and the cook.
+            for (int i : {15, 16, 17, 18}) {
+                Place_Player(Box_X(i) + 0.3f, Box_Y(i) - 0.3f); // the lamps near the view shine
+                const object& u = sprite[i];
+                float light = 0;
+                for (float fx : {0.0f, 1.0f})
+                    for (float fy : {0.0f, 1.0f})
+                        light = std::max(light, Calculate_Lighting(u.x + u.width * fx, u.y + u.height * fy));
+                EXPECT_GE(light, 0.8f) << "figure " << i << " stands in the dark";
+            }
+            Place_Player(Box_X(17) + 0.3f, Box_Y(17) - 0.3f);
+            Shot("camp_parade_night");
         }
     }
 }
