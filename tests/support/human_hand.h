@@ -175,6 +175,11 @@ protected:
             Press(down);
             return true;
         }
+        if (std::getenv("STORY_TRACE")) {
+            int tx = 0, ty = 0;
+            const bool seen_now = sight(tx, ty);
+            std::fprintf(stderr, "    no click: target %d,%d seen %d since %d, hand %d,%d, ready %d\n", tx, ty, (int)seen_now, seen, hand_.x, hand_.y, (int)ready());
+        }
         return stop();
     }
     // A press and release where the pointer is.
@@ -202,7 +207,20 @@ protected:
     // window's edge).
     static bool Ground_Sight(float wx, float wy, int& px, int& py) {
         px = Pixel_X(wx), py = Pixel_Y(wy);
-        return px > 16 && px < kW - 16 && py > 16 && py < kH - 16 && !Over_Hud(px, py);
+        return px > 16 && px < kW - 16 && py > 16 && py < kH - 16 && !Under_Hud(px, py);
+    }
+    // Whether a window pixel lies under a shown HUD panel, button or gauge (what travels with
+    // the pointer, the caption's box and the enemy's bar, and the arrow hide nothing for long).
+    static bool Under_Hud(int px, int py) {
+        if (!hud) return false;
+        const float vx = px * 2.0f / kW - 1.0f, vy = 0.75f - py * 1.5f / kH;
+        for (int k = 2; k < 75; ++k) {
+            if (k == 6 || k == HUD_ENEMYBAR || k == HUD_TARGET_ARROW) continue;
+            const object& h = hud[k];
+            if (h.alpha <= 0.0f || h.mouseover || h.width <= 0.0f || h.width > 1.5f) continue;
+            if (vx > h.x - 0.02f && vx < h.x + h.width + 0.02f && vy > h.y - 0.02f && vy < h.y + h.height + 0.02f) return true;
+        }
+        return false;
     }
     // Whether sprite i is drawn in the view: shown, and its picture's middle on the map part.
     static bool Drawn(int i) {

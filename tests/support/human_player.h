@@ -73,9 +73,11 @@ protected:
     // One leg toward (x, y), a spot drawn in the view: Mouse Only, a click on it (the soldier
     // walks there); Mouse and Keyboard, the pointer on it and W held until he is there (the
     // pointer kept on the spot as the view moves). True once stop() holds.
-    bool Leg_To(float x, float y, const std::function<bool()>& stop) {
+    bool Leg_To(float x, float y, const std::function<bool()>& stop, bool any_look = false) {
         if (mouse_only_) {
-            if (!Click_Ground(x, y, stop)) return stop();
+            const bool clicked = any_look ? Click_On([=](int& px, int& py) { return Ground_Sight(x, y, px, py); }, [] { return true; }, stop, 2500)
+                                          : Click_Ground(x, y, stop);
+            if (!clicked) return stop();
             Run_Until([&] { return stop() || !Walking() || Distance_To(x, y) < 0.05f || !sprite[p1_id].moving; }, 3000);
             return stop();
         }
@@ -116,7 +118,12 @@ protected:
                 if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j])) pick = j;
             }
             if (pick == 0) pick = std::min<size_t>(1, way.size() - 1);
-            if (Leg_To(Cell_X(way[pick]), Cell_Y(way[pick]), stop)) return true;
+            if (std::getenv("STORY_TRACE")) {
+                int px = 0, py = 0;
+                const bool seen = Ground_Sight(Cell_X(way[pick]), Cell_Y(way[pick]), px, py);
+                std::fprintf(stderr, "    way %zu pick %zu at %.2f,%.2f px %d,%d seen %d hand %d,%d\n", way.size(), pick, Cell_X(way[pick]), Cell_Y(way[pick]), px, py, (int)seen, hand_.x, hand_.y);
+            }
+            if (Leg_To(Cell_X(way[pick]), Cell_Y(way[pick]), stop, exit != -1)) return true;
         }
         return stop() || Distance_To(x, y) < near;
     }
@@ -159,14 +166,17 @@ protected:
                 // camp's streets are seen and remembered, toward ground a good step further
                 // the way the arrow points.
                 const float here = PX() * dx + PY() * dy;
-                const std::vector<int> way = Way_To_Cell([&](int c) { return Cell_X(c) * dx + Cell_Y(c) * dy > here + 1.0f && Walkable(c); });
+                std::vector<int> way;
+                for (float step : {2.5f, 1.0f, 0.5f})
+                    if (way.size() < 2)
+                        way = Way_To_Cell([&](int c) { return Cell_X(c) * dx + Cell_Y(c) * dy > here + step && Walkable(c); });
                 Note("round the way: " + std::to_string(way.size()) + " cells");
                 if (way.size() < 2) {
                     Look_Round();
                     continue;
                 }
-                const int c = way[std::min<size_t>(8, way.size() - 1)];
-                if (Walk_Toward(Cell_X(c), Cell_Y(c), 0.1f, stop)) return true;
+                // Walked to its end: the arrow is followed again only from there.
+                if (Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.15f, stop)) return true;
                 continue;
             }
             if (Walk_Toward(Cell_X(best), Cell_Y(best), 0.1f, stop)) return true;
@@ -262,9 +272,11 @@ protected:
             if (inside()) break;
             if (!Drawn(kMyTent)) continue;
             const object& d = sprite[kTentDoor];
+            Note("to the tent door at " + std::to_string(d.w + d.box_width / 2) + "," + std::to_string(d.z + d.box_height / 2));
             Walk_Toward(d.w + d.box_width / 2, d.z + d.box_height / 2, 0.02f, inside, kTentDoor);
             Run_Until(inside, 1500);
         }
+        if (!inside()) Shot("pace_tent_missed");
         ASSERT_TRUE(inside()) << "the tent not entered: " << Where();
         ASSERT_TRUE(Settle_On(1, 25, 10000)) << Where();
         ASSERT_TRUE(Click_Page(6)); // the cot
@@ -315,31 +327,94 @@ protected:
         }
         return sprite[i].score <= 0 || lock_player;
     }
-    // Mission 1 from the sergeant's first word to his verdict and the road back into the camp.
+    // Whether sprite t is one of the scene's ways out (an exit's box at a road's end or a door).
+    static bool Is_Exit(int t) {
+        for (int k = 0; k < trigger_counter; ++k)
+            if (trigger_list[k] == t) return true;
+        return false;
+    }
+    // Goes where the yellow arrow points until stop() holds: along it while it shows; once it
+    // hides (what it points at lies in the middle of the view), into the exit or up to the
+    // person there.
+    bool Go_By_Arrow(const std::function<bool()>& stop, int ms = 400000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop()) {
+            if (!Walking()) {
+                Run_Until(stop, 200);
+                continue;
+            }
+            const int t = arrow_point;
+            if (Is_Exit(t)) {
+                // A way out: the road or the door it points at is scenery, followed to its end.
+                const object& o = sprite[t];
+                Walk_Toward(o.w + o.box_width / 2, o.z + o.box_height / 2, 0.02f, stop, t);
+                Run_Until(stop, 500);
+                continue;
+            }
+            if (hud[HUD_TARGET_ARROW].alpha > 0.0f) {
+                Follow_Arrow(stop, 3);
+                continue;
+            }
+            if (t < 0 || t >= no_sprites) {
+                Look_Round();
+                continue;
+            }
+            const object& o = sprite[t];
+            const float x = o.w + o.box_width / 2, y = o.z + o.box_height / 2;
+            int px = 0, py = 0;
+            if (!Ground_Sight(x, y, px, py)) {
+                Look_Round();
+                continue;
+            }
+            Walk_Toward(x, y, 0.02f, stop, t);
+            Run_Until(stop, 500);
+        }
+        return stop();
+    }
+
+    // Mission 1: out of the camp by the road the arrow shows to the training ground, the
+    // sergeant's word, the course, the range and his verdict; then back to the camp.
     void Training() {
-        const std::vector<std::string> first = Talk(kDrill, 1, 1);
-        EXPECT_TRUE(Said(first, "(Received_Weston^Pistol!)"));
-        ASSERT_TRUE(Settle_On(1, 119, 8000)) << Where();
-        ASSERT_TRUE(Press_Button(1)) << Where(); // Skip Page
-        ASSERT_TRUE(Settle_On(1, 120, 5000)) << Where();
-        ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
+        const auto away = [] { return Scene_Requested() || !In(2, 0); };
+        ASSERT_TRUE(Go_By_Arrow(away)) << "the camp not left: " << Where();
+        // The road's page (skipped) or straight onto the training ground.
+        for (int k = 0; k < 3 && !Settled_In(3, 1); ++k) {
+            Run_Until([] { return Settled_In(3, 1) || Settled_In(1, 59); }, 15000);
+            if (Settled_In(1, 59)) Press_Button(2); // Skip
+        }
         ASSERT_TRUE(Back_In(3, 1)) << Where();
         Note("on the training ground");
+        const std::vector<std::string> first = Talk(kSarge, 1, 1);
+        EXPECT_TRUE(Said(first, "(Received_Weston^Pistol!)"));
+        for (int k = 0; k < 4 && !Settled_In(3, 1); ++k) {
+            Run_Until([] { return Settled_In(3, 1) || Settled_In(1, 119) || Settled_In(1, 120); }, 10000);
+            if (Settled_In(1, 119) || Settled_In(1, 120)) Press_Button(1); // Skip Page, Start the fight!
+        }
+        ASSERT_TRUE(Back_In(3, 1)) << Where();
+        ASSERT_TRUE(Run_Until([] { return title_sequence == 1; }, 5000));
+        ASSERT_NE(current_weapon, -1) << "no pistol";
         // Round the two walls of the course and onto the firing line.
         for (const auto& [c, r] : {std::pair{37, 34}, {37, 29}, {33, 27}, {33, 21}, {35, 13}})
             ASSERT_TRUE(Walk_Toward(Col(c), Row(r), 0.1f, [] { return false; })) << "the course at " << c << "," << r << "; " << Where();
-        for (int t : kTargets) {
-            if (lock_player) break;
-            // Along the firing line until the target is in sight, then in front of it.
-            for (int step = 0; step < 10 && !Drawn(t) && !lock_player; ++step)
-                Walk_Toward(PX() + 0.5f, Row(12), 0.1f, [t] { return lock_player || Drawn(t); });
-            if (!Drawn(t)) {
-                ADD_FAILURE() << "target " << t << " not in sight; " << Where();
+        // The range: the nearest standing target in sight shot from the firing line in front
+        // of it; with none in sight, along the line (west first) until one shows.
+        const auto in_sight = [] {
+            int best = -1;
+            for (int t : kTargets)
+                if (sprite[t].score > 0 && Drawn(t) && (best == -1 || Distance_To(t) < Distance_To(best))) best = t;
+            return best;
+        };
+        float dir = -1.0f;
+        for (int round = 0; round < 60 && !lock_player; ++round) {
+            const int t = in_sight();
+            if (t != -1) {
+                Walk_Toward(Box_X(t), Row(12), 0.1f, [t] { return lock_player || Distance_To(t) < 0.42f; });
+                if (!lock_player) EXPECT_TRUE(Shoot_Target(t)) << "target " << t << " stands; " << Where();
                 continue;
             }
-            Walk_Toward(Box_X(t), Row(12), 0.1f, [t] { return lock_player || Distance_To(t) < 0.42f; });
-            if (lock_player) break;
-            EXPECT_TRUE(Shoot_Target(t)) << "target " << t << " stands; " << Where();
+            float nx = PX() + dir * 0.6f;
+            if (nx < Col(8) || nx > Col(62)) dir = -dir, nx = PX() + dir * 0.6f;
+            Walk_Toward(nx, Row(12), 0.1f, [&] { return lock_player || in_sight() != -1; });
         }
         ASSERT_TRUE(Run_Until([] { return Requested(1, 125) || In(1, 125); }, 8000)) << Where();
         ASSERT_TRUE(Back_In(3, 1)) << Where();
@@ -350,7 +425,7 @@ protected:
         ASSERT_TRUE(Back_In(3, 1)) << Where();
         // Down the road to its south end (the arrow points there) and out.
         const auto left = [] { return Scene_Requested() || !In(3, 1); };
-        for (int tries = 0; tries < 8 && !left(); ++tries) Into_Exit(kBackToCamp);
+        Go_By_Arrow(left);
         ASSERT_TRUE(Back_In(2, 0)) << "the camp not reached: " << Where();
     }
 
