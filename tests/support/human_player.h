@@ -189,7 +189,7 @@ protected:
     // walks him up to it after the click).
     bool Meet(int i, int e, int s) {
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
-        for (int tries = 0; tries < 12 && !opened(); ++tries) {
+        for (const int until = Now() + 240000; Now() < until && !opened();) {
             if (!Walking()) {
                 Run_Until(opened, 500);
                 continue;
@@ -203,6 +203,15 @@ protected:
             if (!Drawn(i)) {
                 if (!Follow_Arrow([i, &opened] { return opened() || Drawn(i); }, 6) && !Drawn(i)) Run(300);
                 continue;
+            }
+            // Close by first (a step beside him), then the click.
+            if (Distance_To(i) > 0.3f) {
+                const float x = Box_X(i), y = Box_Y(i);
+                const std::vector<int> way = Way_To_Cell([&](int c) {
+                    return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.22f && Walkable(c);
+                });
+                if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.08f, opened);
+                if (opened()) break;
             }
             if (!Click_Thing(i, opened)) continue;
             if (mouse_only_) {
