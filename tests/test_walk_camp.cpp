@@ -26,6 +26,7 @@
 #include "hud/player_stats.h"
 #include "main/frame_loop.h"
 #include "main/keyboard.h"
+#include "main/mouse_code.h"
 #include "main/messages.h"
 #include "main/window.h"
 #include "platform/timer.h"
@@ -97,6 +98,44 @@ protected:
     }
     // Puts the player's centre at (x, y) and lets the loop run on a little.
     static void Place_Player(float x, float y) { PlayedGame::Place_Player(x, y, 150); }
+
+    // A person's hand on the mouse, as a person points at something: he looks where (x, y)
+    // is drawn, moves the pointer straight there at most 10 pixels a 5 ms tick (2000 pixels
+    // a second) and stops on the way as soon as done() holds (he sees the pointer change);
+    // having stopped he takes 250 ms to see what it shows, and tries again from there while
+    // done() does not hold, until ms have passed. False when done() never held after a stop.
+    static inline int hand_x_ = kW / 2, hand_y_ = kH / 2;
+    static bool Hand_Toward(float x, float y, const std::function<bool()>& done, int ms) {
+        for (int t = 0; t < ms;) {
+            const int aim_x = Pixel_X(x), aim_y = Pixel_Y(y);
+            while (t < ms && !done()) {
+                const int dx = aim_x - hand_x_, dy = aim_y - hand_y_;
+                const float d = std::hypot((float)dx, (float)dy);
+                if (d < 0.5f) break;
+                const float k = d > 10.0f ? 10.0f / d : 1.0f;
+                hand_x_ += (int)std::lround(dx * k);
+                hand_y_ += (int)std::lround(dy * k);
+                Pointer(hand_x_, hand_y_);
+                Run(5);
+                t += 5;
+            }
+            Run(250);
+            t += 250;
+            if (done()) return true;
+        }
+        return false;
+    }
+    // The pointer's look (the animation of the pointer on the HUD).
+    static int Look() { return hud[1].anim; }
+    // A click where the pointer rests, as a person clicks: the button held 60 ms.
+    static void Click_Here() {
+        const int64_t at = platform::MakeLParam(hand_x_, hand_y_);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+        Run(60);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+        Advance_Ms(5);
+        Loop_Pass();
+    }
     // Enters the camp with story flags 60 (commander met, slept) and 66 (training passed)
     // set; the game's start clears them, the camp's script reads them on every tick.
     void Enter_Camp_With(int spawn, int flag60, int flag66) {
@@ -267,6 +306,69 @@ TEST_F(Walk_Camp, EveryPersonAndBoardAsksForItsPage) {
         EXPECT_EQ(sprite[r.index].anim, rest + 1) << "the greeting";
         Cancel_Request();
     }
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
+// Mouse only, as a newcomer plays it from the first briefing: the commander stands in view
+// where he arrives; the pointer, moved over him by hand while the view leans toward it,
+// shows the use look on him and keeps it (the view holds while it does) for the moment a
+// person takes to click, and the click walks the soldier up to him and opens his page. On
+// the parade ground a click on the grass beside the drill sergeant, where the pointer shows
+// the ground's look, walks the soldier there; the same click where it shows the use look on
+// the sergeant opens his page. A click acts on what the pointer shows at that moment.
+TEST_F(Walk_Camp, AClickActsOnWhatThePointerShows) {
+    constexpr int kUseLook = 4, kGroundLook = 7;
+    Enter_Camp_With(kSpawn, 0, 0);
+    ASSERT_NE(p1_id, -1);
+    stop_at_request_ = true;
+    const int commander = 140, drill = 43;
+    ASSERT_FALSE(sprite[commander].mouseover);
+    // In sight on arrival: the picture inside the view, clear of the HUD's bar.
+    const object& c = sprite[commander];
+    EXPECT_GT(Pixel_X(c.x), 0);
+    EXPECT_LT(Pixel_X(c.x + c.width), kW);
+    EXPECT_GT(Pixel_Y(c.y + c.height), 0);
+    EXPECT_LT(Pixel_Y(c.y), kH * 4 / 5);
+    hand_x_ = kW / 2, hand_y_ = kH / 2;
+    Pointer(hand_x_, hand_y_);
+    Run(300);
+    const auto on = [](int i) { return [i] { return stored_target == i && on_selected_man == 7; }; };
+    ASSERT_TRUE(Hand_Toward(c.x + c.width / 2, c.y + c.height / 2, on(commander), 4000))
+        << "the pointer never offered the commander long enough for a click";
+    Shot("camp_pointer_on_commander");
+    ASSERT_TRUE(on(commander)()) << "the commander slid from under the pointer";
+    EXPECT_EQ(Look(), kUseLook);
+    Click_Here();
+    ASSERT_TRUE(next_scene || Run_Until_Request(6000)) << "the click did not reach the commander" << Box_Texts();
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 0);
+    Cancel_Request();
+
+    // The parade ground, the soldier below the drill sergeant, the view settled on him.
+    ASSERT_FALSE(sprite[drill].mouseover);
+    Place_Player(Box_X(drill), Box_Y(drill) - 0.45f);
+    Run(1500);
+    const float gx = Box_X(drill) - 0.16f, gy = Box_Y(drill);
+    ASSERT_EQ(map_col[Get_Tile_Index(gx, gy)], COL_FREE) << "no grass beside him";
+    // The pointer on the grass beside him, moved on until the view has settled with it there.
+    const auto over_grass = [&] { return std::hypot(mouseX - gx, mouseY - gy) < 0.03f; };
+    ASSERT_TRUE(Hand_Toward(gx, gy, over_grass, 6000)) << "the pointer never settled beside him";
+    EXPECT_EQ(on_selected_man, 0);
+    EXPECT_EQ(Look(), kGroundLook);
+    const float mx = mouseX, my = mouseY;
+    Click_Here();
+    EXPECT_FALSE(Run_Until_Request(2500)) << "a click on the grass opened scene " << episode << "/" << scene;
+    EXPECT_LT(std::hypot(PX() - mx, PY() - my), 0.12f) << "he did not walk to where the pointer showed grass";
+    // The pointer on the sergeant himself shows the use look there, and the click opens his page.
+    const object& d = sprite[drill];
+    ASSERT_TRUE(Hand_Toward(d.x + d.width / 2, d.y + d.height / 2, on(drill), 4000))
+        << "the pointer never offered the drill sergeant long enough for a click";
+    EXPECT_EQ(Look(), kUseLook);
+    Click_Here();
+    ASSERT_TRUE(next_scene || Run_Until_Request(6000)) << Box_Texts();
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 1);
+    Cancel_Request();
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 

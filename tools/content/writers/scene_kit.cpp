@@ -33,11 +33,13 @@ const Rgba kOlive{96, 110, 60, 255}, kOliveDark{52, 62, 34, 255}, kSand{200, 184
 // a look on the mouse, except the pointer shapes 0, 1, 6 and 7, whose point it puts a third
 // of the cell in from the upper left):
 // 0 the arrow (pages, HUD panels); 1 walk there (the button held on open ground, the radar,
-// a ladder): boot prints over rungs; 2 act on what lies under it (talk to a person, use a
-// door, the body of an enemy, a gallery target): a hand in gold corner brackets; 3 the hand
-// pressed; 4 use a switch or a lever: the hand on a lever; 5 the same in blue; 6 pick up a
-// ground item: a grabbing hand over a down arrow; 7 aim or move on open ground: an open
-// sight; 8 reloading: a clip in a turning arrow; 9 a head shot: the red sight with its dot.
+// a ladder): boot prints over rungs; 2 act on what lies under it (use a door, the body of an
+// enemy, a gallery target): a large pointing hand in heavy gold corner brackets that fill the
+// cell, so that it reads at once against grass or floor as "this can be used"; 3 the same
+// pressed; 4 use a prop (talk to one of the camp's people, read a board, throw a switch): the
+// same hand and brackets on a light disc, 5 the same in blue; 6 pick up a ground item: a
+// grabbing hand over a down arrow; 7 aim or move on open ground: an open sight; 8 reloading:
+// a clip in a turning arrow; 9 a head shot: the red sight with its dot.
 void DrawCursor(Canvas& c, int f, int x, int y, int w, int) {
     const float s = w / 64.0f;
     auto X = [&](float px) { return x + px * s; };
@@ -50,14 +52,25 @@ void DrawCursor(Canvas& c, int f, int x, int y, int w, int) {
         line(x0, y0, x1, y1, t + 2.5f, kInk);
         line(x0, y0, x1, y1, t, col);
     };
-    // A gloved hand pointing up with its fingertip at (px, py).
-    auto hand = [&](float px, float py, Rgba glove) {
-        c.RoundRect((int)X(px - 8), (int)Y(py + 15), (int)(22 * s), (int)(20 * s), 6 * s, kInk);
-        c.RoundRect((int)X(px - 6), (int)Y(py + 17), (int)(18 * s), (int)(16 * s), 5 * s, glove);
-        c.RoundRect((int)X(px - 4), (int)Y(py), (int)(9 * s), (int)(22 * s), 4 * s, kInk);
-        c.RoundRect((int)X(px - 2), (int)Y(py + 2), (int)(5 * s), (int)(19 * s), 2.5f * s, glove);
-        line(px + 6, py + 21, px + 6, py + 27, 1.5f, Shade(glove, 0.6f));
-        line(px + 10, py + 21, px + 10, py + 27, 1.5f, Shade(glove, 0.6f));
+    // A gloved hand pointing up with its fingertip at (px, py), k times its small size.
+    auto hand = [&](float px, float py, Rgba glove, float k = 1.0f) {
+        auto box = [&](float bx, float by, float bw, float bh, float r, Rgba col) {
+            c.RoundRect((int)X(px + bx * k), (int)Y(py + by * k), (int)(bw * k * s), (int)(bh * k * s), r * k * s, col);
+        };
+        box(-8, 15, 22, 20, 6, kInk);
+        box(-6, 17, 18, 16, 5, glove);
+        box(-4, 0, 9, 22, 4, kInk);
+        box(-2, 2, 5, 19, 2.5f, glove);
+        line(px + 6 * k, py + 21 * k, px + 6 * k, py + 27 * k, 1.5f * k, Shade(glove, 0.6f));
+        line(px + 10 * k, py + 21 * k, px + 10 * k, py + 27 * k, 1.5f * k, Shade(glove, 0.6f));
+    };
+    // Heavy corner brackets at the cell's corners, in `col`.
+    auto brackets = [&](Rgba col) {
+        for (int k = 0; k < 4; ++k) {
+            const float cx = k % 2 ? 59 : 5, cy = k / 2 ? 59 : 5, sx = k % 2 ? -1.0f : 1.0f, sy = k / 2 ? -1.0f : 1.0f;
+            inked_line(cx, cy, cx + sx * 16, cy, 5.0f, col);
+            inked_line(cx, cy, cx, cy + sy * 16, 5.0f, col);
+        }
     };
     // A sight centred on (cx, cy): a ring and four ticks; `dot` marks its middle.
     auto sight = [&](float cx, float cy, float r, Rgba col, bool dot) {
@@ -89,25 +102,17 @@ void DrawCursor(Canvas& c, int f, int x, int y, int w, int) {
         c.Disc(X(21.3f), Y(21.3f), 2.5f * s, kWhite);
         return;
     case 2:
-    case 3: { // act on it: corner brackets round a pointing hand
-        const Rgba glove = f == 3 ? kGold : kSand;
-        for (int k = 0; k < 4; ++k) {
-            const float cx = k % 2 ? 56 : 8, cy = k / 2 ? 56 : 8, sx = k % 2 ? -1.0f : 1.0f, sy = k / 2 ? -1.0f : 1.0f;
-            inked_line(cx, cy, cx + sx * 12, cy, 3.0f, kGold);
-            inked_line(cx, cy, cx, cy + sy * 12, 3.0f, kGold);
-        }
-        hand(30, 14, glove);
+    case 3: // act on it: a large hand in heavy brackets
+        brackets(kGold);
+        hand(29, 9, f == 3 ? kGold : kWhite, 1.45f);
         return;
-    }
     case 4:
-    case 5: { // use: the hand on a lever
-        const Rgba knob = f == 5 ? kBlue : kRed;
-        inked_line(22, 52, 44, 12, 4.0f, kGrey);
-        c.Disc(X(44), Y(12), 8.5f * s, kInk);
-        c.Disc(X(44), Y(12), 6.0f * s, knob);
-        c.RoundRect((int)X(12), (int)Y(48), (int)(22 * s), (int)(10 * s), 3 * s, kInk);
-        c.RoundRect((int)X(14), (int)Y(50), (int)(18 * s), (int)(6 * s), 2 * s, kGrey);
-        hand(30, 24, kSand);
+    case 5: { // use it: the hand and brackets on a light disc
+        const Rgba rim = f == 5 ? kBlue : kGold;
+        c.Disc(X(32), Y(32), 25.0f * s, kInk);
+        c.Disc(X(32), Y(32), 22.5f * s, Rgba{250, 244, 214, 200});
+        brackets(rim);
+        hand(29, 9, f == 5 ? Mix(kBlue, kWhite, 0.5f) : kGold, 1.45f);
         return;
     }
     case 6: // pick up: a hand reaching down, the arrow under it at the point
@@ -384,7 +389,7 @@ std::vector<ObjectRec> Hud_Layout() {
     // rounds (7 to 10) and the grenade icon (37) stay where they are in every mode, on the
     // part of the main bar that both placings share.
     h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.17f, 0, 0, 256, 64, 1.0f, 5);        // main bar backing
-    h[1] = Item(0.0f, 0.0f, 0.06f, 0.06f, 1, 0, 1.0f, 0);                        // pointer
+    h[1] = Item(0.0f, 0.0f, 0.075f, 0.075f, 1, 0, 1.0f, 0);                      // pointer
     h[2] = Item(-0.3f, 0.1f, 0.6f, 0.3f, 3, 0, 0.0f, 1);                         // message panel
     h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, 0, 64, 128, 64, 1.0f, 4);      // radar box
     h[4] = Item(-0.985f, -0.712f, 0.09f, 0.09f, 4, 1, 1.0f, 3);                  // face
