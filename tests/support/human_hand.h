@@ -164,7 +164,7 @@ protected:
                 continue;
             }
             if (seen < 0) seen = Now();
-            if (std::abs(tx - hand_.x) > 2 || std::abs(ty - hand_.y) > 2) {
+            if (std::abs(tx - hand_.x) > 5 || std::abs(ty - hand_.y) > 5) {
                 Glide_Step(tx, ty);
                 continue;
             }
@@ -271,7 +271,7 @@ protected:
                 const object& o = sprite[i];
                 return Ground_Sight(o.w + o.box_width / 2, o.z + o.box_height * kAt[k], px, py);
             };
-            if (Click_On(over, [i] { return Offered(i); }, stop, std::min(900, until - Now()))) return true;
+            if (Click_On(over, [i] { return Offered(i); }, stop, std::min(1500, until - Now()))) return true;
         }
         return stop();
     }

@@ -75,7 +75,7 @@ protected:
     // pointer kept on the spot as the view moves). True once stop() holds.
     bool Leg_To(float x, float y, const std::function<bool()>& stop, bool any_look = false) {
         if (mouse_only_) {
-            const bool clicked = any_look ? Click_On([=](int& px, int& py) { return Ground_Sight(x, y, px, py); }, [] { return true; }, stop, 2500)
+            const bool clicked = any_look ? Click_On([=](int& px, int& py) { return Ground_Sight(x, y, px, py); }, [] { return stored_target == -1; }, stop, 2500)
                                           : Click_Ground(x, y, stop);
             if (!clicked) return stop();
             Run_Until([&] { return stop() || !Walking() || Distance_To(x, y) < 0.05f || !sprite[p1_id].moving; }, 3000);
@@ -280,9 +280,10 @@ protected:
             if (!Drawn(kMyTent)) Follow_Arrow([&] { return inside() || Drawn(kMyTent); }, 8);
             if (inside()) break;
             if (!Drawn(kMyTent)) continue;
-            const object& d = sprite[kTentDoor];
-            Note("to the tent door at " + std::to_string(d.w + d.box_width / 2) + "," + std::to_string(d.z + d.box_height / 2));
-            Walk_Toward(d.w + d.box_width / 2, d.z + d.box_height / 2, 0.02f, inside, kTentDoor);
+            float x = 0, y = 0;
+            Exit_Spot(kTentDoor, x, y);
+            Note("to the tent door at " + std::to_string(x) + "," + std::to_string(y));
+            Walk_Toward(x, y, 0.02f, inside, kTentDoor);
             Run_Until(inside, 1500);
         }
         if (!inside()) Shot("pace_tent_missed");
@@ -336,6 +337,20 @@ protected:
         }
         return sprite[i].score <= 0 || lock_player;
     }
+    // The spot to walk to for going out by exit t: the cell of its box nearest the player where
+    // the pointer offers nobody (a tent's door lies before its canvas).
+    static void Exit_Spot(int t, float& x, float& y) {
+        const object& o = sprite[t];
+        x = o.w + o.box_width / 2, y = o.z + o.box_height / 2;
+        if (Cell_Of(x, y) >= 0 && !Offers_Something(Cell_Of(x, y))) return; // its middle, when free
+        float best = 1e9f;
+        for (float fx = o.w + 0.02f; fx < o.w + o.box_width; fx += 0.05f)
+            for (float fy = o.z + 0.02f; fy < o.z + o.box_height; fy += 0.05f) {
+                const int c = Cell_Of(fx, fy);
+                if (c < 0 || Offers_Something(c) || !Walkable(c, t) || Distance_To(fx, fy) >= best) continue;
+                best = Distance_To(fx, fy), x = fx, y = fy;
+            }
+    }
     // Whether sprite t is one of the scene's ways out (an exit's box at a road's end or a door).
     static bool Is_Exit(int t) {
         for (int k = 0; k < trigger_counter; ++k)
@@ -355,8 +370,9 @@ protected:
             const int t = arrow_point;
             if (Is_Exit(t)) {
                 // A way out: the road or the door it points at is scenery, followed to its end.
-                const object& o = sprite[t];
-                Walk_Toward(o.w + o.box_width / 2, o.z + o.box_height / 2, 0.02f, stop, t);
+                float x = 0, y = 0;
+                Exit_Spot(t, x, y);
+                Walk_Toward(x, y, 0.02f, stop, t);
                 Run_Until(stop, 500);
                 continue;
             }
