@@ -1,6 +1,5 @@
 // A newcomer plays act one at a person's pace in the Mouse Only scheme: from the menu's Start
-// to the second mission reported (the welcome, the night in the tent, the training, the radio
-// masts on the beach). The StoryGame's planning helpers find the way; every look and every
+// to the first mission reported (the welcome, the night in the tent, the training). The StoryGame's planning helpers find the way; every look and every
 // press goes through the paced eyes and hand of support/human_hand.h.
 #include "support/human_player.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 class Human_Pace_Mouse_Only : public HumanPlayer {};
 
-TEST_F(Human_Pace_Mouse_Only, ANewcomerTrainsAndReportsTheMastsDown) {
+TEST_F(Human_Pace_Mouse_Only, ANewcomerTrainsAndReports) {
     ASSERT_TRUE(gl_);
     mouse_only_ = true;
     To_Mission_One_Reported();

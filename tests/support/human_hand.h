@@ -262,14 +262,17 @@ protected:
     // view: the pointer glides over its body (above its feet, then higher and lower) until
     // the look shows it is offered. True once clicked or stop() holds.
     static bool Click_Thing(int i, const std::function<bool()>& stop, int ms = 4000) {
-        static constexpr float kAt[] = {1.5f, 2.5f, 0.7f, 3.3f};
         const int until = Now() + ms;
-        for (int k = 0; Now() < until; k = (k + 1) % 4) {
+        for (int k = 0; Now() < until; k = (k + 1) % 5) {
             if (stop()) return true;
+            // The middle of its picture first (a shot flies to the pointer), then over its
+            // feet and higher.
             const Sight over = [i, k](int& px, int& py) {
                 if (!Drawn(i)) return false;
                 const object& o = sprite[i];
-                return Ground_Sight(o.w + o.box_width / 2, o.z + o.box_height * kAt[k], px, py);
+                static constexpr float kAt[] = {0.0f, 1.5f, 2.5f, 0.7f, 3.3f};
+                const float y = k == 0 ? o.y + o.height / 2 : o.z + o.box_height * kAt[k];
+                return Ground_Sight(o.w + o.box_width / 2, y, px, py);
             };
             if (Click_On(over, [i] { return Offered(i); }, stop, std::min(1500, until - Now()))) return true;
         }
