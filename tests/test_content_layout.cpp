@@ -245,17 +245,26 @@ TEST(Layout_Check, EveryItemOfTheWalkHudLiesOnAFrame) {
         // no ammunition panel at all: the strip, the bar and the count float
         {"no panel", [](auto& h) { h[49].width = 0.0f; }, "object 38: the HUD item lies on no frame at 1024x768"},
         // an item the layout adds from 58 on and shows, beside the main bar on the wide screens
-        {"free item", [](auto& h) { h[60] = Obj(8, 0.0f, -0.7f, 0.1f, 0.1f); h[60].alpha = 1.0f; },
+        {"free item",
+         [](auto& h) {
+             h[60] = Obj(8, 0.0f, -0.7f, 0.1f, 0.1f);
+             h[60].alpha = 1.0f;
+         },
          "object 60: the HUD item lies on no frame at 1280x768"},
         // the rounds stay where they are in every mode: over the radar, which moves right at 1024 x 768
-        {"rounds over the radar", [](auto& h) { h[7].x = -0.8f; }, "object 3: the HUD item overlaps item 7 at 1024x768"},
+        {"rounds over the radar", [](auto& h) { h[7].x = -0.8f; },
+         "object 3: the HUD item overlaps item 7 at 1024x768"},
         // the weapon's icon beside its frame, though on the main bar
         {"weapon icon", [](auto& h) { h[36].x = -0.75f; }, "object 36: the HUD item lies outside its frame (item 33)"},
         // the inventory without its tray: nothing marks where its empty slots are
         {"no tray", [](auto& h) { h[50].width = h[50].height = 0.0f; },
          "object 50: the inventory has no frame to show where its slots are"},
         // a tray that holds only the first row
-        {"short tray", [](auto& h) { h[50].y = 0.55f; h[50].height = 0.16f; },
+        {"short tray",
+         [](auto& h) {
+             h[50].y = 0.55f;
+             h[50].height = 0.16f;
+         },
          "object 19: the inventory slot 8 lies outside its frame (item 50) at 1024x768"},
     };
     for (const Case& c : cases) {

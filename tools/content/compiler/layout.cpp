@@ -455,13 +455,14 @@ std::vector<Layout_Fault> Unique(const std::vector<Layout_Fault>& in) {
 } // namespace
 
 // The ammunition count the game writes against item 30's corner (w, z), as wide as one to
-// four digits: text slot 0, 0.02 by 0.05 a glyph, right-aligned by its digit count.
+// four digits: text slot 0, glyphs of 0.02 by 0.05 right-aligned by the digit count, each
+// drawn on a quad twice that size whose digit fills the middle (about half its height).
 std::vector<Rect> Ammo_Count_Boxes(const ObjectRec& anchor) {
     std::vector<Rect> out;
     const float offset[] = {0.13f, 0.11f, 0.09f, 0.07f}, width = 0.02f, height = 0.05f, advance = 1.8f * width;
     for (int n = 1; n <= 4; ++n) {
         const float x = anchor.w + offset[n - 1], y = anchor.z + 0.075f;
-        out.push_back(Rect{x - 1.5f * width, y - height, x + (n - 1) * advance + 0.5f * width, y + height});
+        out.push_back(Rect{x - 1.5f * width, y - 0.6f * height, x + (n - 1) * advance + 0.5f * width, y + 0.6f * height});
     }
     return out;
 }
@@ -469,8 +470,9 @@ std::vector<Rect> Ammo_Count_Boxes(const ObjectRec& anchor) {
 std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec>& layout) {
     std::vector<Layout_Fault> out;
     if (layout.size() < HUD_FREE_ITEMS) {
-        out.push_back(Layout_Fault{0, 3, -1, "the HUD layout has " + std::to_string(layout.size()) + " items, not " +
-                                                 std::to_string(HUD_FREE_ITEMS) + " or more"});
+        out.push_back(Layout_Fault{0, 3, -1,
+                                   "the HUD layout has " + std::to_string(layout.size()) + " items, not " +
+                                       std::to_string(HUD_FREE_ITEMS) + " or more"});
         return out;
     }
     auto fault = [&](int item, const std::string& what) { out.push_back(Layout_Fault{0, 3, item, what}); };
@@ -498,8 +500,7 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
             bool frame = false;
             for (int f : HUD_FRAME_ITEMS) frame = frame || f == i;
             if (frame) continue;
-            if (!in_a_frame(rect(i)))
-                fault(i, "the HUD item lies on no frame" + at + " (" + Box_Text(rect(i)) + ")");
+            if (!in_a_frame(rect(i))) fault(i, "the HUD item lies on no frame" + at + " (" + Box_Text(rect(i)) + ")");
         }
         // No two of them overlap, but an item on the picture that holds it.
         auto holds = [&](int a, int b) {
@@ -523,8 +524,8 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
         // The count of rounds is written on the ammunition panel, however many digits it has.
         for (const Rect& r : Ammo_Count_Boxes(h[HUD_AMMO_ANCHOR]))
             if (!drawn(HUD_AMMO_PANEL) || !Inside(r, rect(HUD_AMMO_PANEL))) {
-                fault(HUD_AMMO_ANCHOR, "the ammunition count lies off its frame (item " + std::to_string(HUD_AMMO_PANEL) +
-                                           ")" + at + " (" + Box_Text(r) + ")");
+                fault(HUD_AMMO_ANCHOR, "the ammunition count lies off its frame (item " +
+                                           std::to_string(HUD_AMMO_PANEL) + ")" + at + " (" + Box_Text(r) + ")");
                 break;
             }
         // The inventory's slots lie in the tray, which is drawn whatever they hold.
@@ -543,8 +544,9 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
         for (int i = HUD_FIRST_SLOT; i < HUD_FIRST_SLOT + HUD_SLOTS; ++i) {
             const Rect slot = rect(i);
             if (quit.x0 < slot.x1 && slot.x0 < quit.x1 && quit.y0 < slot.y1 && slot.y0 < quit.y1)
-                fault(HUD_QUIT_BUTTON, "the quit button lies over inventory slot " + std::to_string(i - HUD_FIRST_SLOT) +
-                                           at + " (" + Box_Text(quit) + " over " + Box_Text(slot) + ")");
+                fault(HUD_QUIT_BUTTON, "the quit button lies over inventory slot " +
+                                           std::to_string(i - HUD_FIRST_SLOT) + at + " (" + Box_Text(quit) + " over " +
+                                           Box_Text(slot) + ")");
         }
     }
     return Unique(out);

@@ -275,16 +275,19 @@ void DrawMisc(Canvas& c, int f, int x, int y, int w, int h) {
 struct Box {
     float x, y, w, h;
 };
-constexpr Box kTray{0.255f, 0.475f, 0.76f, 0.24f};
 constexpr float kSlotLeft = 0.28f, kSlotTop = 0.70f, kSlotStep = 0.09f, kSlotSize = 0.08f;
-constexpr Box kQuit{1.025f, 0.475f, 0.155f, 0.24f};
-constexpr Box kAmmoPanel{0.74f, -0.715f, 0.44f, 0.17f};
+constexpr Box kTray{kSlotLeft - 0.015f, kSlotTop - kSlotStep - kSlotSize - 0.015f, 8 * kSlotStep + 0.02f,
+                    kSlotStep + kSlotSize + 0.025f};
+constexpr Box kQuit{1.025f, kTray.y, 0.155f, kTray.h};
+constexpr Box kAmmoPanel{0.84f, -0.715f, 0.34f, 0.15f};
 // What the ammunition panel holds moves up against it on 1280 x 800 and 1024 x 768 (by up to
 // 0.07), so it is drawn on a strip of its own that moves with it (item 30): the experience
 // bar's groove with its name, a cartridge, and the dark window of the count.
-constexpr Box kAmmoStrip{0.75f, -0.70f, 0.42f, 0.07f};
-constexpr Box kExpBar{0.82f, -0.675f, 0.14f, 0.02f};
-constexpr float kCountWindowLeft = 1.008f, kCountWindowRight = 1.168f, kCartridgeLeft = 0.97f;
+constexpr Box kAmmoStrip{0.85f, -0.705f, 0.32f, 0.06f};
+constexpr Box kExpBar{0.895f, -0.685f, 0.09f, 0.02f};
+constexpr float kCountWindowLeft = 1.022f, kCountWindowRight = 1.168f, kCartridgeLeft = 0.99f;
+// The count's anchor: the number stands 0.075 above z, level with the strip's middle.
+constexpr float kCountAnchorX = 0.98f, kCountAnchorY = kAmmoStrip.y + kAmmoStrip.h / 2 - 0.075f;
 
 Box Slot_Box(int k) {
     return {kSlotLeft + (k % 8) * kSlotStep, kSlotTop - kSlotSize - (k / 8) * kSlotStep, kSlotSize, kSlotSize};
@@ -296,9 +299,9 @@ struct Pix {
 };
 constexpr int kPanelsSize = 512;
 constexpr Pix kPixMainBar{0, 0, 256, 64}, kPixSquare{0, 64, 128, 64}, kPixTooltip{128, 64, 128, 64},
-    kPixShadow{0, 128, 256, 64}, kPixEndPlate{0, 192, 256, 64}, kPixAmmoPanel{256, 0, 256, 108},
-    kPixRadar{256, 112, 128, 112}, kPixQuit{384, 112, 96, 144}, kPixTray{0, 256, 512, 160},
-    kPixAmmoStrip{0, 416, 288, 48};
+    kPixShadow{0, 128, 256, 64}, kPixEndPlate{0, 192, 256, 64}, kPixAmmoPanel{256, 0, 256, 112},
+    kPixRadar{256, 112, 128, 112}, kPixQuit{384, 112, 96, 116}, kPixTray{0, 256, 512, 136},
+    kPixAmmoStrip{0, 416, 256, 48};
 
 // A dark plate with a gold line inside its rim, lit along the top: the look of every frame.
 void Plate(Canvas& c, const Pix& p, float radius) {
@@ -325,18 +328,18 @@ void Centred_Text(Canvas& c, const std::string& s, int cx, int baseline, int siz
 }
 
 // The inventory's tray: a well under each of the sixteen slots, so that the grid shows where
-// it is while it holds nothing, and its name along the foot.
+// it is while it holds nothing. It keeps close round the slots: what it covers of the world
+// cannot be clicked.
 void Tray(Canvas& c) {
     const Pix& p = kPixTray;
     Plate(c, p, 12.0f);
     const float sx = p.w / kTray.w, sy = p.h / kTray.h;
     for (int k = 0; k < 16; ++k) {
         const Box b = Slot_Box(k);
-        const int x = p.x + (int)std::lround((b.x - kTray.x) * sx), y = p.y + (int)std::lround((kTray.y + kTray.h - b.y - b.h) * sy);
+        const int x = p.x + (int)std::lround((b.x - kTray.x) * sx);
+        const int y = p.y + (int)std::lround((kTray.y + kTray.h - b.y - b.h) * sy);
         Well(c, x, y, (int)std::lround(b.w * sx), (int)std::lround(b.h * sy));
     }
-    const int foot = p.y + (int)std::lround((kTray.y + kTray.h - (kSlotTop - kSlotSize - kSlotStep)) * sy);
-    Centred_Text(c, "INVENTORY", p.x + p.w / 2, foot + (p.y + p.h - foot) * 2 / 3, 20, kSand);
 }
 
 // The radar's glass: a dark green screen with a grid and rings round its centre, so that it
@@ -364,15 +367,15 @@ void Ammo_Strip(Canvas& c) {
     auto py = [&](float vy) { return p.y + (int)std::lround((kAmmoStrip.y + kAmmoStrip.h - vy) * sy); };
     c.RoundRect(p.x, p.y, p.w, p.h, 8.0f, Rgba{36, 40, 28, 255});
     const int mid = p.y + p.h / 2;
-    c.Text("EXP", p.x + 5, mid + 7, 17, kSand, true);
+    c.Text("EXP", p.x + 3, mid + 6, 14, kSand, true);
     const int gx0 = px(kExpBar.x) - 3, gx1 = px(kExpBar.x + kExpBar.w) + 3;
     const int gy0 = py(kExpBar.y + kExpBar.h) - 3, gy1 = py(kExpBar.y) + 3;
     Well(c, gx0, gy0, gx1 - gx0, gy1 - gy0);
     // the cartridge, upright
-    const int bx = px(kCartridgeLeft) + 6, bw = 11;
+    const int bx = px(kCartridgeLeft) + 7, bw = 10;
     c.RoundRect(bx, mid - 15, bw, 20, 5.0f, kGold);
-    c.Fill(bx, mid - 2, bw, 17, Shade(kGold, 0.75f));
-    c.Fill(bx - 1, mid + 13, bw + 2, 3, Shade(kGold, 0.55f));
+    c.Fill(bx, mid - 2, bw, 16, Shade(kGold, 0.75f));
+    c.Fill(bx - 1, mid + 12, bw + 2, 3, Shade(kGold, 0.55f));
     const int wx0 = px(kCountWindowLeft), wx1 = px(kCountWindowRight);
     Well(c, wx0, p.y + 4, wx1 - wx0, p.h - 8);
 }
@@ -385,14 +388,14 @@ void Quit_Button(Canvas& c) {
     c.VGradient(p.x + 8, p.y + 6, p.w - 16, 12, Rgba{170, 70, 56, 255}, Rgba{120, 36, 30, 255});
     c.Frame(p.x + 7, p.y + 7, p.w - 14, p.h - 14, 1, kGold);
     // the door frame and the door swung open
-    const int dx = p.x + 26, dy = p.y + 22, dw = 44, dh = 66;
+    const int dx = p.x + 29, dy = p.y + 16, dw = 38, dh = 50;
     c.Fill(dx, dy, dw, dh, kInk);
     c.Fill(dx + 3, dy + 3, dw - 6, dh - 3, Rgba{250, 226, 150, 255});
     c.Polygon({{(float)dx + 3, (float)dy + 3}, {(float)dx + 24, (float)dy + 10}, {(float)dx + 24, (float)dy + dh + 6},
                {(float)dx + 3, (float)dy + dh}},
               Rgba{110, 72, 40, 255});
     c.Disc(dx + 19, dy + dh / 2.0f + 4, 2.5f, kGold);
-    Centred_Text(c, "QUIT", p.x + p.w / 2, p.y + p.h - 22, 22, kWhite);
+    Centred_Text(c, "QUIT", p.x + p.w / 2, p.y + p.h - 16, 22, kWhite);
 }
 
 // The static HUD panels picture, 512 x 512, keyed: the main bar's backing, the square frame
@@ -520,10 +523,10 @@ std::vector<ObjectRec> Hud_Layout() {
     // right (49: the rounds carried for the weapon in hand, and the experience bar) and the
     // inventory's tray at the top on the right (50: a well under each slot), with the quit
     // button at its end.
-    h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.17f, kPixMainBar, 1.0f, 5);           // main bar backing
+    h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.17f, kPixMainBar, 1.0f, 5);         // main bar backing
     h[1] = Item(0.0f, 0.0f, 0.06f, 0.06f, 1, 0, 1.0f, 0);                        // pointer
     h[2] = Item(-0.3f, 0.1f, 0.6f, 0.3f, 3, 0, 0.0f, 1);                         // message panel
-    h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, kPixRadar, 1.0f, 4);            // radar box
+    h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, kPixRadar, 1.0f, 4);          // radar box
     h[4] = Item(-0.985f, -0.712f, 0.09f, 0.09f, 4, 1, 1.0f, 3);                  // face
     h[5] = Item(-0.88f, -0.66f, 0.26f, 0.03f, 6, 14, 1.0f, 3);                   // life bar
     // The tooltip backing: as wide as a caption of a dozen letters, so that a caption put
@@ -539,15 +542,15 @@ std::vector<ObjectRec> Hud_Layout() {
     }
     h[27] = Item(0.0f, 0.0f, 0.08f, 0.08f, 7, 0, 0.0f, 0);  // held item
     h[28] = Item(0.08f, 0.0f, 0.08f, 0.08f, 7, 0, 0.0f, 0); // its right half
-    h[29] = Panel(-0.45f, -0.70f, 0.04f, 0.14f, kPixEndPlate, 1.0f, 5);         // the bar's end plate
+    h[29] = Panel(-0.45f, -0.70f, 0.04f, 0.14f, kPixEndPlate, 1.0f, 5);        // the bar's end plate
     // The ammunition count: the game writes the number right-aligned against the corner of
     // item 30's box (w, z), 0.075 above it, into the window of the strip item 30 draws.
     h[30] = Panel(kAmmoStrip, kPixAmmoStrip, 1.0f, 4);
-    h[30].w = 0.975f;
-    h[30].z = -0.74f;
+    h[30].w = kCountAnchorX;
+    h[30].z = kCountAnchorY;
     h[30].box_width = kAmmoStrip.x + kAmmoStrip.w - h[30].w;
     h[30].box_height = kAmmoStrip.y + kAmmoStrip.h - h[30].z;
-    h[33] = Panel(-0.60f, -0.70f, 0.14f, 0.13f, kPixSquare, 1.0f, 4);           // weapon frame (stats)
+    h[33] = Panel(-0.60f, -0.70f, 0.14f, 0.13f, kPixSquare, 1.0f, 4);          // weapon frame (stats)
     h[36] = Item(-0.585f, -0.695f, 0.07f, 0.07f, 7, 1, 1.0f, 3);               // weapon icon
     h[37] = Item(-0.51f, -0.69f, 0.05f, 0.05f, 7, 5, 1.0f, 3);                 // grenade icon
     h[38] = Item(kExpBar.x, kExpBar.y, kExpBar.w, kExpBar.h, 6, 13, 1.0f, 3);  // experience bar
