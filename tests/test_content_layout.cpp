@@ -299,7 +299,7 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
     EXPECT_EQ(faults.find("slot 5 "), std::string::npos) << faults;
     // Right of the row on the wide screens but too high for 1280 x 768.
     h[46].x = 1.01f;
-    h[46].y = 0.52f;
+    h[46].y = 0.56f;
     check(h);
     EXPECT_NE(faults.find("object 46: the HUD item reaches out of the view at 1280x768"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("quit button lies over"), std::string::npos) << faults;
