@@ -1,7 +1,7 @@
 // varnoth_scene_sheet: contact sheets of every scene as a player sees it.
 //
 //   varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y]
-//                       <content folder> <out folder>
+//                       [--arrivals] <content folder> <out folder>
 //
 // Every scene of a generated content folder is loaded as a scene request loads it, run
 // through the game's own frame loop on the virtual clock for N ms of play (1500 by default;
@@ -9,7 +9,8 @@
 // frame drawn at each screen size (1024x768 and 1280x800 unless sizes are given). The frames
 // go, a dozen to a sheet, labelled with the scene's number, kind and the first line of its
 // description, into <out folder>/scenes_<W>x<H>_<NN>.png. Walk scenes are entered at their
-// first camera point, with a new game's player. --texts prints every text slot shown in the
+// first camera point, with a new game's player (with --arrivals, once at each of their
+// arrival points, the point's number in the label). --texts prints every text slot shown in the
 // frame (its place, glyph size and text). --pointer moves the pointer to view position X,Y
 // (view units, y up, 0,0 the middle of a page) as the play starts, to see hover looks.
 //
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "common/codes.h"
 #include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
@@ -61,6 +63,8 @@ struct Size {
 struct Shot {
     int episode, scene;
     int kind = 0;            // game_mode after the load; 0 when it did not load
+    int spawn = -1;          // the arrival point a walk scene was entered at (-1: its first)
+    std::vector<int> arrivals; // a walk scene's arrival points
     std::string note;        // why the frame is missing, or where the scene went
     std::vector<uint8_t> px; // RGBA, top row first, w x h
 };
@@ -142,12 +146,14 @@ struct Options {
     bool list_texts = false;
     bool pointer = false; // the pointer put at (px, py), view units of a page, before the play
     float px = 0, py = 0;
+    bool arrivals = false; // a walk scene drawn at each of its arrival points
 };
 
-Shot Draw_Scene(int e, int s, Size size, const Options& o) {
+Shot Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
     Shot shot;
     shot.episode = e;
     shot.scene = s;
+    shot.spawn = spawn;
     Reset_Game_State();
     platform::SetRecordMessageBoxes(true);
     platform::ClearRecordedMessageBoxes();
@@ -169,7 +175,7 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o) {
     Init_Player();
     episode = e;
     scene = s;
-    current_spawn = -1;
+    current_spawn = spawn;
     fade = 1.0f;
     if (!LoadScene(e, s, false)) {
         shot.note = "does not load";
@@ -177,6 +183,9 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o) {
         return shot;
     }
     shot.kind = game_mode;
+    if (game_mode == MODE_WALK)
+        for (int i = 0; i < no_points && i < MAX_POINTS; ++i)
+            if (points[i].c1 == CAM_P1) shot.arrivals.push_back(i);
     if (episode != e || scene != s) {
         // The boot scene is shown by the start-up's loading frames, not by the loop (its
         // script names the title at once): drawn as they draw it, half-way through loading.
@@ -264,6 +273,7 @@ bool Write_Sheet(const std::string& png, const std::vector<Shot>& shots, Size si
         cairo_set_source_rgb(cr, 0.95, 0.93, 0.85);
         Text(cr, x0 + 2, y0 + 14, 13, true,
              std::to_string(sh.episode) + "/" + std::to_string(sh.scene) + "  " + Kind_Name(sh.kind) +
+                 (sh.spawn >= 0 ? "  at point " + std::to_string(sh.spawn) : "") +
                  (sh.note.empty() ? "" : "  (" + sh.note + ")"));
         std::string line = Description_Line(sh.episode, sh.scene);
         if (line.size() > 86) line = line.substr(0, 83) + "...";
@@ -305,7 +315,7 @@ bool Write_Sheet(const std::string& png, const std::vector<Shot>& shots, Size si
 
 int Usage() {
     std::fprintf(stderr, "usage: varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y] "
-                         "<content folder> <out folder>\n");
+                         "[--arrivals] <content folder> <out folder>\n");
     return 2;
 }
 
@@ -332,6 +342,8 @@ int main(int argc, char** argv) {
                 only.push_back({e, s});
                 at = end + 1;
             }
+        } else if (a == "--arrivals") {
+            o.arrivals = true;
         } else if (a == "--texts") {
             o.list_texts = true;
         } else if (a == "--ms" && i + 1 < argc) {
@@ -407,7 +419,23 @@ int main(int argc, char** argv) {
             // reads instead of its files: none is kept.
             for (const auto& f : fs::recursive_directory_iterator(work / "scene", ec))
                 if (f.path().extension() == ".tmp") fs::remove(f.path(), ec);
-            page.push_back(Draw_Scene(e, s, size, o));
+            page.push_back(Draw_Scene(e, s, size, o, -1));
+            const std::vector<int> arrivals = o.arrivals ? page.back().arrivals : std::vector<int>{};
+            for (size_t k = 0; k < arrivals.size(); ++k) {
+                if (k == 0) { // the first arrival is where the scene was entered: named so
+                    page.back().spawn = arrivals[0];
+                } else {
+                    for (const auto& f : fs::recursive_directory_iterator(work / "scene", ec))
+                        if (f.path().extension() == ".tmp") fs::remove(f.path(), ec);
+                    page.push_back(Draw_Scene(e, s, size, o, arrivals[k]));
+                }
+                if (page.back().px.empty()) {
+                    std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, page.back().note.c_str());
+                    ok = false;
+                }
+                if ((int)page.size() == kPerSheet) flush();
+            }
+            if (!arrivals.empty()) continue;
             if (page.back().px.empty()) {
                 std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, page.back().note.c_str());
                 ok = false;
