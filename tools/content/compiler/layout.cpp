@@ -536,11 +536,11 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // Faults waiting for work under way: walk maps still to be dressed round their arrivals.
     static const std::vector<Pending_Layout> pending = {
-        {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  {2, 6, "shows only ground"},
+        {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  
         {2, 9, "shows only ground"},  {2, 10, "shows only ground"}, {2, 11, "shows only ground"},
         {3, 1, "shows only ground"},  {3, 4, "shows only ground"},
-        {3, 9, "shows only ground"},  {3, 16, "shows only ground"}, {3, 18, "shows only ground"},
-        {3, 21, "shows only ground"}, {3, 23, "shows only ground"}, {3, 24, "shows only ground"},
+        {3, 9, "shows only ground"},  {3, 18, "shows only ground"},
+        {3, 23, "shows only ground"}, {3, 24, "shows only ground"},
         {3, 27, "shows only ground"}, {3, 29, "shows only ground"},
     };
     return pending;
