@@ -539,9 +539,9 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  
         {2, 9, "shows only ground"},  {2, 10, "shows only ground"}, {2, 11, "shows only ground"},
         {3, 1, "shows only ground"},  {3, 4, "shows only ground"},
-        {3, 9, "shows only ground"},  {3, 18, "shows only ground"},
-        {3, 23, "shows only ground"}, {3, 24, "shows only ground"},
-        {3, 27, "shows only ground"}, {3, 29, "shows only ground"},
+        {3, 18, "shows only ground"},
+        {3, 23, "shows only ground"}, 
+        {3, 29, "shows only ground"},
     };
     return pending;
 }
