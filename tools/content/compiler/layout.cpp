@@ -534,15 +534,9 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way: walk maps still to be dressed round their arrivals.
-    static const std::vector<Pending_Layout> pending = {
-        {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  
-        {2, 9, "shows only ground"},  {2, 10, "shows only ground"}, {2, 11, "shows only ground"},
-        {3, 1, "shows only ground"},  {3, 4, "shows only ground"},
-        {3, 18, "shows only ground"},
-        {3, 23, "shows only ground"}, 
-        {3, 29, "shows only ground"},
-    };
+    // Faults waiting for work under way: the camp of act 1, whose map is being redrawn, still
+    // shows bare ground round some of its arrivals.
+    static const std::vector<Pending_Layout> pending = {{2, 0, "shows only ground"}};
     return pending;
 }
 
