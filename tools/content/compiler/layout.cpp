@@ -534,9 +534,17 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way: the camp of act 1, whose map is being redrawn, still
-    // shows bare ground round some of its arrivals.
-    static const std::vector<Pending_Layout> pending = {{2, 0, "shows only ground"}};
+    // Faults waiting for work under way: walk maps still bare round some arrivals. Their
+    // dressing changes the fights of the played story (what cover stands where), so each
+    // comes back with the story's drivers run over it.
+    static const std::vector<Pending_Layout> pending = {
+        {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  {2, 5, "shows only ground"},
+        {2, 6, "shows only ground"},  {2, 9, "shows only ground"},  {3, 1, "shows only ground"},
+        {3, 3, "shows only ground"},  {3, 4, "shows only ground"},  {3, 9, "shows only ground"},
+        {3, 16, "shows only ground"}, {3, 18, "shows only ground"}, {3, 21, "shows only ground"},
+        {3, 23, "shows only ground"}, {3, 24, "shows only ground"}, {3, 27, "shows only ground"},
+        {3, 29, "shows only ground"},
+    };
     return pending;
 }
 
