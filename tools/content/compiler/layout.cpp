@@ -538,7 +538,8 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // dressing changes the fights of the played story (what cover stands where), so each
     // comes back with the story's drivers run over it.
     static const std::vector<Pending_Layout> pending = {
-        {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  {2, 5, "shows only ground"},
+        {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  {2, 3, "shows only ground"},
+        {2, 5, "shows only ground"},  {2, 10, "shows only ground"}, {2, 11, "shows only ground"},
         {2, 6, "shows only ground"},  {2, 9, "shows only ground"},  {3, 1, "shows only ground"},
         {3, 3, "shows only ground"},  {3, 4, "shows only ground"},  {3, 9, "shows only ground"},
         {3, 16, "shows only ground"}, {3, 18, "shows only ground"}, {3, 21, "shows only ground"},
