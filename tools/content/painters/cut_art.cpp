@@ -532,12 +532,13 @@ void Helmeted_Head(cairo_t* cr, double x, double y, double r, double helmet_y, d
     cairo_fill(cr);
 }
 
-// Whose vehicle is being painted (vehicles are painted one at a time on each thread).
-thread_local bool enemy_vehicle = false;
+// Whose vehicle is being painted: an enemy's carries this key on the cairo context it is
+// painted on (each painting thread has its own context).
+const cairo_user_data_key_t kEnemyVehicle{};
 
 // The vehicle's mark: our roundel, or the enemy's black cross on white.
 void Star_Mark(cairo_t* cr, double x, double y, double r) {
-    if (enemy_vehicle) {
+    if (cairo_get_user_data(cr, &kEnemyVehicle) != nullptr) {
         Fill_Rect(cr, x - r, y - r, 2 * r, 2 * r, kWhite);
         Fill_Rect(cr, x - r * 0.8, y - r * 0.25, r * 1.6, r * 0.5, Rgba{20, 20, 22, 255});
         Fill_Rect(cr, x - r * 0.25, y - r * 0.8, r * 0.5, r * 1.6, Rgba{20, 20, 22, 255});
@@ -1319,18 +1320,19 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
         a.assign(anims, std::vector<int>{0});
         a[0] = {0, 1, 2, 3, 2, 1, 0};
     }
-    enemy_vehicle = side == "enemy";
+    const bool enemy = side == "enemy";
     const bool written = Write_Sheet(root, image, SheetLayout{256, 128, cells, 1}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            if (flip) {
                                cairo_translate(cr, 2 * x + w, 0);
                                cairo_scale(cr, -1, 1);
                            }
+                           if (enemy) cairo_set_user_data(cr, &kEnemyVehicle, cr, nullptr);
                            Vehicle_Cell(cr, *vehicle, f, x, y, w, h, body);
+                           cairo_set_user_data(cr, &kEnemyVehicle, nullptr, nullptr);
                            Light_Up(cr, light);
                        },
                        a, 1.0f, 0.5f, kind == "sub" ? 180 : 110);
-    enemy_vehicle = false;
     return written;
 }
 
