@@ -107,7 +107,7 @@ constexpr Script_Caption SCRIPT_CAPTIONS[] = {
     {1, 141, 11, {4, true}}, {1, 141, 12, {4, true}}, {1, 141, 8, {4, true}}, {1, 141, 13, {4, true}},
     {1, 141, 14, {4, true}},
     // The pause page's two buttons.
-    {1, 53, 1, {1, true}}, {1, 53, 2, {1, true}},
+    {1, 53, 0, {1, true}}, {1, 53, 2, {1, true}},
     // The card table shows no captions.
     {1, 4, 0, NO_CAPTION}, {1, 4, 4, NO_CAPTION}, {1, 4, 19, NO_CAPTION}, {1, 4, 20, NO_CAPTION},
     // The shop's buy, return, sell and upgrade, in both shops.
@@ -289,9 +289,13 @@ struct Scene_View {
                 const ObjectRec& o = f.objects[i];
                 if (!Shown(o)) continue;
                 const painters::Picture_Facts* p = Facts(o);
-                if (!p) continue;
+                // The front end's own buttons (the save slots, say) need not be painted as buttons.
+                bool front_button = f.header.game_mode == gmode::front && o.type != 0 && Front_Caption(o.type);
+                for (const Script_Caption& c : SCRIPT_CAPTIONS)
+                    front_button = front_button || (c.episode == e && c.scene == s && c.object == i && c.box.code >= 0);
+                if (!p && !front_button) continue;
                 const Rect d = Drawn(i, m, cam);
-                if (p->button) {
+                if (front_button || p->button) {
                     buttons.push_back(i);
                     continue;
                 }
@@ -330,27 +334,53 @@ struct Scene_View {
                 else if (board && Inside(d, *board) && !Inside(tip, *board))
                     Fault(i, "the tooltip of the button " + Label(i) + " crosses the edge of the board of object " +
                                  std::to_string(board_object) + at);
-                // Over its own button the tooltip leaves the pointer in sight, and the greater
-                // part of the button: the player sees what he is about to click.
+                // The pointer rests anywhere on a button: the tooltip is placed for a grid of
+                // pointer places over its hover box, from edge to edge.
+                const float glyph_h = f.header.game_mode == gmode::cine ? 0.04f : 0.03f;
+                struct Rest {
+                    float fx, fy;
+                };
+                static constexpr Rest rests[] = {{0.5f, 0.5f},  {0.5f, 0.25f},  {0.5f, 0.75f},
+                                                 {0.2f, 0.25f}, {0.2f, 0.5f},   {0.2f, 0.75f},
+                                                 {0.8f, 0.25f}, {0.8f, 0.5f},   {0.8f, 0.75f}};
+                auto tip_at = [&](const Rest& r) {
+                    return Caption_Rect(b.x0 + r.fx * b.W(), b.y0 + r.fy * b.H(), *c, glyph_h, Tooltip_Width());
+                };
+                // Over its own button the tooltip leaves the pointer in sight and, while the
+                // pointer rests in the middle of the button (high, low or half way up), all of
+                // the button's caption and most of its picture: the player sees what he is
+                // about to click.
                 const Rect pointer{mx - Pointer_Half(), my - Pointer_Half(), mx + Pointer_Half(), my + Pointer_Half()};
+                const painters::Picture_Facts* own = Facts(f.objects[i]);
                 if (Overlap(tip, pointer, 0.0f))
                     Fault(i, "the tooltip of the button " + Label(i) + " covers the pointer over it" + at + " (" +
                                  Box_Text(tip) + ")");
-                else if (Covered_Part(tip, d) > 0.5f)
-                    Fault(i, "the tooltip of the button " + Label(i) + " hides the button itself" + at + " (" +
-                                 Box_Text(tip) + ")");
+                else
+                    for (int k = 0; k < 3; ++k) {
+                        const Rect t = tip_at(rests[k]);
+                        bool hidden = false;
+                        if (own)
+                            for (const auto& w : own->words)
+                                if (Overlap(t, Part(d, w.box))) {
+                                    Fault(i, "the tooltip of the button " + Label(i) +
+                                                 " hides the button's own caption" + at + " (" + Box_Text(t) + ")");
+                                    hidden = true;
+                                    break;
+                                }
+                        if (!hidden && Covered_Part(t, d) > 0.5f) {
+                            Fault(i, "the tooltip of the button " + Label(i) + " hides the button itself" + at + " (" +
+                                         Box_Text(t) + ")");
+                            hidden = true;
+                        }
+                        if (hidden) break;
+                    }
                 // While an offer's accept and decline are shown the skip button is not.
                 auto offer = [&](int k) { return f.objects[k].type == FE_ACCEPT || f.objects[k].type == FE_DECLINE; };
                 auto skip = [&](int k) { return f.objects[k].type == FE_SKIP; };
-                // The pointer rests anywhere on a button, not only at its middle: the tooltip is
-                // also placed for the middles of the box's upper and lower halves.
-                const float glyph_h = f.header.game_mode == gmode::cine ? 0.04f : 0.03f;
-                const Rect tips[] = {tip, Caption_Rect(mx, my + b.H() / 4, *c, glyph_h, Tooltip_Width()),
-                                     Caption_Rect(mx, my - b.H() / 4, *c, glyph_h, Tooltip_Width())};
                 for (int j : buttons) {
                     if (j == i || (offer(i) && skip(j)) || (skip(i) && offer(j))) continue;
-                    for (const Rect& t : tips)
-                        if (Overlap(t, Drawn(j, m, cam))) {
+                    for (const Rest& r : rests)
+                        if (Overlap(tip_at(r), Drawn(j, m, cam))) {
                             Fault(i, "the tooltip of the button " + Label(i) + " hides the button " + Label(j) +
                                          " (object " + std::to_string(j) + ")" + at);
                             break;
@@ -546,10 +576,8 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way. The perk page: a perk's five-line caption, beside a
-    // pointer resting low on the last perk of the third chain, reaches the return button, which
-    // the wide screens move 0.2 right; the page waits to be laid out again.
-    static const std::vector<Pending_Layout> pending = {{1, 141, "perk_locked hides the button"}};
+    // Faults waiting for work under way: none at present.
+    static const std::vector<Pending_Layout> pending = {};
     return pending;
 }
 

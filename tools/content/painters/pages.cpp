@@ -451,15 +451,27 @@ bool Backdrop(const std::string& root, const std::string& image, const Arg_Reade
 // With `choice=1` the button is one of a set of choices: a round lamp left of its caption is
 // dark, and in the selected look lit green with a tick, so which choice holds can be told
 // without comparing colours.
+// With `tip=left` (or `right`) the caption the game shows on hover stands on that side of the
+// pointer: the button's own caption is painted on the other side and a sign (`icon=` skip,
+// back, fight or go) on the tooltip's side, so a pointer resting in the middle of the button
+// leaves its caption in sight.
 bool Button(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string text = r.Str("text", "");
     const int w = r.Int("w", 256, 32, 512), h = r.Int("h", 64, 16, 256);
     const bool choice = r.Int("choice", 0, 0, 1) == 1;
+    const std::string tip = r.Str("tip", ""), icon = r.Str("icon", "go");
+    if (!tip.empty() && tip != "left" && tip != "right") {
+        r.error = "tip= takes left or right, not '" + tip + "'";
+        return false;
+    }
+    if (icon != "go" && icon != "skip" && icon != "back" && icon != "fight") {
+        r.error = "unknown button icon '" + icon + "'";
+        return false;
+    }
     const Rgba base = Colour_Named(r.Str("colour", "olive"));
     Picture_Facts facts;
     facts.button = true;
-    Note_Picture(image, facts);
-    return Write_Sheet(root, image, SheetLayout{w, h, 1, 4}, true,
+    const bool ok = Write_Sheet(root, image, SheetLayout{w, h, 1, 4}, true,
                        [&](cairo_t* cr, int f, double x, double y, double cw, double ch) {
                            const Rgba plate = f == 1 ? writers::Shade(base, 1.35f)
                                               : f == 2 ? writers::Mix(base, kGold, 0.5f)
@@ -474,7 +486,47 @@ bool Button(const std::string& root, const std::string& image, const Arg_Reader&
                            Set_Rgb(cr, f == 1 || f == 2 ? kGold : writers::Shade(base, 1.5f));
                            cairo_set_line_width(cr, f == 1 || (choice && f == 2) ? 4 : 2);
                            cairo_stroke(cr);
-                           double left = x + 8;
+                           double left = x + 8, right = x + cw - 8;
+                           if (!tip.empty()) {
+                               // The sign in a dark round well on the tooltip's side.
+                               const double r0 = ch * 0.3;
+                               const double cx = tip == "left" ? x + cw * 0.2 : x + cw * 0.8, cy = y + ch / 2;
+                               cairo_arc(cr, cx, cy, r0, 0, 6.2832);
+                               Set_Rgb(cr, writers::Shade(plate, 0.55f));
+                               cairo_fill_preserve(cr);
+                               Set_Rgb(cr, kInk);
+                               cairo_set_line_width(cr, 2);
+                               cairo_stroke(cr);
+                               Set_Rgb(cr, f == 1 ? kWhite : kPaper);
+                               const double s0 = r0 * 0.55;
+                               auto chevron = [&](double ax, double dir) {
+                                   cairo_move_to(cr, ax - dir * s0 * 0.5, cy - s0);
+                                   cairo_line_to(cr, ax + dir * s0 * 0.5, cy);
+                                   cairo_line_to(cr, ax - dir * s0 * 0.5, cy + s0);
+                                   cairo_close_path(cr);
+                                   cairo_fill(cr);
+                               };
+                               if (icon == "skip") {
+                                   chevron(cx - s0 * 0.45, 1);
+                                   chevron(cx + s0 * 0.45, 1);
+                               } else if (icon == "back") {
+                                   chevron(cx, -1);
+                               } else if (icon == "fight") { // a five-pointed star
+                                   for (int k = 0; k < 10; ++k) {
+                                       const double a = -1.5708 + k * 0.6283, rr = k % 2 ? s0 * 0.45 : s0 * 1.1;
+                                       if (k == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+                                       else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+                                   }
+                                   cairo_close_path(cr);
+                                   cairo_fill(cr);
+                               } else {
+                                   chevron(cx, 1);
+                               }
+                               // The caption clear of the tooltip: right of 0.46 of the width, or
+                               // left of 0.64 (a tooltip right of the pointer starts 0.11 beyond it).
+                               if (tip == "left") left = x + cw * 0.46;
+                               else right = x + cw * 0.64;
+                           }
                            if (choice) {
                                const double r0 = ch * 0.24, cx = x + 10 + r0, cy = y + ch / 2;
                                cairo_arc(cr, cx, cy, r0, 0, 6.2832);
@@ -495,9 +547,17 @@ bool Button(const std::string& root, const std::string& image, const Arg_Reader&
                                }
                                left = cx + r0 + 2;
                            }
-                           Label(cr, text, left, y + 6, x + cw - 8 - left, ch - 12, ch * 0.42, f == 1 ? kWhite : kPaper);
+                           const Frac_Rect ink =
+                               Label(cr, text, left, y + 6, right - left, ch - 12, ch * 0.42, f == 1 ? kWhite : kPaper);
+                           // The caption's place on the button, for the check of what a tooltip hides.
+                           if (f == 0 && ink.x1 > ink.x0)
+                               facts.words = {{Frac_Rect{(ink.x0 - x) / cw, (ink.y0 - y) / ch, (ink.x1 - x) / cw,
+                                                         (ink.y1 - y) / ch},
+                                               text}};
                        },
                        {{0}, {1}, {2}, {3}}, 0.4f, 0.1f);
+    Note_Picture(image, facts);
+    return ok;
 }
 
 // A static keyed picture with text: a paper plate, a dark plate or bare text.
@@ -522,7 +582,21 @@ bool Plate(const std::string& root, const std::string& image, const Arg_Reader& 
         r.error = "unknown plate look '" + look + "'";
         return false;
     }
-    const Frac_Rect words = Label(cr, text, 10, 8, w - 20, h - 16, size,
+    // With `gauge=F` the words stand in the left F of the plate and the rest is a sunken
+    // groove, from 0.25 to 0.75 of the height and to 3% short of the right end, that a bar is
+    // laid in (a gauge's frame).
+    const double gauge = r.Int("gauge", 0, 0, 90) / 100.0;
+    double text_w = w - 20;
+    if (gauge > 0) {
+        text_w = w * gauge - 14;
+        Rounded_Rect(cr, w * gauge, h * 0.25, w * (0.97 - gauge), h * 0.5, h * 0.1);
+        Set_Rgb(cr, Rgba{18, 20, 16, 255});
+        cairo_fill_preserve(cr);
+        Set_Rgb(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    const Frac_Rect words = Label(cr, text, 10, 8, text_w, h - 16, size,
                                   look == "bare" ? Colour_Named(r.Str("colour", "paper")) : ink, true, look != "paper");
     Note_Words(image, text, words, w, h);
     return Save_Picture(p, root, image, true);
