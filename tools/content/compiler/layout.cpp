@@ -307,6 +307,18 @@ struct Scene_View {
                 }
             }
             const std::string at = " at " + Mode_Name(m);
+            // A picture standing on a backdrop's title (also one a script shows later, hidden
+            // at first) hides its letters.
+            for (int i = 0; i < (int)f.objects.size(); ++i) {
+                const ObjectRec& o = f.objects[i];
+                if (o.alpha == 0.0f || o.width <= 0 || o.height <= 0 || o.width >= 2.0f || Plain(o)) continue;
+                if (std::find(buttons.begin(), buttons.end(), i) != buttons.end()) continue;
+                const Rect d = Drawn(i, m, cam);
+                for (const Words& w : words)
+                    if (w.object != i && f.objects[w.object].width >= 2.0f && Overlap(d, w.r))
+                        Fault(i, "the picture " + Label(i) + " lies over the title '" + w.text + "' of object " +
+                                     std::to_string(w.object) + at);
+            }
             for (size_t a = 0; a < words.size(); ++a)
                 for (size_t b = a + 1; b < words.size(); ++b)
                     if (words[a].object != words[b].object && Overlap(words[a].r, words[b].r))
