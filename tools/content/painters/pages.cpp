@@ -300,20 +300,218 @@ Frac_Rect Dark_Ridge(cairo_t* cr, Rng& rng, double W, double H, const std::strin
 }
 
 // A sheet of paper on a desk; a map's lines for map.
-Frac_Rect Paper(cairo_t* cr, Rng& rng, double W, double H, const std::string& theme, const Arg_Reader&) {
+Frac_Rect Paper(cairo_t* cr, Rng&, double W, double H, const std::string&, const Arg_Reader&) {
     Vertical_Gradient(cr, 0, H, Rgba{90, 70, 48, 255}, Rgba{50, 38, 26, 255});
     const Frac_Rect board = {36, 20, W - 36, H - 20};
     Rounded_Rect(cr, 36, 20, W - 72, H - 40, 6);
-    Set_Rgb(cr, theme == "map" ? Rgba{214, 206, 170, 255} : kPaper);
+    Set_Rgb(cr, kPaper);
     cairo_fill(cr);
-    Set_Rgb(cr, Rgba{150, 130, 96, 255});
-    cairo_set_line_width(cr, 1);
-    for (int k = 0; k < (theme == "map" ? 14 : 0); ++k) {
-        cairo_move_to(cr, 40 + rng.Next() * (W - 80), 24 + rng.Next() * (H - 48));
-        cairo_curve_to(cr, 40 + rng.Next() * (W - 80), 24 + rng.Next() * (H - 48), 40 + rng.Next() * (W - 80),
-                       24 + rng.Next() * (H - 48), 40 + rng.Next() * (W - 80), 24 + rng.Next() * (H - 48));
+    return board;
+}
+
+// A closed wobbly ring round (cx, cy): a hill's contour, a wood's edge, a lake.
+void Blob_Path(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, double wobble) {
+    const int n = 9;
+    double px[n], py[n];
+    for (int k = 0; k < n; ++k) {
+        const double a = k * 6.2832 / n, f = 1.0 + wobble * (rng.Next() * 2 - 1);
+        px[k] = cx + std::cos(a) * rx * f;
+        py[k] = cy + std::sin(a) * ry * f;
+    }
+    cairo_move_to(cr, (px[n - 1] + px[0]) / 2, (py[n - 1] + py[0]) / 2);
+    for (int k = 0; k < n; ++k) {
+        const int j = (k + 1) % n;
+        cairo_curve_to(cr, px[k], py[k], px[k], py[k], (px[k] + px[j]) / 2, (py[k] + py[j]) / 2);
+    }
+    cairo_close_path(cr);
+}
+
+// The briefing's map table: a field map pinned on a wooden table, with its grid, the sea along
+// one side, hills in contours, woods, a river, roads and villages, and the front drawn over
+// it in red and blue grease pencil.
+Frac_Rect Map_Table(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader&) {
+    // The table: planks of dark wood.
+    Vertical_Gradient(cr, 0, H, Rgba{96, 64, 38, 255}, Rgba{58, 38, 22, 255});
+    for (int k = 0; k < 9; ++k) {
+        const double y = k * H / 8;
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y + (rng.Next() - 0.5) * 2);
+        Set_Rgb(cr, kInk, 0.35);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        for (int g = 0; g < 3; ++g) { // the grain
+            const double gy = y + 6 + rng.Next() * (H / 8 - 12), gx = rng.Next() * W;
+            cairo_move_to(cr, gx, gy);
+            cairo_curve_to(cr, gx + 30, gy - 2, gx + 60, gy + 2, gx + 90 + rng.Next() * 60, gy);
+            Set_Rgb(cr, Rgba{40, 26, 14, 255}, 0.25);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
+    const double x0 = 36, y0 = 20, x1 = W - 36, y1 = H - 20;
+    const Frac_Rect board = {x0, y0, x1, y1};
+    // The map's shadow on the table, then the paper.
+    cairo_rectangle(cr, x0 + 4, y0 + 5, x1 - x0, y1 - y0);
+    Set_Rgb(cr, kInk, 0.45);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    Set_Rgb(cr, Rgba{222, 212, 176, 255});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    // The sea along the right-hand edge, its coast curving in and out, with the shallows.
+    auto coast = [&](double off) {
+        cairo_move_to(cr, x1 + 10, y0 - 10);
+        double cx = W * 0.80 + off;
+        cairo_line_to(cr, cx, y0 - 10);
+        for (int k = 0; k < 6; ++k) {
+            const double ya = y0 + (k + 0.5) * (y1 - y0) / 6, yb = y0 + (k + 1) * (y1 - y0) / 6 + 10 * (k == 5);
+            const double nx = W * 0.78 + off + (rng.Next() - 0.5) * 36;
+            cairo_curve_to(cr, cx + (rng.Next() - 0.5) * 30, ya, nx, ya, nx, yb);
+            cx = nx;
+        }
+        cairo_line_to(cr, x1 + 10, y1 + 10);
+        cairo_close_path(cr);
+    };
+    Rng sea_rng = rng;
+    coast(0);
+    Set_Rgb(cr, Rgba{150, 176, 184, 255});
+    cairo_fill(cr);
+    rng = sea_rng;
+    coast(10);
+    Set_Rgb(cr, Rgba{120, 150, 164, 255});
+    cairo_fill(cr);
+    // Hills: three or four rings each, in brown.
+    for (int h = 0; h < 3; ++h) {
+        const double cx = x0 + 40 + rng.Next() * (W * 0.62 - x0), cy = y0 + 30 + rng.Next() * (y1 - y0 - 60);
+        const double r0 = 26 + rng.Next() * 18;
+        for (int ring = 0; ring < 4; ++ring) {
+            Blob_Path(cr, rng, cx, cy, r0 * (1 - ring * 0.22), r0 * 0.7 * (1 - ring * 0.22), 0.12);
+            Set_Rgb(cr, Rgba{150, 112, 70, 255}, 0.7);
+            cairo_set_line_width(cr, ring == 0 ? 1.2 : 0.8);
+            cairo_stroke(cr);
+        }
+    }
+    // Woods: green patches with their trees' rings.
+    for (int wd = 0; wd < 4; ++wd) {
+        const double cx = x0 + 30 + rng.Next() * (W * 0.68 - x0), cy = y0 + 24 + rng.Next() * (y1 - y0 - 48);
+        Blob_Path(cr, rng, cx, cy, 18 + rng.Next() * 16, 12 + rng.Next() * 10, 0.25);
+        Set_Rgb(cr, Rgba{128, 160, 104, 255}, 0.7);
+        cairo_fill_preserve(cr);
+        Set_Rgb(cr, Rgba{70, 104, 60, 255}, 0.8);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        for (int t = 0; t < 6; ++t) {
+            Circle(cr, cx + (rng.Next() - 0.5) * 24, cy + (rng.Next() - 0.5) * 14, 2);
+            Set_Rgb(cr, Rgba{70, 104, 60, 255}, 0.8);
+            cairo_stroke(cr);
+        }
+    }
+    // A river from the top edge down to the sea.
+    cairo_move_to(cr, W * 0.3, y0);
+    cairo_curve_to(cr, W * 0.38, H * 0.3, W * 0.5, H * 0.45, W * 0.56, H * 0.55);
+    cairo_curve_to(cr, W * 0.62, H * 0.65, W * 0.7, H * 0.62, W * 0.82, H * 0.7);
+    Set_Rgb(cr, Rgba{90, 126, 160, 255});
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // Roads (double lines) joining the villages (small black blocks).
+    const double vx[] = {W * 0.16, W * 0.42, W * 0.66, W * 0.26, W * 0.56};
+    const double vy[] = {H * 0.3, H * 0.22, H * 0.36, H * 0.74, H * 0.8};
+    const int roads[][2] = {{0, 1}, {1, 2}, {0, 3}, {3, 4}, {4, 2}, {1, 4}};
+    for (const auto& rd : roads) {
+        const double ax = vx[rd[0]], ay = vy[rd[0]], bx = vx[rd[1]], by = vy[rd[1]];
+        const double mx = (ax + bx) / 2 + (rng.Next() - 0.5) * 30, my = (ay + by) / 2 + (rng.Next() - 0.5) * 30;
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, ax, ay);
+            cairo_curve_to(cr, mx, my, mx, my, bx, by);
+            Set_Rgb(cr, pass == 0 ? Rgba{110, 84, 60, 255} : Rgba{226, 200, 140, 255});
+            cairo_set_line_width(cr, pass == 0 ? 3.2 : 1.6);
+            cairo_stroke(cr);
+        }
+    }
+    for (int v = 0; v < 5; ++v)
+        for (int b = 0; b < 4; ++b) {
+            cairo_rectangle(cr, vx[v] - 6 + (b % 2) * 7 + rng.Next() * 2, vy[v] - 6 + (b / 2) * 7 + rng.Next() * 2, 4, 4);
+            Set_Rgb(cr, kInk, 0.85);
+            cairo_fill(cr);
+        }
+    // The grid, with its squares' letters and numbers along the edges.
+    Set_Rgb(cr, Rgba{110, 100, 80, 255}, 0.35);
+    cairo_set_line_width(cr, 0.7);
+    for (double gx = x0 + 40; gx < x1; gx += 40) {
+        cairo_move_to(cr, gx, y0);
+        cairo_line_to(cr, gx, y1);
+    }
+    for (double gy = y0 + 40; gy < y1; gy += 40) {
+        cairo_move_to(cr, x0, gy);
+        cairo_line_to(cr, x1, gy);
+    }
+    cairo_stroke(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 7);
+    Set_Rgb(cr, Rgba{90, 80, 60, 255}, 0.8);
+    for (int k = 0; x0 + 40 * k + 16 < x1; ++k) {
+        const char label[2] = {(char)('A' + k), 0};
+        cairo_move_to(cr, x0 + 40 * k + 17, y1 - 3);
+        cairo_show_text(cr, label);
+    }
+    for (int k = 0; y0 + 40 * k + 20 < y1; ++k) {
+        const std::string label = std::to_string(k + 1);
+        cairo_move_to(cr, x0 + 3, y0 + 40 * k + 23);
+        cairo_show_text(cr, label.c_str());
+    }
+    // The front: a red line with its teeth toward the enemy, and the blue arrows of the
+    // advance pointing at it.
+    cairo_move_to(cr, W * 0.5, y0);
+    cairo_curve_to(cr, W * 0.56, H * 0.35, W * 0.48, H * 0.6, W * 0.6, y1);
+    Set_Rgb(cr, Rgba{176, 36, 30, 255}, 0.85);
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_dash(cr, std::vector<double>{7, 4}.data(), 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    auto arrow = [&](double ax, double ay, double bx, double by, Rgba c) {
+        const double dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy), ux = dx / len, uy = dy / len;
+        cairo_move_to(cr, ax, ay);
+        cairo_curve_to(cr, ax + dx * 0.4 - uy * 12, ay + dy * 0.4 + ux * 12, ax + dx * 0.7 - uy * 8,
+                       ay + dy * 0.7 + ux * 8, bx - ux * 8, by - uy * 8);
+        Set_Rgb(cr, c, 0.85);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, bx - ux * 11 - uy * 6, by - uy * 11 + ux * 6);
+        cairo_line_to(cr, bx - ux * 11 + uy * 6, by - uy * 11 - ux * 6);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    arrow(W * 0.16, H * 0.62, W * 0.44, H * 0.5, Rgba{40, 70, 150, 255});
+    arrow(W * 0.2, H * 0.2, W * 0.46, H * 0.24, Rgba{40, 70, 150, 255});
+    // Pins with coloured heads where the objectives are.
+    for (int k = 0; k < 3; ++k) {
+        const double px = W * (0.6 + 0.08 * k), py = H * (0.3 + 0.2 * k);
+        Circle(cr, px + 1.5, py + 2, 4);
+        Set_Rgb(cr, kInk, 0.4);
+        cairo_fill(cr);
+        Circle(cr, px, py, 4);
+        Set_Rgb(cr, k == 1 ? Rgba{40, 70, 150, 255} : Rgba{190, 40, 34, 255});
+        cairo_fill_preserve(cr);
+        Set_Rgb(cr, kInk);
+        cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
+    cairo_restore(cr);
+    // The map's edge, and its fold lines.
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    Set_Rgb(cr, Rgba{120, 100, 70, 255});
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    Set_Rgb(cr, kWhite, 0.18);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, W / 2, y0);
+    cairo_line_to(cr, W / 2, y1);
+    cairo_move_to(cr, x0, (y0 + y1) / 2);
+    cairo_line_to(cr, x1, (y0 + y1) / 2);
+    cairo_stroke(cr);
     return board;
 }
 
@@ -413,7 +611,7 @@ const Named_Theme kThemes[] = {
     {"dark", Dark_Ridge},
     {"death", Dark_Ridge},
     {"paper", Paper},
-    {"map", Paper},
+    {"map", Map_Table},
     {"tent", Tent_Inside},
     {"board", Slate},
     {"camp_fire", Camp_Burning},
