@@ -447,6 +447,34 @@ struct Scene_View {
         }
     }
 
+    // A conversation's two speech boxes (objects 3 and 4) hold the lines the game writes in
+    // them: every line starts at x -0.2 (glyphs 0.016 wide, each letter 1.8 glyphs plus 0.005
+    // along), the upper one's first line at y 0.56, the lower one's at 0.0, a line 0.048 high
+    // and 0.098 below the one before. The lines break where their text says, at most 20
+    // letters and five lines to a speech. A box much wider on the left than its text would
+    // leave its lines standing in its right half.
+    void Speech_Boxes() {
+        constexpr float kGlyph = 0.016f, kHeight = 0.048f, kStep = 0.048f + 0.05f;
+        constexpr int kLetters = 20, kLines = 5;
+        constexpr float kFrame = 0.02f, kLeftRoom = 0.08f;
+        const float x0 = -0.2f - 1.5f * kGlyph, x1 = x0 + kLetters * (1.8f * kGlyph + 0.005f);
+        const float first_line[] = {0.56f, 0.0f};
+        for (int k = 0; k < 2; ++k) {
+            const int i = 3 + k;
+            if (i >= (int)f.objects.size()) return;
+            const ObjectRec& o = f.objects[i];
+            if (o.id < 0 || o.id >= (int)f.textures.size() || f.textures[o.id].name != "Data/front/talk_box") continue;
+            const Rect text{x0, first_line[k] - (kLines - 1) * kStep - kHeight, x1, first_line[k] + kHeight};
+            const Rect box{o.x + kFrame, o.y + kFrame, o.x + o.width - kFrame, o.y + o.height - kFrame};
+            if (!Inside(text, box))
+                Fault(i, "the speech box (" + Box_Text(box) + " inside its frame) does not hold the lines written in it (" +
+                             Box_Text(text) + ")");
+            else if (box.x0 < text.x0 - kLeftRoom)
+                Fault(i, "the speech box reaches " + Num(text.x0 - box.x0) +
+                             " left of its lines, which stand in its right part");
+        }
+    }
+
     // No arrival point of a walk scene lies under a prop: a fixed object the player would
     // stand in, or one drawn among or over the figures.
     void Arrivals() {
@@ -582,6 +610,7 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         v.Wide_Shifted_Pictures();
         v.Words_And_Buttons();
         v.Gallery_Frame();
+        v.Speech_Boxes();
     }
     if (mode == gmode::walk) v.Arrivals();
     return Unique(out);
