@@ -34,6 +34,14 @@ const std::map<std::string, Picture_Facts>& Pictures() {
         Picture_Facts button;
         button.button = true;
         m["Data/button"] = button;
+        // A button with its caption in the middle, and one with it in its right part (a sign
+        // on the left, where a caption shown left of the pointer falls).
+        Picture_Facts centred = button, right = button;
+        centred.words.push_back({Frac_Rect{0.3, 0.25, 0.7, 0.75}, "Go"});
+        right.words.push_back({Frac_Rect{0.5, 0.25, 0.92, 0.75}, "Go"});
+        m["Data/btn_centred"] = centred;
+        m["Data/btn_right"] = right;
+        m["Data/front/talk_box"] = button;
         m["Data/sky"] = Picture_Facts{};
         m["Data/front/gallery_panel"] = Picture_Facts{};
         return m;
@@ -64,7 +72,8 @@ SceneFiles Page() {
     SceneFiles s;
     s.header.game_mode = gmode::front;
     s.textures = {{0, "Data/board"}, {1, "Data/plate"}, {3, "Data/button"}, {0, "Data/sky"},
-                  {1, "Data/front/gallery_panel"}};
+                  {1, "Data/front/gallery_panel"}, {3, "Data/btn_centred"}, {3, "Data/btn_right"},
+                  {3, "Data/front/talk_box"}, {3, "Data/lamp"}};
     s.objects = {Obj(0, -1.2f, -0.75f, 2.4f, 1.5f, 6), Obj(1, -0.5f, -0.2f, 1.0f, 0.3f),
                  Obj(2, -0.25f, -0.5f, 0.5f, 0.12f, 1)};
     return s;
@@ -127,6 +136,53 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
          },
          "scene 1/200, object 2: the tooltip of the button Data/button hides the button Data/button (object 3) at "
          "1024x768"},
+        {"a caption that reaches the next button while the pointer rests near the button's right end", 1, 200,
+         [](SceneFiles& s) {
+             s.objects[2].type = FE_START;
+             s.objects[2].x = s.objects[2].w = -0.7f;
+             s.objects.push_back(s.objects[2]);
+             s.objects[3].x = s.objects[3].w = 0.0f; // clear of a caption at the middle, 0.11 to 0.42 right of it
+         },
+         "scene 1/200, object 2: the tooltip of the button Data/button hides the button Data/button (object 3) at "
+         "1024x768"},
+        {"a save slot's caption over the slot under it, though the slot is no painted button", 0, 2,
+         [](SceneFiles& s) {
+             s.objects[1].alpha = 0.0f;
+             s.objects[2] = Obj(3, -0.24f, 0.2f, 0.66f, 0.08f, 1);
+             s.objects[2].type = fe_type::FILE;
+             s.objects.push_back(s.objects[2]);
+             s.objects[3].y = s.objects[3].z = 0.13f;
+         },
+         "scene 0/2, object 3: the tooltip of the button Data/sky hides the button Data/sky (object 2) at 1024x768"},
+        {"a caption shown left of the pointer over its button's own centred words", 1, 120,
+         [](SceneFiles& s) {
+             s.objects[2].id = 5; // scripted: one line at the pointer's left
+             s.objects[2].x = s.objects[2].w = 0.3f;
+         },
+         "scene 1/120, object 2: the tooltip of the button 'Go' hides the button's own caption at 1024x768"},
+        {"a picture a script shows later on the backdrop's title", 1, 200,
+         [](SceneFiles& s) {
+             s.objects.push_back(Obj(8, -0.1f, 0.5f, 0.1f, 0.1f, 2));
+             s.objects[3].mouseover = 1;
+         },
+         "scene 1/200, object 3: the picture Data/lamp lies over the title 'Orders' of object 0 at 1024x768"},
+        {"a speech box reaching far left of the lines written in it", 1, 200,
+         [](SceneFiles& s) {
+             s.objects.resize(5, Obj(2, 0, 0, 0, 0));
+             s.objects[3] = Obj(7, -0.4f, 0.1f, 0.95f, 0.58f, 4);
+             s.objects[3].alpha = 0.0f;
+             s.objects[4] = Obj(7, -0.28f, -0.5f, 0.5f, 0.58f, 4);
+             s.objects[4].alpha = 0.0f;
+         },
+         "scene 1/200, object 3: the speech box reaches 0.16 left of its lines"},
+        {"a speech box too narrow for the longest line", 1, 200,
+         [](SceneFiles& s) {
+             s.objects.resize(5, Obj(2, 0, 0, 0, 0));
+             s.objects[4] = Obj(7, -0.28f, -0.5f, 0.5f, 0.58f, 4);
+             s.objects[4].alpha = 0.0f;
+         },
+         "scene 1/200, object 4: the speech box (x -0.26 to 0.20, y -0.48 to 0.06 inside its frame) does not hold "
+         "the lines written in it"},
         {"a skip button the wide screens move over the board's edge", 1, 102,
          [](SceneFiles& s) {
              s.objects[1].alpha = 0.0f;
@@ -167,6 +223,21 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
         const std::string faults = Faults(c.episode, c.scene, s);
         EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
     }
+}
+
+TEST(Layout_Check, ACaptionBesideThePointerLeavesWordsPaintedOnTheOtherSide) {
+    // A scripted button whose caption shows left of the pointer: with its words in its right
+    // part they stay in sight wherever the pointer rests on its middle.
+    SceneFiles s = Page();
+    s.objects[2].id = 6;
+    s.objects[2].x = s.objects[2].w = 0.3f;
+    EXPECT_EQ(Faults(1, 120, s), "");
+    // And speech boxes laid round their lines pass.
+    s.objects.resize(5, Obj(2, 0, 0, 0, 0));
+    s.objects[3] = Obj(7, -0.28f, 0.1f, 0.79f, 0.58f, 4);
+    s.objects[4] = Obj(7, -0.28f, -0.5f, 0.79f, 0.58f, 4);
+    s.objects[3].alpha = s.objects[4].alpha = 0.0f;
+    EXPECT_EQ(Faults(1, 120, s), "");
 }
 
 TEST(Layout_Check, NoArrivalUnderAProp) {

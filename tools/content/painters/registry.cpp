@@ -19,7 +19,7 @@ namespace {
 // clang-format off
 const std::vector<Painter_Entry> kPainters = {
     // ---- Pages and the camp's screens ----
-    {"backdrop", Backdrop, "a whole-view page backdrop that covers the widest view: `theme=` dusk, menu (the main menu's night sky over the dusk, two views tall), sky, night, camp, camp_night, sea, coast, field, dark, death, paper, map, tent, board (a slate for written pages), camp_fire (the camp burning) or velvet (`colour=` red, steel or olive); `title=` words painted on it, `night=1` a night veil"},
+    {"backdrop", Backdrop, "a whole-view page backdrop that covers the widest view: `theme=` dusk, menu (the main menu's night sky over the dusk, two views tall), sky, night, camp, camp_night, sea, coast, field, dark, death, paper, map (a field map on the briefing table), tent, board (a slate for written pages), camp_fire (the camp burning) or velvet (`colour=` red, steel or olive); `title=` words painted on it, `night=1` a night veil"},
     {"button", Button, "a button with its caption (`text= w= h= colour=`; `choice=1`: a lamp lit with a tick when selected; `tip=left|right`: the hover tooltip's side, the caption painted on the other with a sign `icon=go|skip|back|fight` on that side): animations 0 rest, 1 lit, 2 selected, 3 pressed"},
     {"plate", Plate, "a plate of words (`text= w= h= size= look=paper|dark|bare colour=`; `gauge=P`: the words in the left P percent, a groove for a bar in the rest)"},
     {"figure", Figure, "a small soldier's sheet for pages (`anims= colour= size=`): every animation steps through two cells"},
