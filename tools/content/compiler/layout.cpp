@@ -353,8 +353,8 @@ struct Scene_View {
                     float fx, fy;
                 };
                 static constexpr Rest rests[] = {{0.5f, 0.5f},  {0.5f, 0.25f},  {0.5f, 0.75f},
-                                                 {0.2f, 0.25f}, {0.2f, 0.5f},   {0.2f, 0.75f},
-                                                 {0.8f, 0.25f}, {0.8f, 0.5f},   {0.8f, 0.75f}};
+                                                 {0.1f, 0.25f}, {0.1f, 0.5f},   {0.1f, 0.75f},
+                                                 {0.9f, 0.25f}, {0.9f, 0.5f},   {0.9f, 0.75f}};
                 auto tip_at = [&](const Rest& r) {
                     return Caption_Rect(b.x0 + r.fx * b.W(), b.y0 + r.fy * b.H(), *c, glyph_h, Tooltip_Width());
                 };
