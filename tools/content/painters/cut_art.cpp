@@ -643,7 +643,8 @@ void Landing_Craft(cairo_t* cr, int f, double x, double y, double w, double h, R
         cairo_fill(cr);
     }
     for (int k = 0; k < 6; ++k) { // the wake and the bow wave
-        const double sx = x + w * (0.02 + k * 0.05), sy = y + h * (0.76 + ((k + f) % 2) * 0.03);
+        // the wake's last puff whole inside the cell
+        const double sx = x + h * 0.08 + w * (0.02 + k * 0.05), sy = y + h * (0.76 + ((k + f) % 2) * 0.03);
         Disc(cr, sx, sy, h * (0.05 + 0.01 * ((k + f) % 3)), kWhite, 0.9);
     }
     Disc(cr, x + w * (0.93 + f * 0.01), y + h * 0.74, h * 0.06, kWhite, 0.9);

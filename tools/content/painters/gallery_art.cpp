@@ -475,8 +475,8 @@ bool Gal_Airship_View(const std::string& root, const std::string& image, const A
             Engine_Pod(cr, x, y, 200, 70, k);
             Smoke(cr, rng, x + 200, y + 30, 120, 1.2, Rgba{80, 80, 84, 255}, 0.3);
         }
-    } else {
-        Emblem(cr, W * 0.5, top + 110, 60);
+    } else { // below the strip of the crest that the far targets rise behind (it covers this)
+        Emblem(cr, W * 0.5, top + 140, 56);
     }
     return Save_Picture(p, root, image, false);
 }

@@ -148,8 +148,13 @@ Frame Frame_Of(double x, double y, double w, double h) {
 
 // ---- Clothes ----------------------------------------------------------------------------
 
+// The torso runs on past the cell's foot, where the cell cuts it (a bust stands on the foot
+// of the view), and its sides stay inside the cell, a stout one's too.
+double Torso_Foot(const Frame& f) { return f.y + f.h * 1.06; }
+double Torso_Half_Width(const Look& l, const Frame& f) { return std::min(f.w * 0.42 * l.build, f.w * 0.5 - f.line); }
+
 void Torso_Path(cairo_t* cr, const Frame& f, double sw) {
-    const double b = f.y + f.h + 2;
+    const double b = Torso_Foot(f);
     cairo_move_to(cr, f.cx - sw, b);
     cairo_curve_to(cr, f.cx - sw, f.top + f.h * 0.1, f.cx - sw * 0.8, f.top + f.h * 0.02, f.cx - f.hr * 0.6, f.top);
     cairo_line_to(cr, f.cx + f.hr * 0.6, f.top);
@@ -158,7 +163,7 @@ void Torso_Path(cairo_t* cr, const Frame& f, double sw) {
 }
 
 void Torso(cairo_t* cr, const Look& l, const Frame& f, bool back) {
-    const double sw = f.w * 0.42 * l.build, b = f.y + f.h + 2;
+    const double sw = Torso_Half_Width(l, f), b = Torso_Foot(f);
     const Rgba coat = l.dress.count("labcoat") ? Rgba{232, 234, 230, 255} : l.coat;
     Torso_Path(cr, f, sw);
     Shaded(cr, coat, f.cx - sw, f.top, f.cx + sw, b, f.line);
