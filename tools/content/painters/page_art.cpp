@@ -136,10 +136,11 @@ std::vector<Pose> Frames_Of(const std::string& name) {
         }
         return f;
     }
-    if (name == "salute") {
-        p.near_arm = 105;
-        p.near_fore = 215;
-        p.far_arm = p.far_fore = -2;
+    if (name == "salute") { // the right hand to the brim: facing right, that is the far arm,
+                            // behind the head, which keeps the face in view
+        p.far_arm = 105;
+        p.far_fore = 215;
+        p.near_arm = p.near_fore = 2;
         p.rifle = Pose::slung;
         return {p};
     }
@@ -1343,9 +1344,9 @@ void Smashed_Crates(cairo_t* cr, double x, double y, double w, double h) {
     Crate(cr, -w * 0.12, -h * 0.18, w * 0.24, h * 0.36, false);
     cairo_restore(cr);
     Seeded_Rng rng(5, 9u);
-    for (int k = 0; k < 9; ++k) { // loose planks
+    for (int k = 0; k < 9; ++k) { // loose planks, each whole inside the picture however it lies
         cairo_save(cr);
-        cairo_translate(cr, x + w * rng.In(0.1, 0.95), y + h * rng.In(0.7, 0.95));
+        cairo_translate(cr, x + w * rng.In(0.1, 0.88), y + h * rng.In(0.7, 0.85));
         cairo_rotate(cr, rng.In(-1.2, 1.2));
         cairo_rectangle(cr, -w * 0.08, -h * 0.025, w * 0.16, h * 0.05);
         Outline_Fill(cr, Rgba{170, 128, 74, 255}, 1.2);
@@ -1473,8 +1474,8 @@ void Post(cairo_t* cr, double x, double y, double w, double h) {
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, x + w * 0.9, y + h * 0.075, w * 0.03, 0, kPi);
     cairo_stroke(cr);
-    cairo_move_to(cr, x, y + h); // a heap of sandbags at its foot
-    cairo_rectangle(cr, x, y + h * 0.94, w * 0.3, h * 0.06);
+    // a sandbag at its foot, whole inside the picture
+    cairo_rectangle(cr, x + w * 0.02, y + h * 0.935, w * 0.3, h * 0.06);
     Outline_Fill(cr, Rgba{170, 150, 100, 255}, 1.5);
 }
 
