@@ -92,6 +92,38 @@ std::vector<Frame_Check>& Extra_Checks() {
 
 namespace frame_check {
 
+namespace {
+
+// The share of the texels along edge k of the picture (corner k to the next) that are opaque
+// in the row next to the edge or the one inside it.
+double Edge_Cover(const Placed_Picture& p, int k) {
+    const int a = k, b = (k + 1) % 4;
+    const bool along_u = std::fabs(p.u[b] - p.u[a]) * p.tex_w >= std::fabs(p.v[b] - p.v[a]) * p.tex_h;
+    const float fixed = along_u ? (p.v[a] + p.v[b]) / 2 : (p.u[a] + p.u[b]) / 2;
+    float cu = 0, cv = 0;
+    for (int c = 0; c < 4; ++c) cu += p.u[c] / 4, cv += p.v[c] / 4;
+    const int across = along_u ? p.tex_h : p.tex_w, span = along_u ? p.tex_w : p.tex_h;
+    const int inward = (along_u ? cv : cu) > fixed ? 1 : -1;
+    const int row = std::clamp((int)std::floor(fixed * across + 0.25f * inward), 0, across - 1);
+    const float from = along_u ? std::min(p.u[a], p.u[b]) : std::min(p.v[a], p.v[b]);
+    const float to = along_u ? std::max(p.u[a], p.u[b]) : std::max(p.v[a], p.v[b]);
+    const int t0 = std::clamp((int)std::floor(from * span), 0, span - 1);
+    const int t1 = std::clamp((int)std::ceil(to * span), t0 + 1, span);
+    int opaque = 0;
+    for (int t = t0; t < t1; ++t) {
+        bool any = false;
+        for (int d = 0; d < 2 && !any; ++d) {
+            const int r = std::clamp(row + d * inward, 0, across - 1);
+            const int tx = along_u ? t : r, ty = along_u ? r : t;
+            any = p.texels[((size_t)ty * p.tex_w + tx) * 4 + 3] >= 128;
+        }
+        opaque += any;
+    }
+    return (double)opaque / (t1 - t0);
+}
+
+} // namespace
+
 std::vector<Finding> Cut_By_Frame(const Frame& f, const std::vector<Placed_Picture>& pictures) {
     std::vector<Finding> out;
     int cuts = 0;
@@ -117,6 +149,10 @@ std::vector<Finding> Cut_By_Frame(const Frame& f, const std::vector<Placed_Pictu
         if (tiles) continue;
         float cx = 0, cy = 0, cu = 0, cv = 0;
         for (int k = 0; k < 4; ++k) cx += p.x[k] / 4, cy += p.y[k] / 4, cu += p.u[k] / 4, cv += p.v[k] / 4;
+        // A panel or a sign with rounded corners is opaque along most of each of its edges.
+        double least_cover = 1.0;
+        for (int k = 0; k < 4; ++k) least_cover = std::min(least_cover, Edge_Cover(p, k));
+        const bool panel = least_cover >= 0.75;
         for (int k = 0; k < 4; ++k) {
             const int a = k, b = (k + 1) % 4;
             const float ex = p.x[b] - p.x[a], ey = p.y[b] - p.y[a];
@@ -178,9 +214,9 @@ std::vector<Finding> Cut_By_Frame(const Frame& f, const std::vector<Placed_Pictu
                 // and a shape's own edge lying along the cell's is soft there (drawn smooth).
                 outlined[i] = first >= 0 && (light(texel(first)) + 250 < light(texel(first + 4)) || texel(first)[3] < 250);
             }
-            // Opaque along the whole edge, or all of it but its rounded corners: a panel, a
-            // sign or a bar that fills its cell.
-            if (opaque_n == 0 || opaque_n * 4 >= samples * 3) continue;
+            // Opaque along the whole edge (a backdrop, a strip of ground, a bar that fills its
+            // cell there), or a panel.
+            if (opaque_n == 0 || opaque_n == samples || panel) continue;
             for (int i = 0; i < samples;) {
                 if (!opaque[i]) {
                     ++i;

@@ -34,11 +34,13 @@ struct Placed_Picture {
 };
 
 // Pictures cut by their frame: a shape whose opaque part runs into the edge of its cell (or
-// to the texel inside the clear rim a sheet leaves round a cell) over part of that edge, through its
-// fill rather than along its dark outline, where the edge lies inside the view and the frame
-// shows it as a straight cut, the colour changing across it. A picture opaque along the whole of an edge fills its cell there (a backdrop, a panel,
-// a bar), one that repeats its texture tiles, and the view's own edges frame a picture as a
-// window does: none of these is a cut.
+// to the texel inside the clear rim a sheet leaves round a cell) over part of that edge,
+// through its fill rather than along its dark outline, where the edge lies inside the view
+// and the frame shows it as a straight cut, the colour changing across it. A picture opaque
+// along the whole of an edge fills its cell there (a backdrop, a bar), one opaque along three
+// quarters of each of its edges is a panel with rounded corners, one whose texture repeats
+// tiles, one drawn in pieces goes on in the quad beside it, and the view's own edges frame a
+// picture as a window does: none of these is a cut.
 std::vector<Finding> Cut_By_Frame(const Frame& f, const std::vector<Placed_Picture>& pictures);
 
 // A place for further checks of a frame (the walk arrivals, say): each returns its findings.

@@ -14,9 +14,9 @@
 // frame (its place, glyph size and text). --pointer moves the pointer to view position X,Y
 // (view units, y up, 0,0 the middle of a page) as the play starts, to see hover looks.
 // --frames also writes each frame whole, as scene_<E>_<S>_<W>x<H>.png. --check writes no
-// sheet: it looks for stray one-pixel lines and pages that stop inside the view on every
-// frame, prints what it finds and fails when it finds anything (a scene that cannot be drawn
-// fails it too).
+// sheet: it looks for stray one-pixel lines, pages that stop inside the view and pictures cut
+// by their frame on every frame, prints what it finds and fails when it finds anything (a
+// scene that cannot be drawn fails it too).
 //
 // The content folder is not changed: the game runs in a scratch folder beside it that links
 // the images and sounds and copies the scene files and saves (a scene writes its snapshot
@@ -122,8 +122,6 @@ void Keep_Pictures(Shot& shot, Size size) {
                 p.name = slot < (int)names.size() ? names[slot] : "slot " + std::to_string(slot);
                 break;
             }
-        if (getenv("SHEET_QUADS"))
-            std::printf("quad %s: %.0f,%.0f %.0f,%.0f %.0f,%.0f %.0f,%.0f uv %.3f,%.3f %.3f,%.3f %.3f,%.3f %.3f,%.3f tex %dx%d\n", p.name.c_str(), p.x[0], p.y[0], p.x[1], p.y[1], p.x[2], p.y[2], p.x[3], p.y[3], p.u[0], p.v[0], p.u[1], p.v[1], p.u[2], p.v[2], p.u[3], p.v[3], w, h);
         shot.pictures.push_back(std::move(p));
     }
     seen_quads.clear();

@@ -1686,10 +1686,42 @@ bool Paint_Portrait(const std::string& root, const std::string& image, const Art
                            },
                            {{0}, {0, 1, 0, 2}, {3}, {2}, {1}, {0}}, 0.3f, 0.3f, 110);
     }
+    // A speaker shown apart from the foot of the view: the bust in a round brass frame, so
+    // that nowhere does the frame of the picture cut it.
+    auto frame = args.find("frame");
+    const bool medallion = frame != args.end() && frame->second == "medallion";
+    if (frame != args.end() && !medallion) {
+        error = "unknown portrait frame '" + frame->second + "'";
+        return false;
+    }
     return Write_Sheet(root, image, SheetLayout{256, 256, 2, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           Draw_Look(cr, l, f, x + 4, y + 4, w - 8, h - 8);
+                           if (!medallion) {
+                               Draw_Look(cr, l, f, x + 4, y + 4, w - 8, h - 8);
+                               if (l.night) Night_Over(cr, x, y, w, h, true);
+                               return;
+                           }
+                           const double cx = x + w / 2, cy = y + h / 2, r = w * 0.46, rim = w * 0.035;
+                           cairo_save(cr);
+                           Circle(cr, cx, cy, r);
+                           cairo_clip(cr);
+                           cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+                           cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.82, 0.7);
+                           cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.56, 0.44);
+                           cairo_set_source(cr, g);
+                           cairo_paint(cr);
+                           cairo_pattern_destroy(g);
+                           Draw_Look(cr, l, f, x + w * 0.1, y + h * 0.08, w * 0.8, h * 0.8);
                            if (l.night) Night_Over(cr, x, y, w, h, true);
+                           cairo_restore(cr);
+                           Circle(cr, cx, cy, r);
+                           Set_Rgb(cr, kInk);
+                           cairo_set_line_width(cr, rim + 4);
+                           cairo_stroke(cr);
+                           Circle(cr, cx, cy, r);
+                           Set_Rgb(cr, Rgba{196, 156, 72, 255});
+                           cairo_set_line_width(cr, rim);
+                           cairo_stroke(cr);
                        },
                        // silent with a blink now and then; talking; two single looks
                        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3},
