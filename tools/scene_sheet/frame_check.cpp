@@ -94,6 +94,21 @@ namespace frame_check {
 
 namespace {
 
+// Pictures whose straight ends are what they show, with the reason.
+struct Meant_Edges {
+    const char* picture;
+    const char* why;
+};
+constexpr Meant_Edges kMeantEdges[] = {
+    {"tent/lifebar", "a gauge's fill ends square where its value ends"},
+};
+
+bool Edges_Meant(const std::string& name) {
+    for (const Meant_Edges& m : kMeantEdges)
+        if (name == m.picture) return true;
+    return false;
+}
+
 // The share of the texels along edge k of the picture (corner k to the next) that are opaque
 // in the row next to the edge or the one inside it.
 double Edge_Cover(const Placed_Picture& p, int k) {
@@ -142,7 +157,7 @@ std::vector<Finding> Cut_By_Frame(const Frame& f, const std::vector<Placed_Pictu
         return x >= kViewMargin && y >= kViewMargin && x < f.w - kViewMargin && y < f.h - kViewMargin;
     };
     for (const Placed_Picture& p : pictures) {
-        if (!p.texels || p.tex_w <= 0 || p.tex_h <= 0) continue;
+        if (!p.texels || p.tex_w <= 0 || p.tex_h <= 0 || Edges_Meant(p.name)) continue;
         bool tiles = false;
         for (int k = 0; k < 4; ++k)
             tiles = tiles || p.u[k] < -0.001f || p.u[k] > 1.001f || p.v[k] < -0.001f || p.v[k] > 1.001f;

@@ -40,7 +40,8 @@ struct Placed_Picture {
 // along the whole of an edge fills its cell there (a backdrop, a bar), one opaque along three
 // quarters of each of its edges is a panel with rounded corners, one whose texture repeats
 // tiles, one drawn in pieces goes on in the quad beside it, and the view's own edges frame a
-// picture as a window does: none of these is a cut.
+// picture as a window does: none of these is a cut. A short list in frame_check.cpp names
+// the few pictures whose straight ends are what they show (a gauge's fill), with the reason.
 std::vector<Finding> Cut_By_Frame(const Frame& f, const std::vector<Placed_Picture>& pictures);
 
 // A place for further checks of a frame (the walk arrivals, say): each returns its findings.
