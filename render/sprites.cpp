@@ -75,8 +75,38 @@ int batch_mode = QUAD_PLAIN;
 GLuint gl_texture = 0;      // texture bound in GL
 // Placement of the quad being sent: centre, size and turn.
 float place_x = 0.0f, place_y = 0.0f, place_w = 1.0f, place_h = 1.0f, place_cos = 1.0f, place_sin = 0.0f;
+// The watcher of drawn quads, and the corners of the quad being sent outside the batches.
+Quad_Watcher quad_watcher = nullptr;
+Seen_Quad sent_quad;
+int sent_corners = 0;
 KEEP_FRESH(queue, batching, batch_texture, batch_mode, gl_texture, place_x, place_y, place_w, place_h,
-           place_cos, place_sin);
+           place_cos, place_sin, quad_watcher, sent_quad, sent_corners);
+
+// Hands the quad (corners in the current matrix's units) to the watcher, in window pixels.
+void Show_Watcher(unsigned texture, const float* xy, const float* uv) {
+    if (texture == 0) return;
+    GLdouble model[16], projection[16];
+    GLint view[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, view);
+    Seen_Quad seen;
+    seen.texture = texture;
+    for (int v = 0; v < 4; ++v) {
+        const double in[4] = {xy[2 * v], xy[2 * v + 1], 0.0, 1.0};
+        double eye[4], clip[4];
+        for (int r = 0; r < 4; ++r) eye[r] = model[r] * in[0] + model[4 + r] * in[1] + model[12 + r] * in[3];
+        for (int r = 0; r < 4; ++r)
+            clip[r] = projection[r] * eye[0] + projection[4 + r] * eye[1] + projection[8 + r] * eye[2] +
+                      projection[12 + r] * eye[3];
+        const double w = clip[3] != 0.0 ? clip[3] : 1.0;
+        seen.win[2 * v] = (float)(view[0] + (clip[0] / w + 1.0) * 0.5 * view[2]);
+        seen.win[2 * v + 1] = (float)(view[1] + (clip[1] / w + 1.0) * 0.5 * view[3]);
+        seen.uv[2 * v] = uv[2 * v];
+        seen.uv[2 * v + 1] = uv[2 * v + 1];
+    }
+    quad_watcher(seen);
+}
 
 // Quads this close count as overlapping: rasterisation snaps corners to a fraction of a
 // pixel, so boxes that all but touch could still share one (world units; a pixel is about
@@ -130,6 +160,9 @@ void Flush_Quads() {
             mode = q.mode[b];
         }
         glDrawArrays(GL_QUADS, 4 * start[b], 4 * q.count[b]);
+        if (quad_watcher)
+            for (int k = start[b]; k < start[b] + q.count[b]; ++k)
+                Show_Watcher(q.texture[b], &q.out_xy[k * 8], &q.out_uv[k * 8]);
     }
     if (mode != QUAD_PLAIN) Set_Mode(QUAD_PLAIN, mode);
     q.quads = 0;
@@ -261,6 +294,13 @@ void Send_Vertex() {
         glColor4fv(Gcolor);
         glTexCoord2fv(Gtex);
         glVertex2fv(Gvector);
+        if (quad_watcher && sent_corners < 4) {
+            sent_quad.win[2 * sent_corners] = Gvector[0];
+            sent_quad.win[2 * sent_corners + 1] = Gvector[1];
+            sent_quad.uv[2 * sent_corners] = Gtex[0];
+            sent_quad.uv[2 * sent_corners + 1] = Gtex[1];
+            ++sent_corners;
+        }
         return;
     }
     Quad_Queue& q = queue;
@@ -277,6 +317,7 @@ void Begin_Quad() {
     if (batching && queue.quads >= Quad_Queue::MAX_QUADS) Flush_Quads();
     if (batching) queue.vertices = 0;
     if (!batching) glBegin(GL_QUADS);
+    sent_corners = 0;
 }
 
 // An image quad whose texture is opaque and whose corners all have alpha 1 (or more, which
@@ -293,6 +334,11 @@ bool Covering_Quad() {
 void End_Quad() {
     if (!batching) {
         glEnd();
+        if (quad_watcher && sent_corners == 4 && glIsEnabled(GL_TEXTURE_2D)) {
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            Show_Watcher((unsigned)bound, sent_quad.win, sent_quad.uv);
+        }
         return;
     }
     if (queue.vertices == 4) {
@@ -305,6 +351,8 @@ void End_Quad() {
 }
 
 } // namespace
+
+void Watch_Quads(Quad_Watcher watch) { quad_watcher = watch; }
 
 int Slot_Kind(int id) {
     if (id < 0 || id >= MAX_TEXTURE_SLOTS) return 0;

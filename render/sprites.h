@@ -47,5 +47,16 @@ void Sheet_Quad(float u, float uw, float vb, float vt, bool mirrored, float r, f
                 float a);
 // Draws the unit quad with the record's own corner coordinates u[k], v[k].
 void Stored_Quad(const object& o, float r, float g, float b, float a);
+// A quad as it reached GL: its texture (0 when drawn untextured), its corners in window
+// pixels (x right, y up from the bottom row) and their texture coordinates, in the order sent.
+struct Seen_Quad {
+    unsigned texture = 0;
+    float win[8] = {};
+    float uv[8] = {};
+};
+// Calls `watch` with every textured quad drawn from now on (nullptr: none); for tools that
+// look at how the pictures of a frame were placed.
+using Quad_Watcher = void (*)(const Seen_Quad& quad);
+void Watch_Quads(Quad_Watcher watch);
 // Turns the current matrix by glRotatef(angle, 0, 0, angle) (nothing for angle 0).
 void Rotate_By(float angle);

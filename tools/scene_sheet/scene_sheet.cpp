@@ -14,9 +14,9 @@
 // frame (its place, glyph size and text). --pointer moves the pointer to view position X,Y
 // (view units, y up, 0,0 the middle of a page) as the play starts, to see hover looks.
 // --frames also writes each frame whole, as scene_<E>_<S>_<W>x<H>.png. --check writes no
-// sheet: it looks for stray one-pixel lines and pages that stop inside the view on every
-// frame, prints what it finds and fails when it finds anything (a scene that cannot be drawn
-// fails it too).
+// sheet: it looks for stray one-pixel lines, pages that stop inside the view and pictures cut
+// by their frame on every frame, prints what it finds and fails when it finds anything (a
+// scene that cannot be drawn fails it too).
 //
 // The content folder is not changed: the game runs in a scratch folder beside it that links
 // the images and sounds and copies the scene files and saves (a scene writes its snapshot
@@ -53,6 +53,7 @@
 #include "platform/platform.h"
 #include "platform/timer.h"
 #include "render/draw.h"
+#include "render/sprites.h"
 #include "world/animate.h"
 
 #include "frame_check.h"
@@ -71,7 +72,60 @@ struct Shot {
     std::string note;        // why the frame is missing, or where the scene went
     std::vector<uint8_t> px; // RGBA, top row first, w x h
     std::vector<uint8_t> over_white; // a page's or a cut-scene's frame drawn again over white
+    // The pictures of a checked page or cut-scene as the frame placed them, and their textures.
+    std::vector<frame_check::Placed_Picture> pictures;
+    std::map<unsigned, std::vector<uint8_t>> textures;
 };
+
+// The quads of the frame being drawn, as the game sent them.
+std::vector<Seen_Quad> seen_quads;
+void Keep_Quad(const Seen_Quad& q) { seen_quads.push_back(q); }
+
+// The texture files of the scene's slots, in slot order (from its texture list).
+std::vector<std::string> Slot_Names(int e, int s) {
+    std::ifstream in("scene/episode" + std::to_string(e) + "/scene" + std::to_string(s) + ".txd");
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("Data/", 0) == 0) names.push_back(line.substr(5));
+    return names;
+}
+
+// The pictures of the frame just drawn (seen_quads), with copies of their textures.
+void Keep_Pictures(Shot& shot, Size size) {
+    const std::vector<std::string> names = Slot_Names(shot.episode, shot.scene);
+    for (const Seen_Quad& q : seen_quads) {
+        auto [it, fresh] = shot.textures.try_emplace(q.texture);
+        GLint w = 0, h = 0;
+        glBindTexture(GL_TEXTURE_2D, q.texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        if (w <= 0 || h <= 0) continue;
+        if (fresh) {
+            it->second.resize((size_t)w * h * 4);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, it->second.data());
+        }
+        frame_check::Placed_Picture p;
+        for (int k = 0; k < 4; ++k) {
+            p.x[k] = q.win[2 * k];
+            p.y[k] = (float)size.h - q.win[2 * k + 1];
+            p.u[k] = q.uv[2 * k];
+            p.v[k] = q.uv[2 * k + 1];
+        }
+        p.tex_w = w;
+        p.tex_h = h;
+        p.texels = it->second.data();
+        p.name = "texture " + std::to_string(q.texture);
+        for (int slot = 0; texID && slot < numsubmtls; ++slot)
+            if (texID[slot] == q.texture) {
+                p.name = slot < (int)names.size() ? names[slot] : "slot " + std::to_string(slot);
+                break;
+            }
+        shot.pictures.push_back(std::move(p));
+    }
+    seen_quads.clear();
+}
 
 constexpr int kColumns = 4, kRows = 3, kPerSheet = kColumns * kRows;
 constexpr int kLabelH = 34, kGap = 6;
@@ -241,10 +295,15 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o) {
                             counter[k].y, counter[k].width, counter[k].height, counter[k].word);
 
     // Both drawing passes of one frame, read back before any swap.
+    const bool checked = o.check && (game_mode == MODE_CINE || game_mode == MODE_FRONT);
+    seen_quads.clear();
+    if (checked) Watch_Quads(Keep_Quad);
     render_sequence = 0;
     DrawGLScene(false);
     DrawGLScene(false);
+    Watch_Quads(nullptr);
     Read_Frame(shot, size);
+    if (checked) Keep_Pictures(shot, size);
     if (o.check && (game_mode == MODE_CINE || game_mode == MODE_FRONT)) {
         // The same frame over a white ground: where it differs, the pictures let the ground
         // through (the walk scenes' dark beyond the map is meant).
@@ -356,6 +415,7 @@ bool Check_Frame(const Shot& sh, Size size) {
     const frame_check::Frame f{size.w, size.h, sh.px.data(), sh.kind};
     std::vector<frame_check::Finding> found;
     if (!sh.over_white.empty()) found = frame_check::See_Through(f, sh.over_white.data());
+    for (const frame_check::Finding& c : frame_check::Cut_By_Frame(f, sh.pictures)) found.push_back(c);
     for (frame_check::Frame_Check extra : frame_check::Extra_Checks())
         for (const frame_check::Finding& c : extra(f)) found.push_back(c);
     for (const frame_check::Finding& c : found)

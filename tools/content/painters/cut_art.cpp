@@ -79,9 +79,20 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb
 // A ridge filled down to the bottom, its crest at `base` (pixels from the top).
 void Ridge(cairo_t* cr, Rng& rng, double base, double amp, Rgba c, double x0 = 0, double x1 = W) {
     const double p1 = rng.Next() * 6.28, p2 = rng.Next() * 6.28, f1 = 2 + rng.Next() * 3, f2 = 7 + rng.Next() * 6;
+    // A ridge that stops short of the picture's side slopes down there below its lowest point
+    // (into the ground or the sea drawn in front of it) rather than ending in a straight drop.
+    const double low = base + amp + 2, taper = W * 0.08;
     cairo_move_to(cr, x0, H);
-    for (double x = x0; x <= x1; x += 4)
-        cairo_line_to(cr, x, base - amp * (0.6 * std::sin(p1 + f1 * x / W) + 0.4 * std::sin(p2 + f2 * x / W)));
+    for (double x = x0; x <= x1 + 3.9; x += 4) {
+        const double at = std::min(x, x1);
+        double t = 1.0;
+        if (x0 > 0) t = std::min(t, (at - x0) / taper);
+        if (x1 < W) t = std::min(t, (x1 - at) / taper);
+        t = std::clamp(t, 0.0, 1.0);
+        t = t * t * (3 - 2 * t);
+        const double top = base - amp * (0.6 * std::sin(p1 + f1 * at / W) + 0.4 * std::sin(p2 + f2 * at / W));
+        cairo_line_to(cr, at, low + (top - low) * t);
+    }
     cairo_line_to(cr, x1, H);
     cairo_close_path(cr);
     Set_Rgb(cr, c);
@@ -643,7 +654,8 @@ void Landing_Craft(cairo_t* cr, int f, double x, double y, double w, double h, R
         cairo_fill(cr);
     }
     for (int k = 0; k < 6; ++k) { // the wake and the bow wave
-        const double sx = x + w * (0.02 + k * 0.05), sy = y + h * (0.76 + ((k + f) % 2) * 0.03);
+        // the wake's last puff whole inside the cell
+        const double sx = x + h * 0.08 + w * (0.02 + k * 0.05), sy = y + h * (0.76 + ((k + f) % 2) * 0.03);
         Disc(cr, sx, sy, h * (0.05 + 0.01 * ((k + f) % 3)), kWhite, 0.9);
     }
     Disc(cr, x + w * (0.93 + f * 0.01), y + h * 0.74, h * 0.06, kWhite, 0.9);

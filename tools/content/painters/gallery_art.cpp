@@ -475,8 +475,8 @@ bool Gal_Airship_View(const std::string& root, const std::string& image, const A
             Engine_Pod(cr, x, y, 200, 70, k);
             Smoke(cr, rng, x + 200, y + 30, 120, 1.2, Rgba{80, 80, 84, 255}, 0.3);
         }
-    } else {
-        Emblem(cr, W * 0.5, top + 110, 60);
+    } else { // below the strip of the crest that the far targets rise behind (it covers this)
+        Emblem(cr, W * 0.5, top + 140, 56);
     }
     return Save_Picture(p, root, image, false);
 }
@@ -654,11 +654,14 @@ void Rail_Cover(cairo_t* cr, Rng&, double W, double H, const std::string& kind) 
 
 void Sandbag_Cover(cairo_t* cr, Rng& rng, double W, double H, const std::string& kind) {
     const Rgba bag = kind == "sandbags" ? Rgba{186, 164, 116, 255} : Rgba{120, 110, 90, 255};
-    cairo_rectangle(cr, 0, H * 0.6, W, H * 0.4);
+    // Whole bags from end to end, every other row set in by half a bag: the wall ends in its
+    // own bags where a scene shows a short piece of it.
+    const double bw = (W - 8) / 12;
+    cairo_rectangle(cr, bw / 2, H * 0.6, W - bw, H * 0.4);
     Fill(cr, Mix(bag, kBlack, 0.45));
     for (int row = 0; row < 3; ++row)
-        for (int k = 0; k < 14; ++k) {
-            const double bw = 86, x = k * bw - (row % 2) * bw / 2 + (rng.Next() - 0.5) * 8, y = H * (0.15 + 0.28 * row);
+        for (int k = 0; k < 12 - row % 2; ++k) {
+            const double x = 4 + (row % 2 ? bw / 2 : 0) + k * bw + (rng.Next() - 0.5) * 4, y = H * (0.15 + 0.28 * row);
             Rounded_Rect(cr, x, y, bw - 4, H * 0.3, 16);
             Fill_V(cr, y, y + H * 0.3, Mix(bag, kWhite, 0.15), Mix(bag, kBlack, 0.3), true);
             Stroke(cr, Mix(bag, kBlack, 0.5), 2);

@@ -136,10 +136,11 @@ std::vector<Pose> Frames_Of(const std::string& name) {
         }
         return f;
     }
-    if (name == "salute") {
-        p.near_arm = 105;
-        p.near_fore = 215;
-        p.far_arm = p.far_fore = -2;
+    if (name == "salute") { // the right hand to the brim: facing right, that is the far arm,
+                            // behind the head, which keeps the face in view
+        p.far_arm = 105;
+        p.far_fore = 215;
+        p.near_arm = p.near_fore = 2;
         p.rifle = Pose::slung;
         return {p};
     }
@@ -325,6 +326,8 @@ struct Joints {
     double ne[2], nh[2], fe[2], fh[2]; // elbows and hands
 };
 
+constexpr double kLine = 0.085; // the ink's width, in head units
+
 // The joints of a pose standing on the ground at (0, 0), facing right, in units of the head.
 Joints Place(const Pose& p) {
     const double thigh = 1.7, shin = 1.65, torso = 2.35, neck = 0.6, upper = 1.18, fore = 1.1;
@@ -347,8 +350,16 @@ Joints Place(const Pose& p) {
     limb(j.ne[0], j.ne[1], fore, p.near_fore, j.nh);
     limb(j.sx, j.sy, upper, p.far_arm, j.fe);
     limb(j.fe[0], j.fe[1], fore, p.far_fore, j.fh);
-    // Feet (or knees, or the seat) on the ground.
-    double low = std::max({j.nf[1], j.ff[1], j.nk[1], j.fk[1], j.hy + 0.3});
+    // Feet (or knees, or the seat) on the ground: the lowest of what is drawn there stands on
+    // it, a boot's heel or toe (a kneeling leg's foot rests on its toes) or a knee's cap.
+    auto boot_low = [](const double* k, const double* s) {
+        const double dx = s[0] - k[0], dy = s[1] - k[1], l = std::hypot(dx, dy);
+        const double toe_y = l > 1e-9 ? -dx / l : 0.0; // the way the toe points, down the cell
+        return std::max({s[1], s[1] + toe_y * 0.62, s[1] - toe_y * 0.22});
+    };
+    const double knee_cap = 0.33 + kLine;
+    double low = std::max({boot_low(j.nk, j.nf), boot_low(j.fk, j.ff), j.nk[1] + knee_cap, j.fk[1] + knee_cap,
+                           j.hy + 0.3});
     const double shift = -low;
     for (double* v : {&j.hy, &j.sy, &j.ny, &j.nk[1], &j.nf[1], &j.fk[1], &j.ff[1], &j.ne[1], &j.nh[1], &j.fe[1],
                       &j.fh[1]})
@@ -372,7 +383,6 @@ Pt Unit(Pt a) {
 }
 Pt Across(Pt d) { return {-d.y, d.x}; } // d turned a quarter: for a body axis pointing up, its front
 
-constexpr double kLine = 0.085; // the ink's width, in head units
 constexpr double kHead = 0.64;  // the head's radius: a little large, as the portraits draw them
 
 // Fills the current path in c, lit from the upper left, then inks its edge.
@@ -1334,9 +1344,9 @@ void Smashed_Crates(cairo_t* cr, double x, double y, double w, double h) {
     Crate(cr, -w * 0.12, -h * 0.18, w * 0.24, h * 0.36, false);
     cairo_restore(cr);
     Seeded_Rng rng(5, 9u);
-    for (int k = 0; k < 9; ++k) { // loose planks
+    for (int k = 0; k < 9; ++k) { // loose planks, each whole inside the picture however it lies
         cairo_save(cr);
-        cairo_translate(cr, x + w * rng.In(0.1, 0.95), y + h * rng.In(0.7, 0.95));
+        cairo_translate(cr, x + w * rng.In(0.1, 0.88), y + h * rng.In(0.7, 0.85));
         cairo_rotate(cr, rng.In(-1.2, 1.2));
         cairo_rectangle(cr, -w * 0.08, -h * 0.025, w * 0.16, h * 0.05);
         Outline_Fill(cr, Rgba{170, 128, 74, 255}, 1.2);
@@ -1378,8 +1388,14 @@ void Radar(cairo_t* cr, double x, double y, double w, double h) {
 
 void Gate(cairo_t* cr, double x, double y, double w, double h) {
     const Rgba stone{132, 124, 110, 255};
-    cairo_rectangle(cr, x, y + h * 0.3, w, h * 0.7); // the wall
+    // the gatehouse's wall, ending a little beyond its towers
+    const double wl = x + w * 0.03, wr = x + w * 0.97;
+    cairo_rectangle(cr, wl, y + h * 0.3, wr - wl, h * 0.7 + 2);
     Fill_Shaded(cr, cairo_pattern_create_linear(0, y + h * 0.3, 0, y + h), stone, 1.1f, 0.75f, false);
+    cairo_rectangle(cr, wl, y + h * 0.3, wr - wl, h * 0.7 + 2);
+    Set_Rgb(cr, Shade(stone, 0.45f));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     for (double tx : {0.08, 0.72}) { // towers with battlements
         cairo_rectangle(cr, x + w * tx, y + h * 0.1, w * 0.2, h * 0.9);
         Outline_Fill(cr, Shade(stone, 0.9f), 2);
@@ -1394,8 +1410,8 @@ void Gate(cairo_t* cr, double x, double y, double w, double h) {
     Set_Rgb(cr, Shade(stone, 0.6f));
     cairo_set_line_width(cr, 1);
     for (double ry = y + h * 0.35; ry < y + h; ry += h * 0.07) { // courses of stone
-        cairo_move_to(cr, x, ry);
-        cairo_line_to(cr, x + w, ry);
+        cairo_move_to(cr, wl + 1, ry);
+        cairo_line_to(cr, wr - 1, ry);
     }
     cairo_stroke(cr);
     cairo_move_to(cr, x + w * 0.36, y + h); // the arch, dark, its gate burst open
@@ -1458,8 +1474,8 @@ void Post(cairo_t* cr, double x, double y, double w, double h) {
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, x + w * 0.9, y + h * 0.075, w * 0.03, 0, kPi);
     cairo_stroke(cr);
-    cairo_move_to(cr, x, y + h); // a heap of sandbags at its foot
-    cairo_rectangle(cr, x, y + h * 0.94, w * 0.3, h * 0.06);
+    // a sandbag at its foot, whole inside the picture
+    cairo_rectangle(cr, x + w * 0.02, y + h * 0.935, w * 0.3, h * 0.06);
     Outline_Fill(cr, Rgba{170, 150, 100, 255}, 1.5);
 }
 

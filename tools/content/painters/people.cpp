@@ -148,8 +148,13 @@ Frame Frame_Of(double x, double y, double w, double h) {
 
 // ---- Clothes ----------------------------------------------------------------------------
 
+// The torso runs on past the cell's foot, where the cell cuts it (a bust stands on the foot
+// of the view), and its sides stay inside the cell, a stout one's too.
+double Torso_Foot(const Frame& f) { return f.y + f.h * 1.06; }
+double Torso_Half_Width(const Look& l, const Frame& f) { return std::min(f.w * 0.42 * l.build, f.w * 0.5 - f.line); }
+
 void Torso_Path(cairo_t* cr, const Frame& f, double sw) {
-    const double b = f.y + f.h + 2;
+    const double b = Torso_Foot(f);
     cairo_move_to(cr, f.cx - sw, b);
     cairo_curve_to(cr, f.cx - sw, f.top + f.h * 0.1, f.cx - sw * 0.8, f.top + f.h * 0.02, f.cx - f.hr * 0.6, f.top);
     cairo_line_to(cr, f.cx + f.hr * 0.6, f.top);
@@ -158,7 +163,7 @@ void Torso_Path(cairo_t* cr, const Frame& f, double sw) {
 }
 
 void Torso(cairo_t* cr, const Look& l, const Frame& f, bool back) {
-    const double sw = f.w * 0.42 * l.build, b = f.y + f.h + 2;
+    const double sw = Torso_Half_Width(l, f), b = Torso_Foot(f);
     const Rgba coat = l.dress.count("labcoat") ? Rgba{232, 234, 230, 255} : l.coat;
     Torso_Path(cr, f, sw);
     Shaded(cr, coat, f.cx - sw, f.top, f.cx + sw, b, f.line);
@@ -1681,10 +1686,42 @@ bool Paint_Portrait(const std::string& root, const std::string& image, const Art
                            },
                            {{0}, {0, 1, 0, 2}, {3}, {2}, {1}, {0}}, 0.3f, 0.3f, 110);
     }
+    // A speaker shown apart from the foot of the view: the bust in a round brass frame, so
+    // that nowhere does the frame of the picture cut it.
+    auto frame = args.find("frame");
+    const bool medallion = frame != args.end() && frame->second == "medallion";
+    if (frame != args.end() && !medallion) {
+        error = "unknown portrait frame '" + frame->second + "'";
+        return false;
+    }
     return Write_Sheet(root, image, SheetLayout{256, 256, 2, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           Draw_Look(cr, l, f, x + 4, y + 4, w - 8, h - 8);
+                           if (!medallion) {
+                               Draw_Look(cr, l, f, x + 4, y + 4, w - 8, h - 8);
+                               if (l.night) Night_Over(cr, x, y, w, h, true);
+                               return;
+                           }
+                           const double cx = x + w / 2, cy = y + h / 2, r = w * 0.46, rim = w * 0.035;
+                           cairo_save(cr);
+                           Circle(cr, cx, cy, r);
+                           cairo_clip(cr);
+                           cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+                           cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.82, 0.7);
+                           cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.56, 0.44);
+                           cairo_set_source(cr, g);
+                           cairo_paint(cr);
+                           cairo_pattern_destroy(g);
+                           Draw_Look(cr, l, f, x + w * 0.1, y + h * 0.08, w * 0.8, h * 0.8);
                            if (l.night) Night_Over(cr, x, y, w, h, true);
+                           cairo_restore(cr);
+                           Circle(cr, cx, cy, r);
+                           Set_Rgb(cr, kInk);
+                           cairo_set_line_width(cr, rim + 4);
+                           cairo_stroke(cr);
+                           Circle(cr, cx, cy, r);
+                           Set_Rgb(cr, Rgba{196, 156, 72, 255});
+                           cairo_set_line_width(cr, rim);
+                           cairo_stroke(cr);
                        },
                        // silent with a blink now and then; talking; two single looks
                        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3},

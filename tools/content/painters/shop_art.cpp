@@ -776,10 +776,11 @@ bool Shop_Dealer(const std::string& root, const std::string& image, const Arg_Re
     return Write_Sheet(root, image, SheetLayout{128, 128, 4, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            const double cx = x + w / 2;
-                           // body and arms
-                           Poly(cr, {{cx - w * 0.34, y + h}, {cx - w * 0.26, y + h * 0.56}, {cx + w * 0.26, y + h * 0.56},
-                                     {cx + w * 0.34, y + h}});
-                           Solid(cr, coat, y + h * 0.56, y + h);
+                           // body and arms, behind the dealer's tray across the foot of the cell
+                           Poly(cr, {{cx - w * 0.33, y + h * 0.9}, {cx - w * 0.26, y + h * 0.56}, {cx + w * 0.26, y + h * 0.56},
+                                     {cx + w * 0.33, y + h * 0.9}});
+                           Solid(cr, coat, y + h * 0.56, y + h * 0.9);
+                           Box(cr, x + w * 0.06, y + h * 0.84, w * 0.88, h * 0.12, 4, Rgba{112, 74, 44, 255});
                            Poly(cr, {{cx - w * 0.06, y + h * 0.56}, {cx + w * 0.06, y + h * 0.56}, {cx, y + h * 0.72}});
                            Set_Rgb(cr, kWhite);
                            cairo_fill(cr);

@@ -331,10 +331,10 @@ bool Story_Lock(const std::string& root, const std::string& image, const Arg_Rea
                            // The chain through the shackle.
                            Set_Rgb(cr, Rgba{120, 124, 128, 255});
                            cairo_set_line_width(cr, 3);
-                           for (int k = 0; k < 4; ++k) {
-                               Ellipse(cr, x + 6 + k * 8, y + h * 0.3, 5, 3);
+                           for (int k = 0; k < 4; ++k) { // its last links whole inside the cell
+                               Ellipse(cr, x + 8 + k * 7.5, y + h * 0.3, 5, 3);
                                cairo_stroke(cr);
-                               Ellipse(cr, x + w - 6 - k * 8, y + h * 0.3, 5, 3);
+                               Ellipse(cr, x + w - 8 - k * 7.5, y + h * 0.3, 5, 3);
                                cairo_stroke(cr);
                            }
                            // The shackle: closed, or sprung up and turned when open.
