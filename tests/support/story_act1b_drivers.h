@@ -216,14 +216,22 @@ protected:
             else stale += 120;
             // Out of the weapon's reach: a few steps toward him over open ground.
             const float dx = Box_X(e) - PX(), dy = Box_Y(e) - PY(), d = std::hypot(dx, dy);
+            // Where the straight way to him is shut (a wall or sandbags between, so that no
+            // shot reaches him either), a step at a slant toward him, then aside.
             if (stale >= 1500 && d > 0.4f) {
                 stale = 0;
-                for (float f : {0.5f, 0.35f, 0.65f}) {
-                    const float gx = PX() + dx * f, gy = PY() + dy * f;
-                    if (!Open_Ground(Cell_Of(gx, gy)) || !Clickable(gx, gy)) continue;
-                    Click_At(gx, gy, [] { return next_scene || ply_dead; });
-                    Run_Until([] { return next_scene || ply_dead || !sprite[p1_id].moving; }, 1500);
-                    break;
+                const float toward = std::atan2(dy, dx);
+                bool stepped = false;
+                for (float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f}) {
+                    for (float f : {0.5f, 0.35f, 0.65f}) {
+                        const float gx = PX() + std::cos(toward + turn) * d * f, gy = PY() + std::sin(toward + turn) * d * f;
+                        if (!Open_Ground(Cell_Of(gx, gy)) || !Clickable(gx, gy)) continue;
+                        Click_At(gx, gy, [] { return next_scene || ply_dead; });
+                        Run_Until([] { return next_scene || ply_dead || !sprite[p1_id].moving; }, 1500);
+                        stepped = true;
+                        break;
+                    }
+                    if (stepped) break;
                 }
                 continue;
             }
