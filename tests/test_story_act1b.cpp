@@ -325,41 +325,44 @@ protected:
         ASSERT_TRUE(Arrive(2, 0)) << Where();
 
         // Mission 5: a night's sleep, the tunnel to the boat yard, the cliffs, the laboratory
-        // behind the steel door and down to the Professor.
+        // behind the steel door and down to the Professor; then out again with the alarm
+        // ringing: up through the laboratory, over the cliffs to the boat yard and down its
+        // hatch, through the tunnels to the camp and a night's sleep; then down the road to the
+        // beach, where the Professor's plans reach the camp's side (mission 5 done).
         // The guards on the way are many for what he carries: a player who falls wakes in the
-        // tent and goes again, and those he brought down stay down.
+        // tent and goes again, and those he brought down stay down. A fall on the way out
+        // silences the alarm: the Professor is visited again.
         Rest_In_The_Tent();
         if (HasFatalFailure()) return;
         falls_expected = true;
-        for (int tries = 0;; ++tries) {
-            ASSERT_LT(tries, 6) << "the Professor was not reached " << Where();
+        for (Tries tries;;) {
             if (Fallen()) {
                 Up_Again();
                 if (HasFatalFailure()) return;
             }
-            if (Camp_To_Lower_Laboratory() && Went(Visit(kProfessor, [] { return Opening(1, 38); }))) break;
+            ASSERT_TRUE(tries.Again()) << "the Professor's plans were not brought out in " << tries.count << " tries " << Where();
+            if (!Camp_To_Lower_Laboratory() || !Went(Visit(kProfessor, [] { return Opening(1, 38); }))) {
+                if (HasFailure()) return;
+                continue;
+            }
+            ASSERT_TRUE(Arrive(1, 38)) << Where();
+            lines = Talk({});
+            ASSERT_TRUE(Arrive(1, 46)) << Where();
+            lines = Talk({});
+            EXPECT_EQ(global_objects[20], 1);
+            ASSERT_TRUE(Arrive(3, 23)) << Where();
+            Shot("act1b_alarm");
+            if (Went(Walk_Into(kLowerLabStairs)) && Went(Arrive(3, 22)) && Went(Walk_Into(kLabToCliffs)) &&
+                Went(Arrive(3, 21)) && Went(Walk_Into(kToYard)) && Went(Arrive(3, 18)) && Went(Walk_Into(kYardHatch)) &&
+                Went(Arrive(1, 31))) {
+                Run(500);
+                Click_Sprite(4); // "Summer_Camp"
+                ASSERT_TRUE(Arrive(2, 0)) << Where();
+                break;
+            }
             if (HasFailure()) return;
         }
         falls_expected = false;
-        ASSERT_TRUE(Arrive(1, 38)) << Where();
-        lines = Talk({});
-        ASSERT_TRUE(Arrive(1, 46)) << Where();
-        lines = Talk({});
-        EXPECT_EQ(global_objects[20], 1);
-        ASSERT_TRUE(Arrive(3, 23)) << Where();
-        Shot("act1b_alarm");
-
-        // Out again with the alarm ringing: up through the laboratory, over the cliffs to the boat
-        // yard and down its hatch, through the tunnels to the camp and a night's sleep; then down
-        // the road to the beach, where the Professor's plans reach the camp's side (mission 5 done).
-        ASSERT_TRUE(Walk_Into(kLowerLabStairs)) << Where();
-        ASSERT_TRUE(Arrive(3, 22)) << Where();
-        ASSERT_TRUE(Walk_Into(kLabToCliffs)) << Where();
-        ASSERT_TRUE(Arrive(3, 21)) << Where();
-        ASSERT_TRUE(Walk_Into(kToYard)) << Where();
-        ASSERT_TRUE(Arrive(3, 18)) << Where();
-        Hatch_To_Camp(kYardHatch);
-        if (HasFatalFailure()) return;
         Rest_In_The_Tent();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Walk_Into(kBeachRoad)) << Where();

@@ -127,9 +127,13 @@ protected:
     static constexpr int kPointerOnUnit = 2; // on_selected_man with a unit under the pointer
     // A point of enemy i's body, clear of the HUD, where the pointer offers him as a target
     // (the pointer is moved over him to see); false when none does.
+    // With a gun that tells head from body (not the shotgun) the head comes first: a shot
+    // there hurts twice as much.
     static bool Aim_Offered(int i, float& x, float& y) {
         const object& u = sprite[i];
-        for (float fy : {1.5f, 0.7f, 2.5f, 3.3f})
+        const bool head = current_weapon >= 0 && current_weapon < 16 && player_inv[current_weapon] == 10;
+        static constexpr float kHeadFirst[] = {3.4f, 3.2f, 3.6f, 1.5f, 2.5f}, kBodyFirst[] = {1.5f, 0.7f, 2.5f, 3.3f, 3.3f};
+        for (float fy : head ? kHeadFirst : kBodyFirst)
             for (float fx : {0.5f, 0.1f, 0.9f}) {
                 x = u.w + u.box_width * fx;
                 y = u.z + u.box_height * fy;
