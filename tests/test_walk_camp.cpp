@@ -332,6 +332,17 @@ TEST_F(Walk_Camp, AClickActsOnWhatThePointerShows) {
     EXPECT_LT(Pixel_X(c.x + c.width), kW);
     EXPECT_GT(Pixel_Y(c.y + c.height), 0);
     EXPECT_LT(Pixel_Y(c.y), kH * 4 / 5);
+    // The remark he makes on arriving (the bubble over his head, HUD item 2) leaves the
+    // commander in sight while it stands.
+    ASSERT_TRUE(Run_Until([] { return hud[2].alpha > 0.0f; }, 2000)) << "no remark on arriving";
+    for (int t = 0; t < 4000 && hud[2].alpha > 0.0f; t += 100) {
+        const object& b = hud[2];
+        const float cx0 = c.x + camX + c.width * 0.2f, cx1 = c.x + camX + c.width * 0.8f;
+        const float cy0 = c.y + camY + c.height * 0.2f, cy1 = c.y + camY + c.height * 0.8f;
+        EXPECT_FALSE(cx1 > b.x && cx0 < b.x + b.width && cy1 > b.y && cy0 < b.y + b.height)
+            << "the remark's bubble covers the commander " << t << " ms on";
+        Run(100);
+    }
     hand_x_ = kW / 2, hand_y_ = kH / 2;
     Pointer(hand_x_, hand_y_);
     Run(300);
