@@ -3,6 +3,7 @@
 // modes, the walk HUD's layout, and the pending faults that do not stop the generator.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -271,38 +272,92 @@ TEST(Layout_Check, NoArrivalUnderAProp) {
     EXPECT_NE(Faults(3, 200, s).find("object 0: the arrival point 0"), std::string::npos) << Faults(3, 200, s);
 }
 
-TEST(Layout_Check, TheWalkHudsItemsInTheirFrames) {
-    std::vector<ObjectRec> h = writers::Hud_Layout();
-    for (ObjectRec& o : h) o.width = o.height = 0.0f;
-    // The main bar with the face and the radar on it: the modes move them alike (the face a
-    // little up), so they stay on it.
-    h[0] = Obj(8, -1.1f, -0.7f, 0.8f, 0.3f);
-    h[3] = Obj(8, -1.05f, -0.68f, 0.2f, 0.2f);
-    h[4] = Obj(4, -0.8f, -0.68f, 0.1f, 0.1f);
-    for (int i : {5, 7, 8, 9, 10}) h[i] = Obj(6, -0.7f, -0.6f, 0.1f, 0.02f);
-    h[33] = Obj(8, -0.6f, -0.68f, 0.2f, 0.2f);
-    h[36] = Obj(7, -0.58f, -0.66f, 0.08f, 0.08f);
-    // The ammunition count's anchor near the left edge: at 1024 x 768 the scene loader moves
-    // it 0.2 further left, out of the view.
-    h[30] = Obj(7, -0.95f, -0.68f, 0.06f, 0.06f);
-    h[38] = Obj(6, 0.6f, -0.7f, 0.3f, 0.02f);
+// A small walk HUD: the main bar with the radar, the face, the life bar, the rounds and the
+// weapon's frame on it; the ammunition panel with its strip and the experience bar; the
+// inventory's tray with its two rows of slots; the quit button beside the tray.
+std::vector<ObjectRec> Small_Hud() {
+    std::vector<ObjectRec> h(writers::HUD_ITEMS, Obj(8, 0.0f, 0.0f, 0.0f, 0.0f));
+    for (ObjectRec& o : h) o.alpha = 0.0f;
+    h[0] = Obj(8, -1.1f, -0.7f, 1.0f, 0.3f);
+    h[3] = Obj(8, -1.08f, -0.68f, 0.18f, 0.18f);
+    h[4] = Obj(4, -0.88f, -0.68f, 0.08f, 0.08f);
+    h[5] = Obj(6, -0.78f, -0.62f, 0.28f, 0.02f);
+    for (int k = 0; k < 4; ++k) h[7 + k] = Obj(5, -0.68f + k * 0.05f, -0.7f, 0.045f, 0.04f);
+    h[29] = Obj(8, -0.28f, -0.68f, 0.04f, 0.2f);
+    h[33] = Obj(8, -0.45f, -0.68f, 0.15f, 0.2f);
+    h[36] = Obj(7, -0.43f, -0.66f, 0.06f, 0.06f);
+    h[49] = Obj(8, 0.6f, -0.72f, 0.5f, 0.25f);
+    h[30] = Obj(8, 0.62f, -0.7f, 0.4f, 0.08f);
+    h[30].w = 0.85f;
+    h[30].z = -0.71f;
+    h[38] = Obj(6, 0.63f, -0.69f, 0.15f, 0.02f);
+    h[50] = Obj(8, 0.2f, 0.45f, 0.8f, 0.26f);
+    for (int k = 0; k < 16; ++k) h[11 + k] = Obj(7, 0.22f + (k % 8) * 0.09f, 0.6f - (k / 8) * 0.1f, 0.08f, 0.08f);
+    h[46] = Obj(8, 1.02f, 0.45f, 0.16f, 0.26f);
+    return h;
+}
+
+std::string Hud_Faults(const std::vector<ObjectRec>& h) {
     std::string faults;
     for (const auto& f : compiler::Hud_Layout_Faults(h)) faults += f.Text() + "\n";
-    EXPECT_NE(faults.find("scene 0/3, object 30: the HUD item reaches out of the view at 1024x768"), std::string::npos)
-        << faults;
-    EXPECT_EQ(faults.find("object 4:"), std::string::npos) << faults;
-    EXPECT_EQ(faults.find("object 38:"), std::string::npos) << faults;
-    // The rounds stay put in every mode while the main bar moves right at 1024 x 768: rounds
-    // near its left end fall off it there.
-    h[7] = Obj(5, -1.08f, -0.65f, 0.06f, 0.05f);
-    faults.clear();
-    for (const auto& f : compiler::Hud_Layout_Faults(h)) faults += f.Text() + "\n";
-    EXPECT_NE(faults.find("object 7: the HUD item lies outside its frame (item 0) at 1024x768"), std::string::npos)
-        << faults;
-    // The game's own layout keeps every item in its frame and in the view.
-    faults.clear();
-    for (const auto& f : compiler::Hud_Layout_Faults(writers::Hud_Layout())) faults += f.Text() + "\n";
-    EXPECT_EQ(faults, "");
+    return faults;
+}
+
+TEST(Layout_Check, EveryItemOfTheWalkHudLiesOnAFrame) {
+    std::vector<ObjectRec> h = Small_Hud();
+    ASSERT_EQ(Hud_Faults(h), "");
+    // Items that float by themselves over the world, each named with the mode where it does.
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<ObjectRec>&)> change;
+        const char* fault;
+    };
+    const Case cases[] = {
+        // the ammunition panel's strip off the panel (right of it)
+        {"strip", [](auto& h) { h[30].x = h[30].w = 1.12f; }, "object 30: the HUD item lies on no frame at 1024x768"},
+        // the experience bar left of the ammunition panel, over the world
+        {"experience bar", [](auto& h) { h[38].x = 0.3f; }, "object 38: the HUD item lies on no frame at 1024x768"},
+        // the rounds near the main bar's left end: the bar moves right at 1024 x 768, they stay
+        {"rounds", [](auto& h) { h[7].x = -1.08f; }, "object 7: the HUD item lies on no frame at 1024x768"},
+        // the count of rounds written right of the panel (its anchor's corner too far right)
+        {"count", [](auto& h) { h[30].w = 1.0f; }, "object 30: the ammunition count lies off its frame (item 49) at"},
+        // no ammunition panel at all: the strip, the bar and the count float
+        {"no panel", [](auto& h) { h[49].width = 0.0f; }, "object 38: the HUD item lies on no frame at 1024x768"},
+        // an item the layout adds from 58 on and shows, beside the main bar on the wide screens
+        {"free item",
+         [](auto& h) {
+             h[60] = Obj(8, 0.0f, -0.7f, 0.1f, 0.1f);
+             h[60].alpha = 1.0f;
+         },
+         "object 60: the HUD item lies on no frame at 1280x768"},
+        // the rounds stay where they are in every mode: over the radar, which moves right at 1024 x 768
+        {"rounds over the radar", [](auto& h) { h[7].x = -0.8f; },
+         "object 3: the HUD item overlaps item 7 at 1024x768"},
+        // the weapon's icon beside its frame, though on the main bar
+        {"weapon icon", [](auto& h) { h[36].x = -0.75f; }, "object 36: the HUD item lies outside its frame (item 33)"},
+        // the inventory without its tray: nothing marks where its empty slots are
+        {"no tray", [](auto& h) { h[50].width = h[50].height = 0.0f; },
+         "object 50: the inventory has no frame to show where its slots are"},
+        // a tray that holds only the first row
+        {"short tray",
+         [](auto& h) {
+             h[50].y = 0.55f;
+             h[50].height = 0.16f;
+         },
+         "object 19: the inventory slot 8 lies outside its frame (item 50) at 1024x768"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ObjectRec> changed = h;
+        c.change(changed);
+        const std::string faults = Hud_Faults(changed);
+        EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << "\n" << faults;
+    }
+    // A hidden item the layout adds is not drawn on a level: no frame is asked of it.
+    h[60] = Obj(8, 0.0f, -0.7f, 0.1f, 0.1f);
+    h[60].alpha = 0.0f;
+    EXPECT_EQ(Hud_Faults(h), "");
+    // The game's own layout keeps every item on a frame and in the view.
+    EXPECT_EQ(Hud_Faults(writers::Hud_Layout()), "");
 }
 
 TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
@@ -323,7 +378,7 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
     EXPECT_EQ(faults.find("slot 5 "), std::string::npos) << faults;
     // Right of the row on the wide screens but too high for 1280 x 768.
     h[46].x = 1.01f;
-    h[46].y = 0.52f;
+    h[46].y = 0.56f;
     check(h);
     EXPECT_NE(faults.find("object 46: the HUD item reaches out of the view at 1280x768"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("quit button lies over"), std::string::npos) << faults;

@@ -48,15 +48,39 @@ protected:
         return Settled(e, s);
     }
 
+    // Points from rank ups first go to the heart (more life), on the perk page (Tab).
+    void Spend_Points() {
+        if (level_up_points <= 0) return;
+        Tap(platform::VK_TAB);
+        ASSERT_TRUE(Run_Until([] { return Perk_Page_Opened(); }, 3000)) << Where();
+        Spend_Perks_And_Return();
+        ASSERT_TRUE(Settled(2, 0)) << Where();
+    }
+    // Up again after a fall: the death page, the tent, out into the camp; the points of a rank
+    // won on the way spent.
+    void Up_Again() {
+        Get_Up_Again();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Arrive(2, 0)) << Where();
+        Spend_Points();
+    }
+    // Broken off low: back through exit `way_back` to the camp, running past whoever shoots
+    // (a fall on the way is taken up by the caller), and a night's sleep in the tent.
+    void Back_To_Rest(int way_back) {
+        Trace("back to rest");
+        retreating = true;
+        const bool back = Walk_Into(way_back) && Arrive(2, 0, 30000);
+        retreating = false;
+        if (!back) {
+            ASSERT_TRUE(Fallen()) << "not back in the camp " << Where();
+            return;
+        }
+        Rest_In_The_Tent();
+    }
     // Into the tent, a night's sleep (the player wakes up whole), and out into the camp.
     void Rest_In_The_Tent() {
-        // Points from rank ups first go to the heart (more life), on the perk page (Tab).
-        if (level_up_points > 0) {
-            Tap(platform::VK_TAB);
-            ASSERT_TRUE(Run_Until([] { return Perk_Page_Opened(); }, 3000)) << Where();
-            Spend_Perks_And_Return();
-            ASSERT_TRUE(Settled(2, 0)) << Where();
-        }
+        Spend_Points();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Walk_Into(kTent)) << Where();
         ASSERT_TRUE(Arrive(1, 25)) << Where();
         Run(700);
@@ -157,24 +181,28 @@ protected:
 
         // Down the road to the beach (the travel page on its own), then along the shore to the
         // tunnel cover by the bay path: shot open, it is the way down to the boat yard.
-        // A player who falls on the shore wakes in the tent and comes down the road again; the
+        // A player who falls on the shore wakes in the tent and comes down the road again; one
+        // who is low with nothing to eat goes back up the road to sleep it off first. The
         // soldiers he brought down stay down.
-        falls_expected = true;
-        for (int tries = 0;; ++tries) {
-            ASSERT_LT(tries, 4) << "the shore was not crossed " << Where();
+        falls_expected = may_retreat = true;
+        for (Tries tries;;) {
             if (Fallen()) {
-                Trace("fallen");
-                Get_Up_Again();
+                Up_Again();
                 if (HasFatalFailure()) return;
-                ASSERT_TRUE(Arrive(2, 0)) << Where();
+            } else if (In(3, 3)) {
+                Back_To_Rest(kBeachToCamp);
+                if (HasFatalFailure()) return;
+                if (Fallen()) continue;
             }
             ASSERT_TRUE(Walk_Into(kBeachRoad)) << Where();
             ASSERT_TRUE(Run_Until([] { return Settled(3, 3); }, 20000)) << Where();
+            ASSERT_TRUE(tries.Again()) << "the shore was not crossed in " << tries.count << " tries " << Where();
+            Trace("on the shore");
             Shot("act1b_beach");
             if (Walk_To(Box_X(kBayHatch) - 0.5f, Box_Y(kBayHatch) - 0.3f, 0.3f, [] { return false; })) break;
-            ASSERT_TRUE(Fallen()) << Where();
+            ASSERT_TRUE(Fallen() || Low()) << Where();
         }
-        falls_expected = false;
+        falls_expected = may_retreat = false;
         ASSERT_TRUE(Shoot_Down(kBayHatch, [] { return sprite[kBayHatch].type == LAD; })) << Where();
         EXPECT_EQ(global_objects[16], 1);
         Shot("act1b_bay_hatch");
@@ -185,16 +213,29 @@ protected:
         if (HasFatalFailure()) return;
         Rest_In_The_Tent();
         if (HasFatalFailure()) return;
-        Camp_Tunnel_To_Boat_Yard();
-        if (HasFatalFailure()) return;
-        Shot("act1b_boat_yard");
 
-        // Up the cliff road to the spy in his hide: his errand is mission 4, taken on.
-        ASSERT_TRUE(Walk_Into(kToCliffs)) << Where();
-        ASSERT_TRUE(Arrive(3, 21)) << Where();
-        ASSERT_TRUE(Visit(kSpy, [] { return Opening(1, 28); })) << Where();
+        // Through the camp's tunnel to the boat yard and up the cliff road to the spy in his
+        // hide: his errand is mission 4, taken on. The cliffs are guarded: a player who falls
+        // wakes in the tent and comes the same way again.
+        std::vector<std::string> lines;
+        falls_expected = true;
+        for (Tries tries;;) {
+            if (Fallen()) {
+                Up_Again();
+                if (HasFatalFailure()) return;
+            }
+            ASSERT_TRUE(tries.Again()) << "the spy was not reached in " << tries.count << " tries " << Where();
+            if (!Went(Walk_Into(kCampTunnel)) || !Went(Arrive(1, 31))) continue;
+            Run(500);
+            Click_Sprite(8); // "Boat^Yard"
+            if (!Went(Arrive(3, 18))) continue;
+            Shot("act1b_boat_yard");
+            if (Went(Walk_Into(kToCliffs)) && Went(Arrive(3, 21)) && Went(Visit(kSpy, [] { return Opening(1, 28); }))) break;
+            if (HasFailure()) return;
+        }
+        falls_expected = false;
         ASSERT_TRUE(Arrive(1, 28)) << Where();
-        std::vector<std::string> lines = Talk({true});
+        lines = Talk({true});
         EXPECT_TRUE(Said(lines, "Your_one_of^Betsy&s_lot")) << (lines.empty() ? "" : lines.front());
         EXPECT_EQ(main_mission[4], 2);
         EXPECT_EQ(current_main, 4);
@@ -204,9 +245,34 @@ protected:
 
         // Mission 4: down to the yard and up the battleship's gangway; the spy aboard sends the
         // player below decks, where the crew is fought at the guns (the gallery's rounds).
-        ASSERT_TRUE(Walk_Into(kToYard)) << Where();
-        ASSERT_TRUE(Arrive(3, 18)) << Where();
-        ASSERT_TRUE(Visit(kGangway, [] { return Opening(1, 33); })) << Where();
+        // Hurt from the cliffs, a player first goes down the yard's hatch to the camp to rest,
+        // and comes back by the camp's tunnel; one who falls in the yard does the same.
+        falls_expected = true;
+        ASSERT_TRUE(Walk_Into(kToYard) || Fallen()) << Where();
+        for (Tries tries;;) {
+            if (Fallen()) {
+                Up_Again();
+                if (HasFatalFailure()) return;
+            } else if (Went(Arrive(3, 18)) && sprite[p1_id].score < PLY_VITALITY / 2) {
+                Trace("back to rest");
+                if (!Went(Walk_Into(kYardHatch)) || !Went(Arrive(1, 31))) continue;
+                Run(500);
+                Click_Sprite(4); // "Summer_Camp"
+                if (!Went(Arrive(2, 0))) continue;
+                Rest_In_The_Tent();
+                if (HasFatalFailure()) return;
+            }
+            ASSERT_TRUE(tries.Again()) << "the gangway was not reached in " << tries.count << " tries " << Where();
+            if (In(2, 0)) {
+                if (!Went(Walk_Into(kCampTunnel)) || !Went(Arrive(1, 31))) continue;
+                Run(500);
+                Click_Sprite(8); // "Boat^Yard"
+                if (!Went(Arrive(3, 18))) continue;
+            }
+            if (Went(Visit(kGangway, [] { return Opening(1, 33); }))) break;
+            if (HasFailure()) return;
+        }
+        falls_expected = false;
         ASSERT_TRUE(Arrive(1, 33)) << Where();
         lines = Talk({true});
         EXPECT_EQ(global_objects[17], 2);
@@ -259,42 +325,44 @@ protected:
         ASSERT_TRUE(Arrive(2, 0)) << Where();
 
         // Mission 5: a night's sleep, the tunnel to the boat yard, the cliffs, the laboratory
-        // behind the steel door and down to the Professor.
+        // behind the steel door and down to the Professor; then out again with the alarm
+        // ringing: up through the laboratory, over the cliffs to the boat yard and down its
+        // hatch, through the tunnels to the camp and a night's sleep; then down the road to the
+        // beach, where the Professor's plans reach the camp's side (mission 5 done).
         // The guards on the way are many for what he carries: a player who falls wakes in the
-        // tent and goes again, and those he brought down stay down.
+        // tent and goes again, and those he brought down stay down. A fall on the way out
+        // silences the alarm: the Professor is visited again.
         Rest_In_The_Tent();
         if (HasFatalFailure()) return;
         falls_expected = true;
-        for (int tries = 0;; ++tries) {
-            ASSERT_LT(tries, 6) << "the Professor was not reached " << Where();
+        for (Tries tries;;) {
             if (Fallen()) {
-                Get_Up_Again();
+                Up_Again();
                 if (HasFatalFailure()) return;
-                ASSERT_TRUE(Arrive(2, 0)) << Where();
             }
-            if (Camp_To_Lower_Laboratory() && Went(Visit(kProfessor, [] { return Opening(1, 38); }))) break;
+            ASSERT_TRUE(tries.Again()) << "the Professor's plans were not brought out in " << tries.count << " tries " << Where();
+            if (!Camp_To_Lower_Laboratory() || !Went(Visit(kProfessor, [] { return Opening(1, 38); }))) {
+                if (HasFailure()) return;
+                continue;
+            }
+            ASSERT_TRUE(Arrive(1, 38)) << Where();
+            lines = Talk({});
+            ASSERT_TRUE(Arrive(1, 46)) << Where();
+            lines = Talk({});
+            EXPECT_EQ(global_objects[20], 1);
+            ASSERT_TRUE(Arrive(3, 23)) << Where();
+            Shot("act1b_alarm");
+            if (Went(Walk_Into(kLowerLabStairs)) && Went(Arrive(3, 22)) && Went(Walk_Into(kLabToCliffs)) &&
+                Went(Arrive(3, 21)) && Went(Walk_Into(kToYard)) && Went(Arrive(3, 18)) && Went(Walk_Into(kYardHatch)) &&
+                Went(Arrive(1, 31))) {
+                Run(500);
+                Click_Sprite(4); // "Summer_Camp"
+                ASSERT_TRUE(Arrive(2, 0)) << Where();
+                break;
+            }
             if (HasFailure()) return;
         }
         falls_expected = false;
-        ASSERT_TRUE(Arrive(1, 38)) << Where();
-        lines = Talk({});
-        ASSERT_TRUE(Arrive(1, 46)) << Where();
-        lines = Talk({});
-        EXPECT_EQ(global_objects[20], 1);
-        ASSERT_TRUE(Arrive(3, 23)) << Where();
-        Shot("act1b_alarm");
-
-        // Out again with the alarm ringing: up through the laboratory, over the cliffs to the boat
-        // yard and down its hatch, through the tunnels to the camp and a night's sleep; then down
-        // the road to the beach, where the Professor's plans reach the camp's side (mission 5 done).
-        ASSERT_TRUE(Walk_Into(kLowerLabStairs)) << Where();
-        ASSERT_TRUE(Arrive(3, 22)) << Where();
-        ASSERT_TRUE(Walk_Into(kLabToCliffs)) << Where();
-        ASSERT_TRUE(Arrive(3, 21)) << Where();
-        ASSERT_TRUE(Walk_Into(kToYard)) << Where();
-        ASSERT_TRUE(Arrive(3, 18)) << Where();
-        Hatch_To_Camp(kYardHatch);
-        if (HasFatalFailure()) return;
         Rest_In_The_Tent();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Walk_Into(kBeachRoad)) << Where();
@@ -373,10 +441,8 @@ TEST_F(Story_Act1b, FromTheBunkersToTheSecondAct) {
     for (int tries = 0;; ++tries) {
         ASSERT_LT(tries, 6) << "the pen was not won " << Where();
         if (Fallen()) {
-            Trace("fallen");
-            Get_Up_Again();
+            Up_Again();
             if (HasFatalFailure()) return;
-            ASSERT_TRUE(Arrive(2, 0)) << Where();
             Camp_Tunnel_To_Boat_Yard();
             if (HasFatalFailure()) return;
             Boat_Yard_To_Lower_Laboratory();

@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -26,10 +27,12 @@
 #include "hud/player_stats.h"
 #include "main/frame_loop.h"
 #include "main/keyboard.h"
+#include "main/mouse_code.h"
 #include "main/messages.h"
 #include "main/window.h"
 #include "platform/timer.h"
 #include "render/draw.h"
+#include "render/light_grid.h"
 #include "scripts/scripts.h"
 #include "world/collision.h"
 #include "world/world_clock.h"
@@ -97,6 +100,44 @@ protected:
     }
     // Puts the player's centre at (x, y) and lets the loop run on a little.
     static void Place_Player(float x, float y) { PlayedGame::Place_Player(x, y, 150); }
+
+    // A person's hand on the mouse, as a person points at something: he looks where (x, y)
+    // is drawn, moves the pointer straight there at most 10 pixels a 5 ms tick (2000 pixels
+    // a second) and stops on the way as soon as done() holds (he sees the pointer change);
+    // having stopped he takes 250 ms to see what it shows, and tries again from there while
+    // done() does not hold, until ms have passed. False when done() never held after a stop.
+    static inline int hand_x_ = kW / 2, hand_y_ = kH / 2;
+    static bool Hand_Toward(float x, float y, const std::function<bool()>& done, int ms) {
+        for (int t = 0; t < ms;) {
+            const int aim_x = Pixel_X(x), aim_y = Pixel_Y(y);
+            while (t < ms && !done()) {
+                const int dx = aim_x - hand_x_, dy = aim_y - hand_y_;
+                const float d = std::hypot((float)dx, (float)dy);
+                if (d < 0.5f) break;
+                const float k = d > 10.0f ? 10.0f / d : 1.0f;
+                hand_x_ += (int)std::lround(dx * k);
+                hand_y_ += (int)std::lround(dy * k);
+                Pointer(hand_x_, hand_y_);
+                Run(5);
+                t += 5;
+            }
+            Run(250);
+            t += 250;
+            if (done()) return true;
+        }
+        return false;
+    }
+    // The pointer's look (the animation of the pointer on the HUD).
+    static int Look() { return hud[1].anim; }
+    // A click where the pointer rests, as a person clicks: the button held 60 ms.
+    static void Click_Here() {
+        const int64_t at = platform::MakeLParam(hand_x_, hand_y_);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+        Run(60);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+        Advance_Ms(5);
+        Loop_Pass();
+    }
     // Enters the camp with story flags 60 (commander met, slept) and 66 (training passed)
     // set; the game's start clears them, the camp's script reads them on every tick.
     void Enter_Camp_With(int spawn, int flag60, int flag66) {
@@ -142,20 +183,21 @@ TEST_F(Walk_Camp, ThePlayerStandsAtTheSpawnAndWalksUnderEitherScheme) {
         EXPECT_FALSE(tiles[cell] >= 32 && tiles[cell] <= 287) << tiles[cell];
         Shot(s.mouse_only ? "camp_spawn_mouse" : "camp_spawn");
 
-        // Walk toward a point above the player (the top of the screen is north).
+        // Walk toward a point left of the player (west, along the open ground before the
+        // huts).
         const float x0 = PX(), y0 = PY();
         if (s.mouse_only) {
-            Click(kW / 2, kH / 2 - 150);
+            Click(kW / 2 - 150, kH / 2);
         } else {
-            Pointer(kW / 2, kH / 2 - 200);
+            Pointer(kW / 2 - 200, kH / 2);
             Run(20);
             Key('W', true);
         }
         Run(1500);
         if (!s.mouse_only) Key('W', false);
         Run(300);
-        EXPECT_GT(PY() - y0, 0.15f) << "the player did not walk north";
-        EXPECT_LT(std::fabs(PX() - x0), 0.15f);
+        EXPECT_GT(x0 - PX(), 0.15f) << "the player did not walk west";
+        EXPECT_LT(std::fabs(PY() - y0), 0.15f);
         Shot(s.mouse_only ? "camp_walked_mouse" : "camp_walked");
         EXPECT_TRUE(Boxes().empty()) << Box_Texts();
     }
@@ -270,6 +312,80 @@ TEST_F(Walk_Camp, EveryPersonAndBoardAsksForItsPage) {
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
+// Mouse only, as a newcomer plays it from the first briefing: the commander stands in view
+// where he arrives; the pointer, moved over him by hand while the view leans toward it,
+// shows the use look on him and keeps it (the view holds while it does) for the moment a
+// person takes to click, and the click walks the soldier up to him and opens his page. On
+// the parade ground a click on the grass beside the drill sergeant, where the pointer shows
+// the ground's look, walks the soldier there; the same click where it shows the use look on
+// the sergeant opens his page. A click acts on what the pointer shows at that moment.
+TEST_F(Walk_Camp, AClickActsOnWhatThePointerShows) {
+    constexpr int kUseLook = 4, kGroundLook = 7;
+    Enter_Camp_With(kSpawn, 0, 0);
+    ASSERT_NE(p1_id, -1);
+    stop_at_request_ = true;
+    const int commander = 140, drill = 43;
+    ASSERT_FALSE(sprite[commander].mouseover);
+    // In sight on arrival: the picture inside the view, clear of the HUD's bar.
+    const object& c = sprite[commander];
+    EXPECT_GT(Pixel_X(c.x), 0);
+    EXPECT_LT(Pixel_X(c.x + c.width), kW);
+    EXPECT_GT(Pixel_Y(c.y + c.height), 0);
+    EXPECT_LT(Pixel_Y(c.y), kH * 4 / 5);
+    // The remark he makes on arriving (the bubble over his head, HUD item 2) leaves the
+    // commander in sight while it stands.
+    ASSERT_TRUE(Run_Until([] { return hud[2].alpha > 0.0f; }, 2000)) << "no remark on arriving";
+    for (int t = 0; t < 4000 && hud[2].alpha > 0.0f; t += 100) {
+        const object& b = hud[2];
+        const float cx0 = c.x + camX + c.width * 0.2f, cx1 = c.x + camX + c.width * 0.8f;
+        const float cy0 = c.y + camY + c.height * 0.2f, cy1 = c.y + camY + c.height * 0.8f;
+        EXPECT_FALSE(cx1 > b.x && cx0 < b.x + b.width && cy1 > b.y && cy0 < b.y + b.height)
+            << "the remark's bubble covers the commander " << t << " ms on";
+        Run(100);
+    }
+    hand_x_ = kW / 2, hand_y_ = kH / 2;
+    Pointer(hand_x_, hand_y_);
+    Run(300);
+    const auto on = [](int i) { return [i] { return stored_target == i && on_selected_man == 7; }; };
+    ASSERT_TRUE(Hand_Toward(c.x + c.width / 2, c.y + c.height / 2, on(commander), 4000))
+        << "the pointer never offered the commander long enough for a click";
+    Shot("camp_pointer_on_commander");
+    ASSERT_TRUE(on(commander)()) << "the commander slid from under the pointer";
+    EXPECT_EQ(Look(), kUseLook);
+    Click_Here();
+    ASSERT_TRUE(next_scene || Run_Until_Request(6000)) << "the click did not reach the commander" << Box_Texts();
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 0);
+    Cancel_Request();
+
+    // The parade ground, the soldier below the drill sergeant, the view settled on him.
+    ASSERT_FALSE(sprite[drill].mouseover);
+    Place_Player(Box_X(drill), Box_Y(drill) - 0.45f);
+    Run(1500);
+    const float gx = Box_X(drill) - 0.16f, gy = Box_Y(drill);
+    ASSERT_EQ(map_col[Get_Tile_Index(gx, gy)], COL_FREE) << "no grass beside him";
+    // The pointer on the grass beside him, moved on until the view has settled with it there.
+    const auto over_grass = [&] { return std::hypot(mouseX - gx, mouseY - gy) < 0.03f; };
+    ASSERT_TRUE(Hand_Toward(gx, gy, over_grass, 6000)) << "the pointer never settled beside him";
+    EXPECT_EQ(on_selected_man, 0);
+    EXPECT_EQ(Look(), kGroundLook);
+    const float mx = mouseX, my = mouseY;
+    Click_Here();
+    EXPECT_FALSE(Run_Until_Request(2500)) << "a click on the grass opened scene " << episode << "/" << scene;
+    EXPECT_LT(std::hypot(PX() - mx, PY() - my), 0.12f) << "he did not walk to where the pointer showed grass";
+    // The pointer on the sergeant himself shows the use look there, and the click opens his page.
+    const object& d = sprite[drill];
+    ASSERT_TRUE(Hand_Toward(d.x + d.width / 2, d.y + d.height / 2, on(drill), 4000))
+        << "the pointer never offered the drill sergeant long enough for a click";
+    EXPECT_EQ(Look(), kUseLook);
+    Click_Here();
+    ASSERT_TRUE(next_scene || Run_Until_Request(6000)) << Box_Texts();
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 1);
+    Cancel_Request();
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
 // The exits: the player steps into each and it asks for its scene with its spawn point.
 TEST_F(Walk_Camp, EachExitAsksForItsScene) {
     struct Row {
@@ -317,6 +433,73 @@ TEST_F(Walk_Camp, EachExitAsksForItsScene) {
         << "the dugout took no one; the player is at " << PX() << "," << PY() << Box_Texts();
     EXPECT_EQ(next_scene1, 31);
     EXPECT_EQ(next_episode1, 1);
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
+// The player's tent blocks the ground under its canvas and no more (the guy ropes round it
+// stand on open ground), and its door is its front: sent to rest, the soldier goes in when a
+// click on the canvas (mouse only) or W toward it (mouse and keyboard) brings him up to the
+// front, wherever along it he comes.
+TEST_F(Walk_Camp, TheTentBlocksItsCanvasAndIsEnteredAtItsFront) {
+    const int tent = 0, door = 123;
+    Enter_Camp_With(kSpawn, 2, 0);
+    ASSERT_NE(p1_id, -1);
+    const object& t = sprite[tent];
+    // The canvas: the picture (192 x 256 pixels) less a margin of a tenth of its width in
+    // pixels on every side.
+    const float mx = t.width * 0.1f, my = t.height * 0.1f * 192.0f / 256.0f;
+    const float x0 = t.x + mx, x1 = t.x + t.width - mx, y0 = t.y + my, y1 = t.y + t.height - my;
+    const auto solid = [](float x, float y) { return map_col[Get_Tile_Index(x, y)] == COL_SOLID; };
+    for (float f : {0.2f, 0.5f, 0.8f}) {
+        const float x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f;
+        SCOPED_TRACE("at " + std::to_string(f) + " across the canvas");
+        EXPECT_TRUE(solid(x, y0 + 0.03f)) << "its foot lets him onto the canvas";
+        EXPECT_TRUE(solid(x, y1 - 0.03f));
+        EXPECT_TRUE(solid(x0 + 0.03f, y));
+        EXPECT_TRUE(solid(x1 - 0.03f, y));
+        EXPECT_FALSE(solid(x, y0 - 0.06f)) << "grass before the canvas is blocked";
+        EXPECT_FALSE(solid(x, y1 + 0.06f));
+        EXPECT_FALSE(solid(x0 - 0.06f, y));
+        EXPECT_FALSE(solid(x1 + 0.06f, y));
+    }
+    EXPECT_FALSE(sprite[door].moving) << "the door is shut";
+    // In by a click on the canvas, from before it to the left, the middle and the right.
+    stop_at_request_ = true;
+    for (float f : {0.15f, 0.5f, 0.85f}) {
+        SCOPED_TRACE("a click on the canvas " + std::to_string(f) + " across");
+        Place_Player(x0 + (x1 - x0) * f, y0 - 0.55f);
+        const float cx = x0 + (x1 - x0) * f, cy = (y0 + y1) / 2;
+        ASSERT_TRUE(Hand_Toward(cx, cy, [&] { return std::hypot(mouseX - cx, mouseY - cy) < 0.05f; }, 6000))
+            << "the pointer never settled on the canvas";
+        Click_Here();
+        ASSERT_TRUE(next_scene || Run_Until_Request(5000)) << "he stopped at " << PX() << "," << PY() << Box_Texts();
+        EXPECT_EQ(episode, 1);
+        EXPECT_EQ(scene, 25);
+        Cancel_Request();
+    }
+    // In with W held toward the canvas, mouse and keyboard (the camp loaded afresh).
+    stop_at_request_ = false;
+    Enter_Camp_With(kSpawn, 2, 0);
+    stop_at_request_ = true;
+    CONTROL_SCHEME = false;
+    Place_Player((x0 + x1) / 2 + 0.1f, y0 - 0.6f);
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    ASSERT_TRUE(Hand_Toward(cx, cy, [&] { return std::hypot(mouseX - cx, mouseY - cy) < 0.05f; }, 6000));
+    Key('W', true);
+    // The pointer kept on the canvas as the view follows him (10 pixels a tick at most),
+    // until the door asks for its scene.
+    for (int t = 0; t < 5000 && !next_scene; t += 5) {
+        const int dx = Pixel_X(cx) - hand_x_, dy = Pixel_Y(cy) - hand_y_;
+        hand_x_ += std::clamp(dx, -10, 10);
+        hand_y_ += std::clamp(dy, -10, 10);
+        Pointer(hand_x_, hand_y_);
+        if (Run_Until(Scene_Requested, 5)) break;
+    }
+    Key('W', false);
+    ASSERT_TRUE(next_scene || Run_Until_Request(1000)) << "W left him at " << PX() << "," << PY();
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 25);
+    Cancel_Request();
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
@@ -414,6 +597,7 @@ TEST_F(Walk_Camp, TheSoldierByTheFireSleepsAtNight) {
         Enter_Camp(kSpawn);
         hours = night ? 23 : 12; // the clock sets the night flag from the hour
         daytime = night;
+        Turn_On_Lights(); // as the clock does at dusk and dawn
         Run(100);
         ASSERT_EQ(daytime, night);
         EXPECT_EQ(sprite[15].anim, night ? 4 : 19);
@@ -421,6 +605,21 @@ TEST_F(Walk_Camp, TheSoldierByTheFireSleepsAtNight) {
         if (night) {
             Place_Player(Box_X(15) + 0.4f, Box_Y(15) - 0.3f);
             Shot("camp_fire_night");
+            // The camp's figures (units, which fade into the dark by night: they are drawn as
+            // bright as the light at their picture's brightest corner, and as opaque) stand in
+            // a lamp's light: the soldier by the fire, the sentry at the gate, the officer on
+            // the parade ground and the cook.
+            for (int i : {15, 16, 17, 18}) {
+                Place_Player(Box_X(i) + 0.3f, Box_Y(i) - 0.3f); // the lamps near the view shine
+                const object& u = sprite[i];
+                float light = 0;
+                for (float fx : {0.0f, 1.0f})
+                    for (float fy : {0.0f, 1.0f})
+                        light = std::max(light, Calculate_Lighting(u.x + u.width * fx, u.y + u.height * fy));
+                EXPECT_GE(light, 0.8f) << "figure " << i << " stands in the dark";
+            }
+            Place_Player(Box_X(17) + 0.3f, Box_Y(17) - 0.3f);
+            Shot("camp_parade_night");
         }
     }
 }

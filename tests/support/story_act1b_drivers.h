@@ -62,6 +62,18 @@ protected:
     // Set while a stretch is played that the player may fall on and take again from his tent.
     static inline bool falls_expected = false;
 
+    // Counts the tries at a stretch of enemy ground that a player takes again and again after
+    // a fall or a rest (those he brought down stay down): another try is worth it while the
+    // tries bring enemies down.
+    struct Tries {
+        int count = 0, kills = -1, idle = 0;
+        bool Again() {
+            idle = player_kill_count > kills ? 0 : idle + 1;
+            kills = player_kill_count;
+            return ++count <= 12 && idle < 3;
+        }
+    };
+
     static std::string Where() {
         return "at " + std::to_string(episode) + "/" + std::to_string(scene) + " (player " +
                (p1_id != -1 ? std::to_string(PX()) + ", " + std::to_string(PY()) : std::string("none")) + ")" +
@@ -90,11 +102,15 @@ protected:
         return Run_Until(stop, 20);
     }
 
-    // The enemies: living units of the other side that are in the scene.
+    // The enemies: living units of the other side that are in the scene. One who lies downed
+    // (begging for mercy, or on his last chance) fires no more and shots pass through him: he
+    // is no one to fight while he lies there (most die where they lie; one who gets up again
+    // is an enemy again).
     static bool Enemy(int i) {
         const object& u = sprite[i];
         return i != p1_id && u.type == UNT && u.linked_sprite != player_type && u.score > 0 && !u.turn_off &&
-               !u.mouseover && u.sector != UNIT_VEHICLE && On_Screen(u.w + u.box_width / 2, u.z + u.box_height);
+               !u.mouseover && u.sector != UNIT_VEHICLE && u.status != STATUS_DOWNED && u.status != STATUS_LAST_CHANCE &&
+               On_Screen(u.w + u.box_width / 2, u.z + u.box_height);
     }
     // A point of enemy i's hover box (its body, from the feet up) clear of the HUD, where a
     // click aims at him; false when the HUD hides all of him.
@@ -111,9 +127,13 @@ protected:
     static constexpr int kPointerOnUnit = 2; // on_selected_man with a unit under the pointer
     // A point of enemy i's body, clear of the HUD, where the pointer offers him as a target
     // (the pointer is moved over him to see); false when none does.
+    // With a gun that tells head from body (not the shotgun) the head comes first: a shot
+    // there hurts twice as much.
     static bool Aim_Offered(int i, float& x, float& y) {
         const object& u = sprite[i];
-        for (float fy : {1.5f, 0.7f, 2.5f, 3.3f})
+        const bool head = current_weapon >= 0 && current_weapon < 16 && player_inv[current_weapon] == 10;
+        static constexpr float kHeadFirst[] = {3.4f, 3.2f, 3.6f, 1.5f, 2.5f}, kBodyFirst[] = {1.5f, 0.7f, 2.5f, 3.3f, 3.3f};
+        for (float fy : head ? kHeadFirst : kBodyFirst)
             for (float fx : {0.5f, 0.1f, 0.9f}) {
                 x = u.w + u.box_width * fx;
                 y = u.z + u.box_height * fy;
@@ -155,12 +175,56 @@ protected:
             if (player_inv[n] == code) return n;
         return -1;
     }
-    // The shotgun in hand while it has shells, else the pistol.
-    static void Best_Weapon() {
-        const int shotgun = Slot_Holding(34), shells = Slot_Holding(36), pistol = Slot_Holding(10);
-        const int want = shotgun != -1 && (shells != -1 || player_inv_value2[shotgun] > 0) ? shotgun : pistol;
-        if (want != -1 && current_weapon != want) Use_Slot(want);
+    // The rounds in the gun in hand, and those in the pack for it; -1 when no gun is in hand.
+    static int Loaded() {
+        if (current_weapon < 0 || current_weapon >= 16) return -1;
+        const int code = player_inv[current_weapon];
+        return code == 10 || code == 33 || code == 34 ? player_inv_value2[current_weapon] : -1;
     }
+    static int Spare_Rounds() {
+        if (current_weapon < 0 || current_weapon >= 16) return 0;
+        const int code = player_inv[current_weapon], ammo = code == 10 ? 13 : code == 33 || code == 34 ? 36 : -1;
+        int n = 0;
+        for (int k = 0; k < 16; ++k)
+            if (ammo != -1 && player_inv[k] == ammo) n += player_inv_value[k];
+        return n;
+    }
+    // The shotgun in hand while it has shells (in it or in the pack), else the pistol while it
+    // has rounds; the shotgun's last shells before an empty pistol.
+    static void Best_Weapon() {
+        const int shotgun = Slot_Holding(34), pistol = Slot_Holding(10);
+        const int shells = shotgun != -1 ? Rounds_For({33, 34}, 36) : -1, rounds = pistol != -1 ? Rounds_For({10}, 13) : -1;
+        int want = shells > 0 ? shotgun : rounds > 0 ? pistol : shotgun != -1 ? shotgun : pistol;
+        if (want != -1 && current_weapon != want && !reloading) Use_Slot(want);
+    }
+    // The right button (a reload) with the pointer beside the player, clear of everyone: with
+    // the gun empty, or less than half full in a quiet moment. True when a reload began.
+    static bool Reload(bool quiet) {
+        const int loaded = Loaded();
+        if (loaded < 0 || reloading || next_weapon != -1 || p1_id == -1 || Spare_Rounds() <= 0) return false;
+        const int full = player_inv[current_weapon] == 10 ? 10 : 6;
+        if (loaded > 0 && !(quiet && loaded * 2 < full)) return false;
+        for (float a = 0.0f; a < 6.28f; a += 0.785f) {
+            const float x = PX() + 0.18f * std::cos(a), y = PY() + 0.18f * std::sin(a);
+            if (!Clickable(x, y)) continue;
+            Right_Click_At(x, y);
+            Run_Until([] { return !reloading || next_scene || ply_dead; }, 4000);
+            Trace_Line("reload (%s): %d rounds in the gun, %d spare", quiet ? "quiet" : "empty", Loaded(), Spare_Rounds());
+            return true;
+        }
+        return false;
+    }
+    // Low on life with nothing to eat: a player breaks off the fight and goes back to rest.
+    static bool Low() {
+        if (p1_id == -1 || sprite[p1_id].score > PLY_VITALITY / 3) return false;
+        for (int code : {3, 23, 26, 45, 4})
+            if (Slot_Holding(code) != -1) return false;
+        return true;
+    }
+    // Set while the player breaks off a trip to rest (see Low): the fights on his way back are
+    // not taken up (he runs past), and a fight that finds him low ends at once.
+    static inline bool may_retreat = false, retreating = false;
+    static inline int grenade_pause = 0; // no grenade before this time (a throw did not go)
     // Eats from the inventory while the player is hurt and has food.
     static void Heal_If_Hurt() {
         for (int tries = 0; tries < 4 && p1_id != -1 && sprite[p1_id].score < PLY_VITALITY / 2; ++tries) {
@@ -200,30 +264,50 @@ protected:
         int engaged = -1, last_score = 0, stale = 0;
         for (int t = 0; t < ms; t += 120) {
             if (p1_id == -1 || ply_dead || next_scene) return !ply_dead;
+            if (retreating) return true;
             const int e = Nearest_Enemy(range);
             if (e == -1) {
-                if (t > 0) { // after a fight: what the fallen dropped, and a meal when hurt
+                if (t > 0) { // after a fight: what the fallen dropped, a meal when hurt, a full gun
                     Pick_Up();
                     Heal_If_Hurt();
+                    Reload(true);
                 }
                 return true;
+            }
+            if (may_retreat && Low()) {
+                Trace_Line("low (health %d), nothing to eat: back to rest", sprite[p1_id].score);
+                return false;
             }
             if (reloading) { // a click now would walk him off and break the reload
                 Run(100);
                 continue;
             }
+            // An empty gun is reloaded at once (a click on an enemy with it does so only when
+            // he stands out of reach), else the gun with rounds left is taken.
+            if (Loaded() == 0) {
+                if (Reload(false)) continue;
+                Best_Weapon();
+            }
             if (e != engaged || sprite[e].score != last_score) engaged = e, last_score = sprite[e].score, stale = 0;
             else stale += 120;
             // Out of the weapon's reach: a few steps toward him over open ground.
             const float dx = Box_X(e) - PX(), dy = Box_Y(e) - PY(), d = std::hypot(dx, dy);
+            // Where the straight way to him is shut (a wall or sandbags between, so that no
+            // shot reaches him either), a step at a slant toward him, then aside.
             if (stale >= 1500 && d > 0.4f) {
                 stale = 0;
-                for (float f : {0.5f, 0.35f, 0.65f}) {
-                    const float gx = PX() + dx * f, gy = PY() + dy * f;
-                    if (!Open_Ground(Cell_Of(gx, gy)) || !Clickable(gx, gy)) continue;
-                    Click_At(gx, gy, [] { return next_scene || ply_dead; });
-                    Run_Until([] { return next_scene || ply_dead || !sprite[p1_id].moving; }, 1500);
-                    break;
+                const float toward = std::atan2(dy, dx);
+                bool stepped = false;
+                for (float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f}) {
+                    for (float f : {0.5f, 0.35f, 0.65f}) {
+                        const float gx = PX() + std::cos(toward + turn) * d * f, gy = PY() + std::sin(toward + turn) * d * f;
+                        if (!Open_Ground(Cell_Of(gx, gy)) || !Clickable(gx, gy)) continue;
+                        Click_At(gx, gy, [] { return next_scene || ply_dead; });
+                        Run_Until([] { return next_scene || ply_dead || !sprite[p1_id].moving; }, 1500);
+                        stepped = true;
+                        break;
+                    }
+                    if (stepped) break;
                 }
                 continue;
             }
@@ -248,20 +332,31 @@ protected:
             }
             Heal_If_Hurt();
             const object& u = sprite[e];
-            // A tough one (an officer) at a throw's distance gets a grenade.
+            // A tough one (an officer), or one of a bunch, still beyond the reach of their guns
+            // gets a grenade: the grenades taken out, the pointer on him where it offers him as
+            // a target, a click, and the throw waited for; back to the gun after it. A throw
+            // that does not go is not tried again for a while (he is shot at instead).
             const int grenades = Slot_Holding(29) != -1 ? Slot_Holding(29) : Slot_Holding(30);
-            float gx = 0, gy = 0;
             int crowd = 0;
             for (int i = 0; i < no_sprites; ++i)
-                crowd += Enemy(i) && std::hypot(Box_X(i) - PX(), Box_Y(i) - PY()) < 1.0f;
-            if ((u.score >= 60 || (u.score >= 40 && crowd >= 2)) && grenades != -1 && d > 0.45f && d < 1.1f && Aim_Point(e, gx, gy)) {
+                crowd += Enemy(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
+            if ((u.score >= 60 || (u.score >= 40 && crowd >= 2) || crowd >= 3) && grenades != -1 && d > 0.6f && d < 1.1f &&
+                Now() > grenade_pause) {
+                const int before = INV_GRENADE_COUNT;
                 if (current_weapon != grenades) Use_Slot(grenades);
-                if (current_weapon == grenades) {
-                    Click_At(gx, gy, [] { return next_scene || ply_dead; });
-                    Run_Until([] { return next_scene || ply_dead; }, 400);
-                    Best_Weapon();
-                    continue;
+                Run_Until([] { return next_weapon == -1 || next_scene || ply_dead; }, 1500);
+                float gx = 0, gy = 0;
+                if (current_weapon == grenades && Aim_Offered(e, gx, gy)) {
+                    Click_At(gx, gy, [before] { return next_scene || ply_dead || INV_GRENADE_COUNT != before; });
+                    Run_Until([before] { return next_scene || ply_dead || INV_GRENADE_COUNT != before; }, 1000);
                 }
+                Trace_Line("grenade at %d (score %d, %d by him) from %.2f: %s", e, u.score, crowd, d,
+                           INV_GRENADE_COUNT != before ? "thrown" : "not thrown");
+                if (INV_GRENADE_COUNT == before) grenade_pause = Now() + 5000;
+                Run_Until([] { return next_scene || ply_dead || (p1_id != -1 && sprite[p1_id].status != STATUS_THROWING); }, 1000);
+                Best_Weapon();
+                Run_Until([] { return next_weapon == -1 || next_scene || ply_dead; }, 1500);
+                continue;
             }
             Best_Weapon();
             float ax = 0, ay = 0;
@@ -638,9 +733,15 @@ protected:
                 Spend_Perks_And_Return();
                 return true; // the way is looked up again from where he stands
             }
+            // A quiet moment on the way: the best gun in hand, and filled.
+            if (Nearest_Enemy(1.6f) == -1 && !retreating) {
+                Best_Weapon();
+                Reload(true);
+            }
             if (!Fight()) {
                 Shot("story_fight_lost");
                 if (ply_dead && falls_expected) return false; // the caller gets him up again
+                if (may_retreat && Low()) return false;      // the caller takes him back to rest
                 ADD_FAILURE() << "a fight on the way was lost " << Where() << (ply_dead ? " (the player fell)" : "");
                 return false;
             }

@@ -499,27 +499,35 @@ struct Scene_View {
     }
 };
 
-// The walk HUD's items and the frames they are drawn in, by their indices in the HUD layout
-// (the roles the game's code gives them): the radar box, the face, the life bar and the
-// rounds on the main bar, the weapon frame on it with the weapon's icon in it. The
-// experience bar and the ammunition count's anchor belong to the right-hand group, which the
-// scene loader moves the other way: they have no frame and must lie in the view (frame -1),
-// and so must the quit button, which moves with the inventory's row.
+// The walk HUD's frames, by their indices in the HUD layout (the roles the game's code gives
+// them): the main bar at the foot on the left, the ammunition panel at the foot on the right,
+// the inventory's tray. Every item a level shows lies on one of them in every screen mode,
+// except the quit button, which stands by itself beside the tray and must lie in the view.
+constexpr int HUD_MAIN_BAR = 0, HUD_AMMO_PANEL = 49, HUD_TRAY = 50, HUD_AMMO_ANCHOR = 30;
+constexpr int HUD_FRAME_ITEMS[] = {HUD_MAIN_BAR, HUD_AMMO_PANEL, HUD_TRAY};
+// The items the scene loader shows on a level (a walk scene of type BLK), less the pointer,
+// and the items that hold others on their own frame: the weapon's icon lies in its frame.
+constexpr int HUD_LEVEL_ITEMS[] = {0, 3, 4, 5, 7, 8, 9, 10, 29, 30, 33, 36, 38, 46, 49, 50};
 struct Hud_Frame {
     int item, frame;
 };
-constexpr Hud_Frame HUD_FRAMES[] = {{3, 0}, {4, 0},   {5, 0},   {7, 0},   {8, 0},   {9, 0},
-                                    {10, 0}, {33, 0}, {36, 33}, {30, -1}, {38, -1}, {46, -1}};
+constexpr Hud_Frame HUD_FRAMES[] = {{36, 33}, {38, 30}};
 // The quit button and the inventory's sixteen slots: a click on a slot that the button's box
-// reached would leave the game instead of using the item.
+// reached would leave the game instead of using the item. The slots are shown only while
+// they hold something, so the tray must mark where they are.
 constexpr int HUD_QUIT_BUTTON = 46, HUD_FIRST_SLOT = 11, HUD_SLOTS = 16;
+// From the first item the layout does not give a role (58), an item the layout shows is drawn
+// on every walk scene: it needs a frame too.
+constexpr int HUD_FREE_ITEMS = 58;
 
 // How the scene loader moves the walk HUD's items for each screen mode.
 void Shift_Hud(std::vector<ObjectRec>& h, int mode) {
     auto move = [&](std::initializer_list<int> items, float dx, float dy) {
         for (int i : items) {
             h[i].x += dx;
+            h[i].w += dx;
             h[i].y += dy;
+            h[i].z += dy;
         }
     };
     if (mode == 2) {
@@ -548,42 +556,99 @@ std::vector<Layout_Fault> Unique(const std::vector<Layout_Fault>& in) {
 
 } // namespace
 
+// The ammunition count the game writes against item 30's corner (w, z), as wide as one to
+// four digits: text slot 0, glyphs of 0.02 by 0.05 right-aligned by the digit count, each
+// drawn on a quad twice that size whose digit fills the middle (about half its height).
+std::vector<Rect> Ammo_Count_Boxes(const ObjectRec& anchor) {
+    std::vector<Rect> out;
+    const float offset[] = {0.13f, 0.11f, 0.09f, 0.07f}, width = 0.02f, height = 0.05f, advance = 1.8f * width;
+    for (int n = 1; n <= 4; ++n) {
+        const float x = anchor.w + offset[n - 1], y = anchor.z + 0.075f;
+        out.push_back(Rect{x - 1.5f * width, y - 0.6f * height, x + (n - 1) * advance + 0.5f * width, y + 0.6f * height});
+    }
+    return out;
+}
+
 std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec>& layout) {
     std::vector<Layout_Fault> out;
+    if (layout.size() < HUD_FREE_ITEMS) {
+        out.push_back(Layout_Fault{0, 3, -1,
+                                   "the HUD layout has " + std::to_string(layout.size()) + " items, not " +
+                                       std::to_string(HUD_FREE_ITEMS) + " or more"});
+        return out;
+    }
+    auto fault = [&](int item, const std::string& what) { out.push_back(Layout_Fault{0, 3, item, what}); };
     for (const Screen_Mode& m : Screen_Modes()) {
         std::vector<ObjectRec> h = layout;
         Shift_Hud(h, m.mode);
         auto rect = [&](int i) { return Rect{h[i].x, h[i].y, h[i].x + h[i].width, h[i].y + h[i].height}; };
         const Rect view = Scene_View::View(m);
-        for (const Hud_Frame& hf : HUD_FRAMES) {
-            if (hf.item >= (int)h.size() || hf.frame >= (int)h.size()) continue;
-            if (hf.frame < 0) {
-                if (!Inside(rect(hf.item), view))
-                    out.push_back(Layout_Fault{0, 3, hf.item,
-                                               "the HUD item reaches out of the view at " + Mode_Name(m) + " (" +
-                                                   Box_Text(rect(hf.item)) + ")"});
-                continue;
-            }
-            const Rect item = rect(hf.item), frame = rect(hf.frame);
-            if (!Inside(item, frame))
-                out.push_back(Layout_Fault{0, 3, hf.item,
-                                           "the HUD item lies outside its frame (item " + std::to_string(hf.frame) +
-                                               ") at " + Mode_Name(m) + " (" + Box_Text(item) + " in " +
-                                               Box_Text(frame) + ")"});
-            else if (!Inside(frame, view))
-                out.push_back(Layout_Fault{0, 3, hf.frame,
-                                           "the HUD frame reaches out of the view at " + Mode_Name(m) + " (" +
-                                               Box_Text(frame) + ")"});
+        const std::string at = " at " + Mode_Name(m);
+        auto drawn = [&](int i) { return h[i].width > 0.0f && h[i].height > 0.0f; };
+        auto in_a_frame = [&](const Rect& r) {
+            for (int f : HUD_FRAME_ITEMS)
+                if (drawn(f) && Inside(r, rect(f))) return true;
+            return false;
+        };
+        for (int f : HUD_FRAME_ITEMS)
+            if (drawn(f) && !Inside(rect(f), view))
+                fault(f, "the HUD frame reaches out of the view" + at + " (" + Box_Text(rect(f)) + ")");
+        // Every item a level shows lies on a frame.
+        std::vector<int> shown(std::begin(HUD_LEVEL_ITEMS), std::end(HUD_LEVEL_ITEMS));
+        for (int i = HUD_FREE_ITEMS; i < (int)h.size(); ++i)
+            if (h[i].alpha != 0.0f && drawn(i)) shown.push_back(i);
+        for (int i : shown) {
+            if (i == HUD_QUIT_BUTTON || !drawn(i)) continue;
+            bool frame = false;
+            for (int f : HUD_FRAME_ITEMS) frame = frame || f == i;
+            if (frame) continue;
+            if (!in_a_frame(rect(i))) fault(i, "the HUD item lies on no frame" + at + " (" + Box_Text(rect(i)) + ")");
         }
-        if (HUD_FIRST_SLOT + HUD_SLOTS > (int)h.size() || HUD_QUIT_BUTTON >= (int)h.size()) continue;
+        // No two of them overlap, but an item on the picture that holds it.
+        auto holds = [&](int a, int b) {
+            for (const Hud_Frame& hf : HUD_FRAMES)
+                if ((hf.item == a && hf.frame == b) || (hf.item == b && hf.frame == a)) return true;
+            for (int f : HUD_FRAME_ITEMS)
+                if (f == a || f == b) return true;
+            return false;
+        };
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                const int i = shown[a], j = shown[b];
+                if (drawn(i) && drawn(j) && !holds(i, j) && Overlap(rect(i), rect(j)))
+                    fault(i, "the HUD item overlaps item " + std::to_string(j) + at + " (" + Box_Text(rect(i)) +
+                                 " and " + Box_Text(rect(j)) + ")");
+            }
+        for (const Hud_Frame& hf : HUD_FRAMES)
+            if (drawn(hf.item) && !Inside(rect(hf.item), rect(hf.frame)))
+                fault(hf.item, "the HUD item lies outside its frame (item " + std::to_string(hf.frame) + ")" + at +
+                                   " (" + Box_Text(rect(hf.item)) + " in " + Box_Text(rect(hf.frame)) + ")");
+        // The count of rounds is written on the ammunition panel, however many digits it has.
+        for (const Rect& r : Ammo_Count_Boxes(h[HUD_AMMO_ANCHOR]))
+            if (!drawn(HUD_AMMO_PANEL) || !Inside(r, rect(HUD_AMMO_PANEL))) {
+                fault(HUD_AMMO_ANCHOR, "the ammunition count lies off its frame (item " +
+                                           std::to_string(HUD_AMMO_PANEL) + ")" + at + " (" + Box_Text(r) + ")");
+                break;
+            }
+        // The inventory's slots lie in the tray, which is drawn whatever they hold.
+        if (!drawn(HUD_TRAY))
+            fault(HUD_TRAY, "the inventory has no frame to show where its slots are (item " + std::to_string(HUD_TRAY) +
+                                " is not drawn)");
+        for (int i = HUD_FIRST_SLOT; i < HUD_FIRST_SLOT + HUD_SLOTS; ++i)
+            if (drawn(HUD_TRAY) && !Inside(rect(i), rect(HUD_TRAY)))
+                fault(i, "the inventory slot " + std::to_string(i - HUD_FIRST_SLOT) + " lies outside its frame (item " +
+                             std::to_string(HUD_TRAY) + ")" + at + " (" + Box_Text(rect(i)) + " in " +
+                             Box_Text(rect(HUD_TRAY)) + ")");
+        // The quit button stands in the view, clear of every slot.
         const Rect quit = rect(HUD_QUIT_BUTTON);
+        if (!Inside(quit, view))
+            fault(HUD_QUIT_BUTTON, "the HUD item reaches out of the view" + at + " (" + Box_Text(quit) + ")");
         for (int i = HUD_FIRST_SLOT; i < HUD_FIRST_SLOT + HUD_SLOTS; ++i) {
             const Rect slot = rect(i);
             if (quit.x0 < slot.x1 && slot.x0 < quit.x1 && quit.y0 < slot.y1 && slot.y0 < quit.y1)
-                out.push_back(Layout_Fault{0, 3, HUD_QUIT_BUTTON,
-                                           "the quit button lies over inventory slot " + std::to_string(i - HUD_FIRST_SLOT) +
-                                               " at " + Mode_Name(m) + " (" + Box_Text(quit) + " over " +
-                                               Box_Text(slot) + ")"});
+                fault(HUD_QUIT_BUTTON, "the quit button lies over inventory slot " +
+                                           std::to_string(i - HUD_FIRST_SLOT) + at + " (" + Box_Text(quit) + " over " +
+                                           Box_Text(slot) + ")");
         }
     }
     return Unique(out);

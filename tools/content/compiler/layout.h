@@ -38,8 +38,11 @@ struct Layout_Fault {
 std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const writers::SceneFiles& s,
                                         const Facts_Lookup& facts);
 
-// The faults of the walk HUD's layout (scene 0/3): its items outside their frames, a frame
-// out of the view, in each screen mode as the scene loader moves them.
+// The faults of the walk HUD's layout (scene 0/3), in each screen mode as the scene loader
+// moves its items: an item a level shows that lies on no frame (the main bar, the ammunition
+// panel, the inventory's tray), the count of rounds off the ammunition panel, an inventory
+// slot outside the tray or no tray drawn, a frame or the quit button out of the view, the
+// quit button over a slot.
 std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec>& layout);
 
 // Faults known and waiting for another change (the walk scenes and interiors and the HUD

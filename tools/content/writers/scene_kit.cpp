@@ -1,5 +1,6 @@
 #include "content/writers/scene_kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -273,17 +274,142 @@ void DrawMisc(Canvas& c, int f, int x, int y, int w, int h) {
               col);
 }
 
-// The static HUD panels picture, 256 x 256, keyed.
-//  (0,0,256,64) main bar backing; (0,64,128,64) square frame; (128,64,128,64) tooltip
-//  backing; (0,128,256,64) shadow strip; (0,192,256,64) ammunition panel.
+// The walk HUD's geometry on the wide screens (view units, y up), shared by the layout and
+// by the panel pictures drawn to fit it: the inventory's tray with its sixteen slots, the
+// quit button beside it, the ammunition panel at the foot on the right.
+struct Box {
+    float x, y, w, h;
+};
+constexpr float kSlotLeft = 0.28f, kSlotTop = 0.70f, kSlotStep = 0.09f, kSlotSize = 0.08f;
+constexpr Box kTray{kSlotLeft - 0.015f, kSlotTop - kSlotStep - kSlotSize - 0.015f, 8 * kSlotStep + 0.02f,
+                    kSlotStep + kSlotSize + 0.025f};
+constexpr Box kQuit{1.025f, kTray.y, 0.155f, kTray.h};
+constexpr Box kAmmoPanel{0.84f, -0.715f, 0.34f, 0.15f};
+// What the ammunition panel holds moves up against it on 1280 x 800 and 1024 x 768 (by up to
+// 0.07), so it is drawn on a strip of its own that moves with it (item 30): the experience
+// bar's groove with its name, a cartridge, and the dark window of the count.
+constexpr Box kAmmoStrip{0.85f, -0.705f, 0.32f, 0.06f};
+constexpr Box kExpBar{0.895f, -0.685f, 0.09f, 0.02f};
+constexpr float kCountWindowLeft = 1.022f, kCountWindowRight = 1.168f, kCartridgeLeft = 0.99f;
+// The count's anchor: the number stands 0.075 above z, level with the strip's middle.
+constexpr float kCountAnchorX = 0.98f, kCountAnchorY = kAmmoStrip.y + kAmmoStrip.h / 2 - 0.075f;
+
+Box Slot_Box(int k) {
+    return {kSlotLeft + (k % 8) * kSlotStep, kSlotTop - kSlotSize - (k / 8) * kSlotStep, kSlotSize, kSlotSize};
+}
+
+// Where each piece lies on the static HUD panels picture (pixels, from the top left).
+struct Pix {
+    int x, y, w, h;
+};
+constexpr int kPanelsSize = 512;
+constexpr Pix kPixMainBar{0, 0, 256, 64}, kPixSquare{0, 64, 128, 64}, kPixTooltip{128, 64, 128, 64},
+    kPixShadow{0, 128, 256, 64}, kPixEndPlate{0, 192, 256, 64}, kPixAmmoPanel{256, 0, 256, 112},
+    kPixRadar{256, 112, 128, 112}, kPixQuit{384, 112, 96, 116}, kPixTray{0, 256, 512, 136},
+    kPixAmmoStrip{0, 416, 256, 48};
+
+// A dark plate with a gold line inside its rim, lit along the top: the look of every frame.
+void Plate(Canvas& c, const Pix& p, float radius) {
+    c.RoundRect(p.x, p.y, p.w, p.h, radius, kInk);
+    c.RoundRect(p.x + 3, p.y + 3, p.w - 6, p.h - 6, radius - 2, Rgba{44, 50, 34, 255});
+    c.VGradient(p.x + 8, p.y + 6, p.w - 16, std::min(10, p.h / 6), Shade(kOlive, 0.9f), Rgba{44, 50, 34, 255});
+    c.Frame(p.x + 7, p.y + 7, p.w - 14, p.h - 14, 1, kGold);
+}
+
+// A sunken well: dark inside, shadowed along the top and left, lit along the bottom and right.
+void Well(Canvas& c, int x, int y, int w, int h) {
+    c.Fill(x - 1, y - 1, w + 2, h + 2, kInk);
+    c.Fill(x, y, w, h, Rgba{30, 36, 28, 255});
+    c.Fill(x, y, w, 3, Rgba{18, 20, 16, 255});
+    c.Fill(x, y, 3, h, Rgba{18, 20, 16, 255});
+    c.Fill(x, y + h - 2, w, 2, Rgba{92, 100, 70, 255});
+    c.Fill(x + w - 2, y, 2, h, Rgba{92, 100, 70, 255});
+}
+
+void Centred_Text(Canvas& c, const std::string& s, int cx, int baseline, int size, Rgba col) {
+    const int w = Canvas::TextWidth(s, size, true);
+    c.Text(s, cx - w / 2 + 1, baseline + 1, size, kInk, true);
+    c.Text(s, cx - w / 2, baseline, size, col, true);
+}
+
+// The inventory's tray: a well under each of the sixteen slots, so that the grid shows where
+// it is while it holds nothing. It keeps close round the slots: what it covers of the world
+// cannot be clicked.
+void Tray(Canvas& c) {
+    const Pix& p = kPixTray;
+    Plate(c, p, 12.0f);
+    const float sx = p.w / kTray.w, sy = p.h / kTray.h;
+    for (int k = 0; k < 16; ++k) {
+        const Box b = Slot_Box(k);
+        const int x = p.x + (int)std::lround((b.x - kTray.x) * sx);
+        const int y = p.y + (int)std::lround((kTray.y + kTray.h - b.y - b.h) * sy);
+        Well(c, x, y, (int)std::lround(b.w * sx), (int)std::lround(b.h * sy));
+    }
+}
+
+// The radar's glass: a dark green screen with a grid and rings round its centre, so that it
+// reads as a radar while nothing moves on it.
+void Radar(Canvas& c) {
+    const Pix& p = kPixRadar;
+    c.RoundRect(p.x, p.y, p.w, p.h, 8.0f, kInk);
+    c.RoundRect(p.x + 4, p.y + 4, p.w - 8, p.h - 8, 6.0f, Rgba{22, 48, 30, 255});
+    const Rgba grid{44, 86, 52, 255};
+    for (int k = 1; k < 4; ++k) {
+        c.Fill(p.x + 8 + k * (p.w - 16) / 4, p.y + 8, 1, p.h - 16, grid);
+        c.Fill(p.x + 8, p.y + 8 + k * (p.h - 16) / 4, p.w - 16, 1, grid);
+    }
+    const float cx = p.x + p.w / 2.0f, cy = p.y + p.h / 2.0f;
+    for (float r : {14.0f, 28.0f, 42.0f}) c.Ring(cx, cy, r, 1.2f, Rgba{60, 120, 70, 255});
+    c.Frame(p.x + 6, p.y + 6, p.w - 12, p.h - 12, 2, kGold);
+}
+
+// The ammunition panel's strip (kAmmoStrip): "EXP" and the groove the experience bar fills,
+// a cartridge, and the window the count of rounds is written in.
+void Ammo_Strip(Canvas& c) {
+    const Pix& p = kPixAmmoStrip;
+    const float sx = p.w / kAmmoStrip.w, sy = p.h / kAmmoStrip.h;
+    auto px = [&](float vx) { return p.x + (int)std::lround((vx - kAmmoStrip.x) * sx); };
+    auto py = [&](float vy) { return p.y + (int)std::lround((kAmmoStrip.y + kAmmoStrip.h - vy) * sy); };
+    c.RoundRect(p.x, p.y, p.w, p.h, 8.0f, Rgba{36, 40, 28, 255});
+    const int mid = p.y + p.h / 2;
+    c.Text("EXP", p.x + 3, mid + 6, 14, kSand, true);
+    const int gx0 = px(kExpBar.x) - 3, gx1 = px(kExpBar.x + kExpBar.w) + 3;
+    const int gy0 = py(kExpBar.y + kExpBar.h) - 3, gy1 = py(kExpBar.y) + 3;
+    Well(c, gx0, gy0, gx1 - gx0, gy1 - gy0);
+    // the cartridge, upright
+    const int bx = px(kCartridgeLeft) + 7, bw = 10;
+    c.RoundRect(bx, mid - 15, bw, 20, 5.0f, kGold);
+    c.Fill(bx, mid - 2, bw, 16, Shade(kGold, 0.75f));
+    c.Fill(bx - 1, mid + 12, bw + 2, 3, Shade(kGold, 0.55f));
+    const int wx0 = px(kCountWindowLeft), wx1 = px(kCountWindowRight);
+    Well(c, wx0, p.y + 4, wx1 - wx0, p.h - 8);
+}
+
+// The quit button: a door with the way out, and its word.
+void Quit_Button(Canvas& c) {
+    const Pix& p = kPixQuit;
+    c.RoundRect(p.x, p.y, p.w, p.h, 10.0f, kInk);
+    c.RoundRect(p.x + 3, p.y + 3, p.w - 6, p.h - 6, 8.0f, Rgba{120, 36, 30, 255});
+    c.VGradient(p.x + 8, p.y + 6, p.w - 16, 12, Rgba{170, 70, 56, 255}, Rgba{120, 36, 30, 255});
+    c.Frame(p.x + 7, p.y + 7, p.w - 14, p.h - 14, 1, kGold);
+    // the door frame and the door swung open
+    const int dx = p.x + 29, dy = p.y + 16, dw = 38, dh = 50;
+    c.Fill(dx, dy, dw, dh, kInk);
+    c.Fill(dx + 3, dy + 3, dw - 6, dh - 3, Rgba{250, 226, 150, 255});
+    c.Polygon({{(float)dx + 3, (float)dy + 3}, {(float)dx + 24, (float)dy + 10}, {(float)dx + 24, (float)dy + dh + 6},
+               {(float)dx + 3, (float)dy + dh}},
+              Rgba{110, 72, 40, 255});
+    c.Disc(dx + 19, dy + dh / 2.0f + 4, 2.5f, kGold);
+    Centred_Text(c, "QUIT", p.x + p.w / 2, p.y + p.h - 16, 22, kWhite);
+}
+
+// The static HUD panels picture, 512 x 512, keyed: the main bar's backing, the square frame
+// (the weapon), the tooltip's backing, a shadow strip, the bar's end plate, the ammunition
+// panel, the radar, the quit button and the inventory's tray (kPix... above).
 bool WritePanels(const std::string& root) {
-    Canvas c(256, 256, kClear);
-    // the main bar: a dark plate with a gold line inside its rim, lit along the top
-    c.RoundRect(0, 0, 256, 64, 10.0f, kInk);
-    c.RoundRect(3, 3, 250, 58, 8.0f, Rgba{44, 50, 34, 255});
-    c.VGradient(8, 6, 240, 10, Shade(kOlive, 0.9f), Rgba{44, 50, 34, 255});
-    c.Frame(7, 7, 242, 50, 1, kGold);
-    // the square frame (the radar, the weapon): a sunken dark glass in a gold frame
+    Canvas c(kPanelsSize, kPanelsSize, kClear);
+    Plate(c, kPixMainBar, 10.0f);
+    // the square frame (the weapon): a sunken dark glass in a gold frame
     c.RoundRect(0, 64, 128, 64, 8.0f, kInk);
     c.RoundRect(4, 68, 120, 56, 6.0f, Rgba{30, 40, 30, 255});
     c.Frame(8, 72, 112, 48, 2, kGold);
@@ -294,6 +420,11 @@ bool WritePanels(const std::string& root) {
     c.RoundRect(0, 192, 256, 64, 10.0f, kInk);
     c.RoundRect(3, 195, 250, 58, 8.0f, kOlive);
     c.Frame(8, 200, 240, 48, 1, kSand);
+    Plate(c, kPixAmmoPanel, 10.0f);
+    Radar(c);
+    Quit_Button(c);
+    Tray(c);
+    Ammo_Strip(c);
     return Save_Canvas(root + "/Data/hud/panels.tga", c, true);
 }
 
@@ -330,11 +461,14 @@ ObjectRec Item(float x, float y, float w, float h, int slot, int anim, float alp
     return r;
 }
 
-ObjectRec Panel(float x, float y, float w, float h, int px, int py, int pw, int ph, float alpha, int priority) {
+ObjectRec Panel(float x, float y, float w, float h, const Pix& p, float alpha, int priority) {
     ObjectRec r = Item(x, y, w, h, 8, 0, alpha, priority);
     r.anim_state = 3;
-    Set_UV(r, px, py, pw, ph, 256, 256);
+    Set_UV(r, p.x, p.y, p.w, p.h, kPanelsSize, kPanelsSize);
     return r;
+}
+ObjectRec Panel(const Box& b, const Pix& p, float alpha, int priority) {
+    return Panel(b.x, b.y, b.w, b.h, p, alpha, priority);
 }
 
 } // namespace
@@ -380,7 +514,7 @@ bool Write_Hud_Textures(const std::string& root) {
 
 std::vector<ObjectRec> Hud_Layout() {
     std::vector<ObjectRec> h(HUD_ITEMS, Item(0, 0, 0.05f, 0.05f, 8, 0, 0.0f, 3));
-    for (ObjectRec& r : h) Set_UV(r, 0, 128, 256, 64, 256, 256);
+    for (ObjectRec& r : h) Set_UV(r, kPixShadow.x, kPixShadow.y, kPixShadow.w, kPixShadow.h, kPanelsSize, kPanelsSize);
     // The walk HUD is laid out for the wide screens (the view 1.2 either side); on 1024 x 768
     // the scene loader moves the main bar's items (0, 3, 4, 5, 29, 33, 36) 0.2 right and the
     // right-hand ones (30, 38, 46, 49, 50, the inventory) 0.2 left, the frames a little down
@@ -388,28 +522,44 @@ std::vector<ObjectRec> Hud_Layout() {
     // and the ammunition count up too): each item keeps inside its frame in every mode. The
     // rounds (7 to 10) and the grenade icon (37) stay where they are in every mode, on the
     // part of the main bar that both placings share.
-    h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.17f, 0, 0, 256, 64, 1.0f, 5);        // main bar backing
+    //
+    // Three frames hold everything: the main bar at the foot on the left (the radar, the
+    // face, the life bar, the rounds, the weapon), the ammunition panel at the foot on the
+    // right (49: the rounds carried for the weapon in hand, and the experience bar) and the
+    // inventory's tray at the top on the right (50: a well under each slot), with the quit
+    // button at its end.
+    h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.17f, kPixMainBar, 1.0f, 5);         // main bar backing
     h[1] = Item(0.0f, 0.0f, 0.06f, 0.06f, 1, 0, 1.0f, 0);                        // pointer
     h[2] = Item(-0.3f, 0.1f, 0.6f, 0.3f, 3, 0, 0.0f, 1);                         // message panel
-    h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, 0, 64, 128, 64, 1.0f, 4);      // radar box
+    h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, kPixRadar, 1.0f, 4);          // radar box
     h[4] = Item(-0.985f, -0.712f, 0.09f, 0.09f, 4, 1, 1.0f, 3);                  // face
     h[5] = Item(-0.88f, -0.665f, 0.26f, 0.03f, 6, 14, 1.0f, 3);                  // life bar
     // The tooltip backing: as wide as a caption of a dozen letters (0.0216 a letter) and no
     // wider, so that a caption put beside the pointer leaves the pointer and what it points at
     // in sight: one at its left starts 0.34 left of the pointer and so ends short of the
     // pointer's picture (0.03 either side of it).
-    h[6] = Panel(0.45f, -0.74f, 0.31f, 0.12f, 128, 64, 128, 64, 0.0f, 2);
-    for (int k = 0; k < 4; ++k) h[7 + k] = Item(-0.88f + k * 0.065f, -0.712f, 0.06f, 0.05f, 5, 0, 1.0f, 3); // rounds
-    for (int k = 0; k < 16; ++k) // inventory slots
-        h[11 + k] = Item(0.28f + (k % 8) * 0.09f, 0.62f - (k / 8) * 0.09f, 0.08f, 0.08f, 7, 0, 0.0f, 3);
+    h[6] = Panel(0.45f, -0.74f, 0.31f, 0.12f, kPixTooltip, 0.0f, 2);
+    // The rounds, under the life bar: right of where the radar stands at 1024 x 768 and left
+    // of the weapon's frame on the wide screens.
+    for (int k = 0; k < 4; ++k) h[7 + k] = Item(-0.795f + k * 0.0475f, -0.712f, 0.045f, 0.05f, 5, 0, 1.0f, 3);
+    for (int k = 0; k < 16; ++k) { // inventory slots, each over its well in the tray
+        const Box b = Slot_Box(k);
+        h[11 + k] = Item(b.x, b.y, b.w, b.h, 7, 0, 0.0f, 3);
+    }
     h[27] = Item(0.0f, 0.0f, 0.08f, 0.08f, 7, 0, 0.0f, 0);  // held item
     h[28] = Item(0.08f, 0.0f, 0.08f, 0.08f, 7, 0, 0.0f, 0); // its right half
-    h[29] = Panel(-0.45f, -0.70f, 0.04f, 0.14f, 0, 192, 256, 64, 1.0f, 5);     // the bar's end plate
-    h[30] = Item(0.9f, -0.715f, 0.06f, 0.06f, 7, 6, 1.0f, 4);                  // ammunition count anchor
-    h[33] = Panel(-0.60f, -0.70f, 0.14f, 0.13f, 0, 64, 128, 64, 1.0f, 4);      // weapon frame (stats)
+    h[29] = Panel(-0.45f, -0.70f, 0.04f, 0.14f, kPixEndPlate, 1.0f, 5);        // the bar's end plate
+    // The ammunition count: the game writes the number right-aligned against the corner of
+    // item 30's box (w, z), 0.075 above it, into the window of the strip item 30 draws.
+    h[30] = Panel(kAmmoStrip, kPixAmmoStrip, 1.0f, 4);
+    h[30].w = kCountAnchorX;
+    h[30].z = kCountAnchorY;
+    h[30].box_width = kAmmoStrip.x + kAmmoStrip.w - h[30].w;
+    h[30].box_height = kAmmoStrip.y + kAmmoStrip.h - h[30].z;
+    h[33] = Panel(-0.60f, -0.70f, 0.14f, 0.13f, kPixSquare, 1.0f, 4);          // weapon frame (stats)
     h[36] = Item(-0.585f, -0.695f, 0.07f, 0.07f, 7, 1, 1.0f, 3);               // weapon icon
     h[37] = Item(-0.51f, -0.69f, 0.05f, 0.05f, 7, 5, 1.0f, 3);                 // grenade icon
-    h[38] = Item(0.85f, -0.70f, 0.3f, 0.015f, 6, 13, 1.0f, 3);                 // experience bar
+    h[38] = Item(kExpBar.x, kExpBar.y, kExpBar.w, kExpBar.h, 6, 13, 1.0f, 3);  // experience bar
     h[39] = Item(-1.0f, -0.75f, 2.0f, 1.5f, 9, 0, 0.0f, 5);                    // rain layer
     h[51] = Item(-1.0f, -0.75f, 2.0f, 1.5f, 9, 0, 0.0f, 5);                    // second rain layer
     // The box's two buttons (OK or yes, cancel or no), side by side along the panel's foot.
@@ -419,11 +569,12 @@ std::vector<ObjectRec> Hud_Layout() {
     h[43] = Item(-0.2f, 0.0f, 0.4f, 0.03f, 6, 2, 0.0f, 1);                     // music volume
     h[45] = Item(-0.1f, 0.66f, 0.2f, 0.02f, 6, 14, 0.0f, 1);                   // enemy bar
     // The quit button, right of the inventory's row (clear of its slots) in every mode.
-    h[46] = Panel(1.01f, 0.48f, 0.17f, 0.22f, 0, 64, 128, 64, 1.0f, 4);
-    h[49] = Item(0.3f, -0.72f, 0.08f, 0.08f, 7, 3, 1.0f, 3);                   // medikit count
-    h[50] = Item(0.4f, -0.72f, 0.08f, 0.08f, 7, 0, 1.0f, 3);                   // gold count
-    h[52] = Item(0.5f, -0.72f, 0.08f, 0.08f, 7, 2, 1.0f, 3);                   // keys
-    h[53] = Item(0.6f, -0.72f, 0.08f, 0.08f, 7, 4, 1.0f, 3);                   // map
+    h[46] = Panel(kQuit, kPixQuit, 1.0f, 4);
+    h[49] = Panel(kAmmoPanel, kPixAmmoPanel, 1.0f, 5);                         // ammunition panel
+    h[50] = Panel(kTray, kPixTray, 1.0f, 5);                                   // inventory's tray
+    // The keys and the map (hidden while walking, as is the grenade icon) where the grenade is.
+    h[52] = Item(-0.51f, -0.69f, 0.05f, 0.05f, 7, 2, 0.0f, 3);
+    h[53] = Item(-0.51f, -0.69f, 0.05f, 0.05f, 7, 4, 0.0f, 3);
     h[56] = Item(-0.05f, 0.3f, 0.1f, 0.1f, 9, 1, 0.0f, 0);                     // target arrow
     for (int k = 42; k <= 43; ++k) h[k].box_width = h[k].width;
     return h;
