@@ -442,12 +442,6 @@ protected:
             if (t != -1) {
                 Walk_Toward(Box_X(t), Row(12), 0.1f, [t] { return lock_player || Distance_To(t) < 0.42f; });
                 if (lock_player) continue;
-                if (!mouse_only_ && !Shoot_Target(t, 10000)) {
-                    // With Mouse and Keyboard a click (or Space) is a free shot at the pointer,
-                    // and a free round strikes nobody; nothing else fires at a target.
-                    GTEST_SKIP() << "with Mouse and Keyboard the rounds fired at target " << t
-                                 << " do not hit it: the range cannot be passed in this scheme";
-                }
                 EXPECT_TRUE(Shoot_Target(t)) << "target " << t << " stands; " << Where();
                 continue;
             }
