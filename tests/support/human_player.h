@@ -285,6 +285,7 @@ protected:
             float x = 0, y = 0;
             Exit_Spot(kTentDoor, x, y);
             Note("to the tent door at " + std::to_string(x) + "," + std::to_string(y));
+            Shot("pace_tent_in_sight");
             Walk_Toward(x, y, 0.02f, inside, kTentDoor);
             Run_Until(inside, 1500);
         }
@@ -442,6 +443,7 @@ protected:
         for (int round = 0; round < 60 && !lock_player; ++round) {
             const int t = in_sight();
             if (t != -1) {
+                if (t == kTargets[4]) Shot("pace_range");
                 Walk_Toward(Box_X(t), Row(12), 0.1f, [t] { return lock_player || Distance_To(t) < 0.42f; });
                 if (lock_player) continue;
                 EXPECT_TRUE(Shoot_Target(t)) << "target " << t << " stands; " << Where();
@@ -616,6 +618,7 @@ protected:
                     if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] { return done() || Enemy_In_Sight() != -1 || Distance_To(mast) < 0.42f; });
                     continue;
                 }
+                Shot("pace_mast");
                 Shoot_Target(mast, 8000);
             }
             Run_Until([] { return Requested(1, 126) || In(1, 126) || Fallen(); }, 6000);
