@@ -30,6 +30,11 @@ constexpr int TEX_EFFECTS = 2, TEX_FLASHES = 8;
 
 constexpr float KNIFE_REACH = 1.2f * 0.075f;
 constexpr float KNIFE_WINDOW = 0.1f;
+// A round fired at a point strikes a sprite whose centre lies this close to it, as an aimed
+// shot does: with the pointer on an enemy the point is his centre, so the click hits him.
+// (With no window at all a round could strike nobody, and with Mouse and Keyboard nothing but
+// the knife could ever hit.)
+constexpr float ROUND_WINDOW = 0.05f;
 
 constexpr int TILE_EXPLOSIVE = 14, TILE_EXPLOSIVE_SPENT = 15;
 constexpr int TILE_WATER_FIRST = 480, TILE_WATER_LAST = 483;
@@ -169,7 +174,7 @@ bool TestSpriteToShootPly(int no_test, float x1, float y1, float x2, float y2, b
     }
 
     const float angle = std::atan2(y2 - y1, x2 - x1);
-    float px = x2, py = y2, window = 0.0f;
+    float px = x2, py = y2, window = ROUND_WINDOW;
     if (hulk) {
         px = x1 + std::cos(angle) * KNIFE_REACH;
         py = y1 + std::sin(angle) * KNIFE_REACH;

@@ -66,11 +66,11 @@ TEST_F(FreeShot, TheKnifeStrikesEveryEnemyAndDoorJustInFront) {
     EXPECT_EQ(Effects_Of_Kind(24), 0) << "no muzzle flash";
 }
 
-TEST_F(FreeShot, AnAimedShotStrikesNoSpriteAndUsesARound) {
+TEST_F(FreeShot, AnAimedShotUsesARoundAndStrikesOnlyWhatItIsAimedAt) {
     Pistol(5);
     Unit(2, 0.5f, 0.0f, GUNNER, 1);
     Visible({1, 2});
-    EXPECT_FALSE(Shoot(0.5f, 0.0f));
+    EXPECT_FALSE(Shoot(0.56f, 0.0f)) << "beside him";
     EXPECT_EQ(Calls("Man_Shot"), 0);
     EXPECT_EQ(player_inv_value2[2], 4);
     EXPECT_EQ(sprite[1].status, 29);
@@ -80,6 +80,37 @@ TEST_F(FreeShot, AnAimedShotStrikesNoSpriteAndUsesARound) {
     EXPECT_EQ(Effects_Of_Kind(35), 1) << "smoke of the ricochet";
     EXPECT_TRUE(alert_enemies);
     EXPECT_EQ(noise_type, 2);
+}
+
+// A round aimed at a target's centre (the pointer on him: the aim point is his centre) strikes
+// him, with Mouse and Keyboard as with Space held in Mouse Only; one aimed a little beside
+// him, at a friend, at a fallen or hidden one strikes nobody.
+TEST_F(FreeShot, ARoundAimedAtAnEnemysCentreStrikesHim) {
+    struct row {
+        const char* what;
+        float aim_x, aim_y;
+        int side, score;
+        bool hidden, hits;
+    };
+    const row rows[] = {
+        {"at his centre", 0.5f, 0.0f, 1, 100, false, true},
+        {"just off it", 0.54f, -0.04f, 1, 100, false, true},
+        {"beside him", 0.5f, 0.06f, 1, 100, false, false},
+        {"a friend", 0.5f, 0.0f, 0, 100, false, false},
+        {"a fallen one", 0.5f, 0.0f, 1, 0, false, false},
+        {"a hidden one", 0.5f, 0.0f, 1, 100, true, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Set_Up_On_Clock();
+        Player(1, 0.0f, 0.0f);
+        Pistol(5);
+        Unit(2, 0.5f, 0.0f, GUNNER, r.side, r.score).turn_off = r.hidden;
+        Visible({1, 2});
+        EXPECT_EQ(Shoot(r.aim_x, r.aim_y), r.hits);
+        EXPECT_EQ(Calls("Man_Shot"), r.hits ? 1 : 0);
+        EXPECT_EQ(player_inv_value2[2], 4) << "one round whatever it strikes";
+    }
 }
 
 TEST_F(FreeShot, AnEmptyWeaponClicksButTheRoundStillBreaksGlass) {

@@ -147,7 +147,8 @@ protected:
     using Sight = std::function<bool(int&, int&)>;
 
     // Glides onto what `sight` shows and, once it has been in sight kReactMs, the pointer is on
-    // it and `ready` holds (the pointer shows it can be used), clicks there (button `down`).
+    // it and `ready` holds (the pointer shows it can be used), clicks there (button `down`; 0
+    // leaves the pointer resting there without a click).
     // True once clicked, or once stop() holds; false after `ms` without a click.
     static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop, int ms,
                          unsigned down = platform::WM_LBUTTONDOWN) {
@@ -172,7 +173,7 @@ protected:
                 Run(kTickMs);
                 continue;
             }
-            Press(down);
+            if (down != 0) Press(down); // 0: only the pointer brought there
             return true;
         }
         if (std::getenv("STORY_TRACE")) {

@@ -28,6 +28,8 @@ protected:
     static constexpr int kCommander = 140, kDrill = 43, kMyTent = 0, kTentDoor = 123, kCoastRoad = 73;
     // The training ground (3/1): the sergeant, the nine targets, the road back to the camp.
     static constexpr int kSarge = 68, kBackToCamp = 9;
+    // The beach (3/3): the two radio masts.
+    static constexpr int kMastWest = 177, kMastEast = 178;
     static constexpr int kTargets[] = {10, 11, 12, 13, 14, 15, 16, 17, 18};
 
     bool mouse_only_ = true;
@@ -283,6 +285,7 @@ protected:
             float x = 0, y = 0;
             Exit_Spot(kTentDoor, x, y);
             Note("to the tent door at " + std::to_string(x) + "," + std::to_string(y));
+            Shot("pace_tent_in_sight");
             Walk_Toward(x, y, 0.02f, inside, kTentDoor);
             Run_Until(inside, 1500);
         }
@@ -440,14 +443,9 @@ protected:
         for (int round = 0; round < 60 && !lock_player; ++round) {
             const int t = in_sight();
             if (t != -1) {
+                if (t == kTargets[4]) Shot("pace_range");
                 Walk_Toward(Box_X(t), Row(12), 0.1f, [t] { return lock_player || Distance_To(t) < 0.42f; });
                 if (lock_player) continue;
-                if (!mouse_only_ && !Shoot_Target(t, 10000)) {
-                    // With Mouse and Keyboard a click (or Space) is a free shot at the pointer,
-                    // and a free round strikes nobody; nothing else fires at a target.
-                    GTEST_SKIP() << "with Mouse and Keyboard the rounds fired at target " << t
-                                 << " do not hit it: the range cannot be passed in this scheme";
-                }
                 EXPECT_TRUE(Shoot_Target(t)) << "target " << t << " stands; " << Where();
                 continue;
             }
@@ -466,6 +464,190 @@ protected:
         const auto left = [] { return Scene_Requested() || !In(3, 1); };
         Go_By_Arrow(left);
         ASSERT_TRUE(Back_In(2, 0)) << "the camp not reached: " << Where();
+    }
+
+    // ---- Fighting ----
+    // The nearest enemy drawn in the view.
+    static int Enemy_In_Sight() {
+        int best = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && (best == -1 || Distance_To(i) < Distance_To(best))) best = i;
+        return best;
+    }
+    // An enemy he cannot get at from here (across water, behind a wall) is left alone a while.
+    static inline std::map<int, int> left_alone_;
+    static int Left_Until(int i) {
+        const auto k = left_alone_.find(i);
+        return k == left_alone_.end() ? 0 : k->second;
+    }
+    // Something to eat from the inventory when the life bar (read off the HUD) runs low: a
+    // click on its slot.
+    void Eat_When_Low() {
+        if (p1_id == -1 || sprite[p1_id].score > PLY_VITALITY / 2) return;
+        for (int n = 0; n < 16; ++n) {
+            const int code = player_inv[n];
+            if (code != 3 && code != 4 && code != 23 && code != 26 && code != 45) continue;
+            const Sight slot = [n](int& px, int& py) {
+                const object& h = hud[11 + n];
+                const int64_t at = Pixels(h.x + h.width / 2, h.y + h.height / 2);
+                px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
+                return h.alpha > 0.0f;
+            };
+            Click_On(slot, [] { return true; }, [] { return false; }, 2000);
+            Note("ate from slot " + std::to_string(n));
+            return;
+        }
+    }
+    // Fights what comes into sight until stop() holds or none is drawn in the view: the
+    // nearest one clicked (Mouse Only: the soldier shoots what is clicked; Mouse and
+    // Keyboard: the round flies where the pointer is, on him), walked toward when he stands
+    // beyond a shot's reach, the gun reloaded when the HUD shows it empty.
+    void Fight_In_Sight(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        int misses = 0;
+        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0) {
+            Eat_When_Low();
+            const int e = Enemy_In_Sight();
+            if (e == -1) return;
+            if (Weapon_Rounds() <= 0) Reload();
+            if (Distance_To(e) > 0.45f || !Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                // Beyond a shot's reach: up to him, the way round what stands between.
+                const float ex = Box_X(e), ey = Box_Y(e);
+                const std::vector<int> way = Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - ex, Cell_Y(c) - ey) < 0.4f && Walkable(c); });
+                if (way.size() < 2 || way.size() > 40) {
+                    left_alone_[e] = Now() + 15000;
+                    continue;
+                }
+                const float before = Distance_To(e);
+                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.08f,
+                            [&] { return stop() || !Enemy(e) || (Distance_To(e) < 0.42f && Line_Of_Fire(Box_X(e), Box_Y(e))); });
+                if (Distance_To(e) > before - 0.05f && Distance_To(e) > 0.45f) left_alone_[e] = Now() + 15000;
+                continue;
+            }
+            const int rounds = Weapon_Rounds(), health = sprite[e].score;
+            Click_Thing(e, [e] { return !Enemy(e) || !Drawn(e); }, 1500);
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e); }, 500);
+            Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
+            if (Weapon_Rounds() == rounds && sprite[e].score == health && Enemy(e) && ++misses >= 4) {
+                left_alone_[e] = Now() + 10000;
+                misses = 0;
+            }
+        }
+    }
+    // The mission's mark on the radar nearest the soldier's own (where the radar shows it).
+    static bool Radar_Mark(float& x, float& y) {
+        float best = 1e9f;
+        for (int k = 0; k < map_pnt_counter && k < 20; ++k) {
+            const int q = map_pnt_list[k];
+            if (q < 0 || q >= MAX_POINTS) continue;
+            const a_point& p = points[q];
+            if (!p.active || (p.c1 != GLOBAL_MAP_PNT && p.c1 != GLOBAL_SIDE_PNT) || Distance_To(p.x, p.y) >= best) continue;
+            best = Distance_To(p.x, p.y), x = p.x, y = p.y;
+        }
+        return best < 1e9f;
+    }
+    // After a fall: the death page skipped (its button, once seen), the revival in the tent,
+    // and out into the camp.
+    void Up_Again() {
+        Note("fallen");
+        ASSERT_TRUE(Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; }, 20000)) << Where();
+        Press_Button(4); // Skip scene
+        ASSERT_TRUE(Settle_On(1, 25, 20000)) << "not revived in the tent: " << Where();
+        ASSERT_TRUE(Press_Button(13)) << Where(); // Leave Tent
+        ASSERT_TRUE(Back_In(2, 0)) << Where();
+    }
+
+    // Mission 2: down the coast road (the arrow shows it) to the beach, the two radio masts
+    // found by the arrow and shot down, whoever comes into sight fought; then back to the
+    // camp by the arrow. A fall sends him from the tent to try again.
+    void Radio_Masts() {
+        left_alone_.clear();
+        for (int attempt = 0; main_mission[2] == 2; ++attempt) {
+            ASSERT_LT(attempt, 6) << "the masts still stand; " << Where();
+            if (Fallen()) Up_Again();
+            if (HasFatalFailure()) return;
+            if (!In(3, 3)) {
+                // Rested first when the last try left its marks.
+                if (sprite[p1_id].score < PLY_VITALITY) Night_Before_Beach();
+                if (HasFatalFailure()) return;
+                ASSERT_TRUE(Go_By_Arrow([] { return Scene_Requested() || !In(2, 0); })) << "the camp not left: " << Where();
+                for (int k = 0; k < 3 && !Settled_In(3, 3); ++k) {
+                    Run_Until([] { return Settled_In(3, 3) || Settled_In(1, 59) || Fallen(); }, 20000);
+                    if (Settled_In(1, 59)) Press_Button(2); // Skip
+                }
+                ASSERT_TRUE(Run_Until([] { return Settled_In(3, 3); }, 20000)) << "the beach not reached: " << Where();
+                Note("on the beach");
+            }
+            const auto done = [] { return Fallen() || Requested(1, 126) || In(1, 126) || main_mission[2] != 2; };
+            for (int round = 0; round < 200 && !done(); ++round) {
+                if (!Walking() || lock_player) {
+                    Run(200);
+                    continue;
+                }
+                Note("on the beach: enemy in sight " + std::to_string(Enemy_In_Sight()) + ", masts " + std::to_string(sprite[kMastWest].score) + "/" +
+                     std::to_string(sprite[kMastEast].score) + " drawn " + std::to_string(Drawn(kMastWest)) + std::to_string(Drawn(kMastEast)));
+                if (Enemy_In_Sight() != -1) {
+                    Fight_In_Sight(done);
+                    continue;
+                }
+                int mast = -1;
+                for (int m : {kMastWest, kMastEast})
+                    if (sprite[m].score > 0 && Drawn(m) && (mast == -1 || Distance_To(m) < Distance_To(mast))) mast = m;
+                float mx = 0, my = 0;
+                if (mast == -1 && hud[HUD_TARGET_ARROW].alpha <= 0.0f && Radar_Mark(mx, my)) {
+                    // No arrow here: the radar's blinking mark shows where the mission's
+                    // target lies.
+                    Note("to the radar's mark at " + std::to_string(mx) + "," + std::to_string(my));
+                    const std::vector<int> way = Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - mx, Cell_Y(c) - my) < 0.35f && Walkable(c); });
+                    if (way.size() < 2) {
+                        Look_Round();
+                        continue;
+                    }
+                    Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f, [&] { return done() || Enemy_In_Sight() != -1 || (sprite[kMastWest].score > 0 && Drawn(kMastWest)) ||
+                                                        (sprite[kMastEast].score > 0 && Drawn(kMastEast)); });
+                    continue;
+                }
+                if (mast == -1) {
+                    Go_By_Arrow([&] { return done() || Enemy_In_Sight() != -1 || (sprite[kMastWest].score > 0 && Drawn(kMastWest)) ||
+                                             (sprite[kMastEast].score > 0 && Drawn(kMastEast)); }, 20000);
+                    continue;
+                }
+                if (Distance_To(mast) > 0.45f) {
+                    const float x = Box_X(mast), y = Box_Y(mast);
+                    const std::vector<int> way = Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.4f && Walkable(c); });
+                    if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] { return done() || Enemy_In_Sight() != -1 || Distance_To(mast) < 0.42f; });
+                    continue;
+                }
+                Shot("pace_mast");
+                Shoot_Target(mast, 8000);
+            }
+            Run_Until([] { return Requested(1, 126) || In(1, 126) || Fallen(); }, 6000);
+            if (Fallen()) continue;
+            if (Requested(1, 126) || In(1, 126)) {
+                ASSERT_TRUE(Back_In(3, 3)) << Where();
+                Note("the masts are down");
+            }
+        }
+        // Back to the camp where the arrow leads.
+        for (int k = 0; k < 4 && !Settled_In(2, 0); ++k) {
+            if (Fallen()) {
+                Up_Again();
+                if (HasFatalFailure()) return;
+                break;
+            }
+            const auto away = [] { return Scene_Requested() || !In(3, 3) || Fallen(); };
+            while (In(3, 3) && !away()) {
+                if (Enemy_In_Sight() != -1) Fight_In_Sight(away);
+                else Go_By_Arrow([&] { return away() || Enemy_In_Sight() != -1; }, 60000);
+            }
+            Run_Until([] { return Settled_In(2, 0) || Settled_In(1, 59) || Fallen(); }, 20000);
+            if (Settled_In(1, 59)) Press_Button(2);
+        }
+        ASSERT_TRUE(Back_In(2, 0)) << "the camp not reached: " << Where();
+    }
+    // A night in the tent to heal before the beach.
+    void Night_Before_Beach() {
+        Night_In_Tent();
     }
 
     // From the menu's Start to the training reported: the welcome, the night in the tent, the
@@ -497,5 +679,20 @@ protected:
         ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
         ASSERT_TRUE(Back_In(2, 0)) << Where();
         Note("mission 1 reported");
+    }
+    // On from there to the radio masts reported: the beach, the report and the next page.
+    void To_Mission_Two_Reported() {
+        To_Mission_One_Reported();
+        if (HasFatalFailure()) return;
+        Radio_Masts();
+        if (HasFatalFailure()) return;
+        const std::vector<std::string> lines = Talk(kCommander, 1, 0);
+        EXPECT_TRUE(Said(lines, "Great_job_ye&ve^done_sam!^Without_radio^They&re_totally^exposed!")) << lines.size();
+        ASSERT_TRUE(Run_Until([] { return Requested(1, 124) || In(1, 124); }, 8000)) << Where();
+        EXPECT_EQ(main_mission[2], 3);
+        ASSERT_TRUE(Settle_On(1, 124, 6000)) << Where();
+        ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
+        ASSERT_TRUE(Back_In(2, 0)) << Where();
+        Note("mission 2 reported");
     }
 };
