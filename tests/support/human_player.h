@@ -1,8 +1,8 @@
 // A newcomer's play of act one's first missions at a person's pace (see human_hand.h), in
-// either control scheme: the menu to the camp, finding people by the yellow arrow and by
-// sight, talking, the tent, the training ground. The ground's layout (walls, hedges, roads)
-// is scenery a person sees and remembers; people, targets and enemies are read only while
-// they are drawn in the view.
+// either control scheme: the menu to the camp, finding people by the yellow arrow, the
+// radar's marks and sight, talking, the tent, the training ground, the fight for the radio
+// masts on the beach. The ground's layout (walls, hedges, roads) is scenery a person sees and
+// remembers; people, targets and enemies are read only while they are drawn in the view.
 #pragma once
 
 #include "support/human_hand.h"
