@@ -1,10 +1,12 @@
 // The layout check: what a player sees of each scene in each of the three screen modes
 // (1024 x 768, 1280 x 768, 1280 x 800), worked out from the compiled scene and what the
 // painters noted of their pictures. A page's pictures must cover the whole view; no two
-// painted words (titles, plates) nor words and buttons overlap; a button and the tooltip
-// box its hover shows lie inside the view and do not cross the edge of the page's board,
-// and a tooltip hides no other button; HUD items lie inside their frames; and no walk
-// arrival point lies under a prop. The generator stops on a fault with the scene, the
+// painted words (titles, plates) nor words and buttons overlap, and no picture stands on a
+// backdrop's title; a button and the tooltip box its hover shows lie inside the view and do
+// not cross the edge of the page's board, a tooltip leaves its own button's caption in sight
+// and hides no other button wherever the pointer rests on its button; a conversation's speech
+// boxes hold their lines; HUD items lie inside their frames; and no walk arrival point lies
+// under a prop. The generator stops on a fault with the scene, the
 // object and the reason, as it does on a broken contract.
 #pragma once
 
