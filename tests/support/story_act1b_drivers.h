@@ -198,7 +198,6 @@ protected:
     // end in time.
     static bool Fight(float range = 1.3f, int ms = 60000) {
         int engaged = -1, last_score = 0, stale = 0;
-        bool long_reach = false;
         for (int t = 0; t < ms; t += 120) {
             if (p1_id == -1 || ply_dead || next_scene) return !ply_dead;
             const int e = Nearest_Enemy(range);
@@ -219,21 +218,13 @@ protected:
             const float dx = Box_X(e) - PX(), dy = Box_Y(e) - PY(), d = std::hypot(dx, dy);
             if (stale >= 1500 && d > 0.4f) {
                 stale = 0;
-                bool stepped = false;
-                for (float turn : {0.0f, 0.5f, -0.5f, 1.0f, -1.0f}) {
-                    for (float f : {0.5f, 0.35f, 0.65f}) {
-                        const float c = std::cos(turn), s = std::sin(turn);
-                        const float gx = PX() + (dx * c - dy * s) * f, gy = PY() + (dx * s + dy * c) * f;
-                        if (!Open_Ground(Cell_Of(gx, gy)) || !Clickable(gx, gy)) continue;
-                        Click_At(gx, gy, [] { return next_scene || ply_dead; });
-                        Run_Until([] { return next_scene || ply_dead || !sprite[p1_id].moving; }, 1500);
-                        stepped = true;
-                        break;
-                    }
-                    if (stepped) break;
+                for (float f : {0.5f, 0.35f, 0.65f}) {
+                    const float gx = PX() + dx * f, gy = PY() + dy * f;
+                    if (!Open_Ground(Cell_Of(gx, gy)) || !Clickable(gx, gy)) continue;
+                    Click_At(gx, gy, [] { return next_scene || ply_dead; });
+                    Run_Until([] { return next_scene || ply_dead || !sprite[p1_id].moving; }, 1500);
+                    break;
                 }
-                // No way closer: the weapon that reaches farther.
-                if (!stepped) long_reach = true;
                 continue;
             }
             // Right on top of him the pointer offers no one to shoot: a few steps back, away
@@ -273,7 +264,6 @@ protected:
                 }
             }
             Best_Weapon();
-            if (long_reach && Slot_Holding(10) != -1 && current_weapon != Slot_Holding(10)) Use_Slot(Slot_Holding(10));
             float ax = 0, ay = 0;
             if (!Aim_Point(e, ax, ay)) { // behind the HUD: he comes out of it soon
                 Run(100);
