@@ -281,8 +281,10 @@ std::vector<Pose> Frames_Of(const std::string& name) {
     }
     if (name == "lie" || name == "rise") {
         p.roll = name == "lie" ? 90 : 80;
-        p.near_arm = name == "lie" ? 165 : 120; // flung back over the head
-        p.near_fore = name == "lie" ? 185 : 150;
+        // Lying still, the near arm along his side (flung back it would lie across the face);
+        // rising, reaching up into the light.
+        p.near_arm = name == "lie" ? 10 : 120;
+        p.near_fore = name == "lie" ? 16 : 150;
         p.far_arm = -25;
         p.far_fore = -15;
         p.near_thigh = -4;

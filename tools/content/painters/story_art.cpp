@@ -287,7 +287,7 @@ bool Story_Alarm(const std::string& root, const std::string& image, const Arg_Re
                            if (f >= 1 && f <= 4) { // the beam sweeping round
                                const double a = (f - 1) * kStoryTurn / 4;
                                cairo_move_to(cr, cx, cy);
-                               cairo_arc(cr, cx, cy, w * 0.5, a - 0.45, a + 0.45);
+                               cairo_arc(cr, cx, cy, w * 0.45, a - 0.45, a + 0.45); // its round end inside the cell
                                cairo_close_path(cr);
                                cairo_set_source_rgba(cr, 1, 0.25, 0.1, 0.85);
                                cairo_fill(cr);
