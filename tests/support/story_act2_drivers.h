@@ -37,6 +37,14 @@ protected:
     static inline std::vector<int> ignored_until = std::vector<int>(MAX_SPRITES, 0);
     // Whether a walk stops to fight the enemies that have seen the player.
     static inline bool defend_on_walks = true;
+    // Set while a trip may be broken off: below this much life, with nothing to eat, the walks
+    // and fights give up so that the player can go back to rest (a fall brings a scene's
+    // fallen back, a retreat keeps them down). 0: never.
+    static inline int break_off_below = 0;
+    static bool Breaking_Off() {
+        return break_off_below > 0 && p1_id != -1 && sprite[p1_id].score > 0 && sprite[p1_id].score < break_off_below &&
+               Slot_Holding({3, 4, 23, 26, 45}) == -1;
+    }
 
     // Whether a walker may cross cell c: open ground, and outside every exit's box but the
     // one he is heading for (a step into another would take him out of the scene).
@@ -136,6 +144,7 @@ protected:
         for (int t = 0; t < ms && stuck < 6;) {
             if (left()) return exit_wanted != -1;
             if (exit_wanted == -1 && std::hypot(PX() - tx, PY() - ty) <= near) return true;
+            if (Breaking_Off()) return false;
             // Grenades in hand would be thrown by a click on the ground: the gun first.
             if (current_weapon >= 0 && (player_inv[current_weapon] == 29 || player_inv[current_weapon] == 30)) Arm();
             if (defend_on_walks) Defend();
@@ -463,7 +472,7 @@ protected:
                   current_weapon >= 0 ? player_inv[current_weapon] : -1, gs >= 0 ? player_inv_value[gs] : 0);
         }
         int last_score = sprite[e].score, still = 0;
-        for (int t = 0; t < ms && Enemy_Alive(e) && p1_id != -1 && !Requested();) {
+        for (int t = 0; t < ms && Enemy_Alive(e) && p1_id != -1 && !Requested() && !Breaking_Off();) {
             // No harm done for a while: nearer by the grid, then leave him be for a time.
             if (sprite[e].score < last_score) last_score = sprite[e].score, still = 0;
             if (++still % 12 == 0) {
@@ -532,7 +541,7 @@ protected:
     static void Defend(float range = 0.8f) {
         for (int k = 0; k < 20; ++k) {
             const int e = Threat(range);
-            if (e == -1 || p1_id == -1 || Requested()) return;
+            if (e == -1 || p1_id == -1 || Requested() || Breaking_Off()) return;
             Fight(e, 20000);
         }
     }
