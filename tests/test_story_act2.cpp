@@ -83,10 +83,8 @@ protected:
     // From the camp to the village, by the farm track and the roadway.
     bool To_Village() { return Go(LVL_TRANS_FORK, 2, 4) && Go(LVL_TRANS_VILLAGE, 2, 2); }
     // Plays `leg` from the camp until `done` holds: a player who falls on the way wakes in his
-    // tent with full health and sets out again (a fall brings the fallen enemies of the act's
-    // scenes back); one who is low with nothing to eat breaks off and comes back to rest
-    // (those he brought down stay down). Before each try he rests when hurt and, short of
-    // rounds for his pistol, buys a box of them at the trader's while his gold lasts (the
+    // tent with full health and sets out again. Before each try he rests when hurt and, short
+    // of rounds for his pistol, buys a box of them at the trader's while his gold lasts (the
     // trader sells each good once a visit).
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries = 4) {
         for (int k = 0; k < tries && !done(); ++k) {
@@ -98,11 +96,7 @@ protected:
                 if (HasFatalFailure()) return;
             }
             Trace("%s: attempt %d", what, k + 1);
-            // Low on the way, with nothing to eat, he breaks off and goes back to rest.
-            break_off_below = PLY_VITALITY / 3;
             leg();
-            if (!HasFatalFailure() && !done() && Breaking_Off()) Trace("%s: broken off, health %d", what, sprite[p1_id].score);
-            break_off_below = 0;
             if (HasFatalFailure()) return;
         }
         ASSERT_TRUE(done()) << what << " not done" << Where();
@@ -246,7 +240,10 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
     ASSERT_EQ(main_mission[9], 2) << "the attack along the trench was not given";
     Until([] { return main_mission[9] == 1 || main_mission[9] == 3; }, [&] {
         if (!To_Village()) return;
-        if (Go(LVL_SH00T_TRENCH, 2, 8)) Run(500);
+        grenades_at_bunches = true; // the guns are down: the grenades left go on the village's men
+        const bool there = Go(LVL_SH00T_TRENCH, 2, 8);
+        grenades_at_bunches = false;
+        if (there) Run(500);
     }, "the attack along the trench", 16);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Back_To_Camp()) << Where();

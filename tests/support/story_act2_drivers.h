@@ -37,14 +37,6 @@ protected:
     static inline std::vector<int> ignored_until = std::vector<int>(MAX_SPRITES, 0);
     // Whether a walk stops to fight the enemies that have seen the player.
     static inline bool defend_on_walks = true;
-    // Set while a trip may be broken off: below this much life, with nothing to eat, the walks
-    // and fights give up so that the player can go back to rest (a fall brings a scene's
-    // fallen back, a retreat keeps them down). 0: never.
-    static inline int break_off_below = 0;
-    static bool Breaking_Off() {
-        return break_off_below > 0 && p1_id != -1 && sprite[p1_id].score > 0 && sprite[p1_id].score < break_off_below &&
-               Slot_Holding({3, 4, 23, 26, 45}) == -1;
-    }
 
     // Whether a walker may cross cell c: open ground, and outside every exit's box but the
     // one he is heading for (a step into another would take him out of the scene).
@@ -144,7 +136,6 @@ protected:
         for (int t = 0; t < ms && stuck < 6;) {
             if (left()) return exit_wanted != -1;
             if (exit_wanted == -1 && std::hypot(PX() - tx, PY() - ty) <= near) return true;
-            if (Breaking_Off()) return false;
             // Grenades in hand would be thrown by a click on the ground: the gun first.
             if (current_weapon >= 0 && (player_inv[current_weapon] == 29 || player_inv[current_weapon] == 30)) Arm();
             if (defend_on_walks) Defend();
@@ -463,7 +454,40 @@ protected:
         Reload();
         Run_Until([] { return !reloading; }, 3500);
     }
+    // Set while the grenades may go on men: a bunch of them (two or more together) still
+    // beyond the reach of their guns gets one before the shooting starts.
+    static inline bool grenades_at_bunches = false;
+    static void Grenade_At_Bunch(int e) {
+        const int grenades = Slot_Holding({29, 30});
+        if (!grenades_at_bunches || grenades == -1 || Gap_To(e) < 0.55f || Gap_To(e) > 1.1f) return;
+        int bunch = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            bunch += Enemy_Alive(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
+        if (bunch < 2) return;
+        const int before = player_inv_value[grenades];
+        if (current_weapon != grenades) {
+            Tap('3');
+            Run(600);
+        }
+        const object& o = sprite[e];
+        for (float fy : {1.5f, 2.5f, 0.7f, 3.2f}) {
+            const float x = o.w + o.box_width / 2, y = o.z + o.box_height * fy;
+            if (!On_Map_Pixel(Pixel_X(x), Pixel_Y(y))) continue;
+            Pointer(Pixel_X(x), Pixel_Y(y));
+            Run(20);
+            if (stored_target != e) continue;
+            Click_World(x, y);
+            Run_Until([&] { return p1_id == -1 || Requested() || Slot_Holding({29, 30}) != grenades ||
+                                   player_inv_value[grenades] != before; }, 1500);
+            Run(600);
+            break;
+        }
+        Trace("grenade at %d (%d together) from %.2f: %s", e, bunch, Gap_To(e),
+              Slot_Holding({29, 30}) != grenades || player_inv_value[grenades] != before ? "thrown" : "not thrown");
+        Arm();
+    }
     static bool Fight(int e, int ms = 30000, int heal_below = 45) {
+        if (p1_id != -1 && !Requested()) Grenade_At_Bunch(e);
         Arm();
         {
             const int gs = Slot_Holding({29, 30});
@@ -472,7 +496,7 @@ protected:
                   current_weapon >= 0 ? player_inv[current_weapon] : -1, gs >= 0 ? player_inv_value[gs] : 0);
         }
         int last_score = sprite[e].score, still = 0;
-        for (int t = 0; t < ms && Enemy_Alive(e) && p1_id != -1 && !Requested() && !Breaking_Off();) {
+        for (int t = 0; t < ms && Enemy_Alive(e) && p1_id != -1 && !Requested();) {
             // No harm done for a while: nearer by the grid, then leave him be for a time.
             if (sprite[e].score < last_score) last_score = sprite[e].score, still = 0;
             if (++still % 12 == 0) {
@@ -541,7 +565,7 @@ protected:
     static void Defend(float range = 0.8f) {
         for (int k = 0; k < 20; ++k) {
             const int e = Threat(range);
-            if (e == -1 || p1_id == -1 || Requested() || Breaking_Off()) return;
+            if (e == -1 || p1_id == -1 || Requested()) return;
             Fight(e, 20000);
         }
     }
