@@ -455,11 +455,13 @@ protected:
         Run_Until([] { return !reloading; }, 3500);
     }
     // Set while the grenades may go on men: a bunch of them (two or more together) still
-    // beyond the reach of their guns gets one before the shooting starts.
+    // beyond the reach of their guns gets one before the shooting starts; the last grenade is
+    // kept for what lies ahead.
     static inline bool grenades_at_bunches = false;
     static void Grenade_At_Bunch(int e) {
         const int grenades = Slot_Holding({29, 30});
-        if (!grenades_at_bunches || grenades == -1 || Gap_To(e) < 0.55f || Gap_To(e) > 1.1f) return;
+        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] < 2 || Gap_To(e) < 0.55f || Gap_To(e) > 1.1f)
+            return;
         int bunch = 0;
         for (int i = 0; i < no_sprites; ++i)
             bunch += Enemy_Alive(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
