@@ -77,12 +77,22 @@ protected:
         ASSERT_EQ(game_mode, MODE_WALK);
     }
 
+    // Whether he is on his way down a tunnel hatch (or on the tunnels' page).
+    static bool Into_Tunnels() {
+        return In(1, 31) || Requested(1, 31) || (p1_id != -1 && game_mode == MODE_WALK && sprite[p1_id].status == STATUS_FALLING);
+    }
     // Back to the camp from the beach, fighting on the way; a fall ends in the camp as well.
     void Back_To_Camp() {
         if (!Fallen() && In(3, 3)) {
             Trace("to the camp");
-            Advance_Standing(Box_X(kCampRoad) + 0.4f, Box_Y(kCampRoad), 0.15f, [] { return Fallen(); });
-            if (!Fallen()) {
+            Advance_Standing(Box_X(kCampRoad) + 0.4f, Box_Y(kCampRoad), 0.15f, [] { return Fallen() || Into_Tunnels(); });
+            if (Into_Tunnels()) {
+                // Down an open tunnel hatch on the way (a step in a fight): the tunnels' page
+                // leads to the camp as well.
+                ASSERT_TRUE(Settle_On(1, 31, 15000)) << Where();
+                Run(500);
+                Click_Sprite(4); // "Summer_Camp"
+            } else if (!Fallen()) {
                 ASSERT_TRUE(Take_Exit(kCampRoad)) << Where();
             }
         }
@@ -205,9 +215,18 @@ protected:
         const float r = std::max(near, 0.15f);
         float gx = x, gy = y;
         const auto there = [&] { return Distance_To(x, y) < near || Distance_To(gx, gy) < near; };
+        int held = 0;
         for (int leg = 0; leg < 40; ++leg) {
             if (stop() || there()) return true;
             if (p1_id == -1 || sprite[p1_id].score <= 0) return false;
+            // Held where he stands (the pose of a mission done, a page on its way): he waits
+            // until he can move again.
+            if (lock_player && held < 100) {
+                ++held;
+                --leg;
+                Run(200);
+                continue;
+            }
             if (Threat(1.2f)) {
                 Stand_And_Fight([&] { return stop() || !Threat(1.4f); }, 60000);
                 if (!stop() && !Threat(1.2f)) Pick_Up_Drops();

@@ -478,7 +478,11 @@ TEST_F(Story_Act1b, FromTheBunkersToTheSecondAct) {
     Shot("act1b_act_two_beach");
 
     // Up the coast road to the camp: it burns, the raid's page, and the camp of the second act.
-    ASSERT_TRUE(Walk_Into(kBeachToCamp)) << Where();
+    // Worn out from the boat, he runs for the road past whoever still shoots on the shore.
+    run_past_when_low = true;
+    const bool home = Walk_Into(kBeachToCamp);
+    run_past_when_low = false;
+    ASSERT_TRUE(home) << Where();
     ASSERT_TRUE(Arrive(1, 48)) << Where();
     ASSERT_TRUE(Arrive(1, 49, 20000)) << Where();
     lines = Talk({});

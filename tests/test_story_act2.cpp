@@ -83,17 +83,38 @@ protected:
     // From the camp to the village, by the farm track and the roadway.
     bool To_Village() { return Go(LVL_TRANS_FORK, 2, 4) && Go(LVL_TRANS_VILLAGE, 2, 2); }
     // Plays `leg` from the camp until `done` holds: a player who falls on the way wakes in his
-    // tent with full health and sets out again (the fallen enemies stay down).
+    // tent with full health and sets out again. Before each try he rests when hurt and, short
+    // of rounds for his pistol, buys a box of them at the trader's while his gold lasts (the
+    // trader sells each good once a visit).
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries = 4) {
         for (int k = 0; k < tries && !done(); ++k) {
             ASSERT_TRUE(Back_To_Camp()) << "not back in the camp" << Where();
             if (sprite[p1_id].score < PLY_VITALITY * 3 / 4) Sleep_In_Tent();
             if (HasFatalFailure()) return;
+            if (Rounds_For({9, 10}, 13) < kFewRounds && current_gold != -1 && player_inv_value[current_gold] >= 50) {
+                Restock();
+                if (HasFatalFailure()) return;
+            }
             Trace("%s: attempt %d", what, k + 1);
             leg();
             if (HasFatalFailure()) return;
         }
         ASSERT_TRUE(done()) << what << " not done" << Where();
+    }
+
+    static constexpr int kFewRounds = 60;
+    // At the trader's: a box of rounds for the pistol, and back into the camp.
+    void Restock() {
+        const int trader = Object_Of_Kind(OBJ_DODGYDAN);
+        ASSERT_NE(trader, -1) << Where();
+        ASSERT_TRUE(Use_Object(trader)) << "the trader's page did not open" << Where();
+        ASSERT_TRUE(Settle_On(1, 27, 5000)) << Where();
+        ASSERT_TRUE(Talk_Through(0)) << Where();
+        ASSERT_TRUE(Settle_On(1, 7, 5000)) << "the shop did not open" << Where();
+        Buy_In_Shop(9); // Handgun Ammo, 50 rounds
+        Trace("restocked: pistol rounds %d", Rounds_For({9, 10}, 13));
+        Leave_Shop();
+        ASSERT_TRUE(Arrive_In(2, 3)) << Where();
     }
 
     // Into his tent, a night's sleep (full health; six hours on), and out again onto the
@@ -203,6 +224,7 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
         ASSERT_TRUE(Settle_On(1, 7, 5000)) << "the shop did not open" << Where();
         Buy_In_Shop(1); // the Enfield rifle
         if (current_gold != -1 && player_inv_value[current_gold] >= 1000) Buy_In_Shop(3); // and the Thompson
+        if (Rounds_For({9, 10}, 13) < kFewRounds) Buy_In_Shop(9); // a box of Handgun Ammo
         Trace("bought: rifle %d (rounds %d), machine gun %d", Slot_Holding({6, 7}) != -1, Rifle_Rounds(),
               Slot_Holding({38, 39}) != -1);
         Leave_Shop();
@@ -218,7 +240,10 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
     ASSERT_EQ(main_mission[9], 2) << "the attack along the trench was not given";
     Until([] { return main_mission[9] == 1 || main_mission[9] == 3; }, [&] {
         if (!To_Village()) return;
-        if (Go(LVL_SH00T_TRENCH, 2, 8)) Run(500);
+        grenades_at_bunches = true; // the guns are down: the grenades left go on the village's men
+        const bool there = Go(LVL_SH00T_TRENCH, 2, 8);
+        grenades_at_bunches = false;
+        if (there) Run(500);
     }, "the attack along the trench", 16);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Back_To_Camp()) << Where();

@@ -224,6 +224,9 @@ protected:
     // Set while the player breaks off a trip to rest (see Low): the fights on his way back are
     // not taken up (he runs past), and a fight that finds him low ends at once.
     static inline bool may_retreat = false, retreating = false;
+    // Set on a way home (the last few steps to safety): low, with nothing to eat, he runs past
+    // whoever shoots rather than stop to fight.
+    static inline bool run_past_when_low = false;
     static inline int grenade_pause = 0; // no grenade before this time (a throw did not go)
     // Eats from the inventory while the player is hurt and has food.
     static void Heal_If_Hurt() {
@@ -264,7 +267,7 @@ protected:
         int engaged = -1, last_score = 0, stale = 0;
         for (int t = 0; t < ms; t += 120) {
             if (p1_id == -1 || ply_dead || next_scene) return !ply_dead;
-            if (retreating) return true;
+            if (retreating || (run_past_when_low && Low())) return true;
             const int e = Nearest_Enemy(range);
             if (e == -1) {
                 if (t > 0) { // after a fight: what the fallen dropped, a meal when hurt, a full gun
@@ -539,11 +542,20 @@ protected:
     // the panels, buttons and inventory row the walk HUD answers clicks on.
     static bool Pen_Clickable(float wx, float wy) { return On_Screen(wx, wy) && !StoryGame::Over_Hud(wx + camX, wy + camY); }
     // Where to point at a part: the spot of its box nearest the player (a wide part such as
-    // the cover is hit anywhere on it), kept off its rim.
+    // the cover is hit anywhere on it), kept off its rim; where that lies off the screen or
+    // under the HUD, the nearest spot of the box that shows (a part half under the HUD's
+    // bars is pointed at where it can be seen).
     static bool Boss_Aim_Point(int part, float& x, float& y) {
         const object& o = sprite[part];
         x = std::clamp(PX(), o.w + 0.2f * o.box_width, o.w + 0.8f * o.box_width);
         y = std::clamp(PY(), o.z + 0.2f * o.box_height, o.z + 0.8f * o.box_height);
+        if (Pen_Clickable(x, y)) return true;
+        float best = 1e9f;
+        for (float fx = 0.2f; fx <= 0.81f; fx += 0.15f)
+            for (float fy = 0.2f; fy <= 0.81f; fy += 0.15f) {
+                const float cx = o.w + fx * o.box_width, cy = o.z + fy * o.box_height, d = std::hypot(cx - PX(), cy - PY());
+                if (d < best && Pen_Clickable(cx, cy)) best = d, x = cx, y = cy;
+            }
         return true;
     }
     static bool Lean_Toward(float x, float y, const std::function<bool()>& over) {

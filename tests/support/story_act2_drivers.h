@@ -454,7 +454,42 @@ protected:
         Reload();
         Run_Until([] { return !reloading; }, 3500);
     }
+    // Set while the grenades may go on men: a bunch of them (two or more together) still
+    // beyond the reach of their guns gets one before the shooting starts; the last grenade is
+    // kept for what lies ahead.
+    static inline bool grenades_at_bunches = false;
+    static void Grenade_At_Bunch(int e) {
+        const int grenades = Slot_Holding({29, 30});
+        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] < 2 || Gap_To(e) < 0.55f || Gap_To(e) > 1.1f)
+            return;
+        int bunch = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            bunch += Enemy_Alive(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
+        if (bunch < 2) return;
+        const int before = player_inv_value[grenades];
+        if (current_weapon != grenades) {
+            Tap('3');
+            Run(600);
+        }
+        const object& o = sprite[e];
+        for (float fy : {1.5f, 2.5f, 0.7f, 3.2f}) {
+            const float x = o.w + o.box_width / 2, y = o.z + o.box_height * fy;
+            if (!On_Map_Pixel(Pixel_X(x), Pixel_Y(y))) continue;
+            Pointer(Pixel_X(x), Pixel_Y(y));
+            Run(20);
+            if (stored_target != e) continue;
+            Click_World(x, y);
+            Run_Until([&] { return p1_id == -1 || Requested() || Slot_Holding({29, 30}) != grenades ||
+                                   player_inv_value[grenades] != before; }, 1500);
+            Run(600);
+            break;
+        }
+        Trace("grenade at %d (%d together) from %.2f: %s", e, bunch, Gap_To(e),
+              Slot_Holding({29, 30}) != grenades || player_inv_value[grenades] != before ? "thrown" : "not thrown");
+        Arm();
+    }
     static bool Fight(int e, int ms = 30000, int heal_below = 45) {
+        if (p1_id != -1 && !Requested()) Grenade_At_Bunch(e);
         Arm();
         {
             const int gs = Slot_Holding({29, 30});

@@ -284,13 +284,16 @@ constexpr float kSlotLeft = 0.28f, kSlotTop = 0.70f, kSlotStep = 0.09f, kSlotSiz
 constexpr Box kTray{kSlotLeft - 0.015f, kSlotTop - kSlotStep - kSlotSize - 0.015f, 8 * kSlotStep + 0.02f,
                     kSlotStep + kSlotSize + 0.025f};
 constexpr Box kQuit{1.025f, kTray.y, 0.155f, kTray.h};
-constexpr Box kAmmoPanel{0.84f, -0.715f, 0.34f, 0.15f};
+constexpr Box kAmmoPanel{0.84f, -0.715f, 0.34f, 0.17f};
 // What the ammunition panel holds moves up against it on 1280 x 800 and 1024 x 768 (by up to
 // 0.07), so it is drawn on a strip of its own that moves with it (item 30): the experience
-// bar's groove with its name, a cartridge, and the dark window of the count.
-constexpr Box kAmmoStrip{0.85f, -0.705f, 0.32f, 0.06f};
-constexpr Box kExpBar{0.895f, -0.685f, 0.09f, 0.02f};
-constexpr float kCountWindowLeft = 1.022f, kCountWindowRight = 1.168f, kCartridgeLeft = 0.99f;
+// bar's groove with its name, a cartridge, and the dark window of the count. The panel is as
+// tall as the main bar and the strip keeps inside the panel's gold line in every mode: low on
+// 1280 x 768, in the middle on 1280 x 800, high on 1024 x 768. The face and the life bar move
+// the same way on the main bar, which is as tall for them.
+constexpr Box kAmmoStrip{0.862f, -0.694f, 0.296f, 0.06f};
+constexpr Box kExpBar{0.905f, -0.674f, 0.075f, 0.02f};
+constexpr float kCountWindowLeft = 1.02f, kCountWindowRight = 1.15f, kCartridgeLeft = 0.985f;
 // The count's anchor: the number stands 0.075 above z, level with the strip's middle.
 constexpr float kCountAnchorX = 0.98f, kCountAnchorY = kAmmoStrip.y + kAmmoStrip.h / 2 - 0.075f;
 
@@ -372,7 +375,7 @@ void Ammo_Strip(Canvas& c) {
     auto py = [&](float vy) { return p.y + (int)std::lround((kAmmoStrip.y + kAmmoStrip.h - vy) * sy); };
     c.RoundRect(p.x, p.y, p.w, p.h, 8.0f, Rgba{36, 40, 28, 255});
     const int mid = p.y + p.h / 2;
-    c.Text("EXP", p.x + 3, mid + 6, 14, kSand, true);
+    c.Text("EXP", p.x + 3, mid + 5, 12, kSand, true);
     const int gx0 = px(kExpBar.x) - 3, gx1 = px(kExpBar.x + kExpBar.w) + 3;
     const int gy0 = py(kExpBar.y + kExpBar.h) - 3, gy1 = py(kExpBar.y) + 3;
     Well(c, gx0, gy0, gx1 - gx0, gy1 - gy0);
@@ -528,12 +531,12 @@ std::vector<ObjectRec> Hud_Layout() {
     // right (49: the rounds carried for the weapon in hand, and the experience bar) and the
     // inventory's tray at the top on the right (50: a well under each slot), with the quit
     // button at its end.
-    h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.17f, kPixMainBar, 1.0f, 5);         // main bar backing
+    h[0] = Panel(-1.18f, -0.715f, 0.78f, 0.19f, kPixMainBar, 1.0f, 5);         // main bar backing
     h[1] = Item(0.0f, 0.0f, 0.06f, 0.06f, 1, 0, 1.0f, 0);                        // pointer
     h[2] = Item(-0.3f, 0.1f, 0.6f, 0.3f, 3, 0, 0.0f, 1);                         // message panel
-    h[3] = Panel(-1.165f, -0.705f, 0.17f, 0.15f, kPixRadar, 1.0f, 4);          // radar box
-    h[4] = Item(-0.985f, -0.712f, 0.09f, 0.09f, 4, 1, 1.0f, 3);                  // face
-    h[5] = Item(-0.88f, -0.665f, 0.26f, 0.03f, 6, 14, 1.0f, 3);                  // life bar
+    h[3] = Panel(-1.165f, -0.695f, 0.17f, 0.15f, kPixRadar, 1.0f, 4);          // radar box
+    h[4] = Item(-0.985f, -0.70f, 0.09f, 0.09f, 4, 1, 1.0f, 3);                   // face
+    h[5] = Item(-0.88f, -0.653f, 0.26f, 0.03f, 6, 14, 1.0f, 3);                  // life bar
     // The tooltip backing: as wide as a caption of a dozen letters (0.0216 a letter) and no
     // wider, so that a caption put beside the pointer leaves the pointer and what it points at
     // in sight: one at its left starts 0.34 left of the pointer and so ends short of the
@@ -548,7 +551,7 @@ std::vector<ObjectRec> Hud_Layout() {
     }
     h[27] = Item(0.0f, 0.0f, 0.08f, 0.08f, 7, 0, 0.0f, 0);  // held item
     h[28] = Item(0.08f, 0.0f, 0.08f, 0.08f, 7, 0, 0.0f, 0); // its right half
-    h[29] = Panel(-0.45f, -0.70f, 0.04f, 0.14f, kPixEndPlate, 1.0f, 5);        // the bar's end plate
+    h[29] = Panel(-0.45f, -0.70f, 0.04f, 0.16f, kPixEndPlate, 1.0f, 5);        // the bar's end plate
     // The ammunition count: the game writes the number right-aligned against the corner of
     // item 30's box (w, z), 0.075 above it, into the window of the strip item 30 draws.
     h[30] = Panel(kAmmoStrip, kPixAmmoStrip, 1.0f, 4);
@@ -556,7 +559,7 @@ std::vector<ObjectRec> Hud_Layout() {
     h[30].z = kCountAnchorY;
     h[30].box_width = kAmmoStrip.x + kAmmoStrip.w - h[30].w;
     h[30].box_height = kAmmoStrip.y + kAmmoStrip.h - h[30].z;
-    h[33] = Panel(-0.60f, -0.70f, 0.14f, 0.13f, kPixSquare, 1.0f, 4);          // weapon frame (stats)
+    h[33] = Panel(-0.60f, -0.70f, 0.14f, 0.15f, kPixSquare, 1.0f, 4);          // weapon frame (stats)
     h[36] = Item(-0.585f, -0.695f, 0.07f, 0.07f, 7, 1, 1.0f, 3);               // weapon icon
     h[37] = Item(-0.51f, -0.69f, 0.05f, 0.05f, 7, 5, 1.0f, 3);                 // grenade icon
     h[38] = Item(kExpBar.x, kExpBar.y, kExpBar.w, kExpBar.h, 6, 13, 1.0f, 3);  // experience bar
