@@ -135,14 +135,23 @@ protected:
 
     // A point over object i's picture where the pointer offers it (the cursor shows it can be
     // used), as a player moves the pointer over it; false when there is none.
-    static bool Find_Pick(int i, float& x, float& y) {
+    // With `aim`, the pointer is held on each point until the view has leant toward it (the
+    // mouse-only scheme, where the click comes from where the pointer rests); the search stops,
+    // false, once done() holds.
+    static bool Find_Pick(int i, float& x, float& y, bool aim = false,
+                          const std::function<bool()>& done = [] { return false; }) {
         const object& o = sprite[i];
         for (float fy : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f})
             for (float fx : {0.5f, 0.3f, 0.7f}) {
                 x = o.x + o.width * fx;
                 y = o.y + o.height * fy;
-                Point_At(x, y);
-                Run(20);
+                if (aim) {
+                    Aim_At(x, y, done);
+                    if (done()) return false;
+                } else {
+                    Point_At(x, y);
+                    Run(20);
+                }
                 if (stored_target == i && (on_selected_man == 6 || on_selected_man == 7)) return true;
             }
         return false;
@@ -150,6 +159,23 @@ protected:
     static void Point_At(float wx, float wy) {
         platform::PostMessage(
             platform::MSG{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(Pixel_X(wx), Pixel_Y(wy))});
+    }
+    // The pointer kept on (x, y) until the view, which leans toward the pointer, comes to
+    // rest: a player's eye follows the thing as the view moves and his hand puts the pointer
+    // back on it before he clicks. It stops early once done() holds (a walk already under way
+    // goes on while he aims).
+    static void Aim_At(float x, float y, const std::function<bool()>& done = [] { return false; }) {
+        for (int t = 0; t < 1500; t += 40) {
+            const float cx = camX, cy = camY;
+            Point_At(x, y);
+            if (Run_Until(done, 40)) return;
+            if (t > 0 && std::fabs(camX - cx) < 0.002f && std::fabs(camY - cy) < 0.002f) break;
+        }
+    }
+    // Whether (x, y) shows in the window, clear of the HUD.
+    static bool Shows(float x, float y) {
+        const int px = Pixel_X(x), py = Pixel_Y(y);
+        return px >= 8 && px <= sc_width - 8 && py >= 8 && py <= sc_height - 8 && !Hud_At(px, py);
     }
     // W held with the pointer kept on (x, y) (the view moves with the player, so the pointer is
     // set again every few ticks) until done() holds or ms have passed.
@@ -220,15 +246,19 @@ protected:
             ADD_FAILURE() << "no open way to object " << i;
             return false;
         }
-        for (size_t k = 4; k < way.size(); k += 4) {
-            // A player clicks ground he can see: where the way runs under the HUD, a nearer
-            // step of it that shows.
+        // Each click a few steps on from the last one, on ground that shows once the view has
+        // leant toward the pointer: where that step lies under the HUD or off the window, a
+        // nearer one.
+        for (size_t last = 0, k = 4; k < way.size(); k = last + 4) {
             size_t at = k;
-            while (at > k - 3 && Hud_At(Pixel_X(Cell_Centre_X(Cell_Column_Of(way[at]))),
-                                        Pixel_Y(Cell_Centre_Y(Cell_Row_Of(way[at])))))
-                --at;
-            const int cell = way[at];
-            const float x = Cell_Centre_X(Cell_Column_Of(cell)), y = Cell_Centre_Y(Cell_Row_Of(cell));
+            float x = 0, y = 0;
+            for (;; --at) {
+                x = Cell_Centre_X(Cell_Column_Of(way[at])), y = Cell_Centre_Y(Cell_Row_Of(way[at]));
+                Aim_At(x, y, opened);
+                if (opened() || Shows(x, y) || at == last + 1) break;
+            }
+            if (opened()) break;
+            last = at;
             Click(Pixel_X(x), Pixel_Y(y));
             if (!Run_Until([&] { return opened() || std::hypot(PX() - x, PY() - y) < 0.08f; }, 6000)) {
                 if (opened()) break;
@@ -239,12 +269,14 @@ protected:
         }
         if (!opened()) {
             float x = 0, y = 0;
-            if (!Find_Pick(i, x, y)) {
+            // (The last step's walk goes on as he looks for him, and may reach him.)
+            if (Find_Pick(i, x, y, true, opened)) {
+                Click(Pixel_X(x), Pixel_Y(y));
+                Run_Until(opened, 4000);
+            } else if (!opened()) {
                 ADD_FAILURE() << "the pointer nowhere over object " << i << "'s picture offers it";
                 return false;
             }
-            Click(Pixel_X(x), Pixel_Y(y));
-            Run_Until(opened, 4000);
         }
         if (!opened())
             ADD_FAILURE() << "a click on object " << i << " left the player " << std::hypot(PX() - Box_X(i), PY() - Box_Y(i))
