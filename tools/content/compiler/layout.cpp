@@ -574,10 +574,9 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // played through: a change of cover changes how the fights go.
     static const std::vector<Pending_Layout> pending = {
         {1, 141, "perk_locked hides the button"},
-        {2, 0, "shows only ground"},  {2, 1, "shows only ground"},  {2, 3, "shows only ground"},
-        {2, 9, "shows only ground"},  {2, 10, "shows only ground"}, {2, 11, "shows only ground"},
-        {3, 1, "shows only ground"},  {3, 3, "shows only ground"},  {3, 4, "shows only ground"},
-        {3, 18, "shows only ground"}, {3, 21, "shows only ground"}, {3, 23, "shows only ground"},
+        {2, 0, "shows only ground"},  {2, 9, "shows only ground"},  {2, 10, "shows only ground"},  {2, 11, "shows only ground"},
+        {3, 1, "shows only ground"},  {3, 3, "shows only ground"},  {3, 4, "shows only ground"},  {3, 18, "shows only ground"},
+        {3, 21, "shows only ground"},  {3, 23, "shows only ground"},
     };
     return pending;
 }
