@@ -571,13 +571,13 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // the wide screens move 0.2 right; the page waits to be laid out again. The camp of act 1,
     // whose map is being redrawn, still shows bare ground round some of its arrivals. The other
     // walk maps of act 1 the played story crosses (the training ground, the beach, the convoy
-    // road, the boat yard, the cliffs), the later camp and the farms keep their old ground until
-    // their dressing has been played through: a change of cover changes how the fights go.
+    // road, the cliffs), the later camp and the farms keep their old ground until their
+    // dressing has been played through: a change of cover changes how the fights go.
     static const std::vector<Pending_Layout> pending = {
         {1, 141, "perk_locked hides the button"},
         {2, 0, "shows only ground"},  {2, 9, "shows only ground"},  {2, 10, "shows only ground"},
         {2, 11, "shows only ground"}, {3, 1, "shows only ground"},  {3, 3, "shows only ground"},
-        {3, 4, "shows only ground"},  {3, 18, "shows only ground"}, {3, 21, "shows only ground"},
+        {3, 4, "shows only ground"},  {3, 21, "shows only ground"},
     };
     return pending;
 }
