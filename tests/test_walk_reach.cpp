@@ -221,7 +221,13 @@ protected:
             return false;
         }
         for (size_t k = 4; k < way.size(); k += 4) {
-            const int cell = way[k];
+            // A player clicks ground he can see: where the way runs under the HUD, a nearer
+            // step of it that shows.
+            size_t at = k;
+            while (at > k - 3 && Hud_At(Pixel_X(Cell_Centre_X(Cell_Column_Of(way[at]))),
+                                        Pixel_Y(Cell_Centre_Y(Cell_Row_Of(way[at])))))
+                --at;
+            const int cell = way[at];
             const float x = Cell_Centre_X(Cell_Column_Of(cell)), y = Cell_Centre_Y(Cell_Row_Of(cell));
             Click(Pixel_X(x), Pixel_Y(y));
             if (!Run_Until([&] { return opened() || std::hypot(PX() - x, PY() - y) < 0.08f; }, 6000)) {

@@ -119,6 +119,19 @@ protected:
     static int Pixel_X(float wx) { return (int)(((wx + camX) / zoom_factor + 1.0f) * sc_width / 2); }
     static int Pixel_Y(float wy) { return (int)((1.0f - (wy + camY) / (zoom_factor * sc_ratio)) * sc_height / 2); }
     // Moves the pointer to the middle of sprite i's box and clicks it.
+    // Whether a window pixel lies on a shown HUD item (a panel, its buttons, the inventory's
+    // slots): a click there works the HUD, not the ground under it.
+    static bool Hud_At(int px, int py) {
+        if (!hud) return false;
+        const float vx = px * 2.0f / sc_width - 1.0f, vy = sc_ratio - py * 2.0f * sc_ratio / sc_height;
+        for (int k = 2; k < 75; ++k) {
+            const object& h = hud[k];
+            if (h.alpha <= 0.0f || h.mouseover || h.width <= 0.0f || h.width > 1.5f) continue;
+            if (vx > h.x - 0.02f && vx < h.x + h.width + 0.02f && vy > h.y - 0.02f && vy < h.y + h.height + 0.02f)
+                return true;
+        }
+        return false;
+    }
     static void Click_Sprite(int i) {
         ASSERT_LT(i, no_sprites);
         const object& o = sprite[i];

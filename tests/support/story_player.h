@@ -1049,15 +1049,7 @@ protected:
     // Whether a window pixel lies on a shown HUD item (the panel, its buttons): a click there
     // is the HUD's, not the ground's.
     static bool Over_Hud(int px, int py) {
-        if (!hud || px < 8 || px > kW - 8 || py < 8 || py > kH - 8) return true;
-        const float vx = px * 2.0f / kW - 1.0f, vy = 0.75f - py * 1.5f / kH;
-        for (int k = 2; k < 75; ++k) {
-            const object& h = hud[k];
-            if (h.alpha <= 0.0f || h.mouseover || h.width <= 0.0f || h.width > 1.5f) continue;
-            if (vx > h.x - 0.02f && vx < h.x + h.width + 0.02f && vy > h.y - 0.02f && vy < h.y + h.height + 0.02f)
-                return true;
-        }
-        return false;
+        return px < 8 || px > kW - 8 || py < 8 || py > kH - 8 || Hud_At(px, py);
     }
     // Runs to (x, y) over open ground, stopping to fight only whoever comes within arm's
     // reach and eating when the life bar is low; true once within `near`.
