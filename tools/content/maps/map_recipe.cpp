@@ -95,6 +95,9 @@ private:
     std::vector<Terrain> cells_;
     std::vector<uint8_t> inside_; // 1 where the cell lies in a building (interior tile set)
     std::vector<Floor_Kind> floor_; // what the floor of each cell is laid with
+    // The cells the recipe's own anchors name (x, y from the top), wherever the anchor lines
+    // stand: a scattered obstacle keeps clear of them.
+    std::vector<std::pair<int, int>> anchor_cells_;
     Floor_Kind default_floor_ = Floor_Kind::Wood;
     MapResult* out_ = nullptr;
 
@@ -429,10 +432,17 @@ bool Builder::Scatter(const MapDirective& d) {
         if (!Box_Fits(a, b, c, e)) return Fail(d, "in=" + in + " reaches outside the map");
         x0 = a, y0 = b, x1 = a + c - 1, y1 = b + e - 1;
     }
+    // What stands at an anchor (a hatch, a door, an exit) has its box cleared when a script
+    // opens or takes it away, tiles and all; so nothing is scattered within two cells of one.
+    auto near_anchor = [&](int x, int y) {
+        for (auto [ax, ay] : anchor_cells_)
+            if (std::abs(x - ax) <= 2 && std::abs(y - ay) <= 2) return true;
+        return false;
+    };
     Rng rng(seed_ * 31 + (uint32_t)d.line);
     for (int k = 0, tries = 0; k < count && tries < count * 20; ++tries) {
         const int x = x0 + rng.Below(x1 - x0 + 1), y = y0 + rng.Below(y1 - y0 + 1);
-        if (At(x, Row(y)) != Terrain::Ground) continue;
+        if (At(x, Row(y)) != Terrain::Ground || near_anchor(x, y)) continue;
         At(x, Row(y)) = t;
         ++k;
     }
@@ -691,6 +701,14 @@ bool Builder::Run(const std::vector<MapDirective>& recipe, MapResult& out) {
     if (const MapDirective* f = first[3]) {
         auto bare = f->args.find("");
         if (!Floor_Arg(*f, bare == f->args.end() ? "" : bare->second, default_floor_)) return false;
+    }
+    anchor_cells_.clear();
+    for (const MapDirective& d : recipe) {
+        if (d.verb != "anchor") continue;
+        auto at = d.args.find("at");
+        std::vector<long long> n; // a malformed one is reported where the anchor is set
+        if (at != d.args.end() && numbers::Whole_List(at->second, ',', 2, numbers::kIntLo, numbers::kIntHi, n).empty())
+            anchor_cells_.push_back({(int)n[0], (int)n[1]});
     }
     cells_.assign((size_t)w_ * h_, Underground(*biome_) ? Terrain::Floor : Terrain::Ground);
     inside_.assign((size_t)w_ * h_, Underground(*biome_) ? 1 : 0);
