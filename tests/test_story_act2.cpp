@@ -104,13 +104,18 @@ protected:
 
     static constexpr int kFewRounds = 60;
     // At the trader's: a box of rounds for the pistol, and back into the camp.
-    void Restock() {
+    // Through the trader's greeting into his shop.
+    void Open_Trader_Shop() {
         const int trader = Object_Of_Kind(OBJ_DODGYDAN);
         ASSERT_NE(trader, -1) << Where();
         ASSERT_TRUE(Use_Object(trader)) << "the trader's page did not open" << Where();
         ASSERT_TRUE(Settle_On(1, 27, 5000)) << Where();
         ASSERT_TRUE(Talk_Through(0)) << Where();
         ASSERT_TRUE(Settle_On(1, 7, 5000)) << "the shop did not open" << Where();
+    }
+    void Restock() {
+        Open_Trader_Shop();
+        if (HasFatalFailure()) return;
         Buy_In_Shop(9); // Handgun Ammo, 50 rounds
         Trace("restocked: pistol rounds %d", Rounds_For({9, 10}, 13));
         Leave_Shop();
@@ -216,12 +221,8 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
 
     // The gold goes on a rifle at the trader's: a shot from it drops a man.
     {
-        const int trader = Object_Of_Kind(OBJ_DODGYDAN);
-        ASSERT_NE(trader, -1) << Where();
-        ASSERT_TRUE(Use_Object(trader)) << "the trader's page did not open" << Where();
-        ASSERT_TRUE(Settle_On(1, 27, 5000)) << Where();
-        ASSERT_TRUE(Talk_Through(0)) << Where();
-        ASSERT_TRUE(Settle_On(1, 7, 5000)) << "the shop did not open" << Where();
+        Open_Trader_Shop();
+        if (HasFatalFailure()) return;
         Buy_In_Shop(1); // the Enfield rifle
         if (current_gold != -1 && player_inv_value[current_gold] >= 1000) Buy_In_Shop(3); // and the Thompson
         if (Rounds_For({9, 10}, 13) < kFewRounds) Buy_In_Shop(9); // a box of Handgun Ammo
