@@ -46,15 +46,17 @@ bool Not_Game_State(const std::string& name) {
 }
 
 struct Data_Symbol {
-    std::string object; // the archive member, "window.cpp.o"
+    std::string object; // the object file, "window.cpp.o"
     std::string name;
     bool local;
 };
 
 // The writable data symbols (.data and .bss, not the read-only-after-relocation tables) that
-// the game library's objects define, as objdump lists them.
+// the game library's objects define, as objdump lists them. The objects are read where the
+// build leaves them, whether the library is linked static or shared.
 std::vector<Data_Symbol> Writable_Globals_Of_The_Library() {
-    std::string cmd = std::string("objdump -t -C ") + VARNOTH_BINARY_DIR + "/libvarnoth_game.a 2>/dev/null";
+    std::string cmd = std::string("find ") + VARNOTH_BINARY_DIR +
+                      "/CMakeFiles/varnoth_game.dir -name '*.o' -print0 | sort -z | xargs -0 objdump -t -C 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::vector<Data_Symbol> found;
     if (!p) return found;
@@ -63,10 +65,11 @@ std::vector<Data_Symbol> Writable_Globals_Of_The_Library() {
     while (std::fgets(line, sizeof line, p)) {
         std::string text(line);
         if (!text.empty() && text.back() == '\n') text.pop_back();
-        // "window.cpp.o:     file format elf64-x86-64" starts the symbols of one member;
+        // ".../window.cpp.o:     file format elf64-x86-64" starts the symbols of one object;
         // "<value> <7 flag characters> <section>\t<size> <name>" is one symbol.
         if (size_t colon = text.find(":     file format"); colon != std::string::npos) {
             object = text.substr(0, colon);
+            object = object.substr(object.find_last_of('/') + 1);
             continue;
         }
         const size_t space = text.find(' '), tab = text.find('\t');
