@@ -430,6 +430,31 @@ void Gun_Row(cairo_t* cr, const Piece& q) {
     }
 }
 
+// A bush standing alone on its cell: a shadow, then a round crown of leaf clumps, lit from
+// the north-west.
+void Bush(cairo_t* cr, double x, double y, const Rgba& top, int t) {
+    const double cx = x + T / 2.0, cy = y + T / 2.0 - 1;
+    cairo_arc(cr, cx + 3, cy + 4, 12, 0, 6.2832);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy + 1.5, 12, 0, 6.2832);
+    Set_Rgb(cr, writers::Shade(top, 0.55f));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 11.5, 0, 6.2832);
+    Set_Rgb(cr, top);
+    cairo_fill(cr);
+    for (int k = 0; k < 7; ++k) {
+        const double a = 6.2832 * k / 7 + (Hash3(t, k, 11) % 10) * 0.05;
+        const double r = 4 + Hash3(t, k, 13) % 4;
+        cairo_arc(cr, cx + std::cos(a) * 5.5, cy + std::sin(a) * 5.5, r, 0, 6.2832);
+        Set_Rgb(cr, writers::Shade(top, 0.8f + 0.1f * (k % 4)));
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx - 3.5, cy - 3.5, 3.5, 0, 6.2832);
+    Set_Rgb(cr, writers::Shade(top, 1.2f));
+    cairo_fill(cr);
+}
+
 // A wall tile: a band through the middle with arms toward the joined sides, its top lit,
 // a darker face where its south side is open, and a shadow on the ground. Store furniture
 // (shelves, bookcases, racks) is drawn the same way, wider, with what it holds on top; a
@@ -458,6 +483,11 @@ void Wall(cairo_t* cr, double x, double y, int joined, int family, const Tile_Pa
     cairo_save(cr);
     cairo_rectangle(cr, x, y, T, T);
     cairo_clip(cr);
+    if (family == tile::kHedge && joined == 0) { // a hedge cell on its own is a round bush
+        Bush(cr, x, y, top, t);
+        cairo_restore(cr);
+        return;
+    }
     // shadow, then the south face, then the top
     shape(3, 4);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
