@@ -430,19 +430,11 @@ void Gun_Row(cairo_t* cr, const Piece& q) {
     }
 }
 
-// A bush standing alone on its cell: a shadow, then a round crown of leaf clumps, lit from
-// the north-west.
+// A bush standing alone on its cell: a shadowed round crown with leaf clumps, lit from the
+// north-west.
 void Bush(cairo_t* cr, double x, double y, const Rgba& top, int t) {
     const double cx = x + T / 2.0, cy = y + T / 2.0 - 1;
-    cairo_arc(cr, cx + 3, cy + 4, 12, 0, 6.2832);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy + 1.5, 12, 0, 6.2832);
-    Set_Rgb(cr, writers::Shade(top, 0.55f));
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, 11.5, 0, 6.2832);
-    Set_Rgb(cr, top);
-    cairo_fill(cr);
+    Shadowed_Blob(cr, cx, cy, 11.5, top);
     for (int k = 0; k < 7; ++k) {
         const double a = 6.2832 * k / 7 + (Hash3(t, k, 11) % 10) * 0.05;
         const double r = 4 + Hash3(t, k, 13) % 4;
