@@ -256,9 +256,9 @@ protected:
             EXPECT_TRUE(Said(lines, first)) << "the commander did not say \"" << first << "\"";
         };
     }
-    // The trader's in the camp: his page talked through to his shop, a box of handgun rounds
-    // bought with the gold he has (the pistol is the one gun of the act he has rounds for;
-    // without them the patrols of the farms wear him down life after life), back to the camp.
+    // The trader's in the camp: his page talked through to his shop, rounds for his guns and
+    // first aid bought with the gold he has (without them the patrols of the farms wear him
+    // down life after life), back to the camp.
     static std::function<bool()> Stock_Up() {
         return [] {
             const int trader = Object_Of_Kind(OBJ_DODGYDAN);
@@ -273,8 +273,16 @@ protected:
                 ADD_FAILURE() << "the shop did not open; " << Where();
                 return false;
             }
-            // A row is sold out for the visit once bought: one box a visit.
-            if (current_gold != -1 && player_inv_value[current_gold] >= 50) Buy_In_Shop(9); // Handgun Ammo, 50 rounds
+            // A row is sold out for the visit once bought: one box a visit. Shells first for the
+            // shotgun he carries (it fells a patrol's man in two shots where the pistol takes
+            // six), then the pistol's rounds, then first aid with what is left.
+            const auto gold = [] { return current_gold != -1 ? player_inv_value[current_gold] : 0; };
+            if (Carried(33) || Carried(34)) {
+                if (gold() >= 75) Buy_In_Shop(10); // Shotgun Shells, 25
+            }
+            if (gold() >= 50) Buy_In_Shop(9);   // Handgun Ammo, 50 rounds
+            if (gold() >= 100) Buy_In_Shop(66); // First Aid
+            Trace("stocked up");
             Leave_Shop();
             return Run_Until([] { return Settled_In(2, 10); }, 10000);
         };
