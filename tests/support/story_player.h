@@ -822,6 +822,8 @@ protected:
                   400);
         platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
         Run_Until([e] { return !Enemy(e) || (Now() > sprite[p1_id].reload_timer && !reloading); }, 1500);
+        Trace_Line("  shot %d/%d at %d (%d -> %d) %.2f away from (%.2f, %.2f): health %d, rounds %d", episode, scene, e, score,
+                   sprite[e].score, Distance_To(e), PX(), PY(), p1_id != -1 ? sprite[p1_id].score : -1, Weapon_Rounds());
         return true;
     }
     // Picks up what the fallen left on the ground within `radius` (a click on each item; the
@@ -854,6 +856,7 @@ protected:
     void Get_Up_Again() {
         ++deaths_;
         Trace("fallen");
+        Shot("fallen_" + std::to_string(deaths_));
         ASSERT_TRUE(Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; }, 20000))
             << "no death page: " << Where();
         Press_Page_Button(4); // Skip^scene
