@@ -78,6 +78,9 @@ protected:
              [] {
                  // The nearest standing mast first; a try cut short is tried again while
                  // he stands.
+                 // The points of a rank won out here go on his health at once (the perk
+                 // page opens anywhere).
+                 if (!Spend_Points_On_Health()) return false;
                  for (int tries = 0; tries < 8; ++tries) {
                      int mast = -1;
                      for (const int m : kMasts)

@@ -64,15 +64,17 @@ protected:
 
     // One step of the story, played in scene e/s: true once done. A step that ends with the
     // player fallen is played again where the revival's bicycle brings him back (the scene
-    // keeps those he had beaten, so each try gets further); a step he falls at again and
-    // again fails the part.
+    // keeps those he had beaten, so each try gets further). A player takes a step again while
+    // his tries bring enemies down (where patrols keep coming, as on the farms, a try ends
+    // when a group catches him in the open, and another gets through); a step he falls at
+    // again and again without bringing anyone down, or very often, fails the part.
     struct Step {
         int e, s;
         std::string what;
         std::function<bool()> act;
     };
     void Play(const std::vector<Step>& steps) {
-        int falls = 0; // at the step being played
+        int falls = 0, idle = 0, kills = player_kill_count; // at the step being played
         for (size_t i = 0; i < steps.size();) {
             const Step& st = steps[i];
             ASSERT_TRUE(Run_Until([&] { return Settled_In(st.e, st.s); }, 30000))
@@ -83,13 +85,17 @@ protected:
             if (done) {
                 Stage(st.what);
                 ++i;
-                falls = 0;
+                falls = idle = 0;
+                kills = player_kill_count;
                 continue;
             }
             ASSERT_TRUE(Fallen()) << "step \"" << st.what << "\" failed; " << Where();
             ++falls;
+            idle = player_kill_count > kills ? 0 : idle + 1;
+            kills = player_kill_count;
             Stage("fell during \"" + st.what + "\" " + Where());
-            ASSERT_LT(falls, 12) << "the player falls again and again at \"" << st.what << "\"";
+            ASSERT_LT(idle, 3) << "the player falls again and again at \"" << st.what << "\" and brings no one down";
+            ASSERT_LT(falls, 48) << "the player falls again and again at \"" << st.what << "\"";
             ASSERT_TRUE(Back_From_The_Tent());
             // On from the first step that is played where he now stands; out of the tent into
             // the camp (no way back to the mission), from the last step before that is.
