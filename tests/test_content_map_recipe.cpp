@@ -170,6 +170,48 @@ TEST(MapRecipe, TheSeedAloneDecidesTheMap) {
     EXPECT_FALSE(maps::Is_Water_Tile(t) || maps::Is_Solid_Tile(t)) << t;
 }
 
+// Edges that run across the map: a polygon lays a slanted quay one cell a step, and the
+// water cells of each step take the corner tile toward the land (underground, where water
+// meets floor); outdoors the shore's own tiles do that work and the water stays whole. Ground
+// beside deep mud is fringed with it; a shell hole is free ground.
+TEST(MapRecipe, SlantedEdgesMudAndShellHoles) {
+    namespace tile = maps::tile;
+    auto quay = [](const char* biome) {
+        return Build({
+            D(1, "size", {{"", "20x20"}}),
+            D(2, "biome", {{"", biome}}),
+            D(3, "area", {{"at", "0,0"}, {"size", "20x20"}, {"kind", "deep"}}),
+            D(4, "polygon", {{"kind", std::string(biome) == "bunker" ? "floor" : "ground"}, {"corners", "0,0,20,20,0,20"}}),
+        });
+    };
+    const MapResult pen = quay("bunker");
+    for (int y = 1; y < 19; ++y) {
+        EXPECT_FALSE(maps::Is_Water_Tile(Tile(pen, y - 1, y))) << y;      // the quay: x < y
+        EXPECT_EQ(Tile(pen, y, y), tile::kWaterCorner + 2 * tile::Water_Corner(4 + 8)) << y; // land south and west
+        EXPECT_TRUE(maps::Is_Water_Tile(Tile(pen, y + 1, y))) << y;
+        EXPECT_FALSE(maps::Is_Solid_Tile(Tile(pen, y, y)));
+    }
+    EXPECT_EQ(tile::Water_Corner(1 + 2), 0);
+    EXPECT_EQ(tile::Water_Corner(1 + 4), -1); // opposite sides: no corner
+    const MapResult coast = quay("beach");
+    EXPECT_EQ(Tile(coast, 10, 10), tile::kDeepWater);
+    EXPECT_EQ(Tile(coast, 9, 10) & ~15, tile::kShore);
+
+    const MapResult field = Build({
+        D(1, "size", {{"", "20x20"}}),
+        D(2, "area", {{"at", "5,5"}, {"size", "2x2"}, {"kind", "mud"}}),
+        D(3, "area", {{"at", "15,15"}, {"size", "1x1"}, {"kind", "crater"}}),
+    });
+    EXPECT_EQ(Tile(field, 5, 4), tile::kMudEdgeFirst + 2); // mud to the south: mask 4, the third fringe
+    EXPECT_EQ(tile::kMudEdgeMasks[Tile(field, 7, 6) - tile::kMudEdgeFirst], 8); // mud to the west
+    EXPECT_EQ(Tile(field, 15, 15), tile::kCrater);
+    EXPECT_FALSE(maps::Is_Solid_Tile(tile::kCrater) || maps::Is_Water_Tile(tile::kCrater));
+    // The corner tiles lie in no band the game gives another meaning: free ground between
+    // the water and the fences, never a breakable bottle.
+    for (int t = tile::kWaterCorner; t < tile::kWaterCorner + 8; ++t)
+        EXPECT_TRUE(!maps::Is_Solid_Tile(t) && !maps::Is_Water_Tile(t) && t < tile::kFenceH) << t;
+}
+
 TEST(MapRecipe, BadRecipesFailWithTheLineAndWhy) {
     struct Case {
         std::vector<MapDirective> recipe;
@@ -196,6 +238,8 @@ TEST(MapRecipe, BadRecipesFailWithTheLineAndWhy) {
         {{D(18, "area", {{"at", "2,2"}, {"size", "3x3"}, {"kind", "stone"}, {"floor", "wood"}})},
          "line 18: map area: floor= is for kind=floor"},
         {{D(19, "building", {{"at", "2,2"}, {"size", "6x5"}, {"door_at", "5"}})}, "door_at=5: must be a whole number from 1 to 4"},
+        {{D(20, "polygon", {{"kind", "floor"}, {"corners", "0,0,5,5"}})}, "line 20: map polygon: corners= takes 3 to 16 pairs"},
+        {{D(21, "polygon", {{"kind", "floor"}, {"corners", "0,0,5,5,0,x"}})}, "line 21: map polygon: corners=0,0,5,5,0,x:"},
     };
     for (const Case& c : cases) {
         MapResult m;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/codes.h"
+#include "content/compiler/arrival_view.h"
 
 namespace compiler {
 
@@ -554,6 +555,22 @@ std::vector<Layout_Fault> Unique(const std::vector<Layout_Fault>& in) {
     return out;
 }
 
+// A walk arrival whose view, in some screen mode, holds nothing but open ground: told once
+// per arrival point, for the first such mode.
+void Plain_Arrivals(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    std::vector<int> told;
+    for (const Arrival_View& v : Arrival_Views(f)) {
+        if (!v.Plain() || std::find(told.begin(), told.end(), v.point) != told.end()) continue;
+        told.push_back(v.point);
+        const Screen_Mode& m = Screen_Modes()[v.mode];
+        out.push_back(Layout_Fault{e, s, -1,
+                                   "the view from the arrival point " + std::to_string(v.point) + " at " + Mode_Name(m) +
+                                       " shows only ground (" + std::to_string(v.places) + " of " +
+                                       std::to_string(v.cells) + " cells show a place, " + std::to_string(v.props) +
+                                       " props; dressed is " + std::to_string(kDressedPercent) + " per cent)"});
+    }
+}
+
 } // namespace
 
 // The ammunition count the game writes against item 30's corner (w, z), as wide as one to
@@ -677,13 +694,24 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         v.Gallery_Frame();
         v.Speech_Boxes();
     }
-    if (mode == gmode::walk) v.Arrivals();
+    if (mode == gmode::walk) {
+        v.Arrivals();
+        Plain_Arrivals(episode, scene, s, out);
+    }
     return Unique(out);
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way: none at present.
-    static const std::vector<Pending_Layout> pending = {};
+    // Faults waiting for work under way. The camp of act 1, whose map is being redrawn, still
+    // shows bare ground round some of its arrivals. The other walk maps of act 1 the played story
+    // crosses (the training ground, the convoy road, the cliffs), the later camp and
+    // the farms keep their old ground until their dressing has been played through: a change of
+    // cover changes how the fights go.
+    static const std::vector<Pending_Layout> pending = {
+        {2, 0, "shows only ground"},  {2, 9, "shows only ground"},  {2, 10, "shows only ground"},
+        {2, 11, "shows only ground"}, {3, 1, "shows only ground"},  {3, 4, "shows only ground"},
+        {3, 21, "shows only ground"},
+    };
     return pending;
 }
 

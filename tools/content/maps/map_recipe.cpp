@@ -22,6 +22,10 @@ struct Biome {
     Floor_Kind floor;           // what floors are laid with unless the recipe says
     int flowers = 8, tufts = 12;  // of every 100 cells of open ground: flowers below the first,
                                   // tufts and stones below the second
+    // The water whose cells get corner tiles where they meet a floor across a corner (the
+    // tile set paints its corners in that water); Ground for none: outdoors the shore's own
+    // tiles round the land's corners off.
+    Terrain corner_water = Terrain::Ground;
 };
 
 // The largest side of a walk map (the game's map holds at most 150 x 150 cells).
@@ -36,8 +40,8 @@ constexpr Biome kBiomes[] = {
     {"village", "Data/tiles/village", Terrain::Road, true, Floor_Kind::Wood},
     {"beach", "Data/tiles/beach", Terrain::Road, true, Floor_Kind::Wood},
     {"trench", "Data/tiles/trench", Terrain::Road, false, Floor_Kind::Wood},
-    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete},
-    {"cellar", "Data/tiles/cellar", Terrain::Floor, false, Floor_Kind::Flags},
+    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete, 8, 12, Terrain::DeepWater},
+    {"cellar", "Data/tiles/cellar", Terrain::Floor, false, Floor_Kind::Flags, 8, 12, Terrain::Water},
     // the meadow of the later camp in spring, thick with flowers, and in high summer, dry
     {"meadow", "Data/tiles/meadow", Terrain::Road, true, Floor_Kind::Wood, 17, 24},
     {"summer", "Data/tiles/summer", Terrain::Road, true, Floor_Kind::Wood, 2, 10},
@@ -91,6 +95,9 @@ private:
     std::vector<Terrain> cells_;
     std::vector<uint8_t> inside_; // 1 where the cell lies in a building (interior tile set)
     std::vector<Floor_Kind> floor_; // what the floor of each cell is laid with
+    // The cells the recipe's own anchors name (x, y from the top), wherever the anchor lines
+    // stand: a scattered obstacle keeps clear of them.
+    std::vector<std::pair<int, int>> anchor_cells_;
     Floor_Kind default_floor_ = Floor_Kind::Wood;
     MapResult* out_ = nullptr;
 
@@ -136,6 +143,7 @@ private:
     bool Stamp(const MapDirective& d);
     bool Scatter(const MapDirective& d);
     bool Border(const MapDirective& d);
+    bool Polygon(const MapDirective& d);
 
     void Paint_Rect(int x0, int y0, int x1, int y1, Terrain t);
     void Lay_Floor(int x0, int y0, int x1, int y1, Floor_Kind k);
@@ -202,7 +210,7 @@ constexpr Named_Terrain kTerrainNames[] = {
     {"bottle", Terrain::Bottle},   {"mine", Terrain::Mine},          {"brick", Terrain::WallBrick},
     {"concrete", Terrain::WallConcrete}, {"steel", Terrain::WallSteel}, {"shelves", Terrain::Shelves},
     {"books", Terrain::Books},     {"wine", Terrain::WineRack},       {"guns", Terrain::GunRack},
-    {"rail", Terrain::Rail},       {"mass", Terrain::Mass},
+    {"rail", Terrain::Rail},       {"mass", Terrain::Mass},           {"crater", Terrain::Crater},
 };
 
 bool Builder::Terrain_Arg(const MapDirective& d, Terrain& t, Terrain fallback) {
@@ -424,10 +432,17 @@ bool Builder::Scatter(const MapDirective& d) {
         if (!Box_Fits(a, b, c, e)) return Fail(d, "in=" + in + " reaches outside the map");
         x0 = a, y0 = b, x1 = a + c - 1, y1 = b + e - 1;
     }
+    // What stands at an anchor (a hatch, a door, an exit) has its box cleared when a script
+    // opens or takes it away, tiles and all; so nothing is scattered within two cells of one.
+    auto near_anchor = [&](int x, int y) {
+        for (auto [ax, ay] : anchor_cells_)
+            if (std::abs(x - ax) <= 2 && std::abs(y - ay) <= 2) return true;
+        return false;
+    };
     Rng rng(seed_ * 31 + (uint32_t)d.line);
     for (int k = 0, tries = 0; k < count && tries < count * 20; ++tries) {
         const int x = x0 + rng.Below(x1 - x0 + 1), y = y0 + rng.Below(y1 - y0 + 1);
-        if (At(x, Row(y)) != Terrain::Ground) continue;
+        if (At(x, Row(y)) != Terrain::Ground || near_anchor(x, y)) continue;
         At(x, Row(y)) = t;
         ++k;
     }
@@ -450,6 +465,34 @@ bool Builder::Border(const MapDirective& d) {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x)
             if (x < width || y < width || x >= w_ - width || y >= h_ - width) At(x, Row(y)) = t;
+    return true;
+}
+
+// polygon kind=K corners=X,Y,X,Y,... : the cells whose middles lie inside the polygon (3 to
+// 16 corners, counted on the cells' edges: 0,0 is the upper-left corner of the map, W,H its
+// lower-right) become K. For what no rectangle lays well: a quay or a bank running across
+// the map at a slant, whose cells then step one at a time and take the corner tiles.
+bool Builder::Polygon(const MapDirective& d) {
+    if (!Known_Args(d, {"kind", "corners"})) return false;
+    Terrain t;
+    std::string v;
+    if (!Terrain_Arg(d, t, Terrain::Ground) || !Get(d, "corners", v, true)) return false;
+    const size_t count = (size_t)std::count(v.begin(), v.end(), ',') + 1;
+    if (count % 2 != 0 || count < 6 || count > 32) return Fail(d, "corners= takes 3 to 16 pairs X,Y");
+    std::vector<long long> n;
+    if (std::string why = numbers::Whole_List(v, ',', count, 0, kMaxSide, n); !why.empty())
+        return Fail(d, "corners=" + v + ": " + why);
+    const size_t k = count / 2;
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            bool in = false;
+            for (size_t i = 0, j = k - 1; i < k; j = i++) {
+                const double xi = (double)n[2 * i], yi = (double)n[2 * i + 1], xj = (double)n[2 * j], yj = (double)n[2 * j + 1];
+                if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+            }
+            if (in) At(x, Row(y)) = t;
+        }
     return true;
 }
 
@@ -492,6 +535,7 @@ bool Builder::Feature(const MapDirective& d) {
         if (t == Terrain::Floor) Lay_Floor(x, y, x + aw - 1, y + ah - 1, floor);
         return true;
     }
+    if (d.verb == "polygon") return Polygon(d);
     if (d.verb == "anchor") {
         if (!Known_Args(d, {"at"})) return false;
         auto bare = d.args.find("");
@@ -501,7 +545,7 @@ bool Builder::Feature(const MapDirective& d) {
         return Anchor(d, bare->second, (float)x, (float)y);
     }
     return Fail(d, "unknown map feature (known: biome, size, seed, floor, building, road, path, fence, wall, "
-                   "trench, water, stamp, scatter, border, area, anchor)");
+                   "trench, water, stamp, scatter, border, area, polygon, anchor)");
 }
 
 // The walls and the furniture that stands against them join up with each other.
@@ -536,6 +580,12 @@ int Builder::Tile_Of(int x, int y) const {
         auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
         const int water_sides = mask_of([&](Terrain n) { return !wet(n); }); // bits: sides on water
         if (water_sides) return tile::kShore + water_sides;
+        // Ground beside deep mud is fringed with it, so that a patch of mud has soft edges.
+        if (const int mud_sides = mask_of([](Terrain n) { return n != Terrain::Mud; })) {
+            const int m = mud_sides == 11 || mud_sides == 13 || mud_sides == 14 ? 15 : mud_sides;
+            for (int k = 0; k < 12; ++k)
+                if (tile::kMudEdgeMasks[k] == m) return tile::kMudEdgeFirst + k;
+        }
         if ((int)(h % 100) < biome_->flowers) return tile::kGroundDecorFirst + (int)(h / 100 % 4);
         if ((int)(h % 100) < biome_->tufts) return tile::kGroundDecor2First + (int)(h / 100 % 5);
         if (h % 100 < 62) return (h / 100) % 2 ? 3 : 4;
@@ -549,8 +599,15 @@ int Builder::Tile_Of(int x, int y) const {
         const int r = (int)(h % 4);
         return r == 0 ? tile::kMudDeep : 28 + r; // 16, 29, 30, 31
     }
-    case Terrain::Water: return tile::kWater;
-    case Terrain::DeepWater: return tile::kDeepWater;
+    case Terrain::Water:
+    case Terrain::DeepWater: {
+        if (t == biome_->corner_water) {
+            auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
+            const int corner = tile::Water_Corner(mask_of([&](Terrain n) { return wet(n); }));
+            if (corner >= 0) return tile::kWaterCorner + 2 * corner;
+        }
+        return t == Terrain::Water ? tile::kWater : tile::kDeepWater;
+    }
     case Terrain::Floor: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + (int)(h % 4);
     case Terrain::Door: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + 4;
     case Terrain::WallWood: return tile::kWallWood + joined([](Terrain n) { return Is_Wall(n); });
@@ -575,6 +632,7 @@ int Builder::Tile_Of(int x, int y) const {
     }
     case Terrain::Bottle: return h % 2 ? tile::kBottle : tile::kBottle2;
     case Terrain::Mine: return tile::kMine;
+    case Terrain::Crater: return tile::kCrater;
     }
     return tile::kGroundFirst;
 }
@@ -643,6 +701,14 @@ bool Builder::Run(const std::vector<MapDirective>& recipe, MapResult& out) {
     if (const MapDirective* f = first[3]) {
         auto bare = f->args.find("");
         if (!Floor_Arg(*f, bare == f->args.end() ? "" : bare->second, default_floor_)) return false;
+    }
+    anchor_cells_.clear();
+    for (const MapDirective& d : recipe) {
+        if (d.verb != "anchor") continue;
+        auto at = d.args.find("at");
+        std::vector<long long> n; // a malformed one is reported where the anchor is set
+        if (at != d.args.end() && numbers::Whole_List(at->second, ',', 2, numbers::kIntLo, numbers::kIntHi, n).empty())
+            anchor_cells_.push_back({(int)n[0], (int)n[1]});
     }
     cells_.assign((size_t)w_ * h_, Underground(*biome_) ? Terrain::Floor : Terrain::Ground);
     inside_.assign((size_t)w_ * h_, Underground(*biome_) ? 1 : 0);
