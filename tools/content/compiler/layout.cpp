@@ -704,13 +704,12 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // Faults waiting for work under way. The camp of act 1, whose map is being redrawn, still
     // shows bare ground round some of its arrivals. The other walk maps of act 1 the played story
-    // crosses (the training ground, the convoy road, the cliffs), the later camp and
-    // the farms keep their old ground until their dressing has been played through: a change of
-    // cover changes how the fights go.
+    // crosses (the training ground, the convoy road) keep their old ground until their dressing
+    // has been played through: a change of cover changes how the fights go.
     static const std::vector<Pending_Layout> pending = {
-        {2, 0, "shows only ground"},  {2, 9, "shows only ground"},  {2, 10, "shows only ground"},
-        {2, 11, "shows only ground"}, {3, 1, "shows only ground"},  {3, 4, "shows only ground"},
-        {3, 21, "shows only ground"},
+        {2, 0, "shows only ground"},
+        {3, 1, "shows only ground"},
+        {3, 4, "shows only ground"},
     };
     return pending;
 }
