@@ -708,8 +708,7 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // the farms keep their old ground until their dressing has been played through: a change of
     // cover changes how the fights go.
     static const std::vector<Pending_Layout> pending = {
-        {2, 0, "shows only ground"},  {2, 9, "shows only ground"},  {2, 10, "shows only ground"},
-        {2, 11, "shows only ground"}, {3, 1, "shows only ground"},  {3, 4, "shows only ground"},
+        {2, 9, "shows only ground"},  {2, 10, "shows only ground"}, {2, 11, "shows only ground"},
         {3, 21, "shows only ground"},
     };
     return pending;
