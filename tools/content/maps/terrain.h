@@ -103,6 +103,26 @@ constexpr int kWaterCorner = 484;
 constexpr int Water_Corner(int land_sides) {
     return land_sides == 3 ? 0 : land_sides == 6 ? 1 : land_sides == 12 ? 2 : land_sides == 9 ? 3 : -1;
 }
+// Water cells along a bank that steps two cells at a time (one cell across for every two
+// along it: a shallow slant, whose steps run two cells east or west, or a steep one, whose
+// steps run two cells north or south): the bank runs straight from one step's corner to the
+// next through the middle of the side the two cells share, so that the pair reads as one
+// line. The near cell of a step is the one with land on two sides (the corner of
+// Water_Corner), the far cell the next one along the step. Still water, free ground to the
+// game as the corner tiles are.
+constexpr int kWaterSlopeShallow = 325; // + 2 * corner + (far ? 1 : 0): 325..332
+constexpr int kWaterSlopeSteep = 341;   // the same: 341..348
+constexpr int Water_Slope(int corner, bool steep, bool far) {
+    return (steep ? kWaterSlopeSteep : kWaterSlopeShallow) + 2 * corner + (far ? 1 : 0);
+}
+// The corner, slant and cell of slope tile t; false for another tile.
+constexpr bool Is_Water_Slope(int t, int& corner, bool& steep, bool& far) {
+    const bool shallow = t >= kWaterSlopeShallow && t < kWaterSlopeShallow + 8;
+    if (!shallow && !(t >= kWaterSlopeSteep && t < kWaterSlopeSteep + 8)) return false;
+    const int k = t - (shallow ? kWaterSlopeShallow : kWaterSlopeSteep);
+    corner = k / 2, steep = !shallow, far = k % 2 == 1;
+    return true;
+}
 constexpr int kFenceH = 496, kFenceV = 498, kFencePost = 500;
 constexpr int kBottle = 502, kBottle2 = 504;
 } // namespace tile
