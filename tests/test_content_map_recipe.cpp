@@ -163,8 +163,13 @@ TEST(MapRecipe, TheSeedAloneDecidesTheMap) {
     int rocks = 0;
     for (int t : a.map.tiles) rocks += t >= maps::tile::kRockFirst && t <= maps::tile::kRockLast;
     EXPECT_EQ(rocks, 30); // all on open ground, none under the sea laid before them
-    // The sea fills the bottom rows; its shore anchor stands on dry land.
+    // The sea fills the bottom rows; its shore anchor stands on dry land. Its deep water ends
+    // on one straight line out at sea, whatever the coast does.
     EXPECT_TRUE(maps::Is_Water_Tile(Tile(a, 25, 49)));
+    for (int x = 0; x < 50; ++x) {
+        EXPECT_EQ(Tile(a, x, 46), maps::tile::kDeepWater) << x;
+        EXPECT_EQ(Tile(a, x, 45), maps::tile::kWater) << x;
+    }
     const auto [col, row] = Cell(a, a.anchors.at("sea.shore"));
     const int t = a.map.tiles[(size_t)col + (size_t)row * 50];
     EXPECT_FALSE(maps::Is_Water_Tile(t) || maps::Is_Solid_Tile(t)) << t;

@@ -341,7 +341,9 @@ bool Builder::Water(const MapDirective& d) {
                 if (edge == "s") x = a, y = h_ - 1 - k;
                 if (edge == "w") x = k, y = a;
                 if (edge == "e") x = w_ - 1 - k, y = a;
-                if (Inside(x, y)) At(x, Row(y)) = k < reach - 3 ? Terrain::DeepWater : Terrain::Water;
+                // The deep water begins at one distance from the map's edge all along, so that
+                // its line runs straight out at sea rather than in square steps with the coast.
+                if (Inside(x, y)) At(x, Row(y)) = k < depth - 4 ? Terrain::DeepWater : Terrain::Water;
             }
         }
         if (name.empty()) return true;
