@@ -149,6 +149,7 @@ private:
     void Lay_Floor(int x0, int y0, int x1, int y1, Floor_Kind k);
     int Tile_Of(int x, int y) const;
     bool Wet(int x, int y) const;
+    int Land_Sides(int x, int y) const;
     int Slope_Step(int x, int y, int& far_x, int& far_y) const;
     int Water_Tile_Of(int x, int y) const;
     void Finish();
@@ -647,6 +648,11 @@ bool Builder::Wet(int x, int y) const {
     return t == Terrain::Water || t == Terrain::DeepWater;
 }
 
+// The sides of cell x, y that border on land: north 1, east 2, south 4, west 8.
+int Builder::Land_Sides(int x, int y) const {
+    return (Wet(x, y + 1) ? 0 : 1) | (Wet(x + 1, y) ? 0 : 2) | (Wet(x, y - 1) ? 0 : 4) | (Wet(x - 1, y) ? 0 : 8);
+}
+
 // A water cell of the corner kind with land on two sides that meet (the near cell of a step
 // of the bank) whose step runs on for exactly one more cell, across the land on one side
 // (shallow) or along it (steep), before the bank steps again: the slant (0 shallow, 1 steep)
@@ -654,11 +660,7 @@ bool Builder::Wet(int x, int y) const {
 // square corner, or both ways at once).
 int Builder::Slope_Step(int x, int y, int& far_x, int& far_y) const {
     if (!Inside(x, y) || cells_[(size_t)y * w_ + x] != biome_->corner_water) return -1;
-    int land = 0;
-    if (!Wet(x, y + 1)) land |= 1;
-    if (!Wet(x + 1, y)) land |= 2;
-    if (!Wet(x, y - 1)) land |= 4;
-    if (!Wet(x - 1, y)) land |= 8;
+    const int land = Land_Sides(x, y);
     if (tile::Water_Corner(land) < 0) return -1;
     // P: toward the land east or west; Q: toward the land north or south (y up).
     const int px = land & 2 ? 1 : -1, qy = land & 1 ? 1 : -1;
@@ -683,11 +685,7 @@ int Builder::Water_Tile_Of(int x, int y) const {
     const Terrain t = cells_[(size_t)y * w_ + x];
     const int plain = t == Terrain::Water ? tile::kWater : tile::kDeepWater;
     if (t != biome_->corner_water) return plain;
-    int land = 0;
-    if (!Wet(x, y + 1)) land |= 1;
-    if (!Wet(x + 1, y)) land |= 2;
-    if (!Wet(x, y - 1)) land |= 4;
-    if (!Wet(x - 1, y)) land |= 8;
+    const int land = Land_Sides(x, y);
     int fx = 0, fy = 0;
     if (const int corner = tile::Water_Corner(land); corner >= 0) {
         const int slant = Slope_Step(x, y, fx, fy);
@@ -700,12 +698,7 @@ int Builder::Water_Tile_Of(int x, int y) const {
             const int nx = across ? x + side : x, ny = across ? y : y + side;
             const int slant = Slope_Step(nx, ny, fx, fy);
             if (slant >= 0 && fx == x && fy == y) {
-                int near_land = 0;
-                if (!Wet(nx, ny + 1)) near_land |= 1;
-                if (!Wet(nx + 1, ny)) near_land |= 2;
-                if (!Wet(nx, ny - 1)) near_land |= 4;
-                if (!Wet(nx - 1, ny)) near_land |= 8;
-                return tile::Water_Slope(tile::Water_Corner(near_land), slant == 1, true);
+                return tile::Water_Slope(tile::Water_Corner(Land_Sides(nx, ny)), slant == 1, true);
             }
         }
     }

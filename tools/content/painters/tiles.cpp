@@ -347,8 +347,10 @@ Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
             // the middle of the side the two share (shallow: the east side of the near cell,
             // steep: its top, as the south-west corner has them).
             const float h = T / 2.0f;
-            if (!steep) return far ? Bank_Pixel(p, tx, corner, 0, 0, h, T, T, xi, yi) : Bank_Pixel(p, tx, corner, 0, 0, 0, T, h, xi, yi);
-            return far ? Bank_Pixel(p, tx, corner, 0, 0, 0, h, T, xi, yi) : Bank_Pixel(p, tx, corner, 0, h, 0, T, T, xi, yi);
+            if (!steep) return far ? Bank_Pixel(p, tx, corner, 0, 0, h, T, T, xi, yi)
+                                   : Bank_Pixel(p, tx, corner, 0, 0, 0, T, h, xi, yi);
+            return far ? Bank_Pixel(p, tx, corner, 0, 0, 0, h, T, xi, yi)
+                       : Bank_Pixel(p, tx, corner, 0, h, 0, T, T, xi, yi);
         }
     }
     if (t == tile::kWater || t == tile::kWater + 1) return tx.water[t - tile::kWater][yi][xi];
