@@ -224,18 +224,24 @@ TEST(MapRecipe, SlantedEdgesMudAndShellHoles) {
     const MapResult north = slant("0,0,20,0,20,10");
     EXPECT_EQ(Tile(north, 8, 4), tile::Water_Slope(0, false, false));
     EXPECT_EQ(Tile(north, 7, 4), tile::Water_Slope(0, false, true));
+    int slopes = 0;
     for (int t = 0; t < 512; ++t) {
         int corner = 0;
         bool is_steep = false, far = false;
         if (!tile::Is_Water_Slope(t, corner, is_steep, far)) continue;
+        ++slopes;
         EXPECT_EQ(tile::Water_Slope(corner, is_steep, far), t);
-        EXPECT_TRUE(!maps::Is_Solid_Tile(t) && !maps::Is_Water_Tile(t)) << t;
+        // The near cell, mostly bank, is free ground; the far one, mostly water, is not walked on.
+        EXPECT_EQ(maps::Is_Solid_Tile(t), far) << t;
+        EXPECT_FALSE(maps::Is_Water_Tile(t)) << t;
         EXPECT_FALSE(t >= 389 && t <= 459) << t; // the road band and the laboratories' swapped tiles
+        EXPECT_FALSE(t == tile::kMine || t == 78 || (t >= tile::kRockFirst && t <= tile::kRockLast)) << t;
         for (int k = 0; k < tile::kFloorKinds; ++k) {
             const int base = tile::Floor_Base((maps::Floor_Kind)k);
             EXPECT_FALSE(t >= base && t <= base + 4) << t;
         }
     }
+    EXPECT_EQ(slopes, 16); // four corners, two slants, near and far
     const MapResult coast = quay("beach");
     EXPECT_EQ(Tile(coast, 10, 10), tile::kDeepWater);
     EXPECT_EQ(Tile(coast, 9, 10) & ~15, tile::kShore);
