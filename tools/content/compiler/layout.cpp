@@ -702,15 +702,8 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way. The camp of act 1, whose map is being redrawn, still
-    // shows bare ground round some of its arrivals. The other walk maps of act 1 the played story
-    // crosses (the training ground, the convoy road) keep their old ground until their dressing
-    // has been played through: a change of cover changes how the fights go.
-    static const std::vector<Pending_Layout> pending = {
-        {2, 0, "shows only ground"},
-        {3, 1, "shows only ground"},
-        {3, 4, "shows only ground"},
-    };
+    // Faults waiting for work under way, by scene and topic: none at present.
+    static const std::vector<Pending_Layout> pending = {};
     return pending;
 }
 

@@ -148,6 +148,10 @@ private:
     void Paint_Rect(int x0, int y0, int x1, int y1, Terrain t);
     void Lay_Floor(int x0, int y0, int x1, int y1, Floor_Kind k);
     int Tile_Of(int x, int y) const;
+    bool Wet(int x, int y) const;
+    int Land_Sides(int x, int y) const;
+    int Slope_Step(int x, int y, int& far_x, int& far_y) const;
+    int Water_Tile_Of(int x, int y) const;
     void Finish();
 };
 
@@ -314,7 +318,7 @@ bool Builder::Line(const MapDirective& d, Terrain t, int width) {
     return Anchor(d, name + ".start", (float)x0, (float)y0) && Anchor(d, name + ".end", (float)x1, (float)y1);
 }
 
-// water at=X,Y size=WxH [name=N]: a pond filling the ellipse in that box, deep in its middle;
+// water at=X,Y size=WxH [name=N]: a pond filling the ellipse in that box (outdoors deep in its middle);
 // water edge=n|s|e|w depth=D [name=N]: the sea along one side of the map, with a ragged coast.
 // Anchors N.centre, and for the sea N.shore (the middle of the coast, on land).
 bool Builder::Water(const MapDirective& d) {
@@ -338,7 +342,9 @@ bool Builder::Water(const MapDirective& d) {
                 if (edge == "s") x = a, y = h_ - 1 - k;
                 if (edge == "w") x = k, y = a;
                 if (edge == "e") x = w_ - 1 - k, y = a;
-                if (Inside(x, y)) At(x, Row(y)) = k < reach - 3 ? Terrain::DeepWater : Terrain::Water;
+                // The deep water begins at one distance from the map's edge all along, so that
+                // its line runs straight out at sea rather than in square steps with the coast.
+                if (Inside(x, y)) At(x, Row(y)) = k < depth - 4 ? Terrain::DeepWater : Terrain::Water;
             }
         }
         if (name.empty()) return true;
@@ -360,7 +366,12 @@ bool Builder::Water(const MapDirective& d) {
     for (int yy = y; yy < y + ph; ++yy)
         for (int xx = x; xx < x + pw; ++xx) {
             const float ex = (xx - cx) / rx, ey = (yy - cy) / ry, r2 = ex * ex + ey * ey;
-            if (r2 <= 1.0f) At(xx, Row(yy)) = r2 < 0.35f && pw > 5 && ph > 5 ? Terrain::DeepWater : Terrain::Water;
+            if (r2 > 1.0f) continue;
+            // Underground a pond is all of the water whose edge meets the floor on diagonals
+            // (a deep middle of the other kind would show as a square patch); outdoors it is
+            // deep in its middle.
+            if (Underground(*biome_)) At(xx, Row(yy)) = biome_->corner_water;
+            else At(xx, Row(yy)) = r2 < 0.35f && pw > 5 && ph > 5 ? Terrain::DeepWater : Terrain::Water;
         }
     if (name.empty()) return true;
     return Anchor(d, name + ".centre", cx, cy);
@@ -600,14 +611,7 @@ int Builder::Tile_Of(int x, int y) const {
         return r == 0 ? tile::kMudDeep : 28 + r; // 16, 29, 30, 31
     }
     case Terrain::Water:
-    case Terrain::DeepWater: {
-        if (t == biome_->corner_water) {
-            auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
-            const int corner = tile::Water_Corner(mask_of([&](Terrain n) { return wet(n); }));
-            if (corner >= 0) return tile::kWaterCorner + 2 * corner;
-        }
-        return t == Terrain::Water ? tile::kWater : tile::kDeepWater;
-    }
+    case Terrain::DeepWater: return Water_Tile_Of(x, y);
     case Terrain::Floor: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + (int)(h % 4);
     case Terrain::Door: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + 4;
     case Terrain::WallWood: return tile::kWallWood + joined([](Terrain n) { return Is_Wall(n); });
@@ -635,6 +639,70 @@ int Builder::Tile_Of(int x, int y) const {
     case Terrain::Crater: return tile::kCrater;
     }
     return tile::kGroundFirst;
+}
+
+// Water and deep water, and the cells beyond the map's edge (the water runs on under it).
+bool Builder::Wet(int x, int y) const {
+    if (!Inside(x, y)) return true;
+    const Terrain t = cells_[(size_t)y * w_ + x];
+    return t == Terrain::Water || t == Terrain::DeepWater;
+}
+
+// The sides of cell x, y that border on land: north 1, east 2, south 4, west 8.
+int Builder::Land_Sides(int x, int y) const {
+    return (Wet(x, y + 1) ? 0 : 1) | (Wet(x + 1, y) ? 0 : 2) | (Wet(x, y - 1) ? 0 : 4) | (Wet(x - 1, y) ? 0 : 8);
+}
+
+// A water cell of the corner kind with land on two sides that meet (the near cell of a step
+// of the bank) whose step runs on for exactly one more cell, across the land on one side
+// (shallow) or along it (steep), before the bank steps again: the slant (0 shallow, 1 steep)
+// and the far cell; -1 for a corner that does not step two at a time (a one-cell step, a
+// square corner, or both ways at once).
+int Builder::Slope_Step(int x, int y, int& far_x, int& far_y) const {
+    if (!Inside(x, y) || cells_[(size_t)y * w_ + x] != biome_->corner_water) return -1;
+    const int land = Land_Sides(x, y);
+    if (tile::Water_Corner(land) < 0) return -1;
+    // P: toward the land east or west; Q: toward the land north or south (y up).
+    const int px = land & 2 ? 1 : -1, qy = land & 1 ? 1 : -1;
+    auto corner_water = [&](int xx, int yy) {
+        return Inside(xx, yy) && cells_[(size_t)yy * w_ + xx] == biome_->corner_water;
+    };
+    // Shallow: the cell beyond (away from P) has land on the Q side only, the one after it none.
+    const int ex = x - px, ex2 = x - 2 * px;
+    const bool shallow =
+        corner_water(ex, y) && !Wet(ex, y + qy) && Wet(ex, y - qy) && Wet(ex2, y) && Wet(ex2, y + qy);
+    // Steep: the cell beyond (away from Q) has land on the P side only, the one after it none.
+    const int ny = y - qy, ny2 = y - 2 * qy;
+    const bool steep =
+        corner_water(x, ny) && !Wet(x + px, ny) && Wet(x - px, ny) && Wet(x, ny2) && Wet(x + px, ny2);
+    if (shallow == steep) return -1;
+    far_x = shallow ? ex : x;
+    far_y = shallow ? y : ny;
+    return shallow ? 0 : 1;
+}
+
+int Builder::Water_Tile_Of(int x, int y) const {
+    const Terrain t = cells_[(size_t)y * w_ + x];
+    const int plain = t == Terrain::Water ? tile::kWater : tile::kDeepWater;
+    if (t != biome_->corner_water) return plain;
+    const int land = Land_Sides(x, y);
+    int fx = 0, fy = 0;
+    if (const int corner = tile::Water_Corner(land); corner >= 0) {
+        const int slant = Slope_Step(x, y, fx, fy);
+        return slant < 0 ? tile::kWaterCorner + 2 * corner : tile::Water_Slope(corner, slant == 1, false);
+    }
+    // The far cell of a step: its near cell lies beside it along the land's side.
+    if (land == 1 || land == 4 || land == 2 || land == 8) {
+        const bool across = land == 1 || land == 4; // land north or south: the step runs east or west
+        for (int side = -1; side <= 1; side += 2) {
+            const int nx = across ? x + side : x, ny = across ? y : y + side;
+            const int slant = Slope_Step(nx, ny, fx, fy);
+            if (slant >= 0 && fx == x && fy == y) {
+                return tile::Water_Slope(tile::Water_Corner(Land_Sides(nx, ny)), slant == 1, true);
+            }
+        }
+    }
+    return plain;
 }
 
 void Builder::Finish() {

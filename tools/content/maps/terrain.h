@@ -103,6 +103,31 @@ constexpr int kWaterCorner = 484;
 constexpr int Water_Corner(int land_sides) {
     return land_sides == 3 ? 0 : land_sides == 6 ? 1 : land_sides == 12 ? 2 : land_sides == 9 ? 3 : -1;
 }
+// Water cells along a bank that steps two cells at a time (one cell across for every two
+// along it: a shallow slant, whose steps run two cells east or west, or a steep one, whose
+// steps run two cells north or south): the bank runs straight from one step's corner to the
+// next through the middle of the side the two cells share, so that the pair reads as one
+// line. The near cell of a step is the one with land on two sides (the corner of
+// Water_Corner), three quarters bank: free ground, as the corner tiles are. The far cell, the
+// next one along the step, is three quarters water: solid (shoot-through), so that no one
+// walks on its water, as no one walks into the water beside it.
+constexpr int kWaterSlopeShallow = 325, kWaterSlopeSteep = 341; // near cells: + corner
+constexpr int kWaterSlopeShallowFar = 64, kWaterSlopeSteepFar = 68; // far cells: + corner
+constexpr int Water_Slope(int corner, bool steep, bool far) {
+    if (far) return (steep ? kWaterSlopeSteepFar : kWaterSlopeShallowFar) + corner;
+    return (steep ? kWaterSlopeSteep : kWaterSlopeShallow) + corner;
+}
+// The corner, slant and cell of slope tile t; false for another tile.
+constexpr bool Is_Water_Slope(int t, int& corner, bool& steep, bool& far) {
+    for (int base : {kWaterSlopeShallow, kWaterSlopeSteep, kWaterSlopeShallowFar, kWaterSlopeSteepFar})
+        if (t >= base && t < base + 4) {
+            corner = t - base;
+            steep = base == kWaterSlopeSteep || base == kWaterSlopeSteepFar;
+            far = base == kWaterSlopeShallowFar || base == kWaterSlopeSteepFar;
+            return true;
+        }
+    return false;
+}
 constexpr int kFenceH = 496, kFenceV = 498, kFencePost = 500;
 constexpr int kBottle = 502, kBottle2 = 504;
 } // namespace tile

@@ -278,6 +278,29 @@ struct Textures {
     }
 };
 
+// A water tile with a bank whose edge runs straight from (ax, ay) to (bx, by) (pixels, y down,
+// as the tile of the south-west corner has it: the bank on the side of the lower-left
+// corner); the other corners mirror it. The bank is the set's floor with a lit coping, foam
+// lies along the water's side, and the edge wavers a little between its ends, which stay
+// where the next tile's edge begins.
+Col Bank_Pixel(const Tile_Palette& p, const Textures& tx, int corner, int frame, float ax, float ay, float bx, float by,
+               int xi, int yi) {
+    float cx = xi + 0.5f, cy = yi + 0.5f;
+    if (corner == 0 || corner == 1) cx = T - cx; // the land east
+    if (corner == 0 || corner == 3) cy = T - cy; // the land north
+    const float dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+    const float across = ((cy - ay) * dx - (cx - ax) * dy) / len; // above 0 on the bank's side
+    const float along = std::clamp(((cx - ax) * dx + (cy - ay) * dy) / (len * len), 0.0f, 1.0f);
+    const float d = across + 2.0f * (Noise(along * len * 0.7f + 64, 5, 8, 101) - 0.5f) * std::sin(3.14159f * along);
+    const Col wet = (tx.deep_corners ? tx.deep : tx.water)[frame][yi][xi];
+    Col bank = tx.ground[yi][xi];
+    Floor_Pixel(p, tx.bank_floor, (float)xi, (float)yi, bank);
+    if (d > 0 && d < 2.5f) bank = Scale(bank, 1.25f); // the edge's coping
+    Col c = Lerp(wet, bank, std::clamp(d + 0.5f, 0.0f, 1.0f));
+    if (d > -2.5f && d < 0) c = Lerp(c, Col{235, 240, 235}, 0.45f * (1 + d / 2.5f)); // foam at the edge
+    return c;
+}
+
 // The per-pixel picture of a tile, before shapes are drawn over it.
 Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
     const float x = (float)xi, y = (float)yi;
@@ -312,19 +335,23 @@ Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
     }
     if (Col f; Floor_Pixel(p, t, x, y, f)) return f;
     if (t >= tile::kWaterCorner && t < tile::kWaterCorner + 8) {
-        // Signed distance in pixels from the cell's diagonal, above 0 on the bank's side.
+        // The cell's diagonal, the bank toward the corner.
         const int corner = (t - tile::kWaterCorner) / 2, frame = (t - tile::kWaterCorner) % 2;
-        const float cx = x + 0.5f, cy = y + 0.5f;
-        const float across = corner == 0 ? cx - cy : corner == 1 ? cx + cy - T : corner == 2 ? cy - cx : T - cx - cy;
-        const float along = corner == 0 || corner == 2 ? cx + cy : cx - cy;
-        const float d = across / 1.41421f + 2.0f * (Noise(along * 0.7f + 64, 5, 8, 101) - 0.5f);
-        const Col wet = (tx.deep_corners ? tx.deep : tx.water)[frame][yi][xi];
-        Col bank = g;
-        Floor_Pixel(p, tx.bank_floor, x, y, bank);
-        if (d > 0 && d < 2.5f) bank = Scale(bank, 1.25f); // the edge's coping
-        Col c = Lerp(wet, bank, std::clamp(d + 0.5f, 0.0f, 1.0f));
-        if (d > -2.5f && d < 0) c = Lerp(c, Col{235, 240, 235}, 0.45f * (1 + d / 2.5f)); // foam at the edge
-        return c;
+        return Bank_Pixel(p, tx, corner, frame, 0, 0, T, T, xi, yi);
+    }
+    {
+        int corner = 0;
+        bool steep = false, far = false;
+        if (tile::Is_Water_Slope(t, corner, steep, far)) {
+            // One of the two cells a bank crosses from one step's corner to the next: through
+            // the middle of the side the two share (shallow: the east side of the near cell,
+            // steep: its top, as the south-west corner has them).
+            const float h = T / 2.0f;
+            if (!steep) return far ? Bank_Pixel(p, tx, corner, 0, 0, h, T, T, xi, yi)
+                                   : Bank_Pixel(p, tx, corner, 0, 0, 0, T, h, xi, yi);
+            return far ? Bank_Pixel(p, tx, corner, 0, 0, 0, h, T, xi, yi)
+                       : Bank_Pixel(p, tx, corner, 0, h, 0, T, T, xi, yi);
+        }
     }
     if (t == tile::kWater || t == tile::kWater + 1) return tx.water[t - tile::kWater][yi][xi];
     if (t == tile::kDeepWater || t == tile::kDeepWater + 1) return tx.deep[t - tile::kDeepWater][yi][xi];
