@@ -89,13 +89,18 @@ protected:
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries = 4) {
         for (int k = 0; k < tries && !done(); ++k) {
             ASSERT_TRUE(Back_To_Camp()) << "not back in the camp" << Where();
-            if (sprite[p1_id].score < PLY_VITALITY * 3 / 4) Sleep_In_Tent();
+            Spend_Points();
             if (HasFatalFailure()) return;
-            if (Rounds_For({9, 10}, 13) < kFewRounds && current_gold != -1 && player_inv_value[current_gold] >= 50) {
+            if (sprite[p1_id].score < PLY_VITALITY) Sleep_In_Tent();
+            if (HasFatalFailure()) return;
+            if (Wants_Shotgun() || (Slot_Holding({33, 34, 35}) != -1 && Shells() < 20 && Gold() >= 75) ||
+                (Rounds_For({9, 10}, 13) < kFewRounds && Gold() >= 50)) {
                 Restock();
                 if (HasFatalFailure()) return;
             }
-            Trace("%s: attempt %d", what, k + 1);
+            Trace("%s: attempt %d (health %d of %d, gold %d, pistol rounds %d, shotgun %d with %d shells, grenades %d)",
+                  what, k + 1, sprite[p1_id].score, PLY_VITALITY, Gold(), Rounds_For({9, 10}, 13),
+                  Slot_Holding({33, 34, 35}) != -1, Shells(), Grenades());
             leg();
             if (HasFatalFailure()) return;
         }
@@ -103,7 +108,25 @@ protected:
     }
 
     static constexpr int kFewRounds = 60;
-    // At the trader's: a box of rounds for the pistol, and back into the camp.
+    static int Gold() { return current_gold != -1 ? player_inv_value[current_gold] : 0; }
+    static int Grenades() {
+        const int g = Slot_Holding({29, 30});
+        return g != -1 ? player_inv_value[g] : 0;
+    }
+    // The points of a rank won go on his health (more life) on the perk page (Tab).
+    void Spend_Points() {
+        if (level_up_points <= 0) return;
+        Tap(platform::VK_TAB);
+        ASSERT_TRUE(Run_Until([] { return Perk_Page_Opened(); }, 3000)) << "the perk page did not open" << Where();
+        Spend_Perks_And_Return();
+        ASSERT_TRUE(In(2, 3) && p1_id != -1) << "not back from the perk page" << Where();
+        Trace("perks spent: heart %d, regeneration %d, life %d", st_heart, st_regen, PLY_VITALITY);
+    }
+    // With the pistol his only gun, the trader's shotgun (it fells a man in two shots where
+    // the pistol takes six; it comes with a box of shells) once his gold buys it.
+    static bool Wants_Shotgun() { return Slot_Holding({6, 7, 33, 34, 35, 38, 39}) == -1 && Gold() >= Shop_Buy_Price(2); }
+    // At the trader's: a shotgun and its shells when he has no gun but the pistol, rounds for
+    // the pistol when short of them, and back into the camp.
     // Through the trader's greeting into his shop.
     void Open_Trader_Shop() {
         const int trader = Object_Of_Kind(OBJ_DODGYDAN);
@@ -116,8 +139,11 @@ protected:
     void Restock() {
         Open_Trader_Shop();
         if (HasFatalFailure()) return;
-        Buy_In_Shop(9); // Handgun Ammo, 50 rounds
-        Trace("restocked: pistol rounds %d", Rounds_For({9, 10}, 13));
+        if (Wants_Shotgun()) Buy_In_Shop(2); // the Farmers Shotgun
+        if (Slot_Holding({33, 34, 35}) != -1 && Shells() < 20 && Gold() >= 75) Buy_In_Shop(10); // Shotgun Shells
+        if (Rounds_For({9, 10}, 13) < kFewRounds && Gold() >= 50) Buy_In_Shop(9); // Handgun Ammo, 50 rounds
+        Trace("restocked: pistol rounds %d, shotgun %d with %d shells, gold %d", Rounds_For({9, 10}, 13),
+              Slot_Holding({33, 34, 35}) != -1, Shells(), Gold());
         Leave_Shop();
         ASSERT_TRUE(Arrive_In(2, 3)) << Where();
     }

@@ -447,6 +447,21 @@ protected:
         return opened();
     }
 
+    // The perk page, opened by the HUD's flashing rank button after a rank up: the points
+    // spent on the heart chain (more life, then regeneration), then back to the game.
+    static bool Perk_Page_Opened() { return episode == 1 && scene == 141; }
+    static void Spend_Perks_And_Return() {
+        if (!Perk_Page_Opened()) return;
+        Run_Until([] { return In(1, 141) && fade >= 1.0f; }, 5000);
+        Run(300);
+        for (int k = 0; k < 6 && level_up_points > 0; ++k) {
+            Click_Sprite(st_heart < 3 ? 6 : 9);
+            Run(200);
+        }
+        Click_Sprite(1); // "Return^to_game"
+        Run_Until([] { return game_mode == MODE_WALK && fade >= 1.0f && p1_id != -1 && !next_scene; }, 10000);
+    }
+
     // The object of kind `kind` (its `sector_action`); -1 none.
     static int Object_Of_Kind(int kind) {
         for (int i = 0; i < no_sprites; ++i)
