@@ -82,6 +82,19 @@ protected:
     }
     // From the camp to the village, by the farm track and the roadway.
     bool To_Village() { return Go(LVL_TRANS_FORK, 2, 4) && Go(LVL_TRANS_VILLAGE, 2, 2); }
+    // In the village with too little health left to go on: back out by the road he came in
+    // by, past the men rather than at them, to rest in the camp (the men he brought down stay
+    // down).
+    void Fall_Back_From_Village() {
+        fall_back_below = 0;
+        if (p1_id == -1 || !In(2, 2) || Requested()) return;
+        Trace("too hurt (%d of %d): back to the camp to rest", sprite[p1_id].score, PLY_VITALITY);
+        defend_on_walks = false;
+        Go(LVL_TRANS_FORK1, 2, 4);
+        defend_on_walks = true;
+    }
+    // The health below which he falls back from the village's men.
+    static int Fall_Back_Health() { return PLY_VITALITY * 2 / 5; }
     // Plays `leg` from the camp until `done` holds: a player who falls on the way wakes in his
     // tent with full health and sets out again. Before each try he rests when hurt and, short
     // of rounds for his pistol, buys a box of them at the trader's while his gold lasts (the
@@ -213,7 +226,11 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
         Shot("act2_village");
         const int nun = Object_Of_Kind(OBJ_NUN);
         ASSERT_NE(nun, -1) << "the nun is not at the church" << Where();
-        if (Use_Object(nun)) Arrive_In(2, 2);
+        fall_back_below = Fall_Back_Health();
+        const bool met = !Too_Hurt() && Use_Object(nun);
+        fall_back_below = 0;
+        if (met) Arrive_In(2, 2);
+        else if (main_mission[7] != 1) Fall_Back_From_Village();
     }, "the nun's errand", 8);
     if (HasFatalFailure()) return;
     EXPECT_EQ(global_objects[33], 1);
@@ -231,12 +248,18 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
     Until([] { return main_mission[8] == 1 || main_mission[8] == 3; }, [&] {
         if (!To_Village()) return;
         // The nearest gun still standing, one after another.
-        for (int n = 0; n < 4 && p1_id != -1 && In(2, 2); ++n) {
+        fall_back_below = Fall_Back_Health();
+        for (int n = 0; n < 4 && p1_id != -1 && In(2, 2) && !Too_Hurt(); ++n) {
             int next = -1;
             for (int g : {10, 336, 337, 338})
                 if (sprite[g].score > 0 && (next == -1 || Gap_To(g) < Gap_To(next))) next = g;
             if (next == -1 || !Blow_Up(next)) break;
         }
+        if (Too_Hurt() && main_mission[8] == 2) {
+            Fall_Back_From_Village();
+            return;
+        }
+        fall_back_below = 0;
         Arrive_In(2, 2); // the picture of the mission's end, and back
     }, "the revenge on the guns", 14);
     if (HasFatalFailure()) return;
