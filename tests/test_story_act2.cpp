@@ -247,14 +247,20 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
     ASSERT_EQ(main_mission[8], 2) << "the revenge was not given";
     Until([] { return main_mission[8] == 1 || main_mission[8] == 3; }, [&] {
         if (!To_Village()) return;
-        // The nearest gun still standing, one after another.
+        // The nearest gun still standing, one after another; the grenades beyond one for each
+        // gun still standing go on bunches of the men on the way (they come again each time
+        // he comes into the village).
         fall_back_below = Fall_Back_Health();
+        grenades_at_bunches = true;
         for (int n = 0; n < 4 && p1_id != -1 && In(2, 2) && !Too_Hurt(); ++n) {
+            grenades_kept = 0;
+            for (int g : {10, 336, 337, 338}) grenades_kept += sprite[g].score > 0;
             int next = -1;
             for (int g : {10, 336, 337, 338})
                 if (sprite[g].score > 0 && (next == -1 || Gap_To(g) < Gap_To(next))) next = g;
             if (next == -1 || !Blow_Up(next)) break;
         }
+        grenades_at_bunches = false, grenades_kept = 1;
         if (Too_Hurt() && main_mission[8] == 2) {
             Fall_Back_From_Village();
             return;

@@ -461,12 +461,14 @@ protected:
         Run_Until([] { return !reloading; }, 3500);
     }
     // Set while the grenades may go on men: a bunch of them (two or more together) still
-    // beyond the reach of their guns gets one before the shooting starts; the last grenade is
-    // kept for what lies ahead.
+    // beyond the reach of their guns gets one before the shooting starts.
     static inline bool grenades_at_bunches = false;
+    // The grenades kept back for what lies ahead (the guns still standing, say).
+    static inline int grenades_kept = 1;
     static void Grenade_At_Bunch(int e) {
         const int grenades = Slot_Holding({29, 30});
-        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] < 2 || Gap_To(e) < 0.55f || Gap_To(e) > 1.1f)
+        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] <= grenades_kept || Gap_To(e) < 0.55f ||
+            Gap_To(e) > 1.1f)
             return;
         int bunch = 0;
         for (int i = 0; i < no_sprites; ++i)
