@@ -8,7 +8,9 @@
 #include <string>
 
 #include "common/codes.h"
+#include "tools/content/compiler/arrival_view.h"
 #include "tools/content/compiler/layout.h"
+#include "tools/content/maps/terrain.h"
 #include "tools/content/writers/scene_kit.h"
 
 namespace {
@@ -246,6 +248,7 @@ TEST(Layout_Check, NoArrivalUnderAProp) {
     s.header.game_mode = gmode::walk;
     s.has_map = true;
     s.map.width = s.map.height = 40;
+    s.map.tiles.assign(1600, maps::tile::kWater); // a view that shows a place
     s.textures = {{0, "Data/sky"}};
     writers::Point arrival;
     arrival.c1 = CAM_P1;
@@ -270,6 +273,57 @@ TEST(Layout_Check, NoArrivalUnderAProp) {
     s.objects[0].grab_switch = 1;
     s.objects[0].sector_action = 1;
     EXPECT_NE(Faults(3, 200, s).find("object 0: the arrival point 0"), std::string::npos) << Faults(3, 200, s);
+}
+
+// A walk arrival must show some of the scene's places, not only open ground and a path:
+// told with the arrival, the screen mode and what the view holds. The camera is kept on the
+// map, so an arrival in a corner sees what lies inward of it; props count by the cells they
+// cover; underground, the map's own floor is ground and another floor a place.
+TEST(Layout_Check, AnArrivalShowsMoreThanGround) {
+    namespace tile = maps::tile;
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 60;
+    s.textures = {{0, "Data/sky"}};
+    auto at = [&](int c, int r) -> int& { return s.map.tiles[(size_t)c + (size_t)r * 60]; };
+    s.map.tiles.assign(3600, 3); // plain ground
+    for (int r = 0; r < 60; ++r) at(2, r) = tile::kRoad + 10; // a path up the west side
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    arrival.x = -2.95f; // in the south-west corner: the camera stops at the map's edges
+    arrival.y = -2.95f;
+    s.points = {arrival};
+    const std::string plain = Faults(3, 201, s);
+    EXPECT_NE(plain.find("scene 3/201: the view from the arrival point 0 at 1024x768 shows only ground (0 of 336 cells "
+                         "show a place, 0 props"),
+              std::string::npos)
+        << plain;
+    // A pond beyond the view's edge (the camera clamped at 1.0 from the west edge sees columns
+    // 0 to 20) does not help; one inside it does.
+    for (int r = 3; r < 9; ++r)
+        for (int c = 22; c < 30; ++c) at(c, r) = tile::kWater;
+    EXPECT_NE(Faults(3, 201, s).find("shows only ground"), std::string::npos);
+    for (int r = 3; r < 10; ++r)
+        for (int c = 12; c < 20; ++c) at(c, r) = tile::kWater;
+    EXPECT_EQ(Faults(3, 201, s), "");
+    // Props count by their cells in the view: a tree of 7 x 7 cells is plenty.
+    for (int r = 3; r < 10; ++r)
+        for (int c = 12; c < 20; ++c) at(c, r) = 3;
+    ObjectRec tree = Obj(0, -2.5f, -2.5f, 0.7f, 0.7f, 1);
+    tree.type = OBJ;
+    s.objects = {tree};
+    EXPECT_EQ(Faults(3, 201, s), "");
+    s.objects.clear();
+    // Underground: the floor most of the map is laid with is its ground, a grating is a place.
+    s.map.tiles.assign(3600, tile::kFloorConcrete);
+    EXPECT_NE(Faults(3, 201, s).find("shows only ground"), std::string::npos);
+    for (int r = 2; r < 10; ++r)
+        for (int c = 4; c < 14; ++c) at(c, r) = tile::kFloorGrate;
+    EXPECT_EQ(Faults(3, 201, s), "");
+    EXPECT_FALSE(compiler::Shows_Place(tile::kMass + 15, 0, -1)); // the dark inside the rock
+    EXPECT_TRUE(compiler::Shows_Place(tile::kMass + 7, 0, -1));   // its face toward the floor
+    EXPECT_TRUE(compiler::Shows_Place(tile::kFloorWood, 1, tile::kFloorWood)); // a room outdoors
 }
 
 // A small walk HUD: the main bar with the radar, the face, the life bar, the rounds and the

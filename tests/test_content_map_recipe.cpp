@@ -163,11 +163,102 @@ TEST(MapRecipe, TheSeedAloneDecidesTheMap) {
     int rocks = 0;
     for (int t : a.map.tiles) rocks += t >= maps::tile::kRockFirst && t <= maps::tile::kRockLast;
     EXPECT_EQ(rocks, 30); // all on open ground, none under the sea laid before them
-    // The sea fills the bottom rows; its shore anchor stands on dry land.
+    // The sea fills the bottom rows; its shore anchor stands on dry land. Its deep water ends
+    // on one straight line out at sea, whatever the coast does.
     EXPECT_TRUE(maps::Is_Water_Tile(Tile(a, 25, 49)));
+    for (int x = 0; x < 50; ++x) {
+        EXPECT_EQ(Tile(a, x, 46), maps::tile::kDeepWater) << x;
+        EXPECT_EQ(Tile(a, x, 45), maps::tile::kWater) << x;
+    }
     const auto [col, row] = Cell(a, a.anchors.at("sea.shore"));
     const int t = a.map.tiles[(size_t)col + (size_t)row * 50];
     EXPECT_FALSE(maps::Is_Water_Tile(t) || maps::Is_Solid_Tile(t)) << t;
+}
+
+// Edges that run across the map: a polygon lays a slanted quay one cell a step, and the
+// water cells of each step take the corner tile toward the land (underground, where water
+// meets floor); outdoors the shore's own tiles do that work and the water stays whole. Ground
+// beside deep mud is fringed with it; a shell hole is free ground.
+TEST(MapRecipe, SlantedEdgesMudAndShellHoles) {
+    namespace tile = maps::tile;
+    auto quay = [](const char* biome) {
+        return Build({
+            D(1, "size", {{"", "20x20"}}),
+            D(2, "biome", {{"", biome}}),
+            D(3, "area", {{"at", "0,0"}, {"size", "20x20"}, {"kind", "deep"}}),
+            D(4, "polygon", {{"kind", std::string(biome) == "bunker" ? "floor" : "ground"}, {"corners", "0,0,20,20,0,20"}}),
+        });
+    };
+    const MapResult pen = quay("bunker");
+    for (int y = 1; y < 19; ++y) {
+        EXPECT_FALSE(maps::Is_Water_Tile(Tile(pen, y - 1, y))) << y;      // the quay: x < y
+        EXPECT_EQ(Tile(pen, y, y), tile::kWaterCorner + 2 * tile::Water_Corner(4 + 8)) << y; // land south and west
+        EXPECT_TRUE(maps::Is_Water_Tile(Tile(pen, y + 1, y))) << y;
+        EXPECT_FALSE(maps::Is_Solid_Tile(Tile(pen, y, y)));
+    }
+    EXPECT_EQ(tile::Water_Corner(1 + 2), 0);
+    EXPECT_EQ(tile::Water_Corner(1 + 4), -1); // opposite sides: no corner
+    // A bank that steps two cells at a time, across (shallow) or along the land (steep): the
+    // step's two water cells take the slope tiles that carry one straight edge over both.
+    auto slant = [](const char* corners) {
+        return Build({
+            D(1, "size", {{"", "20x20"}}),
+            D(2, "biome", {{"", "bunker"}}),
+            D(3, "area", {{"at", "0,0"}, {"size", "20x20"}, {"kind", "deep"}}),
+            D(4, "polygon", {{"kind", "floor"}, {"corners", corners}}),
+        });
+    };
+    const MapResult shallow = slant("0,0,20,10,20,20,0,20"); // land where x <= 2y
+    for (int y = 1; y < 8; ++y) {
+        EXPECT_EQ(Tile(shallow, 2 * y + 1, y), tile::Water_Slope(2, false, false)) << y;
+        EXPECT_EQ(Tile(shallow, 2 * y + 2, y), tile::Water_Slope(2, false, true)) << y;
+        EXPECT_TRUE(maps::Is_Water_Tile(Tile(shallow, 2 * y + 3, y))) << y;
+    }
+    const MapResult steep = slant("0,0,10,20,0,20"); // land where 2x < y
+    for (int k = 1; k < 8; ++k) {
+        EXPECT_EQ(Tile(steep, k, 2 * k), tile::Water_Slope(2, true, false)) << k;
+        EXPECT_EQ(Tile(steep, k, 2 * k - 1), tile::Water_Slope(2, true, true)) << k;
+        EXPECT_TRUE(maps::Is_Water_Tile(Tile(steep, k + 1, 2 * k))) << k;
+    }
+    // Mirrored: the land north-east of a shallow bank.
+    const MapResult north = slant("0,0,20,0,20,10");
+    EXPECT_EQ(Tile(north, 8, 4), tile::Water_Slope(0, false, false));
+    EXPECT_EQ(Tile(north, 7, 4), tile::Water_Slope(0, false, true));
+    int slopes = 0;
+    for (int t = 0; t < 512; ++t) {
+        int corner = 0;
+        bool is_steep = false, far = false;
+        if (!tile::Is_Water_Slope(t, corner, is_steep, far)) continue;
+        ++slopes;
+        EXPECT_EQ(tile::Water_Slope(corner, is_steep, far), t);
+        // The near cell, mostly bank, is free ground; the far one, mostly water, is not walked on.
+        EXPECT_EQ(maps::Is_Solid_Tile(t), far) << t;
+        EXPECT_FALSE(maps::Is_Water_Tile(t)) << t;
+        EXPECT_FALSE(t >= 389 && t <= 459) << t; // the road band and the laboratories' swapped tiles
+        EXPECT_FALSE(t == tile::kMine || t == 78 || (t >= tile::kRockFirst && t <= tile::kRockLast)) << t;
+        for (int k = 0; k < tile::kFloorKinds; ++k) {
+            const int base = tile::Floor_Base((maps::Floor_Kind)k);
+            EXPECT_FALSE(t >= base && t <= base + 4) << t;
+        }
+    }
+    EXPECT_EQ(slopes, 16); // four corners, two slants, near and far
+    const MapResult coast = quay("beach");
+    EXPECT_EQ(Tile(coast, 10, 10), tile::kDeepWater);
+    EXPECT_EQ(Tile(coast, 9, 10) & ~15, tile::kShore);
+
+    const MapResult field = Build({
+        D(1, "size", {{"", "20x20"}}),
+        D(2, "area", {{"at", "5,5"}, {"size", "2x2"}, {"kind", "mud"}}),
+        D(3, "area", {{"at", "15,15"}, {"size", "1x1"}, {"kind", "crater"}}),
+    });
+    EXPECT_EQ(Tile(field, 5, 4), tile::kMudEdgeFirst + 2); // mud to the south: mask 4, the third fringe
+    EXPECT_EQ(tile::kMudEdgeMasks[Tile(field, 7, 6) - tile::kMudEdgeFirst], 8); // mud to the west
+    EXPECT_EQ(Tile(field, 15, 15), tile::kCrater);
+    EXPECT_FALSE(maps::Is_Solid_Tile(tile::kCrater) || maps::Is_Water_Tile(tile::kCrater));
+    // The corner tiles lie in no band the game gives another meaning: free ground between
+    // the water and the fences, never a breakable bottle.
+    for (int t = tile::kWaterCorner; t < tile::kWaterCorner + 8; ++t)
+        EXPECT_TRUE(!maps::Is_Solid_Tile(t) && !maps::Is_Water_Tile(t) && t < tile::kFenceH) << t;
 }
 
 TEST(MapRecipe, BadRecipesFailWithTheLineAndWhy) {
@@ -196,6 +287,8 @@ TEST(MapRecipe, BadRecipesFailWithTheLineAndWhy) {
         {{D(18, "area", {{"at", "2,2"}, {"size", "3x3"}, {"kind", "stone"}, {"floor", "wood"}})},
          "line 18: map area: floor= is for kind=floor"},
         {{D(19, "building", {{"at", "2,2"}, {"size", "6x5"}, {"door_at", "5"}})}, "door_at=5: must be a whole number from 1 to 4"},
+        {{D(20, "polygon", {{"kind", "floor"}, {"corners", "0,0,5,5"}})}, "line 20: map polygon: corners= takes 3 to 16 pairs"},
+        {{D(21, "polygon", {{"kind", "floor"}, {"corners", "0,0,5,5,0,x"}})}, "line 21: map polygon: corners=0,0,5,5,0,x:"},
     };
     for (const Case& c : cases) {
         MapResult m;

@@ -269,16 +269,20 @@ protected:
                 Click_Sprite(8); // "Boat^Yard"
                 if (!Went(Arrive(3, 18))) continue;
             }
-            if (Went(Visit(kGangway, [] { return Opening(1, 33); }))) break;
+            // Up the gangway, the spy's word, and across the deck to the hatch: the deck's crew
+            // may bring him down too, and he comes the same way again.
+            if (Went(Visit(kGangway, [] { return Opening(1, 33); }))) {
+                ASSERT_TRUE(Arrive(1, 33)) << Where();
+                // The spy asks once; a player back from a fall on the deck finds him waiting.
+                lines = Talk(global_objects[17] == 2 ? std::vector<bool>{} : std::vector<bool>{true});
+                EXPECT_EQ(global_objects[17], 2);
+                ASSERT_TRUE(Arrive(3, 19)) << Where();
+                ASSERT_TRUE(Run_Until([] { return !sprite[kBelowDecks].moving; }, 2000)) << "the hatch stays shut";
+                if (Went(Walk_Into(kBelowDecks))) break;
+            }
             if (HasFailure()) return;
         }
         falls_expected = false;
-        ASSERT_TRUE(Arrive(1, 33)) << Where();
-        lines = Talk({true});
-        EXPECT_EQ(global_objects[17], 2);
-        ASSERT_TRUE(Arrive(3, 19)) << Where();
-        ASSERT_TRUE(Run_Until([] { return !sprite[kBelowDecks].moving; }, 2000)) << "the hatch stays shut";
-        ASSERT_TRUE(Walk_Into(kBelowDecks)) << Where();
         ASSERT_TRUE(Arrive(1, 110)) << Where();
         Shot("act1b_below_decks");
 

@@ -82,6 +82,19 @@ protected:
     }
     // From the camp to the village, by the farm track and the roadway.
     bool To_Village() { return Go(LVL_TRANS_FORK, 2, 4) && Go(LVL_TRANS_VILLAGE, 2, 2); }
+    // In the village with too little health left to go on: back out by the road he came in
+    // by, past the men rather than at them, to rest in the camp (the men he brought down stay
+    // down).
+    void Fall_Back_From_Village() {
+        fall_back_below = 0;
+        if (p1_id == -1 || !In(2, 2) || Requested()) return;
+        Trace("too hurt (%d of %d): back to the camp to rest", sprite[p1_id].score, PLY_VITALITY);
+        defend_on_walks = false;
+        Go(LVL_TRANS_FORK1, 2, 4);
+        defend_on_walks = true;
+    }
+    // The health below which he falls back from the village's men.
+    static int Fall_Back_Health() { return PLY_VITALITY * 2 / 5; }
     // Plays `leg` from the camp until `done` holds: a player who falls on the way wakes in his
     // tent with full health and sets out again. Before each try he rests when hurt and, short
     // of rounds for his pistol, buys a box of them at the trader's while his gold lasts (the
@@ -89,13 +102,18 @@ protected:
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries = 4) {
         for (int k = 0; k < tries && !done(); ++k) {
             ASSERT_TRUE(Back_To_Camp()) << "not back in the camp" << Where();
-            if (sprite[p1_id].score < PLY_VITALITY * 3 / 4) Sleep_In_Tent();
+            Spend_Points();
             if (HasFatalFailure()) return;
-            if (Rounds_For({9, 10}, 13) < kFewRounds && current_gold != -1 && player_inv_value[current_gold] >= 50) {
+            if (sprite[p1_id].score < PLY_VITALITY) Sleep_In_Tent();
+            if (HasFatalFailure()) return;
+            if (Wants_Shotgun() || (Slot_Holding({33, 34, 35}) != -1 && Shells() < 20 && Gold() >= 75) ||
+                (Rounds_For({9, 10}, 13) < kFewRounds && Gold() >= 50)) {
                 Restock();
                 if (HasFatalFailure()) return;
             }
-            Trace("%s: attempt %d", what, k + 1);
+            Trace("%s: attempt %d (health %d of %d, gold %d, pistol rounds %d, shotgun %d with %d shells, grenades %d)",
+                  what, k + 1, sprite[p1_id].score, PLY_VITALITY, Gold(), Rounds_For({9, 10}, 13),
+                  Slot_Holding({33, 34, 35}) != -1, Shells(), Grenades());
             leg();
             if (HasFatalFailure()) return;
         }
@@ -103,7 +121,25 @@ protected:
     }
 
     static constexpr int kFewRounds = 60;
-    // At the trader's: a box of rounds for the pistol, and back into the camp.
+    static int Gold() { return current_gold != -1 ? player_inv_value[current_gold] : 0; }
+    static int Grenades() {
+        const int g = Slot_Holding({29, 30});
+        return g != -1 ? player_inv_value[g] : 0;
+    }
+    // The points of a rank won go on his health (more life) on the perk page (Tab).
+    void Spend_Points() {
+        if (level_up_points <= 0) return;
+        Tap(platform::VK_TAB);
+        ASSERT_TRUE(Run_Until([] { return Perk_Page_Opened(); }, 3000)) << "the perk page did not open" << Where();
+        Spend_Perks_And_Return();
+        ASSERT_TRUE(In(2, 3) && p1_id != -1) << "not back from the perk page" << Where();
+        Trace("perks spent: heart %d, regeneration %d, life %d", st_heart, st_regen, PLY_VITALITY);
+    }
+    // With the pistol his only gun, the trader's shotgun (it fells a man in two shots where
+    // the pistol takes six; it comes with a box of shells) once his gold buys it.
+    static bool Wants_Shotgun() { return Slot_Holding({6, 7, 33, 34, 35, 38, 39}) == -1 && Gold() >= Shop_Buy_Price(2); }
+    // At the trader's: a shotgun and its shells when he has no gun but the pistol, rounds for
+    // the pistol when short of them, and back into the camp.
     // Through the trader's greeting into his shop.
     void Open_Trader_Shop() {
         const int trader = Object_Of_Kind(OBJ_DODGYDAN);
@@ -116,8 +152,11 @@ protected:
     void Restock() {
         Open_Trader_Shop();
         if (HasFatalFailure()) return;
-        Buy_In_Shop(9); // Handgun Ammo, 50 rounds
-        Trace("restocked: pistol rounds %d", Rounds_For({9, 10}, 13));
+        if (Wants_Shotgun()) Buy_In_Shop(2); // the Farmers Shotgun
+        if (Slot_Holding({33, 34, 35}) != -1 && Shells() < 20 && Gold() >= 75) Buy_In_Shop(10); // Shotgun Shells
+        if (Rounds_For({9, 10}, 13) < kFewRounds && Gold() >= 50) Buy_In_Shop(9); // Handgun Ammo, 50 rounds
+        Trace("restocked: pistol rounds %d, shotgun %d with %d shells, gold %d", Rounds_For({9, 10}, 13),
+              Slot_Holding({33, 34, 35}) != -1, Shells(), Gold());
         Leave_Shop();
         ASSERT_TRUE(Arrive_In(2, 3)) << Where();
     }
@@ -187,7 +226,11 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
         Shot("act2_village");
         const int nun = Object_Of_Kind(OBJ_NUN);
         ASSERT_NE(nun, -1) << "the nun is not at the church" << Where();
-        if (Use_Object(nun)) Arrive_In(2, 2);
+        fall_back_below = Fall_Back_Health();
+        const bool met = !Too_Hurt() && Use_Object(nun);
+        fall_back_below = 0;
+        if (met) Arrive_In(2, 2);
+        else if (main_mission[7] != 1) Fall_Back_From_Village();
     }, "the nun's errand", 8);
     if (HasFatalFailure()) return;
     EXPECT_EQ(global_objects[33], 1);
@@ -204,13 +247,25 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
     ASSERT_EQ(main_mission[8], 2) << "the revenge was not given";
     Until([] { return main_mission[8] == 1 || main_mission[8] == 3; }, [&] {
         if (!To_Village()) return;
-        // The nearest gun still standing, one after another.
-        for (int n = 0; n < 4 && p1_id != -1 && In(2, 2); ++n) {
+        // The nearest gun still standing, one after another; the grenades beyond one for each
+        // gun still standing go on bunches of the men on the way (they come again each time
+        // he comes into the village).
+        fall_back_below = Fall_Back_Health();
+        grenades_at_bunches = true;
+        for (int n = 0; n < 4 && p1_id != -1 && In(2, 2) && !Too_Hurt(); ++n) {
+            grenades_kept = 0;
+            for (int g : {10, 336, 337, 338}) grenades_kept += sprite[g].score > 0;
             int next = -1;
             for (int g : {10, 336, 337, 338})
                 if (sprite[g].score > 0 && (next == -1 || Gap_To(g) < Gap_To(next))) next = g;
             if (next == -1 || !Blow_Up(next)) break;
         }
+        grenades_at_bunches = false, grenades_kept = 1;
+        if (Too_Hurt() && main_mission[8] == 2) {
+            Fall_Back_From_Village();
+            return;
+        }
+        fall_back_below = 0;
         Arrive_In(2, 2); // the picture of the mission's end, and back
     }, "the revenge on the guns", 14);
     if (HasFatalFailure()) return;

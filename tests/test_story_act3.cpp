@@ -2,8 +2,8 @@
 // up again from the menu; in the act-three camp the commander takes the second act's last
 // report and gives her first two missions one after another (the captive agent under the
 // windmill, the radar masts on the farms), each walked to, fought through and reported. A
-// night's sleep in the tent before each sets out with full health, and before the masts a
-// box of handgun rounds from the trader's, bought with the gold the story has given. A fall
+// night's sleep in the tent before each sets out with full health, and rounds from the
+// trader's, bought with the gold the story has given. A fall
 // is taken up again as a player does: from the tent, back to where he fell. The part ends in
 // the camp with the game saved by Escape, kept for the part after it. Only the pointer,
 // clicks, keys and waiting: the game's state is read, never written.
@@ -50,6 +50,7 @@ protected:
         // ---- Mission 11: the agent under the windmill ----
         Play({
             {2, 10, "a night's sleep", Sleep()},
+            {2, 10, "rounds bought", Stock_Up()},
             {2, 10, "mission 11 offered and accepted", Commander({true}, expect_said("joe_I&m^so_glad_te_see^ye!"))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
@@ -77,6 +78,9 @@ protected:
              [] {
                  // The nearest standing mast first; a try cut short is tried again while
                  // he stands.
+                 // The points of a rank won out here go on his health at once (the perk
+                 // page opens anywhere).
+                 if (!Spend_Points_On_Health()) return false;
                  for (int tries = 0; tries < 8; ++tries) {
                      int mast = -1;
                      for (const int m : kMasts)

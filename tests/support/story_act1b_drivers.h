@@ -645,21 +645,6 @@ protected:
         return next_scene && !ply_dead;
     }
 
-    // The perk page, opened by the HUD's flashing rank button after a rank up: the points
-    // spent on the heart chain (more life, then regeneration), then back to the game.
-    static bool Perk_Page_Opened() { return episode == 1 && scene == 141; }
-    static void Spend_Perks_And_Return() {
-        if (!Perk_Page_Opened()) return;
-        Run_Until([] { return In(1, 141) && fade >= 1.0f; }, 5000);
-        Run(300);
-        for (int k = 0; k < 6 && level_up_points > 0; ++k) {
-            Click_Sprite(st_heart < 3 ? 6 : 9);
-            Run(200);
-        }
-        Click_Sprite(1); // "Return^to_game"
-        Run_Until([] { return game_mode == MODE_WALK && fade >= 1.0f && p1_id != -1 && !next_scene; }, 10000);
-    }
-
     static bool Open_Ground(int cell) {
         if (cell < 0 || cell >= GRID_CELLS) return false;
         const int c = map_col[cell];

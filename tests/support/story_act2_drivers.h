@@ -37,6 +37,10 @@ protected:
     static inline std::vector<int> ignored_until = std::vector<int>(MAX_SPRITES, 0);
     // Whether a walk stops to fight the enemies that have seen the player.
     static inline bool defend_on_walks = true;
+    // Set while the player falls back once his health is below it (no food left to eat):
+    // walks and fights give up, and the caller takes him out of the scene to rest.
+    static inline int fall_back_below = 0;
+    static bool Too_Hurt() { return fall_back_below > 0 && p1_id != -1 && sprite[p1_id].score < fall_back_below; }
 
     // Whether a walker may cross cell c: open ground, and outside every exit's box but the
     // one he is heading for (a step into another would take him out of the scene).
@@ -136,6 +140,7 @@ protected:
         for (int t = 0; t < ms && stuck < 6;) {
             if (left()) return exit_wanted != -1;
             if (exit_wanted == -1 && std::hypot(PX() - tx, PY() - ty) <= near) return true;
+            if (Too_Hurt()) return false;
             // Grenades in hand would be thrown by a click on the ground: the gun first.
             if (current_weapon >= 0 && (player_inv[current_weapon] == 29 || player_inv[current_weapon] == 30)) Arm();
             if (defend_on_walks) Defend();
@@ -207,6 +212,7 @@ protected:
     static bool Use_Object(int i, const std::function<bool()>& done = [] { return next_scene; }, int ms = 60000) {
         Walk_To(Box_X(i), Box_Y(i), 0.45f, -1, ms);
         if (done()) return true;
+        if (Too_Hurt()) return false;
         Trace("use %d: player at %.2f from it", i, Gap_To(i));
         for (int tries = 0; tries < 6 && !done(); ++tries) {
             const object& o = sprite[i];
@@ -455,12 +461,14 @@ protected:
         Run_Until([] { return !reloading; }, 3500);
     }
     // Set while the grenades may go on men: a bunch of them (two or more together) still
-    // beyond the reach of their guns gets one before the shooting starts; the last grenade is
-    // kept for what lies ahead.
+    // beyond the reach of their guns gets one before the shooting starts.
     static inline bool grenades_at_bunches = false;
+    // The grenades kept back for what lies ahead (the guns still standing, say).
+    static inline int grenades_kept = 1;
     static void Grenade_At_Bunch(int e) {
         const int grenades = Slot_Holding({29, 30});
-        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] < 2 || Gap_To(e) < 0.55f || Gap_To(e) > 1.1f)
+        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] <= grenades_kept || Gap_To(e) < 0.55f ||
+            Gap_To(e) > 1.1f)
             return;
         int bunch = 0;
         for (int i = 0; i < no_sprites; ++i)
@@ -499,6 +507,11 @@ protected:
         }
         int last_score = sprite[e].score, still = 0;
         for (int t = 0; t < ms && Enemy_Alive(e) && p1_id != -1 && !Requested();) {
+            Heal_If_Low(heal_below);
+            if (Too_Hurt()) {
+                Trace("fight %d: too hurt (%d), falls back", e, sprite[p1_id].score);
+                return false;
+            }
             // No harm done for a while: nearer by the grid, then leave him be for a time.
             if (sprite[e].score < last_score) last_score = sprite[e].score, still = 0;
             if (++still % 12 == 0) {
@@ -512,7 +525,6 @@ protected:
                 Walk_To(Box_X(e), Box_Y(e), 0.35f, -1, 4000);
                 defend_on_walks = defend;
             }
-            Heal_If_Low(heal_below);
             if (current_weapon < 0 || (player_inv_value2[current_weapon] <= 0 && !reloading)) Arm();
             if (current_weapon >= 0 && player_inv_value2[current_weapon] <= 0 && !reloading) {
                 Reload();
@@ -567,7 +579,7 @@ protected:
     static void Defend(float range = 0.8f) {
         for (int k = 0; k < 20; ++k) {
             const int e = Threat(range);
-            if (e == -1 || p1_id == -1 || Requested()) return;
+            if (e == -1 || p1_id == -1 || Requested() || Too_Hurt()) return;
             Fight(e, 20000);
         }
     }
@@ -576,7 +588,7 @@ protected:
     // few steps off: the grenades taken in hand (key 3), the pointer on it until it offers
     // it as a target, a click. False when no grenade is left or it still stands.
     static bool Blow_Up(int g, int tries = 3) {
-        for (int k = 0; k < tries && sprite[g].score > 0 && p1_id != -1; ++k) {
+        for (int k = 0; k < tries && sprite[g].score > 0 && p1_id != -1 && !Too_Hurt(); ++k) {
             // Up beside it: above it the pointer offers the gun itself, and a click there
             // attacks instead of walking.
             const object& b = sprite[g];
@@ -584,7 +596,7 @@ protected:
             if (!Walk_To(b.w - 0.2f, cy, 0.2f, -1, 30000) && !Walk_To(b.w + b.box_width + 0.2f, cy, 0.2f, -1, 30000) &&
                 !Walk_To(Box_X(g), b.z - 0.25f, 0.2f, -1, 30000))
                 Walk_To(Box_X(g), Box_Y(g), 0.55f, -1, 30000);
-            if (p1_id == -1 || Requested()) return false;
+            if (p1_id == -1 || Requested() || Too_Hurt()) return false;
             const int grenades = Slot_Holding({29, 30});
             if (grenades == -1) {
                 Trace("blow up %d: no grenade left", g);

@@ -64,15 +64,17 @@ protected:
 
     // One step of the story, played in scene e/s: true once done. A step that ends with the
     // player fallen is played again where the revival's bicycle brings him back (the scene
-    // keeps those he had beaten, so each try gets further); a step he falls at again and
-    // again fails the part.
+    // keeps those he had beaten, so each try gets further). A player takes a step again while
+    // his tries bring enemies down (where patrols keep coming, as on the farms, a try ends
+    // when a group catches him in the open, and another gets through); a step he falls at
+    // again and again without bringing anyone down, or very often, fails the part.
     struct Step {
         int e, s;
         std::string what;
         std::function<bool()> act;
     };
     void Play(const std::vector<Step>& steps) {
-        int falls = 0; // at the step being played
+        int falls = 0, idle = 0, kills = player_kill_count; // at the step being played
         for (size_t i = 0; i < steps.size();) {
             const Step& st = steps[i];
             ASSERT_TRUE(Run_Until([&] { return Settled_In(st.e, st.s); }, 30000))
@@ -83,13 +85,17 @@ protected:
             if (done) {
                 Stage(st.what);
                 ++i;
-                falls = 0;
+                falls = idle = 0;
+                kills = player_kill_count;
                 continue;
             }
             ASSERT_TRUE(Fallen()) << "step \"" << st.what << "\" failed; " << Where();
             ++falls;
+            idle = player_kill_count > kills ? 0 : idle + 1;
+            kills = player_kill_count;
             Stage("fell during \"" + st.what + "\" " + Where());
-            ASSERT_LT(falls, 12) << "the player falls again and again at \"" << st.what << "\"";
+            ASSERT_LT(idle, 3) << "the player falls again and again at \"" << st.what << "\" and brings no one down";
+            ASSERT_LT(falls, 48) << "the player falls again and again at \"" << st.what << "\"";
             ASSERT_TRUE(Back_From_The_Tent());
             // On from the first step that is played where he now stands; out of the tent into
             // the camp (no way back to the mission), from the last step before that is.
@@ -256,9 +262,9 @@ protected:
             EXPECT_TRUE(Said(lines, first)) << "the commander did not say \"" << first << "\"";
         };
     }
-    // The trader's in the camp: his page talked through to his shop, a box of handgun rounds
-    // bought with the gold he has (the pistol is the one gun of the act he has rounds for;
-    // without them the patrols of the farms wear him down life after life), back to the camp.
+    // The trader's in the camp: his page talked through to his shop, rounds for his guns and
+    // first aid bought with the gold he has (without them the patrols of the farms wear him
+    // down life after life), back to the camp.
     static std::function<bool()> Stock_Up() {
         return [] {
             const int trader = Object_Of_Kind(OBJ_DODGYDAN);
@@ -273,8 +279,16 @@ protected:
                 ADD_FAILURE() << "the shop did not open; " << Where();
                 return false;
             }
-            // A row is sold out for the visit once bought: one box a visit.
-            if (current_gold != -1 && player_inv_value[current_gold] >= 50) Buy_In_Shop(9); // Handgun Ammo, 50 rounds
+            // A row is sold out for the visit once bought: one box a visit. Shells first for the
+            // shotgun he carries (it fells a patrol's man in two shots where the pistol takes
+            // six), then the pistol's rounds, then first aid with what is left.
+            const auto gold = [] { return current_gold != -1 ? player_inv_value[current_gold] : 0; };
+            if (Carried(33) || Carried(34)) {
+                if (gold() >= 75) Buy_In_Shop(10); // Shotgun Shells, 25
+            }
+            if (gold() >= 50) Buy_In_Shop(9);   // Handgun Ammo, 50 rounds
+            if (gold() >= 100) Buy_In_Shop(66); // First Aid
+            Trace("stocked up");
             Leave_Shop();
             return Run_Until([] { return Settled_In(2, 10); }, 10000);
         };

@@ -447,6 +447,21 @@ protected:
         return opened();
     }
 
+    // The perk page, opened by the HUD's flashing rank button after a rank up: the points
+    // spent on the heart chain (more life, then regeneration), then back to the game.
+    static bool Perk_Page_Opened() { return episode == 1 && scene == 141; }
+    static void Spend_Perks_And_Return() {
+        if (!Perk_Page_Opened()) return;
+        Run_Until([] { return In(1, 141) && fade >= 1.0f; }, 5000);
+        Run(300);
+        for (int k = 0; k < 6 && level_up_points > 0; ++k) {
+            Click_Sprite(st_heart < 3 ? 6 : 9);
+            Run(200);
+        }
+        Click_Sprite(1); // "Return^to_game"
+        Run_Until([] { return game_mode == MODE_WALK && fade >= 1.0f && p1_id != -1 && !next_scene; }, 10000);
+    }
+
     // The object of kind `kind` (its `sector_action`); -1 none.
     static int Object_Of_Kind(int kind) {
         for (int i = 0; i < no_sprites; ++i)
@@ -640,6 +655,11 @@ protected:
         if (Rounds_For({6, 7}, 2) > 0) return 5;
         return 1;
     }
+    // Whether no gun he carries has a round left, loaded or in the pack.
+    static bool Out_Of_Rounds() {
+        return Rounds_For({10}, 13) <= 0 && Rounds_For({33, 34}, 36) <= 0 && Rounds_For({6, 7}, 2) <= 0 &&
+               Rounds_For({38, 39}, 41) <= 0;
+    }
     static int Key_Of(int code) {
         switch (code) {
         case 10: return 1;
@@ -817,6 +837,8 @@ protected:
                   400);
         platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
         Run_Until([e] { return !Enemy(e) || (Now() > sprite[p1_id].reload_timer && !reloading); }, 1500);
+        Trace_Line("  shot %d/%d at %d (%d -> %d) %.2f away from (%.2f, %.2f): health %d, rounds %d", episode, scene, e, score,
+                   sprite[e].score, Distance_To(e), PX(), PY(), p1_id != -1 ? sprite[p1_id].score : -1, Weapon_Rounds());
         return true;
     }
     // Picks up what the fallen left on the ground within `radius` (a click on each item; the
@@ -849,6 +871,7 @@ protected:
     void Get_Up_Again() {
         ++deaths_;
         Trace("fallen");
+        Shot("fallen_" + std::to_string(deaths_));
         ASSERT_TRUE(Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; }, 20000))
             << "no death page: " << Where();
         Press_Page_Button(4); // Skip^scene
@@ -963,7 +986,9 @@ protected:
                 Trace_Line("  fight %d/%d: health %d, weapon %d, enemy %d (%d) at %.2f, %d standing", episode, scene,
                            sprite[p1_id].score, current_weapon >= 0 ? player_inv[current_weapon] : -1, e,
                            sprite[e].score, Distance_To(e), Standing_Enemies());
-            if (e != -1 && Carried(29) && Distance_To(e) > 0.35f && Distance_To(e) < 0.9f && sprite[e].score > 20 &&
+            // A grenade for a strong one; for anyone once no gun has a round left.
+            if (e != -1 && Carried(29) && Distance_To(e) > 0.35f && Distance_To(e) < 0.9f &&
+                (sprite[e].score > 20 || Out_Of_Rounds()) &&
                 On_Screen(Box_X(e), Box_Y(e) + 0.15f) && Clear_Line(Box_X(e), Box_Y(e))) {
                 Throw_Grenade_At(e);
                 continue;

@@ -1,7 +1,7 @@
 // varnoth_scene_sheet: contact sheets of every scene as a player sees it.
 //
 //   varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y]
-//                       [--frames] [--check]
+//                       [--frames] [--check] [--arrivals]
 //                       <content folder> <out folder>
 //
 // Every scene of a generated content folder is loaded as a scene request loads it, run
@@ -10,13 +10,14 @@
 // frame drawn at each screen size (1024x768 and 1280x800 unless sizes are given). The frames
 // go, a dozen to a sheet, labelled with the scene's number, kind and the first line of its
 // description, into <out folder>/scenes_<W>x<H>_<NN>.png. Walk scenes are entered at their
-// first camera point, with a new game's player. --texts prints every text slot shown in the
+// first camera point, with a new game's player (with --arrivals, once at each of their
+// arrival points, the point's number in the label). --texts prints every text slot shown in the
 // frame (its place, glyph size and text). --pointer moves the pointer to view position X,Y
 // (view units, y up, 0,0 the middle of a page) as the play starts, to see hover looks.
-// --frames also writes each frame whole, as scene_<E>_<S>_<W>x<H>.png. --check writes no
-// sheet: it looks for stray one-pixel lines, pages that stop inside the view and pictures cut
-// by their frame on every frame, prints what it finds and fails when it finds anything (a
-// scene that cannot be drawn fails it too).
+// --frames also writes each frame whole, as scene_<E>_<S>_<W>x<H>.png (scene_<E>_<S>_at<P>_<W>x<H>.png
+// at arrival point P). --check writes no sheet: it looks for stray one-pixel lines, pages that
+// stop inside the view and pictures cut by their frame on every frame, prints what it finds and
+// fails when it finds anything (a scene that cannot be drawn fails it too).
 //
 // The content folder is not changed: the game runs in a scratch folder beside it that links
 // the images and sounds and copies the scene files and saves (a scene writes its snapshot
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "common/codes.h"
 #include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
@@ -69,6 +71,8 @@ struct Size {
 struct Shot {
     int episode, scene;
     int kind = 0;            // game_mode after the load; 0 when it did not load
+    int spawn = -1;          // the arrival point a walk scene was entered at (-1: its first)
+    std::vector<int> arrivals; // a walk scene's arrival points
     std::string note;        // why the frame is missing, or where the scene went
     std::vector<uint8_t> px; // RGBA, top row first, w x h
     std::vector<uint8_t> over_white; // a page's or a cut-scene's frame drawn again over white
@@ -215,12 +219,14 @@ struct Options {
     float px = 0, py = 0;
     bool frames = false; // each frame also written whole
     bool check = false;  // the frames checked, no sheets written
+    bool arrivals = false; // a walk scene drawn at each of its arrival points
 };
 
-Shot Draw_Scene(int e, int s, Size size, const Options& o) {
+Shot Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
     Shot shot;
     shot.episode = e;
     shot.scene = s;
+    shot.spawn = spawn;
     Reset_Game_State();
     platform::SetRecordMessageBoxes(true);
     platform::ClearRecordedMessageBoxes();
@@ -242,7 +248,7 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o) {
     Init_Player();
     episode = e;
     scene = s;
-    current_spawn = -1;
+    current_spawn = spawn;
     fade = 1.0f;
     if (!LoadScene(e, s, false)) {
         shot.note = "does not load";
@@ -250,6 +256,9 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o) {
         return shot;
     }
     shot.kind = game_mode;
+    if (game_mode == MODE_WALK)
+        for (int i = 0; i < no_points && i < MAX_POINTS; ++i)
+            if (points[i].c1 == CAM_P1) shot.arrivals.push_back(i);
     if (episode != e || scene != s) {
         // The boot scene is shown by the start-up's loading frames, not by the loop (its
         // script names the title at once): drawn as they draw it, half-way through loading.
@@ -358,7 +367,10 @@ cairo_surface_t* Frame_Surface(const Shot& sh, Size size) {
 bool Write_Frame(const fs::path& out, const Shot& sh, Size size) {
     if (sh.px.empty()) return true;
     char name[64];
-    std::snprintf(name, sizeof name, "scene_%d_%d_%dx%d.png", sh.episode, sh.scene, size.w, size.h);
+    if (sh.spawn >= 0)
+        std::snprintf(name, sizeof name, "scene_%d_%d_at%d_%dx%d.png", sh.episode, sh.scene, sh.spawn, size.w, size.h);
+    else
+        std::snprintf(name, sizeof name, "scene_%d_%d_%dx%d.png", sh.episode, sh.scene, size.w, size.h);
     cairo_surface_t* frame = Frame_Surface(sh, size);
     const bool ok = cairo_surface_write_to_png(frame, (out / name).c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(frame);
@@ -381,6 +393,7 @@ bool Write_Sheet(const std::string& png, const std::vector<Shot>& shots, Size si
         cairo_set_source_rgb(cr, 0.95, 0.93, 0.85);
         Text(cr, x0 + 2, y0 + 14, 13, true,
              std::to_string(sh.episode) + "/" + std::to_string(sh.scene) + "  " + Kind_Name(sh.kind) +
+                 (sh.spawn >= 0 ? "  at point " + std::to_string(sh.spawn) : "") +
                  (sh.note.empty() ? "" : "  (" + sh.note + ")"));
         std::string line = Description_Line(sh.episode, sh.scene);
         if (line.size() > 86) line = line.substr(0, 83) + "...";
@@ -425,7 +438,7 @@ bool Check_Frame(const Shot& sh, Size size) {
 
 int Usage() {
     std::fprintf(stderr, "usage: varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y] [--frames] [--check] "
-                         "<content folder> <out folder>\n");
+                         "[--arrivals] <content folder> <out folder>\n");
     return 2;
 }
 
@@ -456,6 +469,8 @@ int main(int argc, char** argv) {
             o.check = true;
         } else if (a == "--frames") {
             o.frames = true;
+        } else if (a == "--arrivals") {
+            o.arrivals = true;
         } else if (a == "--texts") {
             o.list_texts = true;
         } else if (a == "--ms" && i + 1 < argc) {
@@ -534,20 +549,32 @@ int main(int argc, char** argv) {
             // The walk scenes' ground is dark beyond the map by design: the check of a frame
             // over white is for the pages and cut-scenes, and the further checks for all.
             if (o.check && !o.frames && frame_check::Extra_Checks().empty() && Walk_Description(e, s)) continue;
-            Shot shot = Draw_Scene(e, s, size, o);
-            if (shot.px.empty()) {
-                std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, shot.note.c_str());
-                ok = false;
-            } else if (o.check && !Check_Frame(shot, size)) {
-                ok = false;
+            // With --arrivals a walk scene is drawn once at each of its arrival points; the
+            // first is where the scene is entered anyway, and is named so.
+            std::vector<int> todo = {-1};
+            for (int k = 0; k < (int)todo.size(); ++k) {
+                if (k > 0)
+                    for (const auto& f : fs::recursive_directory_iterator(work / "scene", ec))
+                        if (f.path().extension() == ".tmp") fs::remove(f.path(), ec);
+                Shot shot = Draw_Scene(e, s, size, o, todo[k]);
+                if (k == 0 && o.arrivals && !shot.arrivals.empty()) {
+                    shot.spawn = shot.arrivals[0];
+                    todo.insert(todo.end(), shot.arrivals.begin() + 1, shot.arrivals.end());
+                }
+                if (shot.px.empty()) {
+                    std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, shot.note.c_str());
+                    ok = false;
+                } else if (o.check && !Check_Frame(shot, size)) {
+                    ok = false;
+                }
+                if (o.frames && !Write_Frame(out, shot, size)) {
+                    std::fprintf(stderr, "varnoth_scene_sheet: cannot write the frame of %d/%d\n", e, s);
+                    ok = false;
+                }
+                if (o.check) continue;
+                page.push_back(std::move(shot));
+                if ((int)page.size() == kPerSheet) flush();
             }
-            if (o.frames && !Write_Frame(out, shot, size)) {
-                std::fprintf(stderr, "varnoth_scene_sheet: cannot write the frame of %d/%d\n", e, s);
-                ok = false;
-            }
-            if (o.check) continue;
-            page.push_back(std::move(shot));
-            if ((int)page.size() == kPerSheet) flush();
         }
         flush();
     }

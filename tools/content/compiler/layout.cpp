@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/codes.h"
+#include "content/compiler/arrival_view.h"
 
 namespace compiler {
 
@@ -554,6 +555,22 @@ std::vector<Layout_Fault> Unique(const std::vector<Layout_Fault>& in) {
     return out;
 }
 
+// A walk arrival whose view, in some screen mode, holds nothing but open ground: told once
+// per arrival point, for the first such mode.
+void Plain_Arrivals(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    std::vector<int> told;
+    for (const Arrival_View& v : Arrival_Views(f)) {
+        if (!v.Plain() || std::find(told.begin(), told.end(), v.point) != told.end()) continue;
+        told.push_back(v.point);
+        const Screen_Mode& m = Screen_Modes()[v.mode];
+        out.push_back(Layout_Fault{e, s, -1,
+                                   "the view from the arrival point " + std::to_string(v.point) + " at " + Mode_Name(m) +
+                                       " shows only ground (" + std::to_string(v.places) + " of " +
+                                       std::to_string(v.cells) + " cells show a place, " + std::to_string(v.props) +
+                                       " props; dressed is " + std::to_string(kDressedPercent) + " per cent)"});
+    }
+}
+
 } // namespace
 
 // The ammunition count the game writes against item 30's corner (w, z), as wide as one to
@@ -677,12 +694,15 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         v.Gallery_Frame();
         v.Speech_Boxes();
     }
-    if (mode == gmode::walk) v.Arrivals();
+    if (mode == gmode::walk) {
+        v.Arrivals();
+        Plain_Arrivals(episode, scene, s, out);
+    }
     return Unique(out);
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way: none at present.
+    // Faults waiting for work under way, by scene and topic: none at present.
     static const std::vector<Pending_Layout> pending = {};
     return pending;
 }

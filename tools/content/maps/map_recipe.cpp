@@ -22,6 +22,10 @@ struct Biome {
     Floor_Kind floor;           // what floors are laid with unless the recipe says
     int flowers = 8, tufts = 12;  // of every 100 cells of open ground: flowers below the first,
                                   // tufts and stones below the second
+    // The water whose cells get corner tiles where they meet a floor across a corner (the
+    // tile set paints its corners in that water); Ground for none: outdoors the shore's own
+    // tiles round the land's corners off.
+    Terrain corner_water = Terrain::Ground;
 };
 
 // The largest side of a walk map (the game's map holds at most 150 x 150 cells).
@@ -36,8 +40,8 @@ constexpr Biome kBiomes[] = {
     {"village", "Data/tiles/village", Terrain::Road, true, Floor_Kind::Wood},
     {"beach", "Data/tiles/beach", Terrain::Road, true, Floor_Kind::Wood},
     {"trench", "Data/tiles/trench", Terrain::Road, false, Floor_Kind::Wood},
-    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete},
-    {"cellar", "Data/tiles/cellar", Terrain::Floor, false, Floor_Kind::Flags},
+    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete, 8, 12, Terrain::DeepWater},
+    {"cellar", "Data/tiles/cellar", Terrain::Floor, false, Floor_Kind::Flags, 8, 12, Terrain::Water},
     // the meadow of the later camp in spring, thick with flowers, and in high summer, dry
     {"meadow", "Data/tiles/meadow", Terrain::Road, true, Floor_Kind::Wood, 17, 24},
     {"summer", "Data/tiles/summer", Terrain::Road, true, Floor_Kind::Wood, 2, 10},
@@ -91,6 +95,9 @@ private:
     std::vector<Terrain> cells_;
     std::vector<uint8_t> inside_; // 1 where the cell lies in a building (interior tile set)
     std::vector<Floor_Kind> floor_; // what the floor of each cell is laid with
+    // The cells the recipe's own anchors name (x, y from the top), wherever the anchor lines
+    // stand: a scattered obstacle keeps clear of them.
+    std::vector<std::pair<int, int>> anchor_cells_;
     Floor_Kind default_floor_ = Floor_Kind::Wood;
     MapResult* out_ = nullptr;
 
@@ -136,10 +143,15 @@ private:
     bool Stamp(const MapDirective& d);
     bool Scatter(const MapDirective& d);
     bool Border(const MapDirective& d);
+    bool Polygon(const MapDirective& d);
 
     void Paint_Rect(int x0, int y0, int x1, int y1, Terrain t);
     void Lay_Floor(int x0, int y0, int x1, int y1, Floor_Kind k);
     int Tile_Of(int x, int y) const;
+    bool Wet(int x, int y) const;
+    int Land_Sides(int x, int y) const;
+    int Slope_Step(int x, int y, int& far_x, int& far_y) const;
+    int Water_Tile_Of(int x, int y) const;
     void Finish();
 };
 
@@ -202,7 +214,7 @@ constexpr Named_Terrain kTerrainNames[] = {
     {"bottle", Terrain::Bottle},   {"mine", Terrain::Mine},          {"brick", Terrain::WallBrick},
     {"concrete", Terrain::WallConcrete}, {"steel", Terrain::WallSteel}, {"shelves", Terrain::Shelves},
     {"books", Terrain::Books},     {"wine", Terrain::WineRack},       {"guns", Terrain::GunRack},
-    {"rail", Terrain::Rail},       {"mass", Terrain::Mass},
+    {"rail", Terrain::Rail},       {"mass", Terrain::Mass},           {"crater", Terrain::Crater},
 };
 
 bool Builder::Terrain_Arg(const MapDirective& d, Terrain& t, Terrain fallback) {
@@ -306,7 +318,7 @@ bool Builder::Line(const MapDirective& d, Terrain t, int width) {
     return Anchor(d, name + ".start", (float)x0, (float)y0) && Anchor(d, name + ".end", (float)x1, (float)y1);
 }
 
-// water at=X,Y size=WxH [name=N]: a pond filling the ellipse in that box, deep in its middle;
+// water at=X,Y size=WxH [name=N]: a pond filling the ellipse in that box (outdoors deep in its middle);
 // water edge=n|s|e|w depth=D [name=N]: the sea along one side of the map, with a ragged coast.
 // Anchors N.centre, and for the sea N.shore (the middle of the coast, on land).
 bool Builder::Water(const MapDirective& d) {
@@ -330,7 +342,9 @@ bool Builder::Water(const MapDirective& d) {
                 if (edge == "s") x = a, y = h_ - 1 - k;
                 if (edge == "w") x = k, y = a;
                 if (edge == "e") x = w_ - 1 - k, y = a;
-                if (Inside(x, y)) At(x, Row(y)) = k < reach - 3 ? Terrain::DeepWater : Terrain::Water;
+                // The deep water begins at one distance from the map's edge all along, so that
+                // its line runs straight out at sea rather than in square steps with the coast.
+                if (Inside(x, y)) At(x, Row(y)) = k < depth - 4 ? Terrain::DeepWater : Terrain::Water;
             }
         }
         if (name.empty()) return true;
@@ -352,7 +366,12 @@ bool Builder::Water(const MapDirective& d) {
     for (int yy = y; yy < y + ph; ++yy)
         for (int xx = x; xx < x + pw; ++xx) {
             const float ex = (xx - cx) / rx, ey = (yy - cy) / ry, r2 = ex * ex + ey * ey;
-            if (r2 <= 1.0f) At(xx, Row(yy)) = r2 < 0.35f && pw > 5 && ph > 5 ? Terrain::DeepWater : Terrain::Water;
+            if (r2 > 1.0f) continue;
+            // Underground a pond is all of the water whose edge meets the floor on diagonals
+            // (a deep middle of the other kind would show as a square patch); outdoors it is
+            // deep in its middle.
+            if (Underground(*biome_)) At(xx, Row(yy)) = biome_->corner_water;
+            else At(xx, Row(yy)) = r2 < 0.35f && pw > 5 && ph > 5 ? Terrain::DeepWater : Terrain::Water;
         }
     if (name.empty()) return true;
     return Anchor(d, name + ".centre", cx, cy);
@@ -424,10 +443,17 @@ bool Builder::Scatter(const MapDirective& d) {
         if (!Box_Fits(a, b, c, e)) return Fail(d, "in=" + in + " reaches outside the map");
         x0 = a, y0 = b, x1 = a + c - 1, y1 = b + e - 1;
     }
+    // What stands at an anchor (a hatch, a door, an exit) has its box cleared when a script
+    // opens or takes it away, tiles and all; so nothing is scattered within two cells of one.
+    auto near_anchor = [&](int x, int y) {
+        for (auto [ax, ay] : anchor_cells_)
+            if (std::abs(x - ax) <= 2 && std::abs(y - ay) <= 2) return true;
+        return false;
+    };
     Rng rng(seed_ * 31 + (uint32_t)d.line);
     for (int k = 0, tries = 0; k < count && tries < count * 20; ++tries) {
         const int x = x0 + rng.Below(x1 - x0 + 1), y = y0 + rng.Below(y1 - y0 + 1);
-        if (At(x, Row(y)) != Terrain::Ground) continue;
+        if (At(x, Row(y)) != Terrain::Ground || near_anchor(x, y)) continue;
         At(x, Row(y)) = t;
         ++k;
     }
@@ -450,6 +476,34 @@ bool Builder::Border(const MapDirective& d) {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x)
             if (x < width || y < width || x >= w_ - width || y >= h_ - width) At(x, Row(y)) = t;
+    return true;
+}
+
+// polygon kind=K corners=X,Y,X,Y,... : the cells whose middles lie inside the polygon (3 to
+// 16 corners, counted on the cells' edges: 0,0 is the upper-left corner of the map, W,H its
+// lower-right) become K. For what no rectangle lays well: a quay or a bank running across
+// the map at a slant, whose cells then step one at a time and take the corner tiles.
+bool Builder::Polygon(const MapDirective& d) {
+    if (!Known_Args(d, {"kind", "corners"})) return false;
+    Terrain t;
+    std::string v;
+    if (!Terrain_Arg(d, t, Terrain::Ground) || !Get(d, "corners", v, true)) return false;
+    const size_t count = (size_t)std::count(v.begin(), v.end(), ',') + 1;
+    if (count % 2 != 0 || count < 6 || count > 32) return Fail(d, "corners= takes 3 to 16 pairs X,Y");
+    std::vector<long long> n;
+    if (std::string why = numbers::Whole_List(v, ',', count, 0, kMaxSide, n); !why.empty())
+        return Fail(d, "corners=" + v + ": " + why);
+    const size_t k = count / 2;
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            bool in = false;
+            for (size_t i = 0, j = k - 1; i < k; j = i++) {
+                const double xi = (double)n[2 * i], yi = (double)n[2 * i + 1], xj = (double)n[2 * j], yj = (double)n[2 * j + 1];
+                if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+            }
+            if (in) At(x, Row(y)) = t;
+        }
     return true;
 }
 
@@ -492,6 +546,7 @@ bool Builder::Feature(const MapDirective& d) {
         if (t == Terrain::Floor) Lay_Floor(x, y, x + aw - 1, y + ah - 1, floor);
         return true;
     }
+    if (d.verb == "polygon") return Polygon(d);
     if (d.verb == "anchor") {
         if (!Known_Args(d, {"at"})) return false;
         auto bare = d.args.find("");
@@ -501,7 +556,7 @@ bool Builder::Feature(const MapDirective& d) {
         return Anchor(d, bare->second, (float)x, (float)y);
     }
     return Fail(d, "unknown map feature (known: biome, size, seed, floor, building, road, path, fence, wall, "
-                   "trench, water, stamp, scatter, border, area, anchor)");
+                   "trench, water, stamp, scatter, border, area, polygon, anchor)");
 }
 
 // The walls and the furniture that stands against them join up with each other.
@@ -536,6 +591,12 @@ int Builder::Tile_Of(int x, int y) const {
         auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
         const int water_sides = mask_of([&](Terrain n) { return !wet(n); }); // bits: sides on water
         if (water_sides) return tile::kShore + water_sides;
+        // Ground beside deep mud is fringed with it, so that a patch of mud has soft edges.
+        if (const int mud_sides = mask_of([](Terrain n) { return n != Terrain::Mud; })) {
+            const int m = mud_sides == 11 || mud_sides == 13 || mud_sides == 14 ? 15 : mud_sides;
+            for (int k = 0; k < 12; ++k)
+                if (tile::kMudEdgeMasks[k] == m) return tile::kMudEdgeFirst + k;
+        }
         if ((int)(h % 100) < biome_->flowers) return tile::kGroundDecorFirst + (int)(h / 100 % 4);
         if ((int)(h % 100) < biome_->tufts) return tile::kGroundDecor2First + (int)(h / 100 % 5);
         if (h % 100 < 62) return (h / 100) % 2 ? 3 : 4;
@@ -549,8 +610,8 @@ int Builder::Tile_Of(int x, int y) const {
         const int r = (int)(h % 4);
         return r == 0 ? tile::kMudDeep : 28 + r; // 16, 29, 30, 31
     }
-    case Terrain::Water: return tile::kWater;
-    case Terrain::DeepWater: return tile::kDeepWater;
+    case Terrain::Water:
+    case Terrain::DeepWater: return Water_Tile_Of(x, y);
     case Terrain::Floor: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + (int)(h % 4);
     case Terrain::Door: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + 4;
     case Terrain::WallWood: return tile::kWallWood + joined([](Terrain n) { return Is_Wall(n); });
@@ -575,8 +636,73 @@ int Builder::Tile_Of(int x, int y) const {
     }
     case Terrain::Bottle: return h % 2 ? tile::kBottle : tile::kBottle2;
     case Terrain::Mine: return tile::kMine;
+    case Terrain::Crater: return tile::kCrater;
     }
     return tile::kGroundFirst;
+}
+
+// Water and deep water, and the cells beyond the map's edge (the water runs on under it).
+bool Builder::Wet(int x, int y) const {
+    if (!Inside(x, y)) return true;
+    const Terrain t = cells_[(size_t)y * w_ + x];
+    return t == Terrain::Water || t == Terrain::DeepWater;
+}
+
+// The sides of cell x, y that border on land: north 1, east 2, south 4, west 8.
+int Builder::Land_Sides(int x, int y) const {
+    return (Wet(x, y + 1) ? 0 : 1) | (Wet(x + 1, y) ? 0 : 2) | (Wet(x, y - 1) ? 0 : 4) | (Wet(x - 1, y) ? 0 : 8);
+}
+
+// A water cell of the corner kind with land on two sides that meet (the near cell of a step
+// of the bank) whose step runs on for exactly one more cell, across the land on one side
+// (shallow) or along it (steep), before the bank steps again: the slant (0 shallow, 1 steep)
+// and the far cell; -1 for a corner that does not step two at a time (a one-cell step, a
+// square corner, or both ways at once).
+int Builder::Slope_Step(int x, int y, int& far_x, int& far_y) const {
+    if (!Inside(x, y) || cells_[(size_t)y * w_ + x] != biome_->corner_water) return -1;
+    const int land = Land_Sides(x, y);
+    if (tile::Water_Corner(land) < 0) return -1;
+    // P: toward the land east or west; Q: toward the land north or south (y up).
+    const int px = land & 2 ? 1 : -1, qy = land & 1 ? 1 : -1;
+    auto corner_water = [&](int xx, int yy) {
+        return Inside(xx, yy) && cells_[(size_t)yy * w_ + xx] == biome_->corner_water;
+    };
+    // Shallow: the cell beyond (away from P) has land on the Q side only, the one after it none.
+    const int ex = x - px, ex2 = x - 2 * px;
+    const bool shallow =
+        corner_water(ex, y) && !Wet(ex, y + qy) && Wet(ex, y - qy) && Wet(ex2, y) && Wet(ex2, y + qy);
+    // Steep: the cell beyond (away from Q) has land on the P side only, the one after it none.
+    const int ny = y - qy, ny2 = y - 2 * qy;
+    const bool steep =
+        corner_water(x, ny) && !Wet(x + px, ny) && Wet(x - px, ny) && Wet(x, ny2) && Wet(x + px, ny2);
+    if (shallow == steep) return -1;
+    far_x = shallow ? ex : x;
+    far_y = shallow ? y : ny;
+    return shallow ? 0 : 1;
+}
+
+int Builder::Water_Tile_Of(int x, int y) const {
+    const Terrain t = cells_[(size_t)y * w_ + x];
+    const int plain = t == Terrain::Water ? tile::kWater : tile::kDeepWater;
+    if (t != biome_->corner_water) return plain;
+    const int land = Land_Sides(x, y);
+    int fx = 0, fy = 0;
+    if (const int corner = tile::Water_Corner(land); corner >= 0) {
+        const int slant = Slope_Step(x, y, fx, fy);
+        return slant < 0 ? tile::kWaterCorner + 2 * corner : tile::Water_Slope(corner, slant == 1, false);
+    }
+    // The far cell of a step: its near cell lies beside it along the land's side.
+    if (land == 1 || land == 4 || land == 2 || land == 8) {
+        const bool across = land == 1 || land == 4; // land north or south: the step runs east or west
+        for (int side = -1; side <= 1; side += 2) {
+            const int nx = across ? x + side : x, ny = across ? y : y + side;
+            const int slant = Slope_Step(nx, ny, fx, fy);
+            if (slant >= 0 && fx == x && fy == y) {
+                return tile::Water_Slope(tile::Water_Corner(Land_Sides(nx, ny)), slant == 1, true);
+            }
+        }
+    }
+    return plain;
 }
 
 void Builder::Finish() {
@@ -643,6 +769,14 @@ bool Builder::Run(const std::vector<MapDirective>& recipe, MapResult& out) {
     if (const MapDirective* f = first[3]) {
         auto bare = f->args.find("");
         if (!Floor_Arg(*f, bare == f->args.end() ? "" : bare->second, default_floor_)) return false;
+    }
+    anchor_cells_.clear();
+    for (const MapDirective& d : recipe) {
+        if (d.verb != "anchor") continue;
+        auto at = d.args.find("at");
+        std::vector<long long> n; // a malformed one is reported where the anchor is set
+        if (at != d.args.end() && numbers::Whole_List(at->second, ',', 2, numbers::kIntLo, numbers::kIntHi, n).empty())
+            anchor_cells_.push_back({(int)n[0], (int)n[1]});
     }
     cells_.assign((size_t)w_ * h_, Underground(*biome_) ? Terrain::Floor : Terrain::Ground);
     inside_.assign((size_t)w_ * h_, Underground(*biome_) ? 1 : 0);

@@ -40,6 +40,7 @@ enum class Terrain : uint8_t {
     Fence,      // a fence line: solid
     Bottle,     // a bottle on the ground: breaks underfoot
     Mine,       // an armed mine
+    Crater,     // a shell hole in open ground: free to walk
 };
 
 // What a floor is laid with; the family of its tiles.
@@ -61,6 +62,9 @@ constexpr int kGroundFirst = 1, kGroundLast = 13;     // plain ground variants
 constexpr int kMine = 14, kCrater = 15;
 constexpr int kMudDeep = 16;                          // and 29, 30, 31
 constexpr int kMudEdgeFirst = 17;                     // 17..28: ground fringed with mud
+// The sides toward the mud of each fringe tile from kMudEdgeFirst on (three sides but the
+// south have no tile of their own: all four stand in for them).
+constexpr int kMudEdgeMasks[12] = {1, 2, 4, 8, 3, 6, 12, 9, 5, 10, 7, 15};
 constexpr int kWallWood = 32;                         // + mask of joined sides
 constexpr int kWallStone = 48;
 constexpr int kHedge = 80;
@@ -88,6 +92,42 @@ constexpr int kFarmland = 368;                        // + variant 0..3
 constexpr int kGroundDecorFirst = 421, kGroundDecorLast = 424; // tufts and flowers
 constexpr int kGroundDecor2First = 432, kGroundDecor2Last = 436;
 constexpr int kWater = 480, kDeepWater = 482;         // pairs: the second is the other frame
+// Water cells with land on two sides that meet: the water fills the half of the cell away
+// from that corner, the land's bank the other half, so that an edge running across the map
+// diagonally is a straight line, not a staircase. + 2 * corner (Water_Corner) + frame; free
+// ground to the game (a unit may stand on the bank). Underground only: the deep water of a
+// concrete harbour basin, the shallow water of a cave.
+constexpr int kWaterCorner = 484;
+// The corner of a water corner tile by the mask of its sides on land (north 1, east 2, south
+// 4, west 8): 0 north-east, 1 south-east, 2 south-west, 3 north-west; -1 for other masks.
+constexpr int Water_Corner(int land_sides) {
+    return land_sides == 3 ? 0 : land_sides == 6 ? 1 : land_sides == 12 ? 2 : land_sides == 9 ? 3 : -1;
+}
+// Water cells along a bank that steps two cells at a time (one cell across for every two
+// along it: a shallow slant, whose steps run two cells east or west, or a steep one, whose
+// steps run two cells north or south): the bank runs straight from one step's corner to the
+// next through the middle of the side the two cells share, so that the pair reads as one
+// line. The near cell of a step is the one with land on two sides (the corner of
+// Water_Corner), three quarters bank: free ground, as the corner tiles are. The far cell, the
+// next one along the step, is three quarters water: solid (shoot-through), so that no one
+// walks on its water, as no one walks into the water beside it.
+constexpr int kWaterSlopeShallow = 325, kWaterSlopeSteep = 341; // near cells: + corner
+constexpr int kWaterSlopeShallowFar = 64, kWaterSlopeSteepFar = 68; // far cells: + corner
+constexpr int Water_Slope(int corner, bool steep, bool far) {
+    if (far) return (steep ? kWaterSlopeSteepFar : kWaterSlopeShallowFar) + corner;
+    return (steep ? kWaterSlopeSteep : kWaterSlopeShallow) + corner;
+}
+// The corner, slant and cell of slope tile t; false for another tile.
+constexpr bool Is_Water_Slope(int t, int& corner, bool& steep, bool& far) {
+    for (int base : {kWaterSlopeShallow, kWaterSlopeSteep, kWaterSlopeShallowFar, kWaterSlopeSteepFar})
+        if (t >= base && t < base + 4) {
+            corner = t - base;
+            steep = base == kWaterSlopeSteep || base == kWaterSlopeSteepFar;
+            far = base == kWaterSlopeShallowFar || base == kWaterSlopeSteepFar;
+            return true;
+        }
+    return false;
+}
 constexpr int kFenceH = 496, kFenceV = 498, kFencePost = 500;
 constexpr int kBottle = 502, kBottle2 = 504;
 } // namespace tile

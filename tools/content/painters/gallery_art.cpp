@@ -168,6 +168,36 @@ void Turret(cairo_t* cr, double cx, double base, double s) {
     Fill(cr, kBlack, 0.6);
 }
 
+// The raised platform amidships that every deck view shows in the middle of the range: a
+// deckhouse standing on the deck with a gallery on its roof. The ranges set their upper rail
+// (and the figure behind it) along the gallery's edge, at picture rows 200 to 239 between
+// columns 381 and 643, so the rail stands on the roof rather than in the sky.
+void Deckhouse(cairo_t* cr, double W, double H) {
+    const double x0 = W * 0.385, x1 = W * 0.615, roof = H * 0.373, foot = H * 0.52;
+    cairo_rectangle(cr, x0, roof, x1 - x0, foot - roof);
+    Fill_V(cr, roof, foot, Rgba{158, 164, 168, 255}, Rgba{104, 108, 112, 255});
+    cairo_rectangle(cr, x0, roof, x1 - x0, 10); // the shadow under the gallery
+    Fill(cr, kBlack, 0.3);
+    for (int k = 0; k < 4; ++k) { // portholes, a door in the middle
+        if (k == 1 || k == 2) continue;
+        Circle(cr, x0 + (x1 - x0) * (0.15 + 0.233 * k), roof + (foot - roof) * 0.45, 8);
+        Fill_Keep(cr, Rgba{60, 70, 84, 255});
+        Stroke(cr, Rgba{190, 194, 196, 255}, 2);
+    }
+    cairo_rectangle(cr, W * 0.5 - 18, roof + (foot - roof) * 0.3, 36, (foot - roof) * 0.7);
+    Fill_V(cr, roof + (foot - roof) * 0.3, foot, Rgba{120, 124, 128, 255}, Rgba{84, 88, 92, 255});
+    // The gallery's floor, overhanging the deckhouse on both sides, on two brackets each.
+    const double g0 = W * 0.362, g1 = W * 0.638;
+    cairo_rectangle(cr, g0, roof - 5, g1 - g0, 9);
+    Fill_V(cr, roof - 5, roof + 4, Rgba{176, 180, 182, 255}, Rgba{96, 100, 104, 255});
+    for (int side = 0; side < 2; ++side) {
+        const double edge = side == 0 ? x0 : x1, out = side == 0 ? g0 + 4 : g1 - 4;
+        cairo_move_to(cr, out, roof + 4);
+        cairo_line_to(cr, edge, roof + 30);
+        Stroke(cr, Rgba{84, 88, 92, 255}, 4);
+    }
+}
+
 } // namespace
 
 bool Gal_Deck(const std::string& root, const std::string& image, const Arg_Reader& r) {
@@ -191,14 +221,15 @@ bool Gal_Deck(const std::string& root, const std::string& image, const Arg_Reade
     Ship_Silhouette(cr, W * 0.06, H * 0.41, 1.2, Rgba{70, 80, 96, 255});
     Ship_Silhouette(cr, W * 0.7, H * 0.405, 0.8, Rgba{80, 90, 104, 255});
     Deck_Floor(cr, W, H, H * 0.52);
+    if (view != "bridge") Deckhouse(cr, W, H);
     if (view == "guns") {
         Turret(cr, W * 0.3, H * 0.55, 1.6);
         Turret(cr, W * 0.72, H * 0.54, 1.1);
         Funnel(cr, rng, W * 0.86, H * 0.1, H * 0.52, 60);
     } else if (view == "boats") {
         Funnel(cr, rng, W * 0.22, H * 0.06, H * 0.52, 80);
-        Funnel(cr, rng, W * 0.62, H * 0.1, H * 0.52, 80);
-        for (int k = 0; k < 3; ++k) { // lifeboats on their davits
+        Funnel(cr, rng, W * 0.64, H * 0.1, H * 0.52, 76);
+        for (int k = 0; k < 3; k += 2) { // lifeboats on their davits either side of the deckhouse
             const double x = W * (0.05 + 0.33 * k), y = H * 0.36;
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + 30, y + 40, x + 150, y + 40, x + 180, y);

@@ -2,6 +2,7 @@
 // so neighbouring tiles join), edges drawn toward the sides a tile's mask names, and walls,
 // rocks, fences and bottles drawn over the ground with Cairo.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -230,14 +231,26 @@ float Side_Distance(int bit, float x, float y) {
 }
 
 // How far "outside" a pixel of an edged tile is: 1 inside the band toward a masked side.
-float Outside(int mask, float x, float y, int salt, float band) {
-    float o = 0;
+// Where two sides that meet are both masked, the corner between their bands is rounded off
+// with radius `round`, so that an edge running across the map diagonally (a coast, a road's
+// bend) follows a line of arcs instead of a staircase of square steps.
+float Outside(int mask, float x, float y, int salt, float band, float round = 0.0f) {
+    float o = 0, inside[16] = {};
     for (int bit = 1; bit <= 8; bit <<= 1) {
         if (!(mask & bit)) continue;
         const float along = (bit == 1 || bit == 4) ? x : y;
         const float b = band + 3.0f * (Noise(along, (float)bit * 8, 8, salt) - 0.5f) * 2;
-        const float d = Side_Distance(bit, x, y);
-        o = std::max(o, std::clamp((b - d) / 2.0f + 0.5f, 0.0f, 1.0f));
+        inside[bit] = Side_Distance(bit, x, y) - b; // below 0 within the band
+        o = std::max(o, std::clamp(-inside[bit] / 2.0f + 0.5f, 0.0f, 1.0f));
+    }
+    if (round <= 0) return o;
+    for (int a = 1; a <= 8; a <<= 1) {
+        const int b = a == 8 ? 1 : a << 1; // the side after a, clockwise
+        if (!(mask & a) || !(mask & b)) continue;
+        const float u = inside[a], v = inside[b];
+        if (u >= round || v >= round) continue;
+        const float s = round - std::hypot(round - u, round - v); // below 0 beyond the arc
+        o = std::max(o, std::clamp(-s / 2.0f + 0.5f, 0.0f, 1.0f));
     }
     return o;
 }
@@ -245,6 +258,10 @@ float Outside(int mask, float x, float y, int salt, float band) {
 // The base textures of one palette, one tile's worth each (they repeat every tile).
 struct Textures {
     Col ground[T][T], road[T][T], sand[T][T], mud[T][T], water[2][T][T], deep[2][T][T];
+    // Water corner tiles (underground sets): their water deep or shallow, and the floor
+    // family of their bank.
+    bool deep_corners = false;
+    int bank_floor = tile::kFloorConcrete;
     explicit Textures(const Tile_Palette& p) {
         for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
@@ -261,21 +278,44 @@ struct Textures {
     }
 };
 
+// A water tile with a bank whose edge runs straight from (ax, ay) to (bx, by) (pixels, y down,
+// as the tile of the south-west corner has it: the bank on the side of the lower-left
+// corner); the other corners mirror it. The bank is the set's floor with a lit coping, foam
+// lies along the water's side, and the edge wavers a little between its ends, which stay
+// where the next tile's edge begins.
+Col Bank_Pixel(const Tile_Palette& p, const Textures& tx, int corner, int frame, float ax, float ay, float bx, float by,
+               int xi, int yi) {
+    float cx = xi + 0.5f, cy = yi + 0.5f;
+    if (corner == 0 || corner == 1) cx = T - cx; // the land east
+    if (corner == 0 || corner == 3) cy = T - cy; // the land north
+    const float dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+    const float across = ((cy - ay) * dx - (cx - ax) * dy) / len; // above 0 on the bank's side
+    const float along = std::clamp(((cx - ax) * dx + (cy - ay) * dy) / (len * len), 0.0f, 1.0f);
+    const float d = across + 2.0f * (Noise(along * len * 0.7f + 64, 5, 8, 101) - 0.5f) * std::sin(3.14159f * along);
+    const Col wet = (tx.deep_corners ? tx.deep : tx.water)[frame][yi][xi];
+    Col bank = tx.ground[yi][xi];
+    Floor_Pixel(p, tx.bank_floor, (float)xi, (float)yi, bank);
+    if (d > 0 && d < 2.5f) bank = Scale(bank, 1.25f); // the edge's coping
+    Col c = Lerp(wet, bank, std::clamp(d + 0.5f, 0.0f, 1.0f));
+    if (d > -2.5f && d < 0) c = Lerp(c, Col{235, 240, 235}, 0.45f * (1 + d / 2.5f)); // foam at the edge
+    return c;
+}
+
 // The per-pixel picture of a tile, before shapes are drawn over it.
 Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
     const float x = (float)xi, y = (float)yi;
     const Col g = tx.ground[yi][xi];
     if (t >= tile::kRoad && t < tile::kRoad + 16) {
-        const float o = Outside(t - tile::kRoad, x, y, 71, 6.0f);
+        const float o = Outside(t - tile::kRoad, x, y, 71, 6.0f, 9.0f);
         return Lerp(tx.road[yi][xi], g, o);
     }
     if (t >= tile::kSand && t < tile::kSand + 16) {
-        const float o = Outside(t - tile::kSand, x, y, 73, 6.0f);
+        const float o = Outside(t - tile::kSand, x, y, 73, 6.0f, 12.0f);
         return Lerp(tx.sand[yi][xi], g, o);
     }
     if (t >= tile::kShore && t < tile::kShore + 16) {
         const int mask = t - tile::kShore;
-        const float wet = Outside(mask, x, y, 79, 9.0f), sea = Outside(mask, x, y, 79, 5.0f);
+        const float wet = Outside(mask, x, y, 79, 9.0f, 20.0f), sea = Outside(mask, x, y, 79, 5.0f, 22.0f);
         Col c = Lerp(g, Scale(tx.sand[yi][xi], 0.8f), wet);
         c = Lerp(c, tx.water[0][yi][xi], sea);
         if (sea > 0.2f && sea < 0.8f) c = Lerp(c, Col{235, 240, 235}, 0.6f); // foam line
@@ -283,8 +323,7 @@ Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
     }
     if (t == tile::kMudDeep || (t >= 29 && t <= 31)) return tx.mud[yi][xi];
     if (t >= tile::kMudEdgeFirst && t <= 28) {
-        const int masks[12] = {1, 2, 4, 8, 3, 6, 12, 9, 5, 10, 7, 15};
-        const float o = Outside(masks[t - tile::kMudEdgeFirst], x, y, 83, 7.0f);
+        const float o = Outside(tile::kMudEdgeMasks[t - tile::kMudEdgeFirst], x, y, 83, 7.0f, 12.0f);
         return Lerp(g, tx.mud[yi][xi], o);
     }
     if (t >= tile::kFarmland && t < tile::kFarmland + 4) {
@@ -295,6 +334,25 @@ Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
         return c;
     }
     if (Col f; Floor_Pixel(p, t, x, y, f)) return f;
+    if (t >= tile::kWaterCorner && t < tile::kWaterCorner + 8) {
+        // The cell's diagonal, the bank toward the corner.
+        const int corner = (t - tile::kWaterCorner) / 2, frame = (t - tile::kWaterCorner) % 2;
+        return Bank_Pixel(p, tx, corner, frame, 0, 0, T, T, xi, yi);
+    }
+    {
+        int corner = 0;
+        bool steep = false, far = false;
+        if (tile::Is_Water_Slope(t, corner, steep, far)) {
+            // One of the two cells a bank crosses from one step's corner to the next: through
+            // the middle of the side the two share (shallow: the east side of the near cell,
+            // steep: its top, as the south-west corner has them).
+            const float h = T / 2.0f;
+            if (!steep) return far ? Bank_Pixel(p, tx, corner, 0, 0, h, T, T, xi, yi)
+                                   : Bank_Pixel(p, tx, corner, 0, 0, 0, T, h, xi, yi);
+            return far ? Bank_Pixel(p, tx, corner, 0, 0, 0, h, T, xi, yi)
+                       : Bank_Pixel(p, tx, corner, 0, h, 0, T, T, xi, yi);
+        }
+    }
     if (t == tile::kWater || t == tile::kWater + 1) return tx.water[t - tile::kWater][yi][xi];
     if (t == tile::kDeepWater || t == tile::kDeepWater + 1) return tx.deep[t - tile::kDeepWater][yi][xi];
     return g;
@@ -732,14 +790,37 @@ void Crater(cairo_t* cr, double x, double y, const Tile_Palette& p, bool armed) 
         cairo_fill(cr);
         return;
     }
-    cairo_pattern_t* g = cairo_pattern_create_radial(x + 16, y + 16, 2, x + 16, y + 16, 13);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.12, 0.1, 0.08, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, 0.3, 0.25, 0.2, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.25, 0.2, 0);
-    cairo_arc(cr, x + 16, y + 16, 13, 0, 6.2832);
+    // A shell hole: a lip of thrown-up earth fading into the ground round it, a bowl that
+    // darkens toward its floor and lies in its own shadow on the upper left, clods about.
+    const double cx = x + 16, cy = y + 16;
+    auto rgb = [](Rgba c, double f) { return std::array<double, 3>{c.r * f / 255.0, c.g * f / 255.0, c.b * f / 255.0}; };
+    const auto lip = rgb(p.road, 1.05), bowl = rgb(p.mud, 0.8), floor = rgb(p.mud2, 0.55);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 6, cx, cy, 15.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, lip[0], lip[1], lip[2], 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, lip[0], lip[1], lip[2], 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, lip[0], lip[1], lip[2], 0);
+    cairo_arc(cr, cx, cy, 15.5, 0, 6.2832);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    g = cairo_pattern_create_radial(cx + 1.5, cy + 1.5, 1, cx, cy, 8.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, floor[0], floor[1], floor[2], 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.75, bowl[0], bowl[1], bowl[2], 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, bowl[0], bowl[1], bowl[2], 0.5);
+    cairo_arc(cr, cx, cy, 8.5, 0, 6.2832);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_arc(cr, cx, cy, 8.0, 3.4, 5.6); // the upper rim's shadow inside the bowl
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+    cairo_stroke(cr);
+    for (int k = 0; k < 7; ++k) { // clods thrown out
+        const double a = k * 0.9 + 0.4, r = 11.0 + (k * 5 % 3);
+        cairo_arc(cr, cx + std::cos(a) * r, cy + std::sin(a) * r, 1.2 + (k % 2) * 0.5, 0, 6.2832);
+        cairo_set_source_rgba(cr, bowl[0], bowl[1], bowl[2], 0.85);
+        cairo_fill(cr);
+    }
 }
 
 struct Named_Palette {
@@ -821,6 +902,11 @@ bool Write_Tile_Set(const std::string& root, const std::string& name, const Tile
         y = (31 - t / 16) * T;
     };
     const auto tx = std::make_unique<Textures>(p);
+    // The harbour basin of the bunker set is deep water at a concrete quay (the map builder's
+    // bunker biome gives its deep water the corners); the cellar's water lies in a cave of
+    // beaten earth.
+    if (name == "Data/tiles/bunker") tx->deep_corners = true, tx->bank_floor = tile::kFloorConcrete;
+    if (name == "Data/tiles/cellar") tx->bank_floor = tile::kFloorEarth;
     for (int t = 0; t < 512; ++t) {
         int ox, oy;
         origin(t, ox, oy);
