@@ -407,6 +407,45 @@ protected:
         return stop();
     }
 
+    // Where he came into the scene he is in: with no arrow to show it, the way back out is the
+    // way he came in, as a person remembers it.
+    float came_x_ = -1.0f, came_y_ = -1.0f;
+    void Remember_Way_In() { came_x_ = PX(), came_y_ = PY(); }
+    // Back out the way he came in until stop() holds: over the remembered ground to the spot he
+    // arrived at, then into the way out nearest it (the road he came by, running off the map's
+    // edge there). False when he never arrived here or the time runs out.
+    bool Go_Back_The_Way_In(const std::function<bool()>& stop, int ms) {
+        if (came_x_ < 0.0f) return false;
+        int exit = -1;
+        for (int k = 0; k < trigger_counter; ++k) {
+            const int t = trigger_list[k];
+            if (t < 0 || t >= no_sprites) continue;
+            if (exit == -1 || std::hypot(o_x(t) - came_x_, o_y(t) - came_y_) < std::hypot(o_x(exit) - came_x_, o_y(exit) - came_y_)) exit = t;
+        }
+        if (exit == -1) return false;
+        const int until = Now() + ms;
+        while (Now() < until && !stop()) {
+            if (!Walking()) {
+                Run_Until(stop, 200);
+                continue;
+            }
+            float x = 0, y = 0;
+            Exit_Spot(exit, x, y);
+            int px = 0, py = 0;
+            if (Distance_To(came_x_, came_y_) > 0.3f && !Ground_Sight(x, y, px, py)) {
+                Note("back the way he came, to " + std::to_string(came_x_) + "," + std::to_string(came_y_));
+                if (!Walk_Toward(came_x_, came_y_, 0.25f, stop)) Look_Round();
+                continue;
+            }
+            Note("out by the way he came in");
+            Walk_Toward(x, y, 0.02f, stop, exit);
+            if (Run_Until(stop, 500)) break;
+            Walk_Toward(o_x(exit), o_y(exit), 0.02f, stop, exit);
+            Run_Until(stop, 500);
+        }
+        return stop();
+    }
+
     // Mission 1: out of the camp by the road the arrow shows to the training ground, the
     // sergeant's word, the course, the range and his verdict; then back to the camp.
     void Training() {
@@ -576,6 +615,7 @@ protected:
                     if (Settled_In(1, 59)) Press_Button(2); // Skip
                 }
                 ASSERT_TRUE(Run_Until([] { return Settled_In(3, 3); }, 20000)) << "the beach not reached: " << Where();
+                Remember_Way_In();
                 Note("on the beach");
             }
             const auto done = [] { return Fallen() || Requested(1, 126) || In(1, 126) || main_mission[2] != 2; };
@@ -636,9 +676,12 @@ protected:
                 break;
             }
             const auto away = [] { return Scene_Requested() || !In(3, 3) || Fallen(); };
-            while (In(3, 3) && !away()) {
+            const auto on = [&] { return away() || Enemy_In_Sight() != -1; };
+            for (const int until = Now() + 300000; In(3, 3) && !away();) {
+                ASSERT_LT(Now(), until) << "no way back to the camp found from the beach: " << Where();
                 if (Enemy_In_Sight() != -1) Fight_In_Sight(away);
-                else Go_By_Arrow([&] { return away() || Enemy_In_Sight() != -1; }, 60000);
+                else if (arrow_point >= 0 || came_x_ < 0.0f) Go_By_Arrow(on, 60000);
+                else Go_Back_The_Way_In(on, 60000);
             }
             Run_Until([] { return Settled_In(2, 0) || Settled_In(1, 59) || Fallen(); }, 20000);
             if (Settled_In(1, 59)) Press_Button(2);
