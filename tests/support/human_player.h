@@ -409,13 +409,14 @@ protected:
 
     // Where he came into the scene he is in: with no arrow to show it, the way back out is the
     // way he came in, as a person remembers it.
-    float came_x_ = -1.0f, came_y_ = -1.0f;
-    void Remember_Way_In() { came_x_ = PX(), came_y_ = PY(); }
+    bool came_in_ = false;
+    float came_x_ = 0.0f, came_y_ = 0.0f;
+    void Remember_Way_In() { came_in_ = true, came_x_ = PX(), came_y_ = PY(); }
     // Back out the way he came in until stop() holds: over the remembered ground to the spot he
     // arrived at, then into the way out nearest it (the road he came by, running off the map's
     // edge there). False when he never arrived here or the time runs out.
     bool Go_Back_The_Way_In(const std::function<bool()>& stop, int ms) {
-        if (came_x_ < 0.0f) return false;
+        if (!came_in_) return false;
         int exit = -1;
         for (int k = 0; k < trigger_counter; ++k) {
             const int t = trigger_list[k];
@@ -679,8 +680,10 @@ protected:
             const auto on = [&] { return away() || Enemy_In_Sight() != -1; };
             for (const int until = Now() + 300000; In(3, 3) && !away();) {
                 ASSERT_LT(Now(), until) << "no way back to the camp found from the beach: " << Where();
+                Note("on the way back: arrow to " + std::to_string(arrow_point) + (hud[HUD_TARGET_ARROW].alpha > 0.0f ? " (shown)" : "") + ", enemy in sight " +
+                     std::to_string(Enemy_In_Sight()) + ", walking " + std::to_string(Walking()));
                 if (Enemy_In_Sight() != -1) Fight_In_Sight(away);
-                else if (arrow_point >= 0 || came_x_ < 0.0f) Go_By_Arrow(on, 60000);
+                else if (arrow_point >= 0 || !came_in_) Go_By_Arrow(on, 60000);
                 else Go_Back_The_Way_In(on, 60000);
             }
             Run_Until([] { return Settled_In(2, 0) || Settled_In(1, 59) || Fallen(); }, 20000);
