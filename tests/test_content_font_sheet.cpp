@@ -84,4 +84,14 @@ TEST_F(Font_Sheet, TheNameFieldsCaretIsAThinUprightBar) {
     EXPECT_LT(caret.centre(), CELL / 2.0f);                        // close after the last letter
 }
 
+TEST_F(Font_Sheet, TheByteC0IsThePerCentSign) {
+    // "Complete 40\300" and the perks' "10\300 more gold" mean per cent: a sign as wide and as
+    // tall as a digit, not one of the small icons.
+    const Ink pc = Of('\xC0');
+    const Ink digit = Of('0');
+    EXPECT_GE(pc.width(), CELL * 6 / 10);
+    EXPECT_NEAR(pc.centre(), CELL / 2.0f, 2.0f);
+    EXPECT_GE(pc.bottom - pc.top + 1, digit.bottom - digit.top - 2);
+}
+
 } // namespace

@@ -187,8 +187,15 @@ bool Write_Font_Sheet(const std::string& root, const std::string& name, int cell
             at(i.col, i.row, x, y);
             Icon(c, index++, x, y, cell);
         }
-        // The apostrophe glyph for '&' (the game writes '&' for an apostrophe).
         int x, y;
+        // The per-cent sign: the texts write the byte 0xC0 where they mean per cent ('%' is a
+        // control code of the text drawing).
+        int pc_col, pc_row;
+        Font_Cell(0xC0, pc_col, pc_row);
+        at(pc_col, pc_row, x, y);
+        c.Fill(x, y, cell, cell, kClear);
+        Glyph(c, bold, '%', x, y, cell, white, true);
+        // The apostrophe glyph for '&' (the game writes '&' for an apostrophe).
         at(5, 4, x, y);
         c.Fill(x, y, cell, cell, kClear);
         Glyph(c, regular, '\'', x, y, cell, white, false);
