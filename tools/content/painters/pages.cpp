@@ -847,8 +847,53 @@ bool Vehicle(const std::string& root, const std::string& image, const Arg_Reader
 // A lamp (or any two-state light): off and on, then `anims` flickers.
 bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const int anims = r.Int("anims", 2, 2, 16);
+    const std::string look = r.Str("look", "bulb");
+    if (look != "bulb" && look != "hanging") r.error = "unknown lamp look '" + look + "' (bulb or hanging)";
+    if (!r.error.empty()) return false;
     std::vector<std::vector<int>> a = {{0}, {1}};
     for (int k = 2; k < anims; ++k) a.push_back({1, k % 4 + 2, 1});
+    if (look == "hanging")
+        // A lamp hanging from the ridge on its cord, seen from the side: an enamel shade over
+        // the bulb, lit by the bulb's glow when it is on.
+        return Write_Sheet(root, image, SheetLayout{64, 64, 4, 2}, true,
+                           [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+                               const double cx = x + w / 2, bulb = y + h * 0.6;
+                               if (f != 0) {
+                                   const double glow = 0.45 + 0.1 * (f % 4);
+                                   cairo_pattern_t* g =
+                                       cairo_pattern_create_radial(cx, bulb, 2, cx, bulb + h * 0.05, w * 0.48);
+                                   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.55, glow);
+                                   cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.55, 0);
+                                   cairo_set_source(cr, g);
+                                   cairo_paint(cr);
+                                   cairo_pattern_destroy(g);
+                               }
+                               cairo_rectangle(cr, cx - 1, y, 2, h * 0.34); // the cord
+                               Set_Rgb(cr, kInk);
+                               cairo_fill(cr);
+                               cairo_arc(cr, cx, bulb, w * 0.09, 0, 6.2832); // the bulb
+                               Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{150, 146, 126, 255});
+                               cairo_fill_preserve(cr);
+                               Set_Rgb(cr, kInk);
+                               cairo_set_line_width(cr, 1.2);
+                               cairo_stroke(cr);
+                               cairo_move_to(cr, cx - w * 0.07, y + h * 0.33); // the shade
+                               cairo_line_to(cr, cx + w * 0.07, y + h * 0.33);
+                               cairo_line_to(cr, cx + w * 0.25, y + h * 0.56);
+                               cairo_line_to(cr, cx - w * 0.25, y + h * 0.56);
+                               cairo_close_path(cr);
+                               cairo_pattern_t* s = cairo_pattern_create_linear(cx - w * 0.25, 0, cx + w * 0.25, 0);
+                               cairo_pattern_add_color_stop_rgb(s, 0, 0.36, 0.44, 0.32);
+                               cairo_pattern_add_color_stop_rgb(s, 0.35, 0.52, 0.62, 0.46);
+                               cairo_pattern_add_color_stop_rgb(s, 1, 0.22, 0.28, 0.2);
+                               cairo_set_source(cr, s);
+                               cairo_fill_preserve(cr);
+                               cairo_pattern_destroy(s);
+                               Set_Rgb(cr, kInk);
+                               cairo_set_line_width(cr, 1.5);
+                               cairo_stroke(cr);
+                           },
+                           a, 0.1f, 0.1f, 120);
     return Write_Sheet(root, image, SheetLayout{64, 64, 4, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            const double glow = f == 0 ? 0 : 0.5 + 0.1 * (f % 4);
