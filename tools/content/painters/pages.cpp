@@ -943,6 +943,27 @@ bool Digits(const std::string& root, const std::string& image, const Arg_Reader&
 }
 
 // A perk icon: its symbol with 0 to 3 pips lit (animations 0 to 3 are levels 0 to 3).
+// One cell of a perk's round icon: the glyph's disc (a grey "?" when locked) and, for a
+// perk, three level dots lit up to f.
+void Icon_Cell(cairo_t* cr, const std::string& glyph, Rgba tint, int f, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h * 0.45;
+    Set_Rgb(cr, kInk);
+    cairo_arc(cr, cx, cy, w * 0.4, 0, 6.2832);
+    cairo_fill(cr);
+    Set_Rgb(cr, glyph == "lock" ? Rgba{90, 90, 90, 255} : writers::Shade(tint, 0.5f));
+    cairo_arc(cr, cx, cy, w * 0.36, 0, 6.2832);
+    cairo_fill(cr);
+    std::string sym = glyph == "lock" ? "?" : glyph == "heart" ? "+" : glyph.substr(0, 1);
+    for (char& c : sym) c = (char)std::toupper((unsigned char)c);
+    Label(cr, sym, x + w * 0.15, y + h * 0.1, w * 0.7, h * 0.7, h * 0.42, kWhite);
+    if (glyph == "lock") return;
+    for (int k = 0; k < 3; ++k) {
+        Set_Rgb(cr, k < f ? kGold : Rgba{60, 60, 60, 255});
+        cairo_arc(cr, cx + (k - 1) * w * 0.2, y + h * 0.9, w * 0.06, 0, 6.2832);
+        cairo_fill(cr);
+    }
+}
+
 bool Icon(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string glyph = r.Str("glyph", "star");
     const Rgba tint = Colour_Named(r.Str("colour", "gold"));
@@ -951,24 +972,32 @@ bool Icon(const std::string& root, const std::string& image, const Arg_Reader& r
     Note_Picture(image, facts);
     return Write_Sheet(root, image, SheetLayout{64, 64, 2, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           const double cx = x + w / 2, cy = y + h * 0.45;
+                           Icon_Cell(cr, glyph, tint, f, x, y, w, h);
+                       },
+                       {{0}, {1}, {2}, {3}}, 0.16f, 0.16f);
+}
+
+// The perk page's locked perk. The page puts it in the texture slot of the HUD's panels,
+// and the caption box under the pointer (the HUD's tooltip backing) draws the same frame
+// as the locked perks, stretched over the caption: so the frame is the caption box's look,
+// a dark plate in an ink rim, with a faint "?" coin on it, which reads as a locked perk on
+// the button and keeps the caption's white letters readable.
+bool Locked_Perk(const std::string& root, const std::string& image) {
+    Picture_Facts facts;
+    facts.button = true;
+    Note_Picture(image, facts);
+    return Write_Sheet(root, image, SheetLayout{64, 64, 2, 2}, true,
+                       [&](cairo_t* cr, int, double x, double y, double w, double h) {
+                           Rounded_Rect(cr, x + 1, y + 1, w - 2, h - 2, 12);
                            Set_Rgb(cr, kInk);
-                           cairo_arc(cr, cx, cy, w * 0.4, 0, 6.2832);
                            cairo_fill(cr);
-                           Set_Rgb(cr, glyph == "lock" ? Rgba{90, 90, 90, 255} : writers::Shade(tint, 0.5f));
-                           cairo_arc(cr, cx, cy, w * 0.36, 0, 6.2832);
+                           Rounded_Rect(cr, x + 4, y + 4, w - 8, h - 8, 9);
+                           Set_Rgb(cr, Rgba{40, 44, 36, 255});
                            cairo_fill(cr);
-                           std::string sym = glyph == "lock"   ? "?"
-                                             : glyph == "heart" ? "+"
-                                             : glyph.substr(0, 1);
-                           for (char& c : sym) c = (char)std::toupper((unsigned char)c);
-                           Label(cr, sym, x + w * 0.15, y + h * 0.1, w * 0.7, h * 0.7, h * 0.42, kWhite);
-                           if (glyph == "lock") return;
-                           for (int k = 0; k < 3; ++k) {
-                               Set_Rgb(cr, k < f ? kGold : Rgba{60, 60, 60, 255});
-                               cairo_arc(cr, cx + (k - 1) * w * 0.2, y + h * 0.9, w * 0.06, 0, 6.2832);
-                               cairo_fill(cr);
-                           }
+                           cairo_arc(cr, x + w / 2, y + h / 2, w * 0.3, 0, 6.2832);
+                           Set_Rgb(cr, Rgba{54, 58, 48, 255});
+                           cairo_fill(cr);
+                           Label(cr, "?", x + w * 0.2, y + h * 0.15, w * 0.6, h * 0.7, h * 0.4, Rgba{84, 90, 76, 255});
                        },
                        {{0}, {1}, {2}, {3}}, 0.16f, 0.16f);
 }
@@ -1351,11 +1380,12 @@ bool Paint_Plan_Art(const std::string& root) {
     ok = Options_Box(root, "Data/front/options_box") && ok;
     std::string error;
     const std::pair<const char*, const char*> perks[] = {
-        {"Data/front/perk_locked", "lock"}, {"Data/front/perk_regen", "regen"}, {"Data/front/perk_gas", "gas"},
+        {"Data/front/perk_regen", "regen"}, {"Data/front/perk_gas", "gas"},
         {"Data/front/perk_gold", "gold"},   {"Data/front/perk_exp", "exp"},     {"Data/front/perk_kill", "kill"},
         {"Data/front/perk_ice", "ice"}};
     for (auto [image, glyph] : perks)
         ok = Paint_Art(root, image, {{"painter", "icon"}, {"glyph", glyph}}, error) && ok;
+    ok = Locked_Perk(root, "Data/front/perk_locked") && ok;
     return ok;
 }
 
