@@ -988,10 +988,10 @@ bool Locked_Perk(const std::string& root, const std::string& image) {
     Note_Picture(image, facts);
     return Write_Sheet(root, image, SheetLayout{64, 64, 2, 2}, true,
                        [&](cairo_t* cr, int, double x, double y, double w, double h) {
-                           Rounded_Rect(cr, x + 1, y + 1, w - 2, h - 2, 12);
+                           Rounded_Rect(cr, x + 3, y + 3, w - 6, h - 6, 11); // clear of the cell's rim
                            Set_Rgb(cr, kInk);
                            cairo_fill(cr);
-                           Rounded_Rect(cr, x + 4, y + 4, w - 8, h - 8, 9);
+                           Rounded_Rect(cr, x + 6, y + 6, w - 12, h - 12, 8);
                            Set_Rgb(cr, Rgba{40, 44, 36, 255});
                            cairo_fill(cr);
                            cairo_arc(cr, x + w / 2, y + h / 2, w * 0.3, 0, 6.2832);
