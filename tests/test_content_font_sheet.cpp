@@ -51,6 +51,13 @@ protected:
             }
         return ink;
     }
+    // The colour at the middle of a byte's cell.
+    const unsigned char* Middle(char ch) const {
+        int col = 0, row = 0;
+        EXPECT_TRUE(writers::Font_Cell((unsigned char)ch, col, row));
+        const int bytes = (int)tex_.bpp / 8, px = col * CELL + CELL / 2, py = row * CELL + CELL / 2;
+        return tex_.imageData + (py * (int)tex_.width + px) * bytes;
+    }
     std::filesystem::path dir_;
     Texture tex_{};
 };
@@ -82,6 +89,35 @@ TEST_F(Font_Sheet, TheNameFieldsCaretIsAThinUprightBar) {
     EXPECT_LE(caret.width(), CELL / 6);                           // a bar, not an at sign
     EXPECT_GE(caret.bottom - caret.top + 1, cap.bottom - cap.top); // as tall as a capital
     EXPECT_LT(caret.centre(), CELL / 2.0f);                        // close after the last letter
+}
+
+TEST_F(Font_Sheet, TheByteC0IsThePerCentSign) {
+    // "Complete 40\300" and the perks' "10\300 more gold" mean per cent: a sign as wide and as
+    // tall as a digit, not one of the small icons.
+    const Ink pc = Of('\xC0');
+    const Ink digit = Of('0');
+    EXPECT_GE(pc.width(), CELL * 6 / 10);
+    EXPECT_NEAR(pc.centre(), CELL / 2.0f, 2.0f);
+    EXPECT_GE(pc.bottom - pc.top + 1, digit.bottom - digit.top - 2);
+}
+
+TEST_F(Font_Sheet, UpgradeBarsAndStatPicturesReadAsWhatTheyMean) {
+    // A stat line of the shop: "^" + a picture pair + ":" + a bar of five cells, bought levels
+    // full gold, levels to buy hollow, levels out of reach dim.
+    const unsigned char* bought = Middle('\xED');
+    const unsigned char* open = Middle('\xF1');
+    const unsigned char* beyond = Middle('\xC1');
+    EXPECT_GT(bought[0], 200);
+    EXPECT_GT(bought[1], 150);
+    EXPECT_LT(open[0], 80); // the hollow box's dark inside
+    EXPECT_EQ(open[3], 255);
+    EXPECT_EQ(beyond[3], 255);
+    EXPECT_LT(beyond[0], 100);
+    // Each picture of a pair is drawn in its left cell; the right cell, set tight, is blank.
+    for (char left : {'\xEE', '\xBA', '\xC8', '\xBF', '\xDA', '\xCD', '\xE1'})
+        EXPECT_GE(Of(left).width(), CELL / 4) << (int)(unsigned char)left;
+    for (char right : {'\xE7', '\xD1', '\xD6', '\xFA', '\xD3', '\xF3', '\xC9'})
+        EXPECT_EQ(Of(right).right, -1) << (int)(unsigned char)right;
 }
 
 } // namespace

@@ -546,12 +546,16 @@ void Lockers(cairo_t* cr, double w, double h) {
             cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
             cairo_fill(cr);
         }
-        if (k == 2) { // the open door swung out into the room
-            cairo_move_to(cr, x + w * 0.235, h * 0.85);
-            cairo_line_to(cr, x + w * 0.3, h * 0.98);
-            Set_Rgb(cr, Rgba{96, 110, 96, 255});
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+        if (k == 2) { // standing open: the dark inside with a shelf, the door's edge at its side
+            cairo_rectangle(cr, x + w * 0.03, h * 0.2, w * 0.175, h * 0.6);
+            Set_Rgb(cr, Rgba{30, 34, 30, 255});
+            cairo_fill(cr);
+            cairo_rectangle(cr, x + w * 0.03, h * 0.42, w * 0.175, 3);
+            Set_Rgb(cr, Rgba{70, 80, 70, 255});
+            cairo_fill(cr);
+            cairo_rectangle(cr, x + w * 0.205, h * 0.16, w * 0.025, h * 0.68);
+            Set_Rgb(cr, Rgba{128, 146, 128, 255});
+            cairo_fill(cr);
         }
     }
 }

@@ -847,8 +847,53 @@ bool Vehicle(const std::string& root, const std::string& image, const Arg_Reader
 // A lamp (or any two-state light): off and on, then `anims` flickers.
 bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const int anims = r.Int("anims", 2, 2, 16);
+    const std::string look = r.Str("look", "bulb");
+    if (look != "bulb" && look != "hanging") r.error = "unknown lamp look '" + look + "' (bulb or hanging)";
+    if (!r.error.empty()) return false;
     std::vector<std::vector<int>> a = {{0}, {1}};
     for (int k = 2; k < anims; ++k) a.push_back({1, k % 4 + 2, 1});
+    if (look == "hanging")
+        // A lamp hanging from the ridge on its cord, seen from the side: an enamel shade over
+        // the bulb, lit by the bulb's glow when it is on.
+        return Write_Sheet(root, image, SheetLayout{64, 64, 4, 2}, true,
+                           [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+                               const double cx = x + w / 2, bulb = y + h * 0.6;
+                               if (f != 0) {
+                                   const double glow = 0.45 + 0.1 * (f % 4);
+                                   cairo_pattern_t* g =
+                                       cairo_pattern_create_radial(cx, bulb, 2, cx, bulb + h * 0.05, w * 0.48);
+                                   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.55, glow);
+                                   cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.55, 0);
+                                   cairo_set_source(cr, g);
+                                   cairo_paint(cr);
+                                   cairo_pattern_destroy(g);
+                               }
+                               cairo_rectangle(cr, cx - 1, y, 2, h * 0.34); // the cord
+                               Set_Rgb(cr, kInk);
+                               cairo_fill(cr);
+                               cairo_arc(cr, cx, bulb, w * 0.09, 0, 6.2832); // the bulb
+                               Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{150, 146, 126, 255});
+                               cairo_fill_preserve(cr);
+                               Set_Rgb(cr, kInk);
+                               cairo_set_line_width(cr, 1.2);
+                               cairo_stroke(cr);
+                               cairo_move_to(cr, cx - w * 0.07, y + h * 0.33); // the shade
+                               cairo_line_to(cr, cx + w * 0.07, y + h * 0.33);
+                               cairo_line_to(cr, cx + w * 0.25, y + h * 0.56);
+                               cairo_line_to(cr, cx - w * 0.25, y + h * 0.56);
+                               cairo_close_path(cr);
+                               cairo_pattern_t* s = cairo_pattern_create_linear(cx - w * 0.25, 0, cx + w * 0.25, 0);
+                               cairo_pattern_add_color_stop_rgb(s, 0, 0.36, 0.44, 0.32);
+                               cairo_pattern_add_color_stop_rgb(s, 0.35, 0.52, 0.62, 0.46);
+                               cairo_pattern_add_color_stop_rgb(s, 1, 0.22, 0.28, 0.2);
+                               cairo_set_source(cr, s);
+                               cairo_fill_preserve(cr);
+                               cairo_pattern_destroy(s);
+                               Set_Rgb(cr, kInk);
+                               cairo_set_line_width(cr, 1.5);
+                               cairo_stroke(cr);
+                           },
+                           a, 0.1f, 0.1f, 120);
     return Write_Sheet(root, image, SheetLayout{64, 64, 4, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            const double glow = f == 0 ? 0 : 0.5 + 0.1 * (f % 4);
@@ -898,6 +943,27 @@ bool Digits(const std::string& root, const std::string& image, const Arg_Reader&
 }
 
 // A perk icon: its symbol with 0 to 3 pips lit (animations 0 to 3 are levels 0 to 3).
+// One cell of a perk's round icon: the glyph's disc (a grey "?" when locked) and, for a
+// perk, three level dots lit up to f.
+void Icon_Cell(cairo_t* cr, const std::string& glyph, Rgba tint, int f, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h * 0.45;
+    Set_Rgb(cr, kInk);
+    cairo_arc(cr, cx, cy, w * 0.4, 0, 6.2832);
+    cairo_fill(cr);
+    Set_Rgb(cr, glyph == "lock" ? Rgba{90, 90, 90, 255} : writers::Shade(tint, 0.5f));
+    cairo_arc(cr, cx, cy, w * 0.36, 0, 6.2832);
+    cairo_fill(cr);
+    std::string sym = glyph == "lock" ? "?" : glyph == "heart" ? "+" : glyph.substr(0, 1);
+    for (char& c : sym) c = (char)std::toupper((unsigned char)c);
+    Label(cr, sym, x + w * 0.15, y + h * 0.1, w * 0.7, h * 0.7, h * 0.42, kWhite);
+    if (glyph == "lock") return;
+    for (int k = 0; k < 3; ++k) {
+        Set_Rgb(cr, k < f ? kGold : Rgba{60, 60, 60, 255});
+        cairo_arc(cr, cx + (k - 1) * w * 0.2, y + h * 0.9, w * 0.06, 0, 6.2832);
+        cairo_fill(cr);
+    }
+}
+
 bool Icon(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string glyph = r.Str("glyph", "star");
     const Rgba tint = Colour_Named(r.Str("colour", "gold"));
@@ -906,24 +972,32 @@ bool Icon(const std::string& root, const std::string& image, const Arg_Reader& r
     Note_Picture(image, facts);
     return Write_Sheet(root, image, SheetLayout{64, 64, 2, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           const double cx = x + w / 2, cy = y + h * 0.45;
+                           Icon_Cell(cr, glyph, tint, f, x, y, w, h);
+                       },
+                       {{0}, {1}, {2}, {3}}, 0.16f, 0.16f);
+}
+
+// The perk page's locked perk. The page puts it in the texture slot of the HUD's panels,
+// and the caption box under the pointer (the HUD's tooltip backing) draws the same frame
+// as the locked perks, stretched over the caption: so the frame is the caption box's look,
+// a dark plate in an ink rim, with a faint "?" coin on it, which reads as a locked perk on
+// the button and keeps the caption's white letters readable.
+bool Locked_Perk(const std::string& root, const std::string& image) {
+    Picture_Facts facts;
+    facts.button = true;
+    Note_Picture(image, facts);
+    return Write_Sheet(root, image, SheetLayout{64, 64, 2, 2}, true,
+                       [&](cairo_t* cr, int, double x, double y, double w, double h) {
+                           Rounded_Rect(cr, x + 3, y + 3, w - 6, h - 6, 11); // clear of the cell's rim
                            Set_Rgb(cr, kInk);
-                           cairo_arc(cr, cx, cy, w * 0.4, 0, 6.2832);
                            cairo_fill(cr);
-                           Set_Rgb(cr, glyph == "lock" ? Rgba{90, 90, 90, 255} : writers::Shade(tint, 0.5f));
-                           cairo_arc(cr, cx, cy, w * 0.36, 0, 6.2832);
+                           Rounded_Rect(cr, x + 6, y + 6, w - 12, h - 12, 8);
+                           Set_Rgb(cr, Rgba{40, 44, 36, 255});
                            cairo_fill(cr);
-                           std::string sym = glyph == "lock"   ? "?"
-                                             : glyph == "heart" ? "+"
-                                             : glyph.substr(0, 1);
-                           for (char& c : sym) c = (char)std::toupper((unsigned char)c);
-                           Label(cr, sym, x + w * 0.15, y + h * 0.1, w * 0.7, h * 0.7, h * 0.42, kWhite);
-                           if (glyph == "lock") return;
-                           for (int k = 0; k < 3; ++k) {
-                               Set_Rgb(cr, k < f ? kGold : Rgba{60, 60, 60, 255});
-                               cairo_arc(cr, cx + (k - 1) * w * 0.2, y + h * 0.9, w * 0.06, 0, 6.2832);
-                               cairo_fill(cr);
-                           }
+                           cairo_arc(cr, x + w / 2, y + h / 2, w * 0.3, 0, 6.2832);
+                           Set_Rgb(cr, Rgba{54, 58, 48, 255});
+                           cairo_fill(cr);
+                           Label(cr, "?", x + w * 0.2, y + h * 0.15, w * 0.6, h * 0.7, h * 0.4, Rgba{84, 90, 76, 255});
                        },
                        {{0}, {1}, {2}, {3}}, 0.16f, 0.16f);
 }
@@ -1306,11 +1380,12 @@ bool Paint_Plan_Art(const std::string& root) {
     ok = Options_Box(root, "Data/front/options_box") && ok;
     std::string error;
     const std::pair<const char*, const char*> perks[] = {
-        {"Data/front/perk_locked", "lock"}, {"Data/front/perk_regen", "regen"}, {"Data/front/perk_gas", "gas"},
+        {"Data/front/perk_regen", "regen"}, {"Data/front/perk_gas", "gas"},
         {"Data/front/perk_gold", "gold"},   {"Data/front/perk_exp", "exp"},     {"Data/front/perk_kill", "kill"},
         {"Data/front/perk_ice", "ice"}};
     for (auto [image, glyph] : perks)
         ok = Paint_Art(root, image, {{"painter", "icon"}, {"glyph", glyph}}, error) && ok;
+    ok = Locked_Perk(root, "Data/front/perk_locked") && ok;
     return ok;
 }
 

@@ -29,6 +29,13 @@ void Tent(cairo_t* cr, int w, int h, Rgba canvas) {
         cairo_set_source_rgba(cr, 0.85, 0.8, 0.65, 0.9);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
+        // the peg the rope ends at, so a rope reads as one and not as a stray line
+        cairo_arc(cr, px, py, 3.0, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.3, 0.22, 0.14, 1.0);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.12, 0.09, 0.06, 1.0);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
     }
     cairo_rectangle(cr, m, m, w / 2.0 - m, h - 2 * m);
     Lit(cr, m, 0, w / 2.0, 0, Shade(canvas, 1.05f));

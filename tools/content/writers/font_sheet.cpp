@@ -135,6 +135,87 @@ void Icon(Canvas& c, int index, int x0, int y0, int cell) {
     }
 }
 
+// The icon bytes the texts give a meaning (the shop's and the inventory's stat lines, the
+// medals' and the life's captions): bar cells of an upgrade level and the pictures of a
+// line, each drawn in the left cell of its pair (the right cell, set tight after it, stays
+// blank). False for a byte without a meaning of its own.
+bool Meaning_Icon(Canvas& c, unsigned char byte, int x0, int y0, int cell) {
+    const float cx = x0 + cell / 2.0f, cy = y0 + cell * 0.5f, r = cell * 0.26f;
+    const Rgba gold{235, 190, 40, 255}, dark{36, 38, 32, 255}, red{210, 40, 40, 255},
+        green{60, 170, 60, 255}, blue{60, 110, 220, 255}, steel{150, 156, 160, 255}, white{240, 240, 240, 255};
+    const int bx = (int)(cx - r), by = (int)(cy - r * 0.8f), bw = (int)(2 * r), bh = (int)(1.6f * r);
+    auto star = [&](Rgba col, float rr) {
+        std::vector<std::pair<float, float>> pts;
+        for (int k = 0; k < 10; ++k) {
+            const float a = -1.5708f + k * 0.6283f, q = k % 2 ? rr * 0.45f : rr;
+            pts.push_back({cx + q * std::cos(a), cy + q * std::sin(a)});
+        }
+        c.Polygon(pts, col);
+    };
+    auto heart = [&]() {
+        c.Disc(cx - r * 0.45f, cy - r * 0.25f, r * 0.55f, red);
+        c.Disc(cx + r * 0.45f, cy - r * 0.25f, r * 0.55f, red);
+        c.Polygon({{cx - r, cy - r * 0.1f}, {cx + r, cy - r * 0.1f}, {cx, cy + r}}, red);
+    };
+    auto bullet = [&](float x, float w) {
+        c.RoundRect((int)(x - w / 2), (int)(cy - r), (int)w, (int)(r * 2), w / 2, gold);
+        c.Fill((int)(x - w / 2), (int)(cy + r * 0.3f), (int)w, (int)(r * 0.7f), Rgba{170, 120, 40, 255});
+    };
+    switch (byte) {
+    case 0xF1: // a level that can be had: an empty box in a gold rim
+        c.Fill(bx, by, bw, bh, dark);
+        c.Frame(bx, by, bw, bh, 2, gold);
+        return true;
+    case 0xC1: // a level that cannot be had: a dim box
+        c.Fill(bx + 1, by + 1, bw - 2, bh - 2, Rgba{70, 70, 66, 255});
+        c.Frame(bx + 1, by + 1, bw - 2, bh - 2, 1, Rgba{110, 110, 104, 255});
+        return true;
+    case 0xED: // a level bought: a full gold box
+        c.Fill(bx, by, bw, bh, gold);
+        c.Frame(bx, by, bw, bh, 2, Rgba{120, 86, 20, 255});
+        return true;
+    case 0xEE: // power: a burst
+        star(Rgba{240, 130, 40, 255}, r * 1.1f);
+        return true;
+    case 0xBA: // rate of fire: rounds side by side
+        for (int k = -1; k <= 1; ++k) bullet(cx + k * r * 0.65f, r * 0.5f);
+        return true;
+    case 0xC8: // reload: a ring with its arrow head
+        c.Ring(cx, cy, r * 0.8f, 2.0f, white);
+        c.Polygon({{cx + r * 0.45f, cy - r * 0.35f}, {cx + r * 1.15f, cy - r * 0.35f}, {cx + r * 0.8f, cy + r * 0.2f}},
+                  white);
+        return true;
+    case 0xBF: // capacity: a magazine, rounds showing at its mouth
+        c.RoundRect((int)(cx - r * 0.5f), (int)(cy - r * 0.6f), (int)r, (int)(r * 1.6f), 2.0f, steel);
+        c.Fill((int)(cx - r * 0.35f), (int)(cy - r * 0.95f), (int)(r * 0.7f), (int)(r * 0.4f), gold);
+        return true;
+    case 0xDA: // the special: a blue diamond
+        c.Polygon({{cx, cy - r}, {cx + r * 0.8f, cy}, {cx, cy + r}, {cx - r * 0.8f, cy}}, blue);
+        return true;
+    case 0xCD: // a helmet's defence: a helmet's dome over its brim
+        c.Disc(cx, cy + r * 0.25f, r * 0.85f, Rgba{110, 124, 70, 255});
+        c.Fill((int)(cx - r * 0.9f), (int)(cy + r * 0.25f), (int)(r * 1.8f), (int)(r * 0.75f), kClear);
+        c.Fill((int)(cx - r * 1.1f), (int)(cy + r * 0.2f), (int)(r * 2.2f), (int)(r * 0.3f), Rgba{80, 92, 50, 255});
+        return true;
+    case 0xE1: // boxers' defence: a shield
+        c.Polygon({{cx - r * 0.8f, cy - r * 0.8f}, {cx + r * 0.8f, cy - r * 0.8f}, {cx + r * 0.8f, cy},
+                   {cx, cy + r}, {cx - r * 0.8f, cy}},
+                  green);
+        return true;
+    case 0xF4: // experience: a star
+        star(gold, r);
+        return true;
+    case 0xF9: // life: a heart
+    case 0xE9:
+        heart();
+        return true;
+    case 0xE7: case 0xD1: case 0xD6: case 0xFA: case 0xD3: case 0xF3: case 0xC9: case 0xE2: case 0xA1: case 0xFB:
+        return true; // the right half of a pair: blank
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool Font_Cell(unsigned char b, int& col, int& row, int digit_row) {
@@ -185,10 +266,18 @@ bool Write_Font_Sheet(const std::string& root, const std::string& name, int cell
         for (const IconCell& i : kIcons) {
             int x, y;
             at(i.col, i.row, x, y);
-            Icon(c, index++, x, y, cell);
+            if (!Meaning_Icon(c, i.byte, x, y, cell)) Icon(c, index, x, y, cell);
+            ++index;
         }
-        // The apostrophe glyph for '&' (the game writes '&' for an apostrophe).
         int x, y;
+        // The per-cent sign: the texts write the byte 0xC0 where they mean per cent ('%' is a
+        // control code of the text drawing).
+        int pc_col = 0, pc_row = 0;
+        Font_Cell(0xC0, pc_col, pc_row);
+        at(pc_col, pc_row, x, y);
+        c.Fill(x, y, cell, cell, kClear);
+        Glyph(c, bold, '%', x, y, cell, white, true);
+        // The apostrophe glyph for '&' (the game writes '&' for an apostrophe).
         at(5, 4, x, y);
         c.Fill(x, y, cell, cell, kClear);
         Glyph(c, regular, '\'', x, y, cell, white, false);
