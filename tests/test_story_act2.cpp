@@ -65,6 +65,7 @@ protected:
             Trace("no exit to level %d", sector);
             return false;
         }
+        Trace("out by %d (type %d) to level %d at (%.2f, %.2f)", exit, sprite[exit].type, sector, Box_X(exit), Box_Y(exit));
         if (!Walk_Into_Exit(exit)) return false;
         return Arrive_In(e, s);
     }
@@ -83,18 +84,19 @@ protected:
     // From the camp to the village, by the farm track and the roadway.
     bool To_Village() { return Go(LVL_TRANS_FORK, 2, 4) && Go(LVL_TRANS_VILLAGE, 2, 2); }
     // In the village with too little health left to go on: back out by the road he came in
-    // by, past the men rather than at them, to rest in the camp (the men he brought down stay
-    // down).
+    // by, to rest in the camp (the guns he blew up stay down). He goes past the men rather
+    // than at them, shooting back only at those who come close on the way out.
     void Fall_Back_From_Village() {
         fall_back_below = 0;
         if (p1_id == -1 || !In(2, 2) || Requested()) return;
         Trace("too hurt (%d of %d): back to the camp to rest", sprite[p1_id].score, PLY_VITALITY);
-        defend_on_walks = false;
+        defend_range = 0.45f;
         Go(LVL_TRANS_FORK1, 2, 4);
-        defend_on_walks = true;
+        defend_range = 0.8f;
     }
-    // The health below which he falls back from the village's men.
-    static int Fall_Back_Health() { return PLY_VITALITY * 2 / 5; }
+    // The health below which he falls back from the village's men: a third of it, enough to
+    // get out past the men who follow.
+    static int Fall_Back_Health() { return PLY_VITALITY / 3; }
     // Plays `leg` from the camp until `done` holds: a player who falls on the way wakes in his
     // tent with full health and sets out again. Before each try he rests when hurt and, short
     // of rounds for his pistol, buys a box of them at the trader's while his gold lasts (the
@@ -297,8 +299,14 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
     Until([] { return main_mission[9] == 1 || main_mission[9] == 3; }, [&] {
         if (!To_Village()) return;
         grenades_at_bunches = true; // the guns are down: the grenades left go on the village's men
+        fall_back_below = Fall_Back_Health();
         const bool there = Go(LVL_SH00T_TRENCH, 2, 8);
         grenades_at_bunches = false;
+        if (Too_Hurt() && In(2, 2)) {
+            Fall_Back_From_Village();
+            return;
+        }
+        fall_back_below = 0;
         if (there) Run(500);
     }, "the attack along the trench", 16);
     if (HasFatalFailure()) return;
@@ -334,7 +342,9 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
         constexpr int kJailer = 14, kPrisoner = 11;
         if (sprite[kJailer].score > 0) {
             defend_on_walks = false;
+            grenades_at_bunches = true; // the grenades but the last go on him as he comes on
             Fight(kJailer, 180000);
+            grenades_at_bunches = false;
             defend_on_walks = true;
             Trace("the jailer: %d, player %d", sprite[kJailer].score, p1_id != -1 ? sprite[p1_id].score : -1);
         }

@@ -35,8 +35,9 @@ class Act2_Player : public StoryGame {
 protected:
     // Enemies the player cannot get at, left be until the time given (by sprite).
     static inline std::vector<int> ignored_until = std::vector<int>(MAX_SPRITES, 0);
-    // Whether a walk stops to fight the enemies that have seen the player.
+    // Whether a walk stops to fight the enemies that have seen the player, and within what.
     static inline bool defend_on_walks = true;
+    static inline float defend_range = 0.8f;
     // Set while the player falls back once his health is below it (no food left to eat):
     // walks and fights give up, and the caller takes him out of the scene to rest.
     static inline int fall_back_below = 0;
@@ -59,8 +60,37 @@ protected:
     // The cells of the shortest way over open ground from the player to a cell within `near`
     // of (tx, ty) (inside exit `exit_wanted`'s box when that is given); empty when none.
     static std::vector<int> Plan_Way(float tx, float ty, float near, int exit_wanted = -1) {
+        // Round a bunch of men (three or more close together) that has not seen him yet,
+        // where the ground allows: a walk into their midst meets all their guns at once.
+        if (avoid_bunches) {
+            std::vector<std::pair<float, float>> bunches;
+            for (int i = 0; i < no_sprites; ++i) {
+                if (!Enemy_Alive(i) || sprite[i].spotted || sprite[i].fire_target == p1_id) continue;
+                int n = 0;
+                for (int j = 0; j < no_sprites; ++j)
+                    n += Enemy_Alive(j) && std::hypot(Box_X(i) - Box_X(j), Box_Y(i) - Box_Y(j)) < 0.45f;
+                if (n >= 3 && std::hypot(Box_X(i) - tx, Box_Y(i) - ty) > 0.8f) bunches.push_back({Box_X(i), Box_Y(i)});
+            }
+            if (!bunches.empty()) {
+                avoid_bunches = false;
+                const std::vector<int> round = Plan_Way_Avoiding(tx, ty, near, exit_wanted, bunches);
+                avoid_bunches = true;
+                if (!round.empty()) return round;
+            }
+        }
+        return Plan_Way_Avoiding(tx, ty, near, exit_wanted, {});
+    }
+    static inline bool avoid_bunches = true;
+    static std::vector<int> Plan_Way_Avoiding(float tx, float ty, float near, int exit_wanted,
+                                              const std::vector<std::pair<float, float>>& bunches) {
         const int from = Cell_Of(PX(), PY());
         if (from < 0) return {};
+        const auto clear = [&](int c) {
+            const float x = Cell_Centre_X(Cell_Column_Of(c)), y = Cell_Centre_Y(Cell_Row_Of(c));
+            for (const auto& [bx, by] : bunches)
+                if (std::hypot(x - bx, y - by) < 0.9f) return false;
+            return true;
+        };
         auto arrived = [&](int c) {
             const float x = Cell_Centre_X(Cell_Column_Of(c)), y = Cell_Centre_Y(Cell_Row_Of(c));
             if (exit_wanted != -1) {
@@ -77,7 +107,7 @@ protected:
             const int c = queue[q], col = Cell_Column_Of(c), row = Cell_Row_Of(c);
             for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int n = Cell_Index(col + dc, row + dr);
-                if (n < 0 || came[n] != -1 || !Open_Cell(n, exit_wanted)) continue;
+                if (n < 0 || came[n] != -1 || !Open_Cell(n, exit_wanted) || !clear(n)) continue;
                 came[n] = c;
                 queue.push_back(n);
                 if (arrived(n)) {
@@ -143,8 +173,12 @@ protected:
             if (Too_Hurt()) return false;
             // Grenades in hand would be thrown by a click on the ground: the gun first.
             if (current_weapon >= 0 && (player_inv[current_weapon] == 29 || player_inv[current_weapon] == 30)) Arm();
-            if (defend_on_walks) Defend();
-            if (defend_on_walks && Threat(1.0f) == -1) Top_Up();
+            if (defend_on_walks) Defend(defend_range);
+            if (defend_on_walks && Threat(1.0f) == -1) {
+                Pick_Up_Near();
+                Arm();
+                Top_Up();
+            }
             if (left()) return exit_wanted != -1;
             const std::vector<int> way = Plan_Way(tx, ty, near, exit_wanted);
             if (way.empty()) {
@@ -174,19 +208,27 @@ protected:
                 x = Cell_Centre_X(Cell_Column_Of(way[k - 1]));
                 y = Cell_Centre_Y(Cell_Row_Of(way[k - 1]));
             }
-            if (k == 0) {
+            if (k == 0) { // the view leans away from the way: the pointer back on him first
                 ++stuck;
-                Run(100);
-                t += 100;
+                Pointer(Pixel_X(PX()), Pixel_Y(PY()));
+                Run(300);
+                t += 300;
                 continue;
             }
             // The last step into an exit: its middle (a cell's centre may lie on its edge),
             // then a little further in each time the step ends short of it.
+            // (Only where the pointer lies on the map: an exit by the screen's edge may lie
+            // under a HUD button, whose click would work the button.)
             if (exit_wanted != -1 && k == way.size()) {
                 static const float nudge[][2] = {{0, 0}, {0, 0.25f}, {0, -0.25f}, {0.25f, 0}, {-0.25f, 0}};
                 const object& t = sprite[exit_wanted];
-                x = Box_X(exit_wanted) + nudge[stuck % 5][0] * t.box_width;
-                y = Box_Y(exit_wanted) + nudge[stuck % 5][1] * t.box_height;
+                for (int n = 0; n < 5; ++n) {
+                    const float nx = Box_X(exit_wanted) + nudge[(stuck + n) % 5][0] * t.box_width;
+                    const float ny = Box_Y(exit_wanted) + nudge[(stuck + n) % 5][1] * t.box_height;
+                    if (!On_Map_Pixel(Pixel_X(nx), Pixel_Y(ny))) continue;
+                    x = nx, y = ny;
+                    break;
+                }
                 ++stuck;
             }
             const float before = std::hypot(PX() - x, PY() - y);
@@ -200,6 +242,8 @@ protected:
             if (!there && std::hypot(PX() - x, PY() - y) > before - 0.05f) ++stuck;
             else stuck = 0;
         }
+        if (exit_wanted != -1 && !left())
+            Trace("walk to exit %d given up: stuck %d, player (%.2f, %.2f)", exit_wanted, stuck, PX(), PY());
         if (exit_wanted != -1) return left();
         return std::hypot(PX() - tx, PY() - ty) <= near;
     }
@@ -312,7 +356,18 @@ protected:
                 Talk_Through(1, ms);
                 continue;
             }
+            if (In(0, 1)) { // the main menu: the game was left, nothing here leads back
+                Trace("the main menu");
+                return false;
+            }
+            if (episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17))) {
+                // A death page: its own "Skip scene" button (the pages differ in layout).
+                Trace("fallen: the death page %d", scene);
+                if (!Press_Page_Button(4)) Run_Until([] { return next_scene; }, 30000);
+                continue;
+            }
             if ((episode == 1 || episode == 0) && game_mode != MODE_WALK) {
+                Trace("page %d/%d", episode, scene);
                 Through_Page(ms);
                 continue;
             }
@@ -417,14 +472,30 @@ protected:
             n += player_inv_value2[r];
         return n;
     }
+    // Rounds loaded in the carried gun of `codes` (in hand or not); -1 when none is carried.
+    static int Loaded(std::initializer_list<int> codes) {
+        int n = -1;
+        for (int k = 0; k < 16; ++k)
+            for (int c : codes)
+                if (player_inv[k] == c) n = std::max(n, player_inv_value2[k]);
+        return n;
+    }
     // The best gun with rounds in hand: the rifle, the shotgun, else the pistol (number keys).
-    static void Arm() {
+    // In a fight (`loaded_only`) the best one with rounds in it: a long gun emptied under fire
+    // gives way to the loaded pistol rather than to a reload of three seconds.
+    static void Arm(bool loaded_only = false) {
+        const auto ready = [&](std::initializer_list<int> codes, bool rounds) {
+            return Slot_Holding(codes) != -1 && rounds && (!loaded_only || Loaded(codes) > 0);
+        };
+        if (loaded_only && !ready({6, 7}, Rifle_Rounds() > 0) && !ready({38, 39}, Rounds_Of(41, {38, 39}) > 0) &&
+            !ready({33, 34, 35}, Shells() > 0) && Loaded({10}) <= 0)
+            loaded_only = false; // nothing loaded: the best gun, to be reloaded
         for (int k = 0; k < 4; ++k) {
             const int in_hand = current_weapon >= 0 ? player_inv[current_weapon] : -1;
             char key = '1';
-            if (Slot_Holding({6, 7}) != -1 && Rifle_Rounds() > 0) key = '5';
-            else if (Slot_Holding({38, 39}) != -1 && Rounds_Of(41, {38, 39}) > 0) key = '4';
-            else if (Slot_Holding({33, 34, 35}) != -1 && Shells() > 0) key = '2';
+            if (ready({6, 7}, Rifle_Rounds() > 0)) key = '5';
+            else if (ready({38, 39}, Rounds_Of(41, {38, 39}) > 0)) key = '4';
+            else if (ready({33, 34, 35}, Shells() > 0)) key = '2';
             const bool holds = key == '5'   ? (in_hand == 6 || in_hand == 7)
                                : key == '4' ? (in_hand == 38 || in_hand == 39)
                                : key == '2' ? (in_hand == 33 || in_hand == 34)
@@ -436,9 +507,17 @@ protected:
             Run(100);
         }
     }
-    // A right click on the map: the gun in hand is reloaded.
+    // A right click on the map: the gun in hand is reloaded. Beside the player, where the
+    // pointer lies on the map (over a HUD panel, a boss's health bar say, it does nothing).
     static void Reload() {
-        const int64_t at = platform::MakeLParam(kW / 2, kH / 2 + 60);
+        int px = kW / 2, py = kH / 2 + 60;
+        if (p1_id != -1)
+            for (const auto& [dx, dy] : {std::pair{0.15f, 0.0f}, {-0.15f, 0.0f}, {0.0f, -0.15f}, {0.0f, 0.15f}})
+                if (On_Map_Pixel(Pixel_X(PX() + dx), Pixel_Y(PY() + dy))) {
+                    px = Pixel_X(PX() + dx), py = Pixel_Y(PY() + dy);
+                    break;
+                }
+        const int64_t at = platform::MakeLParam(px, py);
         platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
         Run(20);
         platform::PostMessage(platform::MSG{platform::WM_RBUTTONDOWN, 0, at});
@@ -446,7 +525,8 @@ protected:
         platform::PostMessage(platform::MSG{platform::WM_RBUTTONUP, 0, at});
         Run(250);
     }
-    // Reloads a gun that is less than half full while there are rounds for it (between fights).
+    // Reloads a gun that is not full while there are rounds for it (between fights: the
+    // shotgun takes three seconds, too long under fire).
     static void Top_Up() {
         if (p1_id == -1 || reloading || current_weapon < 0) return;
         const int code = player_inv[current_weapon];
@@ -456,49 +536,94 @@ protected:
                             : (code == 38 || code == 39) ? 41
                                                          : -1;
         if (reserve == -1 || Slot_Holding({reserve}) == -1) return;
-        if (player_inv_value2[current_weapon] * 2 >= GUN_CAPACITY) return;
+        if (player_inv_value2[current_weapon] >= GUN_CAPACITY) return;
         Reload();
         Run_Until([] { return !reloading; }, 3500);
     }
-    // Set while the grenades may go on men: a bunch of them (two or more together) still
-    // beyond the reach of their guns gets one before the shooting starts.
+    // Ground items tried and not taken (out of reach, a full pack), left be until the time given.
+    static inline std::vector<int> pickup_tried_until = std::vector<int>(MAX_FX, 0);
+    // Picks up what the fallen left lying close by (rounds, shells, food, gold, grenades) while
+    // no enemy that has seen him is near: a click on each, and the soldier walks over for it.
+    static void Pick_Up_Near(float radius = 0.7f) {
+        for (int round = 0; round < 6 && p1_id != -1 && !Requested() && Threat(1.0f) == -1; ++round) {
+            int best = -1;
+            float d = radius;
+            for (int k = 0; k < no_fx && k < MAX_FX; ++k) {
+                const object& f = Fx[k];
+                if (f.type != PKU || f.mouseover || f.turn_off || f.alpha <= 0.0f || pickup_tried_until[k] > (int)TimerGetTime())
+                    continue;
+                const float fx = f.x + f.width / 2, fy = f.y + f.height / 2;
+                const int c = Cell_Of(fx, fy);
+                if (std::hypot(fx - PX(), fy - PY()) < d && c >= 0 && Open_Cell(c, -1) && On_Map_Pixel(Pixel_X(fx), Pixel_Y(fy)))
+                    d = std::hypot(fx - PX(), fy - PY()), best = k;
+            }
+            if (best == -1) return;
+            const object& f = Fx[best];
+            const int code = f.item_type;
+            pickup_tried_until[best] = (int)TimerGetTime() + 30000;
+            Click_World(f.x + f.width / 2, f.y + f.height / 2);
+            const bool taken = Run_Until([best] {
+                return Fx[best].type != PKU || Fx[best].turn_off || Fx[best].mouseover || p1_id == -1 || Requested() ||
+                       Threat(0.8f) != -1;
+            }, 2500);
+            Trace("pick up %d (item %d) from %.2f: %s", best, code, d, taken ? "done" : "not reached");
+        }
+    }
+    // Set while the grenades may go on men: a bunch of them (two or more together), or a
+    // strong one (the jailer), still a few steps off gets one before the shooting starts.
     static inline bool grenades_at_bunches = false;
     // The grenades kept back for what lies ahead (the guns still standing, say).
     static inline int grenades_kept = 1;
     static void Grenade_At_Bunch(int e) {
         const int grenades = Slot_Holding({29, 30});
-        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] <= grenades_kept || Gap_To(e) < 0.55f ||
+        if (!grenades_at_bunches || grenades == -1 || player_inv_value[grenades] <= grenades_kept || Gap_To(e) < 0.65f ||
             Gap_To(e) > 1.1f)
             return;
         int bunch = 0;
         for (int i = 0; i < no_sprites; ++i)
             bunch += Enemy_Alive(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
-        if (bunch < 2) return;
+        if (bunch < 2 && sprite[e].score <= 200) return;
         const int before = player_inv_value[grenades];
+        // Where the pointer offers him, found before the grenades are taken in hand (a
+        // switch for nothing costs a second under fire).
+        const object& o = sprite[e];
+        float x = o.w + o.box_width / 2, aim = -1;
+        for (float fy : {1.5f, 2.5f, 0.7f, 3.2f}) {
+            const float y = o.z + o.box_height * fy;
+            if (!On_Map_Pixel(Pixel_X(x), Pixel_Y(y))) continue;
+            Pointer(Pixel_X(x), Pixel_Y(y));
+            Run(20);
+            // (Any man of the bunch will do: their boxes overlap.)
+            if (stored_target != e && !(bunch >= 2 && Enemy_Alive(stored_target) &&
+                                        std::hypot(Box_X(stored_target) - Box_X(e), Box_Y(stored_target) - Box_Y(e)) < 0.45f))
+                continue;
+            aim = fy;
+            break;
+        }
+        if (aim < 0) {
+            Trace("grenade at %d (%d together) from %.2f: the pointer does not offer him", e, bunch, Gap_To(e));
+            return;
+        }
         if (current_weapon != grenades) {
             Tap('3');
             Run(600);
         }
-        const object& o = sprite[e];
-        for (float fy : {1.5f, 2.5f, 0.7f, 3.2f}) {
-            const float x = o.w + o.box_width / 2, y = o.z + o.box_height * fy;
-            if (!On_Map_Pixel(Pixel_X(x), Pixel_Y(y))) continue;
-            Pointer(Pixel_X(x), Pixel_Y(y));
-            Run(20);
-            if (stored_target != e) continue;
-            Click_World(x, y);
+        // He came on while the grenades were taken in hand: too close to throw (the blast
+        // would take the thrower too).
+        if (Enemy_Alive(e) && Gap_To(e) >= 0.5f) {
+            x = o.w + o.box_width / 2;
+            Click_World(x, o.z + o.box_height * aim);
             Run_Until([&] { return p1_id == -1 || Requested() || Slot_Holding({29, 30}) != grenades ||
                                    player_inv_value[grenades] != before; }, 1500);
             Run(600);
-            break;
         }
         Trace("grenade at %d (%d together) from %.2f: %s", e, bunch, Gap_To(e),
               Slot_Holding({29, 30}) != grenades || player_inv_value[grenades] != before ? "thrown" : "not thrown");
-        Arm();
+        Arm(true);
     }
     static bool Fight(int e, int ms = 30000, int heal_below = 45) {
         if (p1_id != -1 && !Requested()) Grenade_At_Bunch(e);
-        Arm();
+        Arm(true);
         {
             const int gs = Slot_Holding({29, 30});
             Trace("fight %d (class %d, score %d) at %.2f, player %d, in hand %d, grenades %d", e, sprite[e].sector,
@@ -513,7 +638,7 @@ protected:
                 return false;
             }
             // No harm done for a while: nearer by the grid, then leave him be for a time.
-            if (sprite[e].score < last_score) last_score = sprite[e].score, still = 0;
+            if (sprite[e].score < last_score || reloading || next_weapon != -1) last_score = sprite[e].score, still = 0;
             if (++still % 12 == 0) {
                 if (still >= 36) {
                     ignored_until[e] = (int)TimerGetTime() + 15000;
@@ -525,7 +650,8 @@ protected:
                 Walk_To(Box_X(e), Box_Y(e), 0.35f, -1, 4000);
                 defend_on_walks = defend;
             }
-            if (current_weapon < 0 || (player_inv_value2[current_weapon] <= 0 && !reloading)) Arm();
+            if (sprite[e].score > 200 && !reloading) Grenade_At_Bunch(e); // a strong one coming on
+            if (current_weapon < 0 || (player_inv_value2[current_weapon] <= 0 && !reloading)) Arm(true);
             if (current_weapon >= 0 && player_inv_value2[current_weapon] <= 0 && !reloading) {
                 Reload();
                 t += 300;
@@ -568,9 +694,10 @@ protected:
             platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
             Run_Until([&] { return !Enemy_Alive(e) || Requested(); }, 250);
             t += 310;
-            Trace("  shot at %d: its score %d at %.2f, player %d status %d target %d weapon %d rounds %d", e,
-                  sprite[e].score, Gap_To(e), sprite[p1_id].score, sprite[p1_id].status, sprite[p1_id].fire_target,
-                  current_weapon, current_weapon >= 0 ? player_inv_value2[current_weapon] : -1);
+            Trace("  shot at %d: its score %d at %.2f, player %d at (%.2f, %.2f) status %d target %d weapon %d rounds %d%s%s%s",
+                  e, sprite[e].score, Gap_To(e), sprite[p1_id].score, PX(), PY(), sprite[p1_id].status,
+                  sprite[p1_id].fire_target, current_weapon, current_weapon >= 0 ? player_inv_value2[current_weapon] : -1,
+                  reloading ? " reloading" : "", next_weapon != -1 ? " switching" : "", lock_player ? " held" : "");
         }
         Trace("fight %d over: score %d, player %d", e, sprite[e].score, p1_id != -1 ? sprite[p1_id].score : -1);
         return !Enemy_Alive(e);

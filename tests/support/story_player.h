@@ -741,6 +741,11 @@ protected:
             if (Grenade_In_Hand() && next_weapon == -1) Arm_Best(); // a gun for the fight, not a grenade
             if (e == -1) Reload_If_Low(); // a quiet moment: a full magazine for what comes
             if (Weapon_Rounds() <= 0 && !reloading && next_weapon == -1) {
+                // Dry with nothing to reload it from: the next gun that has rounds.
+                if (current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) != Best_Gun_Key()) {
+                    Arm_Best();
+                    continue;
+                }
                 Right_Click_At(Box_X(nearest), Box_Y(nearest));
                 Run_Until([] { return !reloading; }, 3000);
                 continue;
