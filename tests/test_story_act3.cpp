@@ -22,6 +22,9 @@ namespace {
 
 class Story_Act3 : public Act3_Player {
 protected:
+    // A rifle, once he has one, is taken before the shotgun on the farms' open ground.
+    Story_Act3() { rifle_first = true; }
+
     // The game the second act saved, taken up again from the menu, and the commander's first
     // mission: the agent under the windmill freed and the mission reported.
     void Take_Up_The_Game_And_Free_The_Agent() {
@@ -54,10 +57,10 @@ protected:
             {2, 10, "mission 11 offered and accepted", Commander({true}, expect_said("joe_I&m^so_glad_te_see^ye!"))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
-            {2, 9, "into the windmill's store", Go(kFarmsToMill, 3, 0)},
+            {2, 9, "into the windmill's store", Fight_Through(kFarmsToMill, 3, 0)},
             {3, 0, "the captive freed", Person(kCaptive, 86, 3, 12)},
             {3, 12, "up to the farms", Go(kBasementStairs, 2, 9)},
-            {2, 9, "to the roadway", Go(kFarmsToRoadway, 2, 4)},
+            {2, 9, "to the roadway", Fight_Through(kFarmsToRoadway, 2, 4)},
             {2, 4, "home to the camp", Go(kRoadwayToCamp, 2, 10)},
             {2, 10, "mission 11 reported", Commander({}, [](const auto&) {})},
         });
@@ -70,7 +73,7 @@ protected:
     void Bring_Down_The_Masts() {
         Play({
             {2, 10, "a night's sleep", Sleep()},
-            {2, 10, "handgun rounds bought", Stock_Up()},
+            {2, 10, "rounds bought", Stock_Up()},
             {2, 10, "mission 12 offered and accepted", Commander({true}, expect_said("What_are_my^orders_Betsy?"))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
@@ -95,9 +98,17 @@ protected:
                      }
                  }
                  if (Fallen()) return false;
-                 return Run_Until([] { return main_mission[12] == 1; }, 5000);
-             }},
-            {2, 9, "to the roadway", Go(kFarmsToRoadway, 2, 4)},
+                 Trace_Line("  masts: %d %d %d", sprite[kMasts[0]].score, sprite[kMasts[1]].score, sprite[kMasts[2]].score);
+                 if (!Run_Until([] { return main_mission[12] == 1 || Fallen(); }, 5000) || Fallen()) return false;
+                 // The cheer, the short story scene of the masts' fall, and back on the farms
+                 // where he stood (he walks on only then: the scene takes him off the farms
+                 // for a while, and the patrols there do not wait for him).
+                 Run_Until([] { return Requested(1, 136) || In(1, 136) || Fallen(); }, 8000);
+                 return Run_Until([] { return Settled_In(2, 9) || Fallen(); }, 20000) && !Fallen();
+             },
+             // Once his gold buys the rifle, from the tent to the trader's and back.
+             [] { return Stock_Up()() && Go(kRoadwayExit, 2, 4)() && Go(kRoadwayToFarms, 2, 9)(); }},
+            {2, 9, "to the roadway", Fight_Through(kFarmsToRoadway, 2, 4)},
             {2, 4, "home to the camp", Go(kRoadwayToCamp, 2, 10)},
             {2, 10, "mission 12 reported", Commander({}, [](const auto&) {})},
         });

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/shop_screen.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
@@ -21,6 +22,7 @@
 #include "hud/hud.h"
 #include "hud/inventory.h"
 #include "hud/player_stats.h"
+#include "hud/weapons.h"
 #include "platform/timer.h"
 
 class Act3_Player : public StoryGame {
@@ -72,6 +74,10 @@ protected:
         int e, s;
         std::string what;
         std::function<bool()> act;
+        // Where the step is fought for long, what a player does after a fall once his gold
+        // buys a rifle: out of the tent into the camp, the trader's, and back to the step's
+        // scene (true once there); none: straight back from the tent.
+        std::function<bool()> refit = {};
     };
     void Play(const std::vector<Step>& steps) {
         int falls = 0, idle = 0, kills = player_kill_count; // at the step being played
@@ -96,7 +102,12 @@ protected:
             Stage("fell during \"" + st.what + "\" " + Where());
             ASSERT_LT(idle, 3) << "the player falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 48) << "the player falls again and again at \"" << st.what << "\"";
-            ASSERT_TRUE(Back_From_The_Tent());
+            const bool refit = st.refit && Rifle_In_Reach();
+            ASSERT_TRUE(Back_From_The_Tent(refit));
+            if (refit) {
+                Trace("out to the trader's for a rifle");
+                ASSERT_TRUE(st.refit()) << "the way back to \"" << st.what << "\" from the trader's; " << Where();
+            }
             // On from the first step that is played where he now stands; out of the tent into
             // the camp (no way back to the mission), from the last step before that is.
             size_t j = i;
@@ -130,12 +141,15 @@ protected:
                    Settled_In(e, s);
         };
     }
-    // The same through ground where patrols shoot from afar: every enemy who comes within
-    // a shot's reach with a clear line is fought on the way.
+    // The same through ground where patrols shoot from afar: with the rifle in hand (a man
+    // falls to a shot) every enemy who comes within a shot's reach with a clear line is
+    // fought on the way; with no more than the pistol he runs for it (a fight with each
+    // patrol costs more than the shots he takes running past).
     static std::function<bool()> Fight_Through(int exit, int e, int s) {
         return [=] {
-            return Fight_Through_To_Exit(exit) && Run_Until([=] { return Settled_In(e, s) || Fallen(); }, 30000) &&
-                   Settled_In(e, s);
+            const bool fights = Rounds_For({6, 7}, 2) > 0;
+            return (fights ? Fight_Through_To_Exit(exit) : Fight_To_Exit(exit)) &&
+                   Run_Until([=] { return Settled_In(e, s) || Fallen(); }, 30000) && Settled_In(e, s);
         };
     }
     static bool Fight_Through_To_Exit(int t) {
@@ -146,11 +160,13 @@ protected:
         for (int leg = 0; leg < 40 && !left(); ++leg) {
             if (p1_id == -1 || sprite[p1_id].score <= 0) return left();
             if (Enemy_Close(kReach)) {
-                Fight_Hard([&] { return left() || !Enemy_Close(kReach + 0.15f); }, 20000);
-                Reload_If_Low();
+                Hold_Fight([&] { return left() || !Enemy_Close(kReach + 0.15f); }, 20000);
+                Pick_Up_Drops(0.6f);
+                Top_Up();
                 Rest();
                 continue;
             }
+            Top_Up();
             const int to = Cell_Of(x, y);
             const std::vector<int> way = Way_To_Cell([to](int c) { return c == to; }, t);
             if (way.empty()) {
@@ -164,20 +180,24 @@ protected:
     }
 
     // Brings down a standing target (a mast) where guards keep watch: whoever comes within a
-    // shot's reach is fought first and the wounds left to heal; then up to it along the way
-    // round hedges and fences, and the gun at it. A mast falls to a few rounds; the grenades
-    // are kept for the patrols, who come in twos and threes.
+    // shot's reach is fought first, from where he stands, and the wounds left to heal; then
+    // up to it along the way round hedges and fences, and the gun at it. Patrols come out of
+    // the fields as he walks (every stretch walked brings more), so nobody is chased out of
+    // sight, and the gun is filled again in every quiet moment. A mast falls to a few rounds;
+    // the grenades are kept for the patrols, who come in twos and threes.
     static bool Take_Down(int i) {
         constexpr float kReach = 0.7f;
         for (int round = 0; round < 30 && sprite[i].score > 0; ++round) {
             if (Fallen() || Scene_Requested()) return false;
+            Heal_When_Low();
             if (Enemy_Close(kReach)) {
-                Fight_Hard([] { return Scene_Requested() || !Enemy_Close(kReach + 0.15f); }, 20000);
+                Hold_Fight([] { return Scene_Requested() || !Enemy_Close(kReach + 0.15f); }, 20000);
                 Pick_Up_Drops(0.6f);
-                Reload_If_Low();
+                Top_Up();
                 Rest();
                 continue;
             }
+            Top_Up();
             const float tx = Box_X(i), ty = Box_Y(i);
             if (Distance_To(i) > 0.8f || !Line_Of_Fire(tx, ty)) {
                 const std::vector<int> way = Way_To_Cell([&](int c) {
@@ -192,6 +212,33 @@ protected:
             Shoot_Down(i, 12);
         }
         return sprite[i].score <= 0;
+    }
+    // Fights from where he stands until won() holds: the nearest man in sight shot at (a
+    // grenade for a bunch or a strong one, a step away from one on top of him), a man out of
+    // sight waited for, not sought out.
+    static bool Hold_Fight(const std::function<bool()>& won, int ms) {
+        const int until = Now() + ms;
+        while (Now() < until && !won()) {
+            if (Fallen() || Scene_Requested()) break;
+            Arm_Best();
+            Fight(won, 1500, true, false, true);
+        }
+        return won();
+    }
+    // A quiet moment (no enemy in sight): the gun in hand reloaded when it is not full and
+    // rounds for it are left in the pack.
+    static void Top_Up() {
+        if (current_weapon < 0 || current_weapon >= 16 || reloading || next_weapon != -1 || p1_id == -1) return;
+        if (Target_Enemy() != -1 || Grenade_In_Hand()) return;
+        const int code = player_inv[current_weapon];
+        const int in_pack = code == 10              ? Rounds_For({10}, 13)
+                            : code == 6 || code == 7   ? Rounds_For({6, 7}, 2)
+                            : code == 33 || code == 34 ? Rounds_For({33, 34}, 36)
+                            : code == 38 || code == 39 ? Rounds_For({38, 39}, 41)
+                                                       : 0;
+        if (Weapon_Rounds() >= GUN_CAPACITY || in_pack <= Weapon_Rounds()) return;
+        Right_Click_At(PX() + 0.2f, PY());
+        Run_Until([] { return !reloading; }, 4000);
     }
 
     // The level-up points he has spent on his health as a player does: Tab opens the perk
@@ -262,9 +309,8 @@ protected:
             EXPECT_TRUE(Said(lines, first)) << "the commander did not say \"" << first << "\"";
         };
     }
-    // The trader's in the camp: his page talked through to his shop, rounds for his guns and
-    // first aid bought with the gold he has (without them the patrols of the farms wear him
-    // down life after life), back to the camp.
+    // The trader's in the camp: his page talked through to his shop, what he sells that
+    // helps bought with the gold he has, back to the camp.
     static std::function<bool()> Stock_Up() {
         return [] {
             const int trader = Object_Of_Kind(OBJ_DODGYDAN);
@@ -279,19 +325,43 @@ protected:
                 ADD_FAILURE() << "the shop did not open; " << Where();
                 return false;
             }
-            // A row is sold out for the visit once bought: one box a visit. Shells first for the
-            // shotgun he carries (it fells a patrol's man in two shots where the pistol takes
-            // six), then the pistol's rounds, then first aid with what is left.
-            const auto gold = [] { return current_gold != -1 ? player_inv_value[current_gold] : 0; };
-            if (Carried(33) || Carried(34)) {
-                if (gold() >= 75) Buy_In_Shop(10); // Shotgun Shells, 25
-            }
-            if (gold() >= 50) Buy_In_Shop(9);   // Handgun Ammo, 50 rounds
-            if (gold() >= 100) Buy_In_Shop(66); // First Aid
+            Buy_What_Helps();
             Trace("stocked up");
             Leave_Shop();
             return Run_Until([] { return Settled_In(2, 10); }, 10000);
         };
+    }
+    static int Gold() { return current_gold != -1 ? player_inv_value[current_gold] : 0; }
+    static bool Has_Rifle() { return Carried(6) || Carried(7); }
+    // The Enfield rifle's price, and what the trader gives for the farmer's shotgun (half
+    // what he asks for one).
+    static constexpr int kRiflePrice = 1000, kShotgunSale = 375;
+    // Whether his gold, with what his shotgun fetches, buys a rifle he has not got.
+    static bool Rifle_In_Reach() { return !Has_Rifle() && Gold() + (Carried(33) ? kShotgunSale : 0) >= kRiflePrice; }
+    // In the shop: in this act he sells handgun rounds and guns (no shells, no first aid).
+    // The Enfield rifle once it is in reach (a shot to the head from it fells a patrol's man
+    // where the pistol takes three), the shotgun sold for it when the gold alone does not
+    // reach it (no shells for it are to be had here); then a box of handgun rounds (a row is
+    // sold out for the visit once bought).
+    static void Buy_What_Helps() {
+        if (Rifle_In_Reach() && Gold() < kRiflePrice) Sell_In_Shop(2); // Farmers Shotgun
+        if (!Has_Rifle() && Gold() >= kRiflePrice) Buy_In_Shop(1);     // Enfield Rifle
+        if (Gold() >= 50) Buy_In_Shop(9);                               // Handgun Ammo, 50 rounds
+    }
+    // In the shop: "Sell Item", the row of good `code` sold (the box answered OK), and back
+    // to "Buy Item".
+    static void Sell_In_Shop(int code) {
+        constexpr int kBuyButton = 0, kSellButton = 3;
+        Click(View_X(Box_X(kSellButton)), View_Y(Box_Y(kSellButton)));
+        Run(800);
+        for (int k = 0; k < 8; ++k)
+            if (shop[shop_row + k] == code) {
+                Click_Shop_Row(k);
+                break;
+            }
+        Trace("shop: sold " + std::to_string(code));
+        Click(View_X(Box_X(kBuyButton)), View_Y(Box_Y(kBuyButton)));
+        Run(800);
     }
     // A night's sleep in the camp's tent, the points he has earned spent on his health first.
     static std::function<bool()> Sleep() {
