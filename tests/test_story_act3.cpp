@@ -2,8 +2,9 @@
 // up again from the menu; in the act-three camp the commander takes the second act's last
 // report and gives her first two missions one after another (the captive agent under the
 // windmill, the radar masts on the farms), each walked to, fought through and reported. A
-// night's sleep in the tent before each sets out with full health, and rounds from the
-// trader's, bought with the gold the story has given. A fall
+// night's sleep in the tent before each sets out with full health, and from the trader's the
+// rifle (the shotgun, with no shells to be had, sold toward it) and rounds, bought with the
+// gold the story has given. A fall
 // is taken up again as a player does: from the tent, back to where he fell. The part ends in
 // the camp with the game saved by Escape, kept for the part after it. Only the pointer,
 // clicks, keys and waiting: the game's state is read, never written.
@@ -22,8 +23,12 @@ namespace {
 
 class Story_Act3 : public Act3_Player {
 protected:
-    // A rifle, once he has one, is taken before the shotgun on the farms' open ground.
-    Story_Act3() { rifle_first = true; }
+    // A rifle, once he has one, is taken before the shotgun on the farms' open ground; a man
+    // who comes right on top of him (the farms' patrols rush him) is stepped away from.
+    Story_Act3() {
+        rifle_first = true;
+        step_back_from_close = true;
+    }
 
     // The game the second act saved, taken up again from the menu, and the commander's first
     // mission: the agent under the windmill freed and the mission reported.

@@ -157,12 +157,23 @@ protected:
         const int e = episode, s = scene;
         const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
         constexpr float kReach = 0.65f;
+        // Hurt as he comes up to it, he stops short of it and rests first (what lies beyond
+        // an exit, the guards of a store, say, is met with full health).
+        int rests = 0;
+        const auto rest_first = [&] {
+            return rests < 3 && sprite[p1_id].score < PLY_VITALITY * 9 / 10 && Distance_To(x, y) < 0.6f;
+        };
         for (int leg = 0; leg < 40 && !left(); ++leg) {
             if (p1_id == -1 || sprite[p1_id].score <= 0) return left();
             if (Enemy_Close(kReach)) {
                 Hold_Fight([&] { return left() || !Enemy_Close(kReach + 0.15f); }, 20000);
                 Pick_Up_Drops(0.6f);
                 Top_Up();
+                Rest();
+                continue;
+            }
+            if (rest_first()) {
+                ++rests;
                 Rest();
                 continue;
             }
@@ -173,8 +184,8 @@ protected:
                 ADD_FAILURE() << "no open way to exit " << t << "; " << Where();
                 return false;
             }
-            Walk_Way(way, 0.0f, [&] { return left() || Enemy_Close(kReach); });
-            if (!left() && !Enemy_Close(kReach)) Run_Until(left, 500);
+            Walk_Way(way, 0.0f, [&] { return left() || Enemy_Close(kReach) || rest_first(); });
+            if (!left() && !Enemy_Close(kReach) && !rest_first()) Run_Until(left, 500);
         }
         return left();
     }
@@ -214,14 +225,13 @@ protected:
         return sprite[i].score <= 0;
     }
     // Fights from where he stands until won() holds: the nearest man in sight shot at (a
-    // grenade for a bunch or a strong one, a step away from one on top of him), a man out of
-    // sight waited for, not sought out.
+    // grenade for a bunch or a strong one), a man out of sight waited for, not sought out.
     static bool Hold_Fight(const std::function<bool()>& won, int ms) {
         const int until = Now() + ms;
         while (Now() < until && !won()) {
             if (Fallen() || Scene_Requested()) break;
             Arm_Best();
-            Fight(won, 1500, true, false, true);
+            Fight(won, 1500, true, false);
         }
         return won();
     }

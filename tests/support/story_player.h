@@ -731,10 +731,10 @@ protected:
     // Fights as a player does until won() holds: the nearest enemy in sight is clicked (the
     // soldier shoots at what is clicked), the weapon reloaded with the right button when it
     // is empty, food eaten when the life bar is low; an enemy out of sight or out of reach is
-    // walked toward. With `step_back`, a man on top of him is stepped away from before he is
-    // shot at. False when the player fell or ms passed.
-    static bool Fight(const std::function<bool()>& won, int ms, bool grenades = true, bool advance = true,
-                      bool step_back = false) {
+    // walked toward. With `step_back_from_close`, a man on top of him is stepped away from
+    // before he is shot at. False when the player fell or ms passed.
+    static inline bool step_back_from_close = false;
+    static bool Fight(const std::function<bool()>& won, int ms, bool grenades = true, bool advance = true) {
         const int until = Now() + ms;
         int grenade_pause = 0;
         while (Now() < until) {
@@ -814,7 +814,7 @@ protected:
                     continue;
                 }
             }
-            if (step_back && Distance_To(e) < 0.12f && Step_Back_From(e)) continue;
+            if (step_back_from_close && Distance_To(e) < 0.12f && Step_Back_From(e)) continue;
             Fire_At(e);
         }
         return won();
