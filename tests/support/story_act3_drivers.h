@@ -126,11 +126,12 @@ protected:
         if (st_regen <= 0 || game_mode != MODE_WALK) return;
         const auto healed = [] { return p1_id == -1 || sprite[p1_id].score >= PLY_VITALITY * 9 / 10; };
         for (int round = 0; round < 6 && !healed() && !Fallen() && !Scene_Requested(); ++round) {
+            if (Dodge()) continue;
             if (Enemy_Close(0.8f)) {
                 Fight_Hard([] { return Scene_Requested() || !Enemy_Close(0.95f); }, 20000);
                 continue;
             }
-            Run_Until([&] { return healed() || Fallen() || Enemy_Close(0.8f); }, 90000);
+            Run_Until([&] { return healed() || Fallen() || Enemy_Close(0.8f) || Grenade_Coming(); }, 90000);
         }
     }
 
@@ -165,6 +166,7 @@ protected:
         };
         for (int leg = 0; leg < 40 && !left(); ++leg) {
             if (p1_id == -1 || sprite[p1_id].score <= 0) return left();
+            if (Dodge()) continue;
             if (Enemy_Close(kReach)) {
                 Hold_Fight([&] { return left() || !Enemy_Close(kReach + 0.15f); }, 20000);
                 Pick_Up_Drops(0.6f);
@@ -184,7 +186,7 @@ protected:
                 ADD_FAILURE() << "no open way to exit " << t << "; " << Where();
                 return false;
             }
-            Walk_Way(way, 0.0f, [&] { return left() || Enemy_Close(kReach) || rest_first(); });
+            Walk_Way(way, 0.0f, [&] { return left() || Enemy_Close(kReach) || rest_first() || Grenade_Coming(); });
             if (!left() && !Enemy_Close(kReach) && !rest_first()) Run_Until(left, 500);
         }
         return left();
@@ -201,6 +203,7 @@ protected:
         for (int round = 0; round < 30 && sprite[i].score > 0; ++round) {
             if (Fallen() || Scene_Requested()) return false;
             Heal_When_Low();
+            if (Dodge()) continue;
             if (Enemy_Close(kReach)) {
                 Hold_Fight([] { return Scene_Requested() || !Enemy_Close(kReach + 0.15f); }, 20000);
                 Pick_Up_Drops(0.6f);
@@ -216,7 +219,7 @@ protected:
                     return d > 0.4f && d < 0.6f && Walkable(c);
                 });
                 if (way.empty()) return false;
-                Walk_Way(way, 0.06f, [&] { return Enemy_Close(kReach) || Fallen(); });
+                Walk_Way(way, 0.06f, [&] { return Enemy_Close(kReach) || Fallen() || Grenade_Coming(); });
                 continue;
             }
             Arm_Best();
@@ -225,15 +228,70 @@ protected:
         return sprite[i].score <= 0;
     }
     // Fights from where he stands until won() holds: the nearest man in sight shot at (a
-    // grenade for a bunch or a strong one), a man out of sight waited for, not sought out.
+    // grenade for a bunch or a strong one), a man out of sight waited for, not sought out; a
+    // grenade thrown at him run away from.
     static bool Hold_Fight(const std::function<bool()>& won, int ms) {
         const int until = Now() + ms;
         while (Now() < until && !won()) {
             if (Fallen() || Scene_Requested()) break;
+            if (Dodge()) continue;
             Arm_Best();
-            Fight(won, 1500, true, false);
+            Fight([&] { return won() || Grenade_Coming(); }, 1500, true, false);
         }
         return won();
+    }
+    // A grenade thrown by an enemy that lands, or has landed, within its blast of him (the
+    // farms' grenadiers throw from beyond a shot's reach; a blast takes half a life or more).
+    // Its index among the effects, -1 none; (lx, ly) where it lands.
+    static int Grenade_Near(float& lx, float& ly) {
+        constexpr int kGrenade = 27;      // a thrown grenade in flight or lying
+        constexpr float kFlight = 0.35f;  // how far it flies before it lands
+        if (p1_id == -1) return -1;
+        for (int k = 0; k < no_fx; ++k) {
+            const object& f = Fx[k];
+            if (f.turn_off || f.sector != kGrenade) continue;
+            if (f.grab_switch && Now() > f.action_timer + 300) continue; // lying spent
+            const int from = f.linked_sprite;
+            if (from < 0 || from >= no_sprites || from == p1_id || sprite[from].linked_sprite == player_type) continue;
+            const float left = std::max(0.0f, kFlight - f.distance) * 1.2f;
+            lx = f.w + f.box_width / 2 + std::cos(f.spin) * left;
+            ly = f.z + f.box_height / 2 + std::sin(f.spin) * left * sc_ratio;
+            if (Distance_To(lx, ly) < 0.4f) return k;
+        }
+        return -1;
+    }
+    // Whether a grenade comes down near him that he can still run from.
+    static inline int no_way_off_until = 0; // no open ground to run to: he fights on meanwhile
+    static bool Grenade_Coming() {
+        float x = 0, y = 0;
+        return Now() > no_way_off_until && Grenade_Near(x, y) != -1;
+    }
+    // A grenade coming down near him: a run away from where it lands, onto open ground he
+    // can see (straight away first, else at a slant). True when he ran.
+    static bool Dodge() {
+        float lx = 0, ly = 0;
+        if (!Grenade_Coming() || Grenade_Near(lx, ly) == -1) return false;
+        const float away = std::atan2(PY() - ly, PX() - lx);
+        Trace_Line("  a grenade lands %.2f away from (%.2f, %.2f): off out of its blast", Distance_To(lx, ly), PX(), PY());
+        for (const float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.7f, -1.7f})
+            for (const float reach : {0.45f, 0.35f}) {
+                const float x = PX() + std::cos(away + turn) * reach, y = PY() + std::sin(away + turn) * reach;
+                const int cell = Cell_Of(x, y);
+                if (cell < 0 || !Walkable(cell) || Offers_Something(cell) || !On_Screen(x, y) || !Clear_Line(x, y) ||
+                    std::hypot(x - lx, y - ly) < 0.4f)
+                    continue;
+                // The button held until he sets off (a soldier reeling from a hit takes no
+                // orders for a moment).
+                const int64_t at = platform::MakeLParam(Pixel_X(x), Pixel_Y(y));
+                platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
+                platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+                Run_Until([] { return sprite[p1_id].moving || Fallen(); }, 500);
+                platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+                Run_Until([&] { return !sprite[p1_id].moving || Fallen() || !Grenade_Coming(); }, 1500);
+                return true;
+            }
+        no_way_off_until = Now() + 1500;
+        return false;
     }
     // A quiet moment (no enemy in sight): the gun in hand reloaded when it is not full and
     // rounds for it are left in the pack.
