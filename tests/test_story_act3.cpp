@@ -24,10 +24,12 @@ namespace {
 class Story_Act3 : public Act3_Player {
 protected:
     // A rifle, once he has one, is taken before the shotgun on the farms' open ground; a man
-    // who comes right on top of him (the farms' patrols rush him) is stepped away from.
+    // who comes right on top of him (the farms' patrols rush him) is stepped away from; out
+    // of the farms' ponds he wades.
     Story_Act3() {
         rifle_first = true;
         step_back_from_close = true;
+        wade_out_of_water = true;
     }
 
     // The game the second act saved, taken up again from the menu, and the commander's first

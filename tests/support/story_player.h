@@ -270,13 +270,23 @@ protected:
         return false;
     }
     // The cells of the shortest way over walkable ground from the player to the first cell
-    // that `goal` accepts, the player's own cell first; empty when there is none.
+    // that `goal` accepts, the player's own cell first; empty when there is none. With
+    // `wade_out_of_water`, a player who finds himself in a pond (the soldier wades; a step
+    // back in a fight can take him there) wades out of it: where no way starts on dry
+    // ground, one through the water he stands in.
+    static inline bool wade_out_of_water = false;
     static std::vector<int> Way_To_Cell(const std::function<bool(int)>& goal, int exit = -1) {
+        std::vector<int> way = Way_To_Cell(goal, exit, false);
+        return way.empty() && wade_out_of_water ? Way_To_Cell(goal, exit, true) : way;
+    }
+    static std::vector<int> Way_To_Cell(const std::function<bool(int)>& goal, int exit, bool wade_out) {
         const int from = Cell_Of(PX(), PY());
         if (from < 0) return {};
         std::vector<int> came(GRID_CELLS, -1);
+        std::vector<bool> wading(wade_out ? GRID_CELLS : 0, false); // reached through water alone
         std::vector<int> queue{from};
         came[from] = from;
+        if (wade_out) wading[from] = true;
         int end = goal(from) ? from : -1;
         for (size_t q = 0; q < queue.size() && end == -1; ++q) {
             const int c = queue[q], col = Cell_Column_Of(c), row = Cell_Row_Of(c);
@@ -284,7 +294,9 @@ protected:
                 const int n = Cell_Index(col + dc, row + dr);
                 if (n < 0 || came[n] != -1) continue;
                 const bool last = goal(n);
-                if (!last && !Walkable(n, exit)) continue;
+                const bool wade = wade_out && wading[c] && map_col[n] == COL_WATER;
+                if (!last && !wade && !Walkable(n, exit)) continue;
+                if (wade) wading[n] = true;
                 came[n] = c;
                 queue.push_back(n);
                 if (last) {
