@@ -64,10 +64,10 @@ protected:
             {2, 10, "mission 11 offered and accepted", Commander({true}, expect_said("joe_I&m^so_glad_te_see^ye!"))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
-            {2, 9, "into the windmill's store", Fight_Through(kFarmsToMill, 3, 0)},
+            {2, 9, "into the windmill's store", Go(kFarmsToMill, 3, 0)},
             {3, 0, "the captive freed", Person(kCaptive, 86, 3, 12)},
             {3, 12, "up to the farms", Go(kBasementStairs, 2, 9)},
-            {2, 9, "to the roadway", Fight_Through(kFarmsToRoadway, 2, 4)},
+            {2, 9, "to the roadway", Go(kFarmsToRoadway, 2, 4)},
             {2, 4, "home to the camp", Go(kRoadwayToCamp, 2, 10)},
             {2, 10, "mission 11 reported", Commander({}, [](const auto&) {})},
         });
@@ -115,7 +115,7 @@ protected:
              },
              // Once his gold buys the rifle, from the tent to the trader's and back.
              [] { return Stock_Up()() && Go(kRoadwayExit, 2, 4)() && Go(kRoadwayToFarms, 2, 9)(); }},
-            {2, 9, "to the roadway", Fight_Through(kFarmsToRoadway, 2, 4)},
+            {2, 9, "to the roadway", Go(kFarmsToRoadway, 2, 4)},
             {2, 4, "home to the camp", Go(kRoadwayToCamp, 2, 10)},
             {2, 10, "mission 12 reported", Commander({}, [](const auto&) {})},
         });

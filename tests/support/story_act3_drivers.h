@@ -7,6 +7,7 @@
 
 #include "support/story_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,15 +143,12 @@ protected:
                    Settled_In(e, s);
         };
     }
-    // The same through ground where patrols shoot from afar: with the rifle in hand (a man
-    // falls to a shot) every enemy who comes within a shot's reach with a clear line is
-    // fought on the way; with no more than the pistol he runs for it (a fight with each
-    // patrol costs more than the shots he takes running past).
+    // The same through ground where patrols shoot from afar: every enemy who comes within
+    // a shot's reach with a clear line is fought on the way.
     static std::function<bool()> Fight_Through(int exit, int e, int s) {
         return [=] {
-            const bool fights = Rounds_For({6, 7}, 2) > 0;
-            return (fights ? Fight_Through_To_Exit(exit) : Fight_To_Exit(exit)) &&
-                   Run_Until([=] { return Settled_In(e, s) || Fallen(); }, 30000) && Settled_In(e, s);
+            return Fight_Through_To_Exit(exit) && Run_Until([=] { return Settled_In(e, s) || Fallen(); }, 30000) &&
+                   Settled_In(e, s);
         };
     }
     static bool Fight_Through_To_Exit(int t) {
@@ -158,36 +156,22 @@ protected:
         const int e = episode, s = scene;
         const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
         constexpr float kReach = 0.65f;
-        // Hurt as he comes up to it, he stops short of it and rests first (what lies beyond
-        // an exit, the guards of a store, say, is met with full health).
-        int rests = 0;
-        const auto rest_first = [&] {
-            return rests < 3 && sprite[p1_id].score < PLY_VITALITY * 9 / 10 && Distance_To(x, y) < 0.6f;
-        };
         for (int leg = 0; leg < 40 && !left(); ++leg) {
             if (p1_id == -1 || sprite[p1_id].score <= 0) return left();
-            if (Dodge()) continue;
             if (Enemy_Close(kReach)) {
-                Hold_Fight([&] { return left() || !Enemy_Close(kReach + 0.15f); }, 20000);
-                Pick_Up_Drops(0.6f);
-                Top_Up();
+                Fight_Hard([&] { return left() || !Enemy_Close(kReach + 0.15f); }, 20000);
+                Reload_If_Low();
                 Rest();
                 continue;
             }
-            if (rest_first()) {
-                ++rests;
-                Rest();
-                continue;
-            }
-            Top_Up();
             const int to = Cell_Of(x, y);
             const std::vector<int> way = Way_To_Cell([to](int c) { return c == to; }, t);
             if (way.empty()) {
                 ADD_FAILURE() << "no open way to exit " << t << "; " << Where();
                 return false;
             }
-            Walk_Way(way, 0.0f, [&] { return left() || Enemy_Close(kReach) || rest_first() || Grenade_Coming(); });
-            if (!left() && !Enemy_Close(kReach) && !rest_first()) Run_Until(left, 500);
+            Walk_Way(way, 0.0f, [&] { return left() || Enemy_Close(kReach); });
+            if (!left() && !Enemy_Close(kReach)) Run_Until(left, 500);
         }
         return left();
     }
@@ -200,6 +184,7 @@ protected:
     // the grenades are kept for the patrols, who come in twos and threes.
     static bool Take_Down(int i) {
         constexpr float kReach = 0.7f;
+        std::vector<int> tried; // spots from where no shot at it could be taken
         for (int round = 0; round < 30 && sprite[i].score > 0; ++round) {
             if (Fallen() || Scene_Requested()) return false;
             Heal_When_Low();
@@ -213,19 +198,39 @@ protected:
             }
             Top_Up();
             const float tx = Box_X(i), ty = Box_Y(i);
-            if (Distance_To(i) > 0.8f || !Line_Of_Fire(tx, ty)) {
-                const std::vector<int> way = Way_To_Cell([&](int c) {
+            if (Distance_To(i) > 0.47f || !Line_Of_Fire(tx, ty) || !Shows(i, 0, 0)) {
+                // A spot within a shot's reach of it, from where it shows on the screen (not
+                // under the HUD) where the view follows him there, not tried before; any spot
+                // within reach not tried when there is none. A spot he could not get to, or
+                // from where it did not show, is tried no more.
+                const auto within = [&](int c) {
                     const float d = std::hypot(Cell_X(c) - tx, Cell_Y(c) - ty);
-                    return d > 0.4f && d < 0.6f && Walkable(c);
-                });
+                    return d > 0.3f && d < 0.44f && Walkable(c) && std::find(tried.begin(), tried.end(), c) == tried.end();
+                };
+                std::vector<int> way =
+                    Way_To_Cell([&](int c) { return within(c) && Shows(i, PX() - Cell_X(c), PY() - Cell_Y(c)); });
+                if (way.empty()) way = Way_To_Cell(within);
                 if (way.empty()) return false;
+                const int spot = way.back();
                 Walk_Way(way, 0.06f, [&] { return Enemy_Close(kReach) || Fallen() || Grenade_Coming(); });
-                continue;
+                if (Enemy_Close(kReach) || Fallen() || Grenade_Coming()) continue; // that first
+                if (Distance_To(Cell_X(spot), Cell_Y(spot)) > 0.08f || !Shows(i, 0, 0) || !Line_Of_Fire(tx, ty)) {
+                    tried.push_back(spot);
+                    if (Distance_To(i) > 0.47f || !Shows(i, 0, 0)) continue;
+                }
             }
             Arm_Best();
             Shoot_Down(i, 12);
         }
         return sprite[i].score <= 0;
+    }
+    // Whether a point of object i where the pointer may take it (see Find_Pick) lies on the
+    // screen, with the view shifted by (dx, dy).
+    static bool Shows(int i, float dx, float dy) {
+        const object& o = sprite[i];
+        for (const float fy : {0.5f, 1.5f, 2.5f})
+            if (On_Screen(o.w + o.box_width / 2 + dx, o.z + o.box_height * fy + dy)) return true;
+        return false;
     }
     // Fights from where he stands until won() holds: the nearest man in sight shot at (a
     // grenade for a bunch or a strong one), a man out of sight waited for, not sought out; a
