@@ -2,8 +2,9 @@
 // up again from the menu; in the act-three camp the commander takes the second act's last
 // report and gives her first two missions one after another (the captive agent under the
 // windmill, the radar masts on the farms), each walked to, fought through and reported. A
-// night's sleep in the tent before each sets out with full health, and rounds from the
-// trader's, bought with the gold the story has given. A fall
+// night's sleep in the tent before each sets out with full health, and from the trader's the
+// rifle (the shotgun, with no shells to be had, sold toward it) and rounds, bought with the
+// gold the story has given. A fall
 // is taken up again as a player does: from the tent, back to where he fell. The part ends in
 // the camp with the game saved by Escape, kept for the part after it. Only the pointer,
 // clicks, keys and waiting: the game's state is read, never written.
@@ -22,6 +23,15 @@ namespace {
 
 class Story_Act3 : public Act3_Player {
 protected:
+    // A rifle, once he has one, is taken before the shotgun on the farms' open ground; a man
+    // who comes right on top of him (the farms' patrols rush him) is stepped away from; out
+    // of the farms' ponds he wades.
+    Story_Act3() {
+        rifle_first = true;
+        step_back_from_close = true;
+        wade_out_of_water = true;
+    }
+
     // The game the second act saved, taken up again from the menu, and the commander's first
     // mission: the agent under the windmill freed and the mission reported.
     void Take_Up_The_Game_And_Free_The_Agent() {
@@ -70,7 +80,7 @@ protected:
     void Bring_Down_The_Masts() {
         Play({
             {2, 10, "a night's sleep", Sleep()},
-            {2, 10, "handgun rounds bought", Stock_Up()},
+            {2, 10, "rounds bought", Stock_Up()},
             {2, 10, "mission 12 offered and accepted", Commander({true}, expect_said("What_are_my^orders_Betsy?"))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
@@ -95,8 +105,16 @@ protected:
                      }
                  }
                  if (Fallen()) return false;
-                 return Run_Until([] { return main_mission[12] == 1; }, 5000);
-             }},
+                 Trace_Line("  masts: %d %d %d", sprite[kMasts[0]].score, sprite[kMasts[1]].score, sprite[kMasts[2]].score);
+                 if (!Run_Until([] { return main_mission[12] == 1 || Fallen(); }, 5000) || Fallen()) return false;
+                 // The cheer, the short story scene of the masts' fall, and back on the farms
+                 // where he stood (he walks on only then: the scene takes him off the farms
+                 // for a while, and the patrols there do not wait for him).
+                 Run_Until([] { return Requested(1, 136) || In(1, 136) || Fallen(); }, 8000);
+                 return Run_Until([] { return Settled_In(2, 9) || Fallen(); }, 20000) && !Fallen();
+             },
+             // Once his gold buys the rifle, from the tent to the trader's and back.
+             [] { return Stock_Up()() && Go(kRoadwayExit, 2, 4)() && Go(kRoadwayToFarms, 2, 9)(); }},
             {2, 9, "to the roadway", Go(kFarmsToRoadway, 2, 4)},
             {2, 4, "home to the camp", Go(kRoadwayToCamp, 2, 10)},
             {2, 10, "mission 12 reported", Commander({}, [](const auto&) {})},

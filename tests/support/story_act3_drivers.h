@@ -7,6 +7,7 @@
 
 #include "support/story_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/shop_screen.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
@@ -21,6 +23,7 @@
 #include "hud/hud.h"
 #include "hud/inventory.h"
 #include "hud/player_stats.h"
+#include "hud/weapons.h"
 #include "platform/timer.h"
 
 class Act3_Player : public StoryGame {
@@ -72,6 +75,10 @@ protected:
         int e, s;
         std::string what;
         std::function<bool()> act;
+        // Where the step is fought for long, what a player does after a fall once his gold
+        // buys a rifle: out of the tent into the camp, the trader's, and back to the step's
+        // scene (true once there); none: straight back from the tent.
+        std::function<bool()> refit = {};
     };
     void Play(const std::vector<Step>& steps) {
         int falls = 0, idle = 0, kills = player_kill_count; // at the step being played
@@ -96,7 +103,12 @@ protected:
             Stage("fell during \"" + st.what + "\" " + Where());
             ASSERT_LT(idle, 3) << "the player falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 48) << "the player falls again and again at \"" << st.what << "\"";
-            ASSERT_TRUE(Back_From_The_Tent());
+            const bool refit = st.refit && Rifle_In_Reach();
+            ASSERT_TRUE(Back_From_The_Tent(refit));
+            if (refit) {
+                Trace("out to the trader's for a rifle");
+                ASSERT_TRUE(st.refit()) << "the way back to \"" << st.what << "\" from the trader's; " << Where();
+            }
             // On from the first step that is played where he now stands; out of the tent into
             // the camp (no way back to the mission), from the last step before that is.
             size_t j = i;
@@ -115,11 +127,12 @@ protected:
         if (st_regen <= 0 || game_mode != MODE_WALK) return;
         const auto healed = [] { return p1_id == -1 || sprite[p1_id].score >= PLY_VITALITY * 9 / 10; };
         for (int round = 0; round < 6 && !healed() && !Fallen() && !Scene_Requested(); ++round) {
+            if (Dodge()) continue;
             if (Enemy_Close(0.8f)) {
                 Fight_Hard([] { return Scene_Requested() || !Enemy_Close(0.95f); }, 20000);
                 continue;
             }
-            Run_Until([&] { return healed() || Fallen() || Enemy_Close(0.8f); }, 90000);
+            Run_Until([&] { return healed() || Fallen() || Enemy_Close(0.8f) || Grenade_Coming(); }, 90000);
         }
     }
 
@@ -164,34 +177,141 @@ protected:
     }
 
     // Brings down a standing target (a mast) where guards keep watch: whoever comes within a
-    // shot's reach is fought first and the wounds left to heal; then up to it along the way
-    // round hedges and fences, and the gun at it. A mast falls to a few rounds; the grenades
-    // are kept for the patrols, who come in twos and threes.
+    // shot's reach is fought first, from where he stands, and the wounds left to heal; then
+    // up to it along the way round hedges and fences, and the gun at it. Patrols come out of
+    // the fields as he walks (every stretch walked brings more), so nobody is chased out of
+    // sight, and the gun is filled again in every quiet moment. A mast falls to a few rounds;
+    // the grenades are kept for the patrols, who come in twos and threes.
     static bool Take_Down(int i) {
         constexpr float kReach = 0.7f;
+        std::vector<int> tried; // spots from where no shot at it could be taken
         for (int round = 0; round < 30 && sprite[i].score > 0; ++round) {
             if (Fallen() || Scene_Requested()) return false;
+            Heal_When_Low();
+            if (Dodge()) continue;
             if (Enemy_Close(kReach)) {
-                Fight_Hard([] { return Scene_Requested() || !Enemy_Close(kReach + 0.15f); }, 20000);
+                Hold_Fight([] { return Scene_Requested() || !Enemy_Close(kReach + 0.15f); }, 20000);
                 Pick_Up_Drops(0.6f);
-                Reload_If_Low();
+                Top_Up();
                 Rest();
                 continue;
             }
+            Top_Up();
             const float tx = Box_X(i), ty = Box_Y(i);
-            if (Distance_To(i) > 0.8f || !Line_Of_Fire(tx, ty)) {
-                const std::vector<int> way = Way_To_Cell([&](int c) {
+            if (Distance_To(i) > 0.47f || !Line_Of_Fire(tx, ty) || !Shows(i, 0, 0)) {
+                // A spot within a shot's reach of it, from where it shows on the screen (not
+                // under the HUD) where the view follows him there, not tried before; any spot
+                // within reach not tried when there is none. A spot he could not get to, or
+                // from where it did not show, is tried no more.
+                const auto within = [&](int c) {
                     const float d = std::hypot(Cell_X(c) - tx, Cell_Y(c) - ty);
-                    return d > 0.4f && d < 0.6f && Walkable(c);
-                });
+                    return d > 0.3f && d < 0.44f && Walkable(c) && std::find(tried.begin(), tried.end(), c) == tried.end();
+                };
+                std::vector<int> way =
+                    Way_To_Cell([&](int c) { return within(c) && Shows(i, PX() - Cell_X(c), PY() - Cell_Y(c)); });
+                if (way.empty()) way = Way_To_Cell(within);
                 if (way.empty()) return false;
-                Walk_Way(way, 0.06f, [&] { return Enemy_Close(kReach) || Fallen(); });
-                continue;
+                const int spot = way.back();
+                Walk_Way(way, 0.06f, [&] { return Enemy_Close(kReach) || Fallen() || Grenade_Coming(); });
+                if (Enemy_Close(kReach) || Fallen() || Grenade_Coming()) continue; // that first
+                if (Distance_To(Cell_X(spot), Cell_Y(spot)) > 0.08f || !Shows(i, 0, 0) || !Line_Of_Fire(tx, ty)) {
+                    tried.push_back(spot);
+                    if (Distance_To(i) > 0.47f || !Shows(i, 0, 0)) continue;
+                }
             }
             Arm_Best();
             Shoot_Down(i, 12);
         }
         return sprite[i].score <= 0;
+    }
+    // Whether a point of object i where the pointer may take it (see Find_Pick) lies on the
+    // screen, with the view shifted by (dx, dy).
+    static bool Shows(int i, float dx, float dy) {
+        const object& o = sprite[i];
+        for (const float fy : {0.5f, 1.5f, 2.5f})
+            if (On_Screen(o.w + o.box_width / 2 + dx, o.z + o.box_height * fy + dy)) return true;
+        return false;
+    }
+    // Fights from where he stands until won() holds: the nearest man in sight shot at (a
+    // grenade for a bunch or a strong one), a man out of sight waited for, not sought out; a
+    // grenade thrown at him run away from.
+    static bool Hold_Fight(const std::function<bool()>& won, int ms) {
+        const int until = Now() + ms;
+        while (Now() < until && !won()) {
+            if (Fallen() || Scene_Requested()) break;
+            if (Dodge()) continue;
+            Arm_Best();
+            Fight([&] { return won() || Grenade_Coming(); }, 1500, true, false);
+        }
+        return won();
+    }
+    // A grenade thrown by an enemy that lands, or has landed, within its blast of him (the
+    // farms' grenadiers throw from beyond a shot's reach; a blast takes half a life or more).
+    // Its index among the effects, -1 none; (lx, ly) where it lands.
+    static int Grenade_Near(float& lx, float& ly) {
+        constexpr int kGrenade = 27;      // a thrown grenade in flight or lying
+        constexpr float kFlight = 0.35f;  // how far it flies before it lands
+        if (p1_id == -1) return -1;
+        for (int k = 0; k < no_fx; ++k) {
+            const object& f = Fx[k];
+            if (f.turn_off || f.sector != kGrenade) continue;
+            if (f.grab_switch && Now() > f.action_timer + 300) continue; // lying spent
+            const int from = f.linked_sprite;
+            if (from < 0 || from >= no_sprites || from == p1_id || sprite[from].linked_sprite == player_type) continue;
+            const float left = std::max(0.0f, kFlight - f.distance) * 1.2f;
+            lx = f.w + f.box_width / 2 + std::cos(f.spin) * left;
+            ly = f.z + f.box_height / 2 + std::sin(f.spin) * left * sc_ratio;
+            if (Distance_To(lx, ly) < 0.4f) return k;
+        }
+        return -1;
+    }
+    // Whether a grenade comes down near him that he can still run from.
+    static inline int no_way_off_until = 0; // no open ground to run to: he fights on meanwhile
+    static bool Grenade_Coming() {
+        float x = 0, y = 0;
+        return Now() > no_way_off_until && Grenade_Near(x, y) != -1;
+    }
+    // A grenade coming down near him: a run away from where it lands, onto open ground he
+    // can see (straight away first, else at a slant). True when he ran.
+    static bool Dodge() {
+        float lx = 0, ly = 0;
+        if (!Grenade_Coming() || Grenade_Near(lx, ly) == -1) return false;
+        const float away = std::atan2(PY() - ly, PX() - lx);
+        Trace_Line("  a grenade lands %.2f away from (%.2f, %.2f): off out of its blast", Distance_To(lx, ly), PX(), PY());
+        for (const float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.7f, -1.7f})
+            for (const float reach : {0.45f, 0.35f}) {
+                const float x = PX() + std::cos(away + turn) * reach, y = PY() + std::sin(away + turn) * reach;
+                const int cell = Cell_Of(x, y);
+                if (cell < 0 || !Walkable(cell) || Offers_Something(cell) || !On_Screen(x, y) || !Clear_Line(x, y) ||
+                    std::hypot(x - lx, y - ly) < 0.4f)
+                    continue;
+                // The button held until he sets off (a soldier reeling from a hit takes no
+                // orders for a moment).
+                const int64_t at = platform::MakeLParam(Pixel_X(x), Pixel_Y(y));
+                platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
+                platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+                Run_Until([] { return sprite[p1_id].moving || Fallen(); }, 500);
+                platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+                Run_Until([&] { return !sprite[p1_id].moving || Fallen() || !Grenade_Coming(); }, 1500);
+                return true;
+            }
+        no_way_off_until = Now() + 1500;
+        return false;
+    }
+    // A quiet moment (no enemy in sight): the gun in hand reloaded when it is not full and
+    // rounds for it are left in the pack.
+    static void Top_Up() {
+        if (current_weapon < 0 || current_weapon >= 16 || reloading || next_weapon != -1 || p1_id == -1) return;
+        if (Target_Enemy() != -1 || Grenade_In_Hand()) return;
+        const int code = player_inv[current_weapon];
+        const int in_pack = code == 10              ? Rounds_For({10}, 13)
+                            : code == 6 || code == 7   ? Rounds_For({6, 7}, 2)
+                            : code == 33 || code == 34 ? Rounds_For({33, 34}, 36)
+                            : code == 38 || code == 39 ? Rounds_For({38, 39}, 41)
+                                                       : 0;
+        if (Weapon_Rounds() >= GUN_CAPACITY || in_pack <= Weapon_Rounds()) return;
+        Right_Click_At(PX() + 0.2f, PY());
+        Run_Until([] { return !reloading; }, 4000);
     }
 
     // The level-up points he has spent on his health as a player does: Tab opens the perk
@@ -262,9 +382,8 @@ protected:
             EXPECT_TRUE(Said(lines, first)) << "the commander did not say \"" << first << "\"";
         };
     }
-    // The trader's in the camp: his page talked through to his shop, rounds for his guns and
-    // first aid bought with the gold he has (without them the patrols of the farms wear him
-    // down life after life), back to the camp.
+    // The trader's in the camp: his page talked through to his shop, what he sells that
+    // helps bought with the gold he has, back to the camp.
     static std::function<bool()> Stock_Up() {
         return [] {
             const int trader = Object_Of_Kind(OBJ_DODGYDAN);
@@ -279,19 +398,43 @@ protected:
                 ADD_FAILURE() << "the shop did not open; " << Where();
                 return false;
             }
-            // A row is sold out for the visit once bought: one box a visit. Shells first for the
-            // shotgun he carries (it fells a patrol's man in two shots where the pistol takes
-            // six), then the pistol's rounds, then first aid with what is left.
-            const auto gold = [] { return current_gold != -1 ? player_inv_value[current_gold] : 0; };
-            if (Carried(33) || Carried(34)) {
-                if (gold() >= 75) Buy_In_Shop(10); // Shotgun Shells, 25
-            }
-            if (gold() >= 50) Buy_In_Shop(9);   // Handgun Ammo, 50 rounds
-            if (gold() >= 100) Buy_In_Shop(66); // First Aid
+            Buy_What_Helps();
             Trace("stocked up");
             Leave_Shop();
             return Run_Until([] { return Settled_In(2, 10); }, 10000);
         };
+    }
+    static int Gold() { return current_gold != -1 ? player_inv_value[current_gold] : 0; }
+    static bool Has_Rifle() { return Carried(6) || Carried(7); }
+    // The Enfield rifle's price, and what the trader gives for the farmer's shotgun (half
+    // what he asks for one).
+    static constexpr int kRiflePrice = 1000, kShotgunSale = 375;
+    // Whether his gold, with what his shotgun fetches, buys a rifle he has not got.
+    static bool Rifle_In_Reach() { return !Has_Rifle() && Gold() + (Carried(33) ? kShotgunSale : 0) >= kRiflePrice; }
+    // In the shop: in this act he sells handgun rounds and guns (no shells, no first aid).
+    // The Enfield rifle once it is in reach (a shot to the head from it fells a patrol's man
+    // where the pistol takes three), the shotgun sold for it when the gold alone does not
+    // reach it (no shells for it are to be had here); then a box of handgun rounds (a row is
+    // sold out for the visit once bought).
+    static void Buy_What_Helps() {
+        if (Rifle_In_Reach() && Gold() < kRiflePrice) Sell_In_Shop(2); // Farmers Shotgun
+        if (!Has_Rifle() && Gold() >= kRiflePrice) Buy_In_Shop(1);     // Enfield Rifle
+        if (Gold() >= 50) Buy_In_Shop(9);                               // Handgun Ammo, 50 rounds
+    }
+    // In the shop: "Sell Item", the row of good `code` sold (the box answered OK), and back
+    // to "Buy Item".
+    static void Sell_In_Shop(int code) {
+        constexpr int kBuyButton = 0, kSellButton = 3;
+        Click(View_X(Box_X(kSellButton)), View_Y(Box_Y(kSellButton)));
+        Run(800);
+        for (int k = 0; k < 8; ++k)
+            if (shop[shop_row + k] == code) {
+                Click_Shop_Row(k);
+                break;
+            }
+        Trace("shop: sold " + std::to_string(code));
+        Click(View_X(Box_X(kBuyButton)), View_Y(Box_Y(kBuyButton)));
+        Run(800);
     }
     // A night's sleep in the camp's tent, the points he has earned spent on his health first.
     static std::function<bool()> Sleep() {

@@ -270,13 +270,23 @@ protected:
         return false;
     }
     // The cells of the shortest way over walkable ground from the player to the first cell
-    // that `goal` accepts, the player's own cell first; empty when there is none.
+    // that `goal` accepts, the player's own cell first; empty when there is none. With
+    // `wade_out_of_water`, a player who finds himself in a pond (the soldier wades; a step
+    // back in a fight can take him there) wades out of it: where no way starts on dry
+    // ground, one through the water he stands in.
+    static inline bool wade_out_of_water = false;
     static std::vector<int> Way_To_Cell(const std::function<bool(int)>& goal, int exit = -1) {
+        std::vector<int> way = Way_To_Cell(goal, exit, false);
+        return way.empty() && wade_out_of_water ? Way_To_Cell(goal, exit, true) : way;
+    }
+    static std::vector<int> Way_To_Cell(const std::function<bool(int)>& goal, int exit, bool wade_out) {
         const int from = Cell_Of(PX(), PY());
         if (from < 0) return {};
         std::vector<int> came(GRID_CELLS, -1);
+        std::vector<bool> wading(wade_out ? GRID_CELLS : 0, false); // reached through water alone
         std::vector<int> queue{from};
         came[from] = from;
+        if (wade_out) wading[from] = true;
         int end = goal(from) ? from : -1;
         for (size_t q = 0; q < queue.size() && end == -1; ++q) {
             const int c = queue[q], col = Cell_Column_Of(c), row = Cell_Row_Of(c);
@@ -284,7 +294,9 @@ protected:
                 const int n = Cell_Index(col + dc, row + dr);
                 if (n < 0 || came[n] != -1) continue;
                 const bool last = goal(n);
-                if (!last && !Walkable(n, exit)) continue;
+                const bool wade = wade_out && wading[c] && map_col[n] == COL_WATER;
+                if (!last && !wade && !Walkable(n, exit)) continue;
+                if (wade) wading[n] = true;
                 came[n] = c;
                 queue.push_back(n);
                 if (last) {
@@ -480,6 +492,11 @@ protected:
             Trace("shop: " + std::to_string(code) + " not in stock");
             return false;
         }
+        Click_Shop_Row(row);
+        return true;
+    }
+    // Row `row` of the shown list clicked and the box that asks (buy? sell?) answered OK.
+    static void Click_Shop_Row(int row) {
         Click(View_X(Box_X(7 + row)), View_Y(Box_Y(7 + row)));
         Run(400);
         const object& ok = hud[40];
@@ -491,7 +508,6 @@ protected:
         Run(40);
         platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
         Run(300);
-        return true;
     }
     static void Leave_Shop() {
         Click(View_X(Box_X(2)), View_Y(Box_Y(2))); // "Return to camp"
@@ -648,9 +664,12 @@ protected:
         return loaded < 0 ? -1 : loaded + pack;
     }
     // The number key of the best gun he has rounds for: the machine gun, the shotgun, the
-    // rifle, else the pistol.
+    // rifle, else the pistol; with `rifle_first` the rifle before the shotgun (a shot to the
+    // head from it fells a man where the shotgun's takes two).
+    static inline bool rifle_first = false;
     static int Best_Gun_Key() {
         if (Rounds_For({38, 39}, 41) > 0) return 4;
+        if (rifle_first && Rounds_For({6, 7}, 2) > 0) return 5;
         if (Rounds_For({33, 34}, 36) > 0) return 2;
         if (Rounds_For({6, 7}, 2) > 0) return 5;
         return 1;
@@ -724,7 +743,9 @@ protected:
     // Fights as a player does until won() holds: the nearest enemy in sight is clicked (the
     // soldier shoots at what is clicked), the weapon reloaded with the right button when it
     // is empty, food eaten when the life bar is low; an enemy out of sight or out of reach is
-    // walked toward. False when the player fell or ms passed.
+    // walked toward. With `step_back_from_close`, a man on top of him is stepped away from
+    // before he is shot at. False when the player fell or ms passed.
+    static inline bool step_back_from_close = false;
     static bool Fight(const std::function<bool()>& won, int ms, bool grenades = true, bool advance = true) {
         const int until = Now() + ms;
         int grenade_pause = 0;
@@ -810,9 +831,27 @@ protected:
                     continue;
                 }
             }
+            if (step_back_from_close && Distance_To(e) < 0.12f && Step_Back_From(e)) continue;
             Fire_At(e);
         }
         return won();
+    }
+    // A man on top of him (too close for a shot to tell): a few steps away from him onto open
+    // ground, the first way round that is free. False when no step could be taken.
+    static bool Step_Back_From(int e) {
+        const float d = Distance_To(e);
+        const float away = d > 0.005f ? std::atan2(PY() - Box_Y(e), PX() - Box_X(e)) : 0.0f;
+        for (const float turn : {0.0f, 0.8f, -0.8f, 1.6f, -1.6f, 2.4f, -2.4f, 3.14f}) {
+            const float x = PX() + std::cos(away + turn) * 0.3f, y = PY() + std::sin(away + turn) * 0.3f;
+            const int cell = Cell_Of(x, y);
+            if (cell < 0 || !Walkable(cell) || Offers_Something(cell) || !On_Screen(Cell_X(cell), Cell_Y(cell)) ||
+                !Clear_Line(Cell_X(cell), Cell_Y(cell)))
+                continue;
+            Click_At(Cell_X(cell), Cell_Y(cell));
+            Run_Until([] { return !sprite[p1_id].moving; }, 1000);
+            return true;
+        }
+        return false;
     }
     // One shot at enemy e: the pointer on him (or on whoever stands in front of him) and the
     // button held until the shot goes (a soldier reeling from a hit takes no orders for a
@@ -1011,8 +1050,8 @@ protected:
 
     // After a fall: the death page runs to the revival in the tent, a night's sleep there, and
     // from the tent the player cycles back to where he fell (the scene keeps those he had
-    // already beaten).
-    static bool Back_From_The_Tent() {
+    // already beaten). With `to_camp`, out of the tent into the camp instead.
+    static bool Back_From_The_Tent(bool to_camp = false) {
         if (!Run_Until([] { return Settled_In(1, 25); }, 60000)) {
             ADD_FAILURE() << "no revival in the tent; " << Where();
             return false;
@@ -1031,7 +1070,7 @@ protected:
         // The red button back to the mission when the tent shows it; without one (no mission
         // in hand to go back to), out of the tent into the camp.
         constexpr int kCycle = 35, kLeave = 13;
-        const int button = kCycle < no_sprites && sprite[kCycle].alpha >= 1.0f ? kCycle : kLeave;
+        const int button = !to_camp && kCycle < no_sprites && sprite[kCycle].alpha >= 1.0f ? kCycle : kLeave;
         // Once a click has asked for the next scene, or it has come, no more clicks: the
         // tent's buttons are gone.
         const auto gone = [] { return Scene_Requested() || !In(1, 25); };
