@@ -298,15 +298,13 @@ TEST_F(Story_Act2, FromTheActTwoCampToTheActThreeCamp) {
     ASSERT_EQ(main_mission[9], 2) << "the attack along the trench was not given";
     Until([] { return main_mission[9] == 1 || main_mission[9] == 3; }, [&] {
         if (!To_Village()) return;
+        // No falling back here (the men come again each visit, so a retreat gains nothing):
+        // once hurt he makes a dash for the road, shooting only at those who come close.
         grenades_at_bunches = true; // the guns are down: the grenades left go on the village's men
-        fall_back_below = Fall_Back_Health();
+        dash_below = Fall_Back_Health();
         const bool there = Go(LVL_SH00T_TRENCH, 2, 8);
+        dash_below = 0;
         grenades_at_bunches = false;
-        if (Too_Hurt() && In(2, 2)) {
-            Fall_Back_From_Village();
-            return;
-        }
-        fall_back_below = 0;
         if (there) Run(500);
     }, "the attack along the trench", 16);
     if (HasFatalFailure()) return;

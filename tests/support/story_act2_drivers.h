@@ -38,6 +38,8 @@ protected:
     // Whether a walk stops to fight the enemies that have seen the player, and within what.
     static inline bool defend_on_walks = true;
     static inline float defend_range = 0.8f;
+    // Set while, with his health below it, he dashes on fighting only those close by.
+    static inline int dash_below = 0;
     // Set while the player falls back once his health is below it (no food left to eat):
     // walks and fights give up, and the caller takes him out of the scene to rest.
     static inline int fall_back_below = 0;
@@ -173,7 +175,9 @@ protected:
             if (Too_Hurt()) return false;
             // Grenades in hand would be thrown by a click on the ground: the gun first.
             if (current_weapon >= 0 && (player_inv[current_weapon] == 29 || player_inv[current_weapon] == 30)) Arm();
-            if (defend_on_walks) Defend(defend_range);
+            if (defend_on_walks)
+                Defend(dash_below > 0 && p1_id != -1 && sprite[p1_id].score < dash_below ? std::min(defend_range, 0.45f)
+                                                                                           : defend_range);
             if (defend_on_walks && Threat(1.0f) == -1) {
                 Pick_Up_Near();
                 Arm();
