@@ -943,27 +943,6 @@ bool Digits(const std::string& root, const std::string& image, const Arg_Reader&
 }
 
 // A perk icon: its symbol with 0 to 3 pips lit (animations 0 to 3 are levels 0 to 3).
-// One cell of a perk's round icon: the glyph's disc (a grey "?" when locked) and, for a
-// perk, three level dots lit up to f.
-void Icon_Cell(cairo_t* cr, const std::string& glyph, Rgba tint, int f, double x, double y, double w, double h) {
-    const double cx = x + w / 2, cy = y + h * 0.45;
-    Set_Rgb(cr, kInk);
-    cairo_arc(cr, cx, cy, w * 0.4, 0, 6.2832);
-    cairo_fill(cr);
-    Set_Rgb(cr, glyph == "lock" ? Rgba{90, 90, 90, 255} : writers::Shade(tint, 0.5f));
-    cairo_arc(cr, cx, cy, w * 0.36, 0, 6.2832);
-    cairo_fill(cr);
-    std::string sym = glyph == "lock" ? "?" : glyph == "heart" ? "+" : glyph.substr(0, 1);
-    for (char& c : sym) c = (char)std::toupper((unsigned char)c);
-    Label(cr, sym, x + w * 0.15, y + h * 0.1, w * 0.7, h * 0.7, h * 0.42, kWhite);
-    if (glyph == "lock") return;
-    for (int k = 0; k < 3; ++k) {
-        Set_Rgb(cr, k < f ? kGold : Rgba{60, 60, 60, 255});
-        cairo_arc(cr, cx + (k - 1) * w * 0.2, y + h * 0.9, w * 0.06, 0, 6.2832);
-        cairo_fill(cr);
-    }
-}
-
 bool Icon(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string glyph = r.Str("glyph", "star");
     const Rgba tint = Colour_Named(r.Str("colour", "gold"));
@@ -972,7 +951,21 @@ bool Icon(const std::string& root, const std::string& image, const Arg_Reader& r
     Note_Picture(image, facts);
     return Write_Sheet(root, image, SheetLayout{64, 64, 2, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           Icon_Cell(cr, glyph, tint, f, x, y, w, h);
+                           const double cx = x + w / 2, cy = y + h * 0.45;
+                           Set_Rgb(cr, kInk);
+                           cairo_arc(cr, cx, cy, w * 0.4, 0, 6.2832);
+                           cairo_fill(cr);
+                           Set_Rgb(cr, writers::Shade(tint, 0.5f));
+                           cairo_arc(cr, cx, cy, w * 0.36, 0, 6.2832);
+                           cairo_fill(cr);
+                           std::string sym = glyph == "heart" ? "+" : glyph.substr(0, 1);
+                           for (char& c : sym) c = (char)std::toupper((unsigned char)c);
+                           Label(cr, sym, x + w * 0.15, y + h * 0.1, w * 0.7, h * 0.7, h * 0.42, kWhite);
+                           for (int k = 0; k < 3; ++k) {
+                               Set_Rgb(cr, k < f ? kGold : Rgba{60, 60, 60, 255});
+                               cairo_arc(cr, cx + (k - 1) * w * 0.2, y + h * 0.9, w * 0.06, 0, 6.2832);
+                               cairo_fill(cr);
+                           }
                        },
                        {{0}, {1}, {2}, {3}}, 0.16f, 0.16f);
 }
