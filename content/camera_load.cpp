@@ -10,14 +10,14 @@
 #include "world/effects.h"
 #include "world/world_services.h"
 
+// The world points of the pointer keep its place on the screen while the view jumps; its
+// place in the view (real_mouseX, real_mouseY) is where it is drawn and stays as it is.
 void Run_Camera() {
     if (p1_id < 0 || p1_id >= MAX_SPRITES || !sprite) return;
     mouseX += camX;
     mouseY += camY;
     hud_mouseX += camX;
     hud_mouseY += camY;
-    real_mouseX += camX;
-    real_mouseY += camY;
 
     const object& p = sprite[p1_id];
     camX = -(p.x + p.width / 2);
@@ -36,8 +36,6 @@ void Run_Camera() {
     mouseY -= camY;
     hud_mouseX -= camX;
     hud_mouseY -= camY;
-    real_mouseX -= camX;
-    real_mouseY -= camY;
     Get_Mouse_Row();
 }
 

@@ -182,8 +182,10 @@ void Frame_Pass() {
         zoom_factor = org_zoom_factor + 0.1f;
     else
         zoom_factor = org_zoom_factor;
-    // The main tick, at most once a millisecond.
+    // The main tick, at most once a millisecond, with the pointer on the point of the view
+    // under it now (the camera and the zoom may have moved since it last moved).
     if (Now() > Main_Time) {
+        Pointer_Follows_View();
         Main_Tick();
         Clicks_Seen();
     }

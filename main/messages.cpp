@@ -21,9 +21,15 @@ using namespace platform;
 
 namespace {
 
-void Mouse_Move(int64_t lParam) {
-    float x = (float)LoWord((uint64_t)lParam);
-    float y = (float)HiWord((uint64_t)lParam);
+// Where the pointer last stood in the window, in pixels.
+int pointer_px = 0, pointer_py = 0;
+KEEP_FRESH(pointer_px, pointer_py);
+
+// Puts the pointer where it stands in the window: its place in the view with the present
+// zoom, and the point of the world under it with the present camera.
+void Place_Pointer() {
+    float x = (float)pointer_px;
+    float y = (float)pointer_py;
     int hw = sc_width / 2;
     int hh = sc_height / 2;
     float vx = x;
@@ -53,6 +59,12 @@ void Mouse_Move(int64_t lParam) {
     mouseY = vy - camY;
     hud_mouseX = vx - camX;
     hud_mouseY = vy - camY;
+}
+
+void Mouse_Move(int64_t lParam) {
+    pointer_px = (int)LoWord((uint64_t)lParam);
+    pointer_py = (int)HiWord((uint64_t)lParam);
+    Place_Pointer();
     mouse_stop = false;
 }
 
@@ -76,6 +88,10 @@ bool click_release_held = false;
 KEEP_FRESH(key_unseen, key_release_held, click_unseen, click_release_held);
 
 } // namespace
+
+void Pointer_Follows_View() {
+    if (!mouse_stop) Place_Pointer();
+}
 
 bool Press_Waits_To_Be_Seen() {
     if (click_release_held) return true;

@@ -365,6 +365,20 @@ void Pointer_Animation() {
     if (anim != -1) Set_Sprite(1, anim, ANIM_LOOP, ANIM_ARRAY_HUD, false);
 }
 
+// How far the pointer reaches beyond the middle of the view on one axis (`half` is the view's
+// half size there): nothing while it is within the middle half.
+float Reach_Beyond_Middle(float at, float half) {
+    const float still = half / 2;
+    if (at > still) return at - still;
+    if (at < -still) return at + still;
+    return 0.0f;
+}
+
+// The view leans toward the pointer: by half of the pointer's reach beyond the middle half of
+// the view across, two thirds of it up and down. The reach is taken from where the pointer is
+// on the screen, not from the world point under it, which the lean itself carries along: the
+// view would chase its own lean to twice that. Within the middle half the view holds still,
+// so that what the pointer rests on stays under it.
 void Camera_Look_Ahead() {
     if (mouse_stop || cutscene) return;
     ply_sniping = true;
@@ -374,7 +388,8 @@ void Camera_Look_Ahead() {
         px = p.x + p.width / 2;
         py = p.y;
     }
-    float dx = (px - mouseX) / 40, dy = (py - mouseY) / 30;
+    float dx = -Reach_Beyond_Middle(real_mouseX, zoom_factor) / 40;
+    float dy = -Reach_Beyond_Middle(real_mouseY, zoom_factor * sc_ratio) / 30;
     camX_OFFSET = camY_OFFSET = 0;
     for (int k = 1; k <= 20; k++) {
         float cx = -(px - k * dx), cy = -(py - k * dy);

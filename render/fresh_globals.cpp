@@ -19,11 +19,11 @@ KEEP_FRESH(var5, new_no_sprites, var3, z_buffer_count, sprite_list, var4, hud_z_
 KEEP_FRESH(display_font);
 
 // render/sprites.h
-KEEP_FRESH(display, global_u, global_u1, global_v, global_v1, Gvector, Gcolor, Gtex, src_one,
+KEEP_FRESH(display, global_u, global_u1, global_v, global_v1, Gvector, Gcolor, Gtex, src_one, drawing_record,
            src_two);
 
 // render/texture_opacity.h
-KEEP_FRESH(opaque_texture, tiling_texture);
+KEEP_FRESH(opaque_texture, tiling_texture, texture_uploads);
 
 // render/tile_map.h
 KEEP_FRESH(mud_index);

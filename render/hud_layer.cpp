@@ -62,6 +62,7 @@ void Draw_Hud_Sprites() {
         if (hud[i].alpha == 0.0f) continue;
 
         display = hud[i];
+        drawing_record = HUD_RECORD_BASE + i;
         float c = fade;
         if (game_mode == MODE_WALK || game_mode == MODE_FRONT || game_mode == MODE_WORLD) {
             c = display.light;
@@ -88,6 +89,7 @@ void Draw_Hud_Sprites() {
         }
         if (display.flash_target) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
+        drawing_record = -1;
         if (i == 2 && game_mode == MODE_WALK) Draw_Font(4);
         if (i == 50) Draw_Font(9);
         if (i == 49) Draw_Font(10);
@@ -120,6 +122,7 @@ void Draw_Hud(int index) {
     if (hud == nullptr || index < 0 || index >= MAX_HUD) return;
     if (hud[index].alpha == 0.0f) return;
     display = hud[index];
+    drawing_record = HUD_RECORD_BASE + index;
     float c = fade;
     if (Is_Hud_Sheet(display.id)) {
         float u, uw, vt, vb;
@@ -132,4 +135,5 @@ void Draw_Hud(int index) {
     } else {
         Plain_Item(display, c, false);
     }
+    drawing_record = -1;
 }

@@ -51,6 +51,7 @@ struct Quad_Queue {
     float uv[MAX_QUADS * 4 * 2];
     float rgba[MAX_QUADS * 4 * 4];
     float box[MAX_QUADS][4];       // left, bottom, right, top, widened by BOX_MARGIN
+    int record[MAX_QUADS];         // the record each quad draws (drawing_record)
     int batch_of[MAX_QUADS];
     int quads = 0;
     int vertices = 0;              // corners of the quad being sent
@@ -67,6 +68,7 @@ struct Quad_Queue {
     float out_xy[MAX_QUADS * 4 * 2];
     float out_uv[MAX_QUADS * 4 * 2];
     float out_rgba[MAX_QUADS * 4 * 4];
+    int out_record[MAX_QUADS];
 };
 Quad_Queue queue;
 bool batching = false;
@@ -83,7 +85,7 @@ KEEP_FRESH(queue, batching, batch_texture, batch_mode, gl_texture, place_x, plac
            place_cos, place_sin, quad_watcher, sent_quad, sent_corners);
 
 // Hands the quad (corners in the current matrix's units) to the watcher, in window pixels.
-void Show_Watcher(unsigned texture, const float* xy, const float* uv) {
+void Show_Watcher(unsigned texture, const float* xy, const float* uv, int record) {
     if (texture == 0) return;
     GLdouble model[16], projection[16];
     GLint view[4];
@@ -92,6 +94,7 @@ void Show_Watcher(unsigned texture, const float* xy, const float* uv) {
     glGetIntegerv(GL_VIEWPORT, view);
     Seen_Quad seen;
     seen.texture = texture;
+    seen.record = record;
     for (int v = 0; v < 4; ++v) {
         const double in[4] = {xy[2 * v], xy[2 * v + 1], 0.0, 1.0};
         double eye[4], clip[4];
@@ -148,6 +151,7 @@ void Flush_Quads() {
         std::copy_n(&q.xy[k * 8], 8, &q.out_xy[slot * 8]);
         std::copy_n(&q.uv[k * 8], 8, &q.out_uv[slot * 8]);
         std::copy_n(&q.rgba[k * 16], 16, &q.out_rgba[slot * 16]);
+        q.out_record[slot] = q.record[k];
     }
     int mode = QUAD_PLAIN;
     for (int b = 0; b < q.batches; ++b) {
@@ -162,7 +166,7 @@ void Flush_Quads() {
         glDrawArrays(GL_QUADS, 4 * start[b], 4 * q.count[b]);
         if (quad_watcher)
             for (int k = start[b]; k < start[b] + q.count[b]; ++k)
-                Show_Watcher(q.texture[b], &q.out_xy[k * 8], &q.out_uv[k * 8]);
+                Show_Watcher(q.texture[b], &q.out_xy[k * 8], &q.out_uv[k * 8], q.out_record[k]);
     }
     if (mode != QUAD_PLAIN) Set_Mode(QUAD_PLAIN, mode);
     q.quads = 0;
@@ -215,6 +219,7 @@ void File_Quad() {
     }
     q.last_quad[target] = k;
     q.next_in_batch[k] = -1;
+    q.record[k] = drawing_record;
     q.batch_of[k] = target;
     q.count[target]++;
     q.quads++;
@@ -337,7 +342,7 @@ void End_Quad() {
         if (quad_watcher && sent_corners == 4 && glIsEnabled(GL_TEXTURE_2D)) {
             GLint bound = 0;
             glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-            Show_Watcher((unsigned)bound, sent_quad.win, sent_quad.uv);
+            Show_Watcher((unsigned)bound, sent_quad.win, sent_quad.uv, drawing_record);
         }
         return;
     }
@@ -511,6 +516,7 @@ void Draw_Sprite() {
         }
         if (quit_active && game_mode == MODE_WALK) c -= 0.5f;
 
+        drawing_record = entry;
         bool is_player = is_sprite && p1_id != -1 && entry == p1_id;
         if (bump_player && is_player) {
             display.width += 0.04f;
@@ -564,4 +570,5 @@ void Draw_Sprite() {
         }
     }
     End_Batches();
+    drawing_record = -1;
 }

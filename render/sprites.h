@@ -53,7 +53,13 @@ struct Seen_Quad {
     unsigned texture = 0;
     float win[8] = {};
     float uv[8] = {};
+    int record = -1; // whose picture it is: see drawing_record
 };
+// The record whose picture the quads sent from now on draw, for the watcher: a sprite's index,
+// FX_ID_BASE plus an effect's, HUD_RECORD_BASE plus a HUD item's; -1 for the rest (the ground,
+// the texts).
+constexpr int HUD_RECORD_BASE = 10000;
+inline int drawing_record = -1;
 // Calls `watch` with every textured quad drawn from now on (nullptr: none); for tools that
 // look at how the pictures of a frame were placed.
 using Quad_Watcher = void (*)(const Seen_Quad& quad);

@@ -13,6 +13,9 @@ constexpr unsigned OPAQUE_NAMES = 4096;
 inline bool opaque_texture[OPAQUE_NAMES];
 // True for a name whose texture was set to wrap since its upload.
 inline bool tiling_texture[OPAQUE_NAMES];
+// How many images have been uploaded under each name: GL hands a deleted name out again, so a
+// tool that keeps something of a texture's picture knows it by name and upload.
+inline unsigned texture_uploads[OPAQUE_NAMES];
 
 // Notes whether the image of `texels` pixels of `bytes_per_texel` (3 or 4, alpha last) just
 // uploaded under `name` is opaque.
@@ -23,6 +26,7 @@ inline void Note_Texture_Opacity(unsigned name, const unsigned char* pixels, uns
         for (unsigned long i = 0; i < texels && opaque; ++i) opaque = pixels[4 * i + 3] == 255;
     opaque_texture[name] = opaque;
     tiling_texture[name] = false;
+    ++texture_uploads[name];
 }
 
 // Forgets the names about to be deleted: GL hands them out again for other images.

@@ -445,26 +445,50 @@ TEST_F(MouseCode, LookAheadLeansTowardThePointerWithinItsLimits) {
     // Until the mouse has moved, the offsets keep their values.
     camX_OFFSET = 0.3f;
     camY_OFFSET = -0.2f;
-    Point_At(Centre_X(0) + 2.0f, 0.0f);
+    real_mouseX = 1.1f;
     Run();
     EXPECT_FLOAT_EQ(camX_OFFSET, 0.3f);
     EXPECT_FLOAT_EQ(camY_OFFSET, -0.2f);
     EXPECT_FALSE(ply_sniping);
-    // Moved: 20 steps of a fortieth of the distance, at most 0.7 wide and 0.6 high.
+    // Moved: the view (1.1 either side, 0.825 up and down) leans by half of the pointer's
+    // reach beyond its middle half across and two thirds of it up and down, in 20 steps.
     mouse_stop = false;
-    float px = sprite[0].x + sprite[0].width / 2, py = sprite[0].y;
-    Point_At(px + 0.8f, py);
-    Run();
-    EXPECT_TRUE(ply_sniping);
-    EXPECT_NEAR(camX_OFFSET, -0.4f, 1e-4);  // 20 x (-0.8 / 40)
-    EXPECT_NEAR(camY_OFFSET, 0.0f, 1e-6);
-    Point_At(px + 5.0f, py - 5.0f);
+    struct Case {
+        float x, y;       // the pointer in the view
+        float ox, oy;     // the offsets (the view's centre moves the other way)
+    } cases[] = {
+        {0.0f, 0.0f, 0.0f, 0.0f},
+        {0.54f, -0.4f, 0.0f, 0.0f},      // within the middle half: the view holds still
+        {1.1f, 0.0f, -0.275f, 0.0f},     // at the right edge: half of 0.55
+        {-0.825f, 0.0f, 0.1375f, 0.0f},  // a quarter of the way in from the left edge
+        {0.0f, -0.825f, 0.0f, 0.275f},   // at the foot: two thirds of 0.4125
+        {-1.1f, 0.825f, 0.275f, -0.275f},
+    };
+    for (const Case& c : cases) {
+        real_mouseX = c.x;
+        real_mouseY = c.y;
+        for (float cam : {0.0f, 0.4f, -0.6f}) {
+            // Wherever the view has got to (the world point under the pointer moves with
+            // it), the lean is the same: it does not chase itself.
+            camX = cam;
+            Point_At(c.x - camX, c.y - camY);
+            Run();
+            EXPECT_TRUE(ply_sniping);
+            EXPECT_NEAR(camX_OFFSET, c.ox, 1e-4) << c.x << "," << c.y << " camera " << cam;
+            EXPECT_NEAR(camY_OFFSET, c.oy, 1e-4) << c.x << "," << c.y << " camera " << cam;
+        }
+    }
+    // At most 0.7 wide and 0.6 high (a view wide enough to reach them).
+    camX = 0.0f;
+    zoom_factor = 4.0f;
+    real_mouseX = 4.0f;
+    real_mouseY = -3.0f;
     Run();
     EXPECT_FLOAT_EQ(camX_OFFSET, -0.7f);
     EXPECT_FLOAT_EQ(camY_OFFSET, 0.6f);
     // In a cut-scene the view is left alone.
     cutscene = true;
-    Point_At(px, py);
+    real_mouseX = real_mouseY = 0.0f;
     Run();
     EXPECT_FLOAT_EQ(camX_OFFSET, -0.7f);
 }
@@ -475,11 +499,11 @@ TEST_F(MouseCode, LookAheadStopsAtTheMapEdge) {
     // centre stays zoom_factor inside the edge (7.5 - 1.1 = 6.4).
     Place_Unit(0, 137, 75);
     sprite[0].linked_sprite = 0;
-    float px = sprite[0].x + sprite[0].width / 2, py = sprite[0].y;
+    float px = sprite[0].x + sprite[0].width / 2;
     ASSERT_NEAR(px, 6.25f, 1e-5);
-    Point_At(px + 1.6f, py);  // steps of 0.04: three fit
+    real_mouseX = 1.1f; // steps of 0.55 / 40: ten fit
     Run();
-    EXPECT_NEAR(camX_OFFSET, -0.12f, 1e-4);
+    EXPECT_NEAR(camX_OFFSET, -0.1375f, 1e-4);
     EXPECT_LE(px - camX_OFFSET, 6.4f);
 }
 
