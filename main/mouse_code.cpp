@@ -1,5 +1,6 @@
 #include "main/mouse_code.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 
@@ -366,19 +367,21 @@ void Pointer_Animation() {
 }
 
 // How far the pointer reaches beyond the middle of the view on one axis (`half` is the view's
-// half size there): nothing while it is within the middle half.
+// half size there): nothing while it is within the middle third.
 float Reach_Beyond_Middle(float at, float half) {
-    const float still = half / 2;
+    const float still = half / 3;
     if (at > still) return at - still;
     if (at < -still) return at + still;
     return 0.0f;
 }
 
-// The view leans toward the pointer: by half of the pointer's reach beyond the middle half of
-// the view across, two thirds of it up and down. The reach is taken from where the pointer is
-// on the screen, not from the world point under it, which the lean itself carries along: the
-// view would chase its own lean to twice that. Within the middle half the view holds still,
-// so that what the pointer rests on stays under it.
+// The view leans toward the pointer: by half of the pointer's reach beyond the middle third
+// of the view across, two thirds of it up and down. The reach is taken from where the pointer
+// is on the screen, not from the world point under it, which the lean itself carries along:
+// the view would chase its own lean to twice that. Within the middle third, a few steps
+// round the soldier, the view holds still; and while the pointer offers something (a person,
+// a door, an enemy, an item) the view holds where it is, so that what the pointer rests on
+// stays under it.
 void Camera_Look_Ahead() {
     if (mouse_stop || cutscene) return;
     ply_sniping = true;
@@ -387,6 +390,12 @@ void Camera_Look_Ahead() {
         const object& p = sprite[p1_id];
         px = p.x + p.width / 2;
         py = p.y;
+    }
+    if ((on_selected_man != SEL_NONE || on_pickup) && Player_Valid()) {
+        camX_OFFSET = std::clamp(camX + px, -0.7f, 0.7f);
+        camY_OFFSET = std::clamp(camY + py, -0.6f, 0.6f);
+        Get_Mouse_Row();
+        return;
     }
     float dx = -Reach_Beyond_Middle(real_mouseX, zoom_factor) / 40;
     float dy = -Reach_Beyond_Middle(real_mouseY, zoom_factor * sc_ratio) / 30;

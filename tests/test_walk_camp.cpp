@@ -482,8 +482,8 @@ TEST_F(Walk_Camp, TheTentBlocksItsCanvasAndIsEnteredAtItsFront) {
     Enter_Camp_With(kSpawn, 2, 0);
     stop_at_request_ = true;
     CONTROL_SCHEME = false;
-    Place_Player((x0 + x1) / 2 + 0.1f, y0 - 0.6f);
-    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    Place_Player((x0 + x1) / 2 + 0.1f, y0 - 0.4f);
+    const float cx = (x0 + x1) / 2, cy = y0 + (y1 - y0) / 4;
     ASSERT_TRUE(Hand_Toward(cx, cy, [&] { return std::hypot(mouseX - cx, mouseY - cy) < 0.05f; }, 6000));
     Key('W', true);
     // The pointer kept on the canvas as the view follows him (10 pixels a tick at most),

@@ -32,6 +32,7 @@
 #include "main/frame_loop.h"
 #include "main/keyboard.h"
 #include "main/messages.h"
+#include "main/mouse_code.h"
 #include "main/window.h"
 #include "render/draw.h"
 #include "scripts/scripts.h"
@@ -191,10 +192,17 @@ protected:
         for (size_t k = 4; k < way.size() + 4; k += 4) {
             // A player clicks the ground, not a person he passes: where the pointer would
             // offer one, he clicks a step further or back along the way.
-            const size_t at = std::min(k, way.size() - 1);
+            // Nor a spot the HUD's panels cover: a nearer one along the way.
+            size_t at = std::min(k, way.size() - 1);
+            const auto covered = [&](size_t j) {
+                const float cx = Cell_Centre_X(Cell_Column_Of(way[j])), cy = Cell_Centre_Y(Cell_Row_Of(way[j]));
+                const int px = Pixel_X(cx), py = Pixel_Y(cy);
+                return px < 8 || py < 8 || px >= sc_width - 8 || py >= sc_height - 8 || Hud_At(px, py);
+            };
+            while (at + 3 > k && at > 1 && covered(at)) --at;
             size_t pick = at;
             for (size_t d = 1; d < 4 && Offers_A_Person(way[pick]); ++d) {
-                if (at + d < way.size() && !Offers_A_Person(way[at + d])) pick = at + d;
+                if (at + d < way.size() && !Offers_A_Person(way[at + d]) && !covered(at + d)) pick = at + d;
                 else if (at >= d && !Offers_A_Person(way[at - d])) pick = at - d;
             }
             const int cell = way[pick];
@@ -202,6 +210,7 @@ protected:
             for (int tries = 0; tries < 3 && std::hypot(hx - Box_X(p1_id), hy - Box_Y(p1_id)) > 0.08f; ++tries) {
                 if (Click_At(hx, hy, stop)) return true;
                 if (Run_Until([&] { return stop() || !sprite[p1_id].moving; }, 4000) && stop()) return true;
+
             }
         }
         return stop() || std::hypot(x - Box_X(p1_id), y - Box_Y(p1_id)) < near;
