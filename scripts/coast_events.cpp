@@ -176,6 +176,13 @@ void Training_Event(int) {
         Hidden_Look(71);
         Hidden_Look(72);
     }
+    // Once the course is passed its gate opens too: the page between the range and the
+    // ground (1/125) ended the course, so the gate stood shut behind the recruit, and the
+    // way he came is the way a recruit walks back to the sergeant.
+    if (In_Level(74) && sprite[73].grab_switch && Mission_State(MISSION_TRAINING) == 1) {
+        Hidden_Look(73);
+        Hidden_Look(74);
+    }
     if (Mission_State(MISSION_TRAINING) == 1) arrow_point = Story_Flag(66) == 0 ? 68 : 9;
 }
 

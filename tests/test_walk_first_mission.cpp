@@ -334,6 +334,7 @@ protected:
     Run(100);
     EXPECT_FALSE(mission_training_is_done);
     EXPECT_TRUE(Gone(71) && Gone(72)) << "the road east stays barred";
+    EXPECT_TRUE(Gone(73) && Gone(74)) << "the course gate stays shut behind the recruit";
     EXPECT_TRUE(Gone(78)) << "the range sign still stands";
     EXPECT_EQ(arrow_point, kSarge);
     EXPECT_EQ(Standing_Targets(), 0);
@@ -369,11 +370,10 @@ TEST_F(Walk_First_Mission, TheTrainingMissionIsPlayedFromTheSergeantsWordToTheRe
     Play_The_Course();
     if (HasFatalFailure()) return;
 
-    // Out at the range's east end, down to the road east and through its open barrier to
-    // the sergeant (the course gate has shut behind the recruit); walking up to him opens
-    // his page.
-    ASSERT_TRUE(Walk({{Col(65), Row(12)}, {Col(65), Row(30)}, {Col(60), Row(38)}, {Col(58), Row(46)}, {Col(47), Row(46)},
-                      {Col(38), Row(45)}}));
+    // Back down the course the way he came, out at its open gate and to the sergeant;
+    // walking up to him opens his page.
+    ASSERT_TRUE(Walk({{Col(35), Row(13)}, {Col(33), Row(21)}, {Col(33), Row(27)}, {Col(37), Row(29)}, {Col(37), Row(34)},
+                      {Col(35), Row(40)}, {Col(37), Row(44)}}));
     ASSERT_TRUE(Written(1, 1)) << "the sergeant's page is not generated";
     const auto at_sarge = [] { return In(1, 1); };
     ASSERT_TRUE(Click_At(Box_X(kSarge), Box_Y(kSarge), at_sarge) || Run_Until(at_sarge, 6000))
