@@ -85,7 +85,7 @@ KEEP_FRESH(queue, batching, batch_texture, batch_mode, gl_texture, place_x, plac
            place_cos, place_sin, quad_watcher, sent_quad, sent_corners);
 
 // Hands the quad (corners in the current matrix's units) to the watcher, in window pixels.
-void Show_Watcher(unsigned texture, const float* xy, const float* uv, int record) {
+void Show_Watcher(unsigned texture, const float* xy, const float* uv, int record, float alpha) {
     if (texture == 0) return;
     GLdouble model[16], projection[16];
     GLint view[4];
@@ -95,6 +95,7 @@ void Show_Watcher(unsigned texture, const float* xy, const float* uv, int record
     Seen_Quad seen;
     seen.texture = texture;
     seen.record = record;
+    seen.alpha = alpha;
     for (int v = 0; v < 4; ++v) {
         const double in[4] = {xy[2 * v], xy[2 * v + 1], 0.0, 1.0};
         double eye[4], clip[4];
@@ -166,7 +167,7 @@ void Flush_Quads() {
         glDrawArrays(GL_QUADS, 4 * start[b], 4 * q.count[b]);
         if (quad_watcher)
             for (int k = start[b]; k < start[b] + q.count[b]; ++k)
-                Show_Watcher(q.texture[b], &q.out_xy[k * 8], &q.out_uv[k * 8], q.out_record[k]);
+                Show_Watcher(q.texture[b], &q.out_xy[k * 8], &q.out_uv[k * 8], q.out_record[k], q.out_rgba[k * 16 + 3]);
     }
     if (mode != QUAD_PLAIN) Set_Mode(QUAD_PLAIN, mode);
     q.quads = 0;
@@ -342,7 +343,7 @@ void End_Quad() {
         if (quad_watcher && sent_corners == 4 && glIsEnabled(GL_TEXTURE_2D)) {
             GLint bound = 0;
             glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-            Show_Watcher((unsigned)bound, sent_quad.win, sent_quad.uv, drawing_record);
+            Show_Watcher((unsigned)bound, sent_quad.win, sent_quad.uv, drawing_record, Gcolor[3]);
         }
         return;
     }

@@ -53,7 +53,8 @@ struct Seen_Quad {
     unsigned texture = 0;
     float win[8] = {};
     float uv[8] = {};
-    int record = -1; // whose picture it is: see drawing_record
+    int record = -1;    // whose picture it is: see drawing_record
+    float alpha = 1.0f; // the quad's own opacity (its first corner's), the picture's aside
 };
 // The record whose picture the quads sent from now on draw, for the watcher: a sprite's index,
 // FX_ID_BASE plus an effect's, HUD_RECORD_BASE plus a HUD item's; -1 for the rest (the ground,

@@ -269,6 +269,9 @@ protected:
             if (e != -1 && Weapon_Rounds() > 0 && (d < 0.515f || coming(e))) {
                 quiet_since = Now();
                 if (d < 0.515f) {
+                    // Right on top of him a click orders the knife, which a man reeling from
+                    // hits never gets to use: a few steps away first.
+                    if (d < 0.12f && Step_Back_From(e)) continue;
                     Fire_At(e);
                     continue;
                 }
@@ -318,9 +321,14 @@ protected:
                 quiet_since = Now();
                 continue;
             }
-            // Waiting, the pointer up toward the door.
-            Point_At(door_x, door_y + 0.45f);
-            Run(100);
+            // Waiting, the pointer up toward the door, on a spot of the hall where it offers
+            // nobody (the view holds still while the pointer offers something).
+            for (const auto& [dx, dy] : {std::pair{0.0f, 0.45f}, {0.15f, 0.45f}, {-0.15f, 0.45f}, {0.0f, 0.6f}, {0.0f, 0.3f}}) {
+                Point_At(door_x + dx, door_y + dy);
+                Run(20);
+                if (on_selected_man == 0 && !on_pickup) break;
+            }
+            Run(80);
         }
         return enemy_count == 0;
     }

@@ -1,23 +1,31 @@
 // The story played at a person's pace: the StoryGame's planning helpers (the way over the
 // ground, who is an enemy) with a hand and eyes that keep to what a person can do.
 //
-// - Eyes: a thing is acted on only while it is drawn inside the view (on the window, not
-//   under the HUD, not faded out) and once it has been in sight for kReactMs.
-// - Hand: the pointer glides at most kPointerPxPerMs (no jumps: one step a tick), a button
-//   goes down at most once in kClickGapMs and only where the pointer already is, a key is
-//   held at least kKeyHoldMs.
+// - Eyes: what the last frame drew (support/person_eyes.h): a person, a target or a door is
+//   found by the pixels its picture shows on the map part of the window, and acted on once
+//   it has been in sight for kReactMs; the pointer's look is the picture the pointer shows.
+//   Nothing the screen does not show (a hover box, what the game holds under the pointer)
+//   decides a look or a click.
+// - Hand: the pointer glides at most kPointerPxPerMs (no jumps: one step a tick) to a point
+//   of what it aims at, a few pixels off where the eye put it (a fixed seed), and then
+//   rests there; it looks again a reaction time later. A button goes down at most once in
+//   kClickGapMs, only where the pointer already is and only while the pointer shows the use
+//   hand or the sight over the thing (the walk look over the ground); a key is held at
+//   least kKeyHoldMs.
 //
 // The hand paces itself; a referee between the message queue and the game checks every
 // message the game takes against the same limits and fails the test on any breach, so no
 // step, whoever posted it, can go faster than a person.
 #pragma once
 
+#include "support/person_eyes.h"
 #include "support/story_player.h"
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,7 +62,14 @@ protected:
         StoryGame::SetUp();
         ref_ = Referee{};
         hand_ = Hand{};
+        scatter_.seed(39);
+        seen_bodies_.clear();
         platform::SetWndProc(Refereed);
+        eyes::Open(kH);
+    }
+    void TearDown() override {
+        eyes::Close();
+        StoryGame::TearDown();
     }
 
     // ---- The referee: every input message the game takes, checked ----
@@ -147,26 +162,30 @@ protected:
     using Sight = std::function<bool(int&, int&)>;
 
     // Glides onto what `sight` shows and, once it has been in sight kReactMs, the pointer is on
-    // it and `ready` holds (the pointer shows it can be used), clicks there (button `down`; 0
-    // leaves the pointer resting there without a click).
+    // it and `ready` holds (the pointer's look), clicks there (button `down`; 0 leaves the
+    // pointer resting there without a click). The pointer rests once it is there: it follows
+    // the spot only when the spot moves (a person's eye follows a man who walks).
     // True once clicked, or once stop() holds; false after `ms` without a click.
     static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop, int ms,
                          unsigned down = platform::WM_LBUTTONDOWN) {
-        int seen = -1;
+        int seen = -1, ax = -1, ay = -1;
         const int until = Now() + ms;
         while (Now() < until) {
             if (stop()) return true;
-            int tx = 0, ty = 0;
-            if (!sight(tx, ty)) {
-                // Not in sight: the pointer back toward the middle, as a person looks
-                // round (the view leans toward the pointer).
-                seen = -1;
-                Glide_Step(kW / 2, kH / 2);
-                continue;
+            {
+                int tx = 0, ty = 0;
+                if (!sight(tx, ty)) {
+                    // Not in sight: the pointer back toward the middle, as a person looks
+                    // round.
+                    seen = ax = ay = -1;
+                    Glide_Step(kW / 2, kH / 2);
+                    continue;
+                }
+                if (seen < 0) seen = Now();
+                if (ax < 0 || std::abs(tx - ax) > 4 || std::abs(ty - ay) > 4) ax = tx, ay = ty;
             }
-            if (seen < 0) seen = Now();
-            if (std::abs(tx - hand_.x) > 5 || std::abs(ty - hand_.y) > 5) {
-                Glide_Step(tx, ty);
+            if (hand_.x != ax || hand_.y != ay) {
+                Glide_Step(ax, ay);
                 continue;
             }
             if (Now() - seen < kReactMs || Now() - hand_.last_down < kClickGapMs || !ready()) {
@@ -204,48 +223,96 @@ protected:
     static void Key_Up(int vk) { platform::PostMessage(platform::MSG{platform::WM_KEYUP, (uint64_t)vk, 0}); }
 
     // ---- The eyes ----
+    // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots).
+    static bool Under_Hud(int px, int py) { return eyes::Hud_At(px, py); }
     // A world position drawn on the map part of the view (not under the HUD, clear of the
     // window's edge).
     static bool Ground_Sight(float wx, float wy, int& px, int& py) {
         px = Pixel_X(wx), py = Pixel_Y(wy);
         return px > 16 && px < kW - 16 && py > 16 && py < kH - 16 && !Under_Hud(px, py);
     }
-    // Whether a window pixel lies under a shown HUD panel, button or gauge (what travels with
-    // the pointer, the caption's box and the enemy's bar, and the arrow hide nothing for long).
-    static bool Under_Hud(int px, int py) {
-        if (!hud) return false;
-        const float vx = px * 2.0f / kW - 1.0f, vy = 0.75f - py * 1.5f / kH;
-        for (int k = 2; k < 75; ++k) {
-            if (k == 6 || k == HUD_ENEMYBAR || k == HUD_TARGET_ARROW) continue;
-            const object& h = hud[k];
-            if (h.alpha <= 0.0f || h.mouseover || h.width <= 0.0f || h.width > 1.5f) continue;
-            if (vx > h.x - 0.02f && vx < h.x + h.width + 0.02f && vy > h.y - 0.02f && vy < h.y + h.height + 0.02f) return true;
+    // What of sprite i's picture the last frame showed on the map part of the window: the
+    // middle of it, and how many pixels (every fourth each way).
+    struct Seen_Body {
+        int frame = -1, count = 0, cx = 0, cy = 0;
+    };
+    static inline std::map<int, Seen_Body> seen_bodies_;
+    static const Seen_Body& Body(int i) {
+        Seen_Body& b = seen_bodies_[i];
+        if (b.frame == eyes::last.time) return b;
+        b = Seen_Body{};
+        b.frame = eyes::last.time;
+        long sx = 0, sy = 0;
+        for (auto [x, y] : eyes::Shown_Pixels(i, 4, kW)) {
+            if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16) continue;
+            sx += x, sy += y, ++b.count;
         }
-        return false;
+        if (b.count > 0) b.cx = (int)(sx / b.count), b.cy = (int)(sy / b.count);
+        return b;
     }
-    // Whether sprite i is drawn in the view: shown, and its picture's middle on the map part.
-    static bool Drawn(int i) {
-        if (i < 0 || i >= no_sprites) return false;
-        const object& o = sprite[i];
-        if (o.turn_off || o.alpha < 0.3f || o.status == 44) return false;
-        int px = 0, py = 0;
-        return Ground_Sight(o.x + o.width / 2, o.y + o.height / 2, px, py);
+    // Whether sprite i shows in the view: a dozen pixels of its picture at least.
+    static bool Drawn(int i) { return i >= 0 && i < no_sprites && Body(i).count >= 12; }
+    // A point of what shows of sprite i, where a person's eye puts it: the middle of it.
+    static bool Body_Sight(int i, int& px, int& py) {
+        if (!Drawn(i)) return false;
+        px = Body(i).cx, py = Body(i).cy;
+        // The middle of a ring-shaped picture may show the ground: the nearest pixel of it.
+        const eyes::Drawn* d = eyes::Of(i);
+        if (d && !eyes::Shows(*d, px, py)) {
+            int best = 1 << 30;
+            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW)) {
+                const int dd = (x - Body(i).cx) * (x - Body(i).cx) + (y - Body(i).cy) * (y - Body(i).cy);
+                if (dd < best) best = dd, px = x, py = y;
+            }
+        }
+        return true;
     }
     // A button or picture of a front page: drawn once the page has faded in.
     static Sight Page_Sprite(int i) {
-        return [i](int& px, int& py) {
-            if (i >= no_sprites || fade < 1.0f || sprite[i].alpha < 0.5f) return false;
-            px = Pixel_X(Box_X(i)), py = Pixel_Y(Box_Y(i));
-            return px >= 0 && px < kW && py >= 0 && py < kH;
-        };
+        return [i](int& px, int& py) { return fade >= 1.0f && Body_Sight(i, px, py); };
     }
-    // The pointer's look: it offers sprite i (the usable or aiming look, over him).
+    // The pointer's look: the picture the last frame drew for the pointer (the cell of its
+    // sheet), -1 when it drew none.
+    static int Pointer_Look() {
+        const eyes::Drawn* d = eyes::Of(HUD_RECORD_BASE + HUD_CURSOR);
+        if (!d) return -1;
+        float u = 1.0f, v = 0.0f;
+        for (int k = 0; k < 4; ++k) u = std::min(u, d->quad.uv[2 * k]), v = std::max(v, d->quad.uv[2 * k + 1]);
+        return (int)std::lround(u * 8.0f) + 8 * (int)std::lround((1.0f - v) * 2.0f);
+    }
+    // The looks that offer what the pointer is over: the use hand (also on its light disc),
+    // the pick-up hand and the sight.
+    static bool Look_Offers() {
+        const int look = Pointer_Look();
+        return look == 2 || look == 3 || look == 4 || look == 5 || look == 6 || look == 9;
+    }
+    // The pointer offers sprite i: a look that offers, over its picture.
     static bool Offered(int i) {
-        return stored_target == i && on_selected_man != 0 && hud && hud[HUD_CURSOR].anim != 0 && hud[HUD_CURSOR].anim != 1;
+        const eyes::Drawn* d = eyes::Of(i);
+        return Look_Offers() && d && eyes::Shows(*d, hand_.x, hand_.y);
     }
-    // The pointer over bare ground: it offers nothing.
-    static bool Offers_Nothing() { return stored_target == -1 && on_selected_man == 0; }
-
+    // Whether a person, a door or another thing the pointer would offer shows at the ground
+    // of `cell` (or a few pixels round it): a person clicks the ground beside it instead.
+    static bool Offers_Something(int cell) {
+        const int px = Pixel_X(Cell_X(cell)), py = Pixel_Y(Cell_Y(cell));
+        for (const eyes::Drawn& d : eyes::last.quads) {
+            const int r = d.quad.record;
+            if (r < 0 || r >= no_sprites || r == p1_id) continue;
+            const object& o = sprite[r];
+            if (o.type != OBJ && o.type != UNT && o.type != BAG && o.type != DOR && o.type != LAD) continue;
+            if (o.type == OBJ && o.sector_action <= 0) continue;
+            const eyes::Rect b = eyes::Bounds(d.quad);
+            if (px < b.x0 - 12 || px > b.x1 + 12 || py < b.y0 - 12 || py > b.y1 + 12) continue;
+            for (auto [dx, dy] : {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}})
+                if (eyes::Shows(d, px + dx, py + dy)) return true;
+        }
+        return false;
+    }
+    // The pointer over bare ground: the walk look.
+    static bool Offers_Nothing() {
+        const int look = Pointer_Look();
+        return look == 1 || look == 7;
+    }
     // ---- What a person does with them ----
     // Clicks a page's button once it is shown (again, as a person does, while the page stays:
     // a page arms its buttons a moment after it opens); true once the page asks for another.
@@ -259,23 +326,30 @@ protected:
     // Clicks sprite i of a page once (a choice on the page, not a way out of it).
     static bool Click_Page(int i, int ms = 6000) { return Click_On(Page_Sprite(i), [] { return true; }, [] { return false; }, ms); }
 
+    // The hand's aim: a few pixels off where the eye puts the point, fixed for one try.
+    static inline std::mt19937 scatter_;
+    static std::pair<int, int> Scatter() {
+        std::uniform_int_distribution<int> d(-4, 4);
+        const int dx = d(scatter_);
+        return {dx, d(scatter_)};
+    }
     // Sprite i of a walk scene clicked where the pointer offers it, while it is drawn in the
-    // view: the pointer glides over its body (above its feet, then higher and lower) until
-    // the look shows it is offered. True once clicked or stop() holds.
+    // view: the pointer onto its picture (its middle, as the hand puts it), and the click once
+    // the pointer's look offers it there. A look that does not come is another try at another
+    // point of it. True once clicked or stop() holds.
     static bool Click_Thing(int i, const std::function<bool()>& stop, int ms = 4000) {
         const int until = Now() + ms;
-        for (int k = 0; Now() < until; k = (k + 1) % 5) {
+        while (Now() < until) {
             if (stop()) return true;
-            // The middle of its picture first (a shot flies to the pointer), then over its
-            // feet and higher.
-            const Sight over = [i, k](int& px, int& py) {
-                if (!Drawn(i)) return false;
-                const object& o = sprite[i];
-                static constexpr float kAt[] = {0.0f, 1.5f, 2.5f, 0.7f, 3.3f};
-                const float y = k == 0 ? o.y + o.height / 2 : o.z + o.box_height * kAt[k];
-                return Ground_Sight(o.w + o.box_width / 2, y, px, py);
+            const auto [sx, sy] = Scatter();
+            const Sight over = [i, sx, sy](int& px, int& py) {
+                if (!Body_Sight(i, px, py)) return false;
+                // Off by the hand's scatter, on a pixel of the picture still.
+                const eyes::Drawn* d = eyes::Of(i);
+                if (d && eyes::Shows(*d, px + sx, py + sy)) px += sx, py += sy;
+                return true;
             };
-            if (Click_On(over, [i] { return Offered(i); }, stop, std::min(1500, until - Now()))) return true;
+            if (Click_On(over, [i] { return Offered(i); }, stop, std::min(1200, until - Now()))) return true;
         }
         return stop();
     }

@@ -88,14 +88,20 @@ protected:
         Key_Down('W');
         const int down = Now();
         float best = Distance_To(x, y);
-        int best_at = Now();
+        int best_at = Now(), looked = Now(), ax = hand_.x, ay = hand_.y;
         while (Now() - down < 4000) {
             if (stop() || !Walking()) break;
             const float d = Distance_To(x, y);
             if (d < best - 0.01f) best = d, best_at = Now();
             if ((d < 0.07f || Now() - best_at > 300) && Now() - down >= kKeyHoldMs) break;
+            // The hand rests ahead of him; a look a reaction time later puts it back on the
+            // spot where the view has moved it away.
             int px = 0, py = 0;
-            if (Ground_Sight(x, y, px, py)) Glide_Step(px, py);
+            if (Now() - looked >= kReactMs) {
+                looked = Now();
+                if (Ground_Sight(x, y, px, py) && std::hypot((float)(px - ax), (float)(py - ay)) > 10.0f) ax = px, ay = py;
+            }
+            if (hand_.x != ax || hand_.y != ay) Glide_Step(ax, ay);
             else Run(kTickMs);
         }
         while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
@@ -468,6 +474,7 @@ protected:
         ASSERT_TRUE(Back_In(3, 1)) << Where();
         ASSERT_TRUE(Run_Until([] { return title_sequence == 1; }, 5000));
         ASSERT_NE(current_weapon, -1) << "no pistol";
+        const int pistol = player_inv[current_weapon];
         // Round the two walls of the course and onto the firing line.
         for (const auto& [c, r] : {std::pair{37, 34}, {37, 29}, {33, 27}, {33, 21}, {35, 13}})
             ASSERT_TRUE(Walk_Toward(Col(c), Row(r), 0.1f, [] { return false; })) << "the course at " << c << "," << r << "; " << Where();
@@ -493,6 +500,10 @@ protected:
             if (nx < Col(8) || nx > Col(62)) dir = -dir, nx = PX() + dir * 0.6f;
             Walk_Toward(nx, Row(12), 0.1f, [&] { return lock_player || in_sight() != -1; });
         }
+        // The nine targets down, with the sergeant's pistol in hand.
+        if (In(3, 1))
+            for (int t : kTargets) EXPECT_LE(sprite[t].score, 0) << "target " << t;
+        EXPECT_TRUE(current_weapon >= 0 && player_inv[current_weapon] == pistol) << "not the pistol in hand";
         ASSERT_TRUE(Run_Until([] { return Requested(1, 125) || In(1, 125); }, 8000)) << Where();
         ASSERT_TRUE(Back_In(3, 1)) << Where();
         ASSERT_TRUE(Run_Until([] { return main_mission[1] == 1; }, 5000)) << "mission 1 is " << main_mission[1];
@@ -559,9 +570,12 @@ protected:
                     continue;
                 }
                 const float before = Distance_To(e);
+                const int set_off = Now();
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.08f,
                             [&] { return stop() || !Enemy(e) || (Distance_To(e) < 0.42f && Line_Of_Fire(Box_X(e), Box_Y(e))); });
-                if (Distance_To(e) > before - 0.05f && Distance_To(e) > 0.45f) left_alone_[e] = Now() + 15000;
+                // No step taken toward him, or none that brought him closer: he is left alone a
+                // while.
+                if (Now() == set_off || (Distance_To(e) > before - 0.05f && Distance_To(e) > 0.45f)) left_alone_[e] = Now() + 15000;
                 continue;
             }
             const int rounds = Weapon_Rounds(), health = sprite[e].score;

@@ -45,7 +45,9 @@ inline Frame drawing, last;
 inline int window_height = 768;
 
 inline void Keep(const Seen_Quad& q) {
-    if (render_sequence == 0 && drawing.second_pass) {
+    // A new frame: its first pass after a second one, or a second pass drawn later than the
+    // last (a page that draws nothing in its first pass).
+    if (drawing.second_pass && (render_sequence == 0 || Now() != drawing.time)) {
         std::swap(last, drawing);
         drawing = Frame{};
     }
@@ -108,7 +110,8 @@ inline bool Quad_Coords(const Seen_Quad& q, float px, float py, float& a, float&
     return a >= 0.0f && a <= 1.0f && b >= 0.0f && b <= 1.0f;
 }
 
-// The picture's alpha at a window pixel (0 outside the quad).
+// The picture's alpha at a window pixel as drawn (its texel's, times the quad's own; 0 outside
+// the quad).
 inline int Alpha_At(const Seen_Quad& q, int px, int py) {
     float a = 0, b = 0;
     if (!Quad_Coords(q, (float)px, (float)py, a, b)) return 0;
@@ -119,7 +122,7 @@ inline int Alpha_At(const Seen_Quad& q, int px, int py) {
     const float uw = u - std::floor(u), vw = v - std::floor(v); // a tiling picture wraps
     const int tx = std::clamp((int)(uw * (float)pic.w), 0, pic.w - 1);
     const int ty = std::clamp((int)(vw * (float)pic.h), 0, pic.h - 1);
-    return pic.alpha[(size_t)ty * pic.w + tx];
+    return (int)((float)pic.alpha[(size_t)ty * pic.w + tx] * std::clamp(q.alpha, 0.0f, 1.0f));
 }
 
 // The window rectangle a quad covers: left, top, right, bottom (pointer pixels).
