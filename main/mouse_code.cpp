@@ -367,19 +367,19 @@ void Pointer_Animation() {
 }
 
 // How far the pointer reaches beyond the middle of the view on one axis (`half` is the view's
-// half size there): nothing while it is within the middle third.
+// half size there): nothing while it is within the middle half.
 float Reach_Beyond_Middle(float at, float half) {
-    const float still = half / 3;
+    const float still = half / 2;
     if (at > still) return at - still;
     if (at < -still) return at + still;
     return 0.0f;
 }
 
-// The view leans toward the pointer: by half of the pointer's reach beyond the middle third
+// The view leans toward the pointer: by half of the pointer's reach beyond the middle half
 // of the view across, two thirds of it up and down. The reach is taken from where the pointer
 // is on the screen, not from the world point under it, which the lean itself carries along:
-// the view would chase its own lean to twice that. Within the middle third, a few steps
-// round the soldier, the view holds still; and while the pointer offers something (a person,
+// the view would chase its own lean to twice that. Within the middle half, the few steps
+// round the soldier where the people he talks to stand, the view holds still; and while the pointer offers something (a person,
 // a door, an enemy, an item) the view holds where it is, so that what the pointer rests on
 // stays under it.
 void Camera_Look_Ahead() {

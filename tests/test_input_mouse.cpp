@@ -451,18 +451,18 @@ TEST_F(MouseCode, LookAheadLeansTowardThePointerWithinItsLimits) {
     EXPECT_FLOAT_EQ(camY_OFFSET, -0.2f);
     EXPECT_FALSE(ply_sniping);
     // Moved: the view (1.1 either side, 0.825 up and down) leans by half of the pointer's
-    // reach beyond its middle third across and two thirds of it up and down, in 20 steps.
+    // reach beyond its middle half across and two thirds of it up and down, in 20 steps.
     mouse_stop = false;
     struct Case {
         float x, y;       // the pointer in the view
         float ox, oy;     // the offsets (the view's centre moves the other way)
     } cases[] = {
         {0.0f, 0.0f, 0.0f, 0.0f},
-        {0.36f, -0.27f, 0.0f, 0.0f},          // within the middle third: the view holds still
-        {1.1f, 0.0f, -0.36667f, 0.0f},        // at the right edge: half of 0.7333
-        {-0.7333f, 0.0f, 0.18333f, 0.0f},     // half way between the middle third and the left edge
-        {0.0f, -0.825f, 0.0f, 0.36667f},      // at the foot: two thirds of 0.55
-        {-1.1f, 0.825f, 0.36667f, -0.36667f},
+        {0.54f, -0.41f, 0.0f, 0.0f},      // within the middle half: the view holds still
+        {1.1f, 0.0f, -0.275f, 0.0f},      // at the right edge: half of 0.55
+        {-0.825f, 0.0f, 0.1375f, 0.0f},   // half way between the middle half and the left edge
+        {0.0f, -0.825f, 0.0f, 0.275f},    // at the foot: two thirds of 0.4125
+        {-1.1f, 0.825f, 0.275f, -0.275f},
     };
     for (const Case& c : cases) {
         real_mouseX = c.x;
@@ -501,9 +501,9 @@ TEST_F(MouseCode, LookAheadStopsAtTheMapEdge) {
     sprite[0].linked_sprite = 0;
     float px = sprite[0].x + sprite[0].width / 2;
     ASSERT_NEAR(px, 6.25f, 1e-5);
-    real_mouseX = 1.1f; // steps of 0.7333 / 40: eight fit
+    real_mouseX = 1.1f; // steps of 0.55 / 40: ten fit
     Run();
-    EXPECT_NEAR(camX_OFFSET, -0.14667f, 1e-4);
+    EXPECT_NEAR(camX_OFFSET, -0.1375f, 1e-4);
     EXPECT_LE(px - camX_OFFSET, 6.4f);
 }
 
@@ -527,7 +527,7 @@ TEST_F(MouseCode, WhileThePointerOffersSomethingTheViewHoldsWhereItIs) {
     Point_At(Centre_X(1) + 0.5f, Centre_Y(1) + 0.5f);
     Run();
     EXPECT_EQ(on_selected_man, 0);
-    EXPECT_NEAR(camX_OFFSET, -0.36667f, 1e-4);
+    EXPECT_NEAR(camX_OFFSET, -0.275f, 1e-4);
 }
 
 TEST_F(MouseCode, PointerAnimationOverTheMap) {
