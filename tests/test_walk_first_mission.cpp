@@ -103,6 +103,10 @@ protected:
         return Run_Until(stop, 20);
     }
     static void Click_Sprite(int i) { Click_At(Box_X(i), Box_Y(i)); }
+    static bool Hidden_Ground(float wx, float wy) {
+        const int px = Pixel_X(wx), py = Pixel_Y(wy);
+        return px < 8 || py < 8 || px >= sc_width - 8 || py >= sc_height - 8 || Hud_At(px, py);
+    }
     static float Distance_To(float x, float y) { return std::hypot(Box_X(p1_id) - x, Box_Y(p1_id) - y); }
 
     // Walks by clicking on the ground, point after point; a point further off than the
@@ -121,13 +125,20 @@ protected:
         for (const auto& [x, y] : hops) {
             bool reached = false;
             for (int tries = 0; tries < 4 && !reached; ++tries) {
-                Click_At(x, y);
+                // A player clicks ground he sees: where the HUD or the screen's edge hides
+                // the spot, a nearer one on the way to it.
+                float cx = x, cy = y;
+                for (float f = 0.9f; f > 0.2f && Hidden_Ground(cx, cy); f -= 0.1f) {
+                    cx = Box_X(p1_id) + (x - Box_X(p1_id)) * f;
+                    cy = Box_Y(p1_id) + (y - Box_Y(p1_id)) * f;
+                }
+                Click_At(cx, cy);
                 reached = Run_Until([&] { return (stop && stop()) || Distance_To(x, y) < 0.08f; }, 4000);
                 if (stop && stop()) return true;
             }
             if (!reached) {
                 ADD_FAILURE() << "did not reach (" << x << ", " << y << "); the player stands at (" << Box_X(p1_id)
-                              << ", " << Box_Y(p1_id) << ")";
+                              << ", " << Box_Y(p1_id) << ") in " << episode << "/" << scene << Box_Texts();
                 return false;
             }
         }
