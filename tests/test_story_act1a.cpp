@@ -269,6 +269,8 @@ protected:
             if (e != -1 && Weapon_Rounds() > 0 && (d < 0.515f || coming(e))) {
                 quiet_since = Now();
                 if (d < 0.515f) {
+                    // One who stands on top of him (too close for a shot to tell): a step away first.
+                    if (d < 0.12f && Step_Back_From(e)) continue;
                     Fire_At(e);
                     continue;
                 }

@@ -810,15 +810,20 @@ protected:
                 continue;
             }
             if (!in_dungeon && Distance_To(e) > 0.46f) {
-                // Out of reach in the open (a shot carries about half a unit): straight up to him.
+                // Out of reach in the open (a shot carries about half a unit): straight up to him,
+                // or part of the way where the spot in reach lies under the HUD or off the view.
                 const float d = Distance_To(e), k = (d - 0.38f) / d;
-                const float gx = PX() + (Box_X(e) - PX()) * k, gy = PY() + (Box_Y(e) - PY()) * k;
-                const int cell = Cell_Of(gx, gy);
-                if (cell >= 0 && Walkable(cell) && On_Screen(Cell_X(cell), Cell_Y(cell))) {
+                float stepped = 0; // the part of the way walked
+                for (float part : {1.0f, 0.75f, 0.5f, 0.25f}) {
+                    const float gx = PX() + (Box_X(e) - PX()) * k * part, gy = PY() + (Box_Y(e) - PY()) * k * part;
+                    const int cell = Cell_Of(gx, gy);
+                    if (cell < 0 || !Walkable(cell) || !On_Screen(Cell_X(cell), Cell_Y(cell))) continue;
                     Click_At(Cell_X(cell), Cell_Y(cell));
                     Run_Until([e] { return !sprite[p1_id].moving || Distance_To(e) < 0.44f; }, 1500);
-                    if (Distance_To(e) <= 0.46f) continue;
+                    stepped = part;
+                    break;
                 }
+                if (Distance_To(e) <= 0.46f || (stepped > 0 && stepped < 1)) continue;
             } else if (in_dungeon && Distance_To(e) > 0.47f) {
                 // Out of reach indoors: a few steps round the walls along the way to where a shot reaches him.
                 const float ex = Box_X(e), ey = Box_Y(e);
