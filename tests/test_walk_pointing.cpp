@@ -1,0 +1,294 @@
+// Pointing as a person points: in the generated walk scenes, with the pointer resting on a
+// pixel of the window, the world point the game takes is the one drawn under the pointer,
+// however the view moves under it; and what the pointer offers (the use hand, the sight)
+// belongs to what is drawn under it.
+#include "support/person_eyes.h"
+#include "support/played_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/combat.h"
+#include "common/codes.h"
+#include "common/input.h"
+#include "common/story_state.h"
+#include "content/scene_loader.h"
+#include "hud/hud.h"
+#include "main/messages.h"
+#include "main/mouse_code.h"
+
+namespace {
+
+class Walk_Pointing : public PlayedGame {
+protected:
+    void SetUp() override {
+        PlayedGame::SetUp();
+        eyes::Open(kH);
+    }
+    void TearDown() override {
+        eyes::Close();
+        PlayedGame::TearDown();
+    }
+    static void Rest_At(int px, int py, int ms = 6) {
+        Pointer(px, py);
+        Run(ms);
+    }
+};
+
+// The view position of a window pixel (the pointer message's units), the camera left out.
+float Pointer_View_X(int px) { return ((float)px / (float)(sc_width / 2) - 1.0f) * zoom_factor; }
+float Pointer_View_Y(int py) { return -((float)py / (float)(sc_height / 2) - 1.0f) * zoom_factor * sc_ratio; }
+
+// The world point under window pixel (px, py) with the camera of this moment, and whether the
+// game's world point of the pointer is that point (to a tenth of a pixel).
+bool Game_Point_Under(int px, int py) {
+    const float x = Pointer_View_X(px) - camX, y = Pointer_View_Y(py) - camY, tol = 0.0002f;
+    return std::fabs(mouseX - x) < tol && std::fabs(mouseY - y) < tol && std::fabs(hud_mouseX - x) < tol &&
+           std::fabs(hud_mouseY - y) < tol;
+}
+
+TEST_F(Walk_Pointing, ClicksActWhereThePointerIsDrawnWhileTheViewGlides) {
+    for (bool mouse_only : {true, false}) {
+        SCOPED_TRACE(mouse_only ? "Mouse Only" : "Mouse and Keyboard");
+        CONTROL_SCHEME = mouse_only;
+        Enter_Camp(0);
+        Rest_At(kW / 2, kH / 2, 500);
+        // The soldier sets off (the view follows him), then the hand rests on one pixel.
+        const int px = kW / 2 + 150, py = kH / 2 - 90;
+        if (mouse_only) {
+            Click(kW / 2 - 200, kH / 2 + 120);
+            Pointer(px, py);
+        } else {
+            Pointer(px, py);
+            Key('W', true);
+        }
+        const float cam_x = camX, cam_y = camY;
+        int glided = 0;
+        for (int t = 0; t < 600; t += 5) {
+            Run(5);
+            // Every tick the game's point is the one drawn under the pointer, and the pointer
+            // is drawn where the hand left it.
+            ASSERT_TRUE(Game_Point_Under(px, py))
+                << "at t=" << t << ": the game points at " << mouseX << "," << mouseY << ", the pointer shows "
+                << Pointer_View_X(px) - camX << "," << Pointer_View_Y(py) - camY;
+            ASSERT_NEAR(real_mouseX, Pointer_View_X(px), 1e-5);
+            ASSERT_NEAR(real_mouseY, Pointer_View_Y(py), 1e-5);
+            if (std::fabs(camX - cam_x) + std::fabs(camY - cam_y) > 0.05f) ++glided;
+        }
+        EXPECT_GT(glided, 10) << "the view did not move under the pointer";
+        if (mouse_only) {
+            // A click now walks him to the ground under the drawn pointer.
+            const float x = Pointer_View_X(px) - camX, y = Pointer_View_Y(py) - camY;
+            platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, platform::MakeLParam(px, py)});
+            Run(5);
+            platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, platform::MakeLParam(px, py)});
+            const object& p = sprite[p1_id];
+            EXPECT_NEAR(p.end_x, x, 0.075f);
+            EXPECT_NEAR(p.end_y, y, 0.075f);
+        } else {
+            // A shot now goes to the ground under the drawn pointer: he turns to it.
+            player_inv[0] = 10;
+            player_inv_value2[0] = 5;
+            current_weapon = 0;
+            sprite[p1_id].reload_timer = 0;
+            const float x = Pointer_View_X(px) - camX, y = Pointer_View_Y(py) - camY;
+            const int fx_before = no_fx;
+            platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, platform::MakeLParam(px, py)});
+            Run(5);
+            platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, platform::MakeLParam(px, py)});
+            Key('W', false);
+            // The round's puff where it lands (drawn centred a little below the point).
+            bool landed = false;
+            for (int k = fx_before; k < no_fx; ++k)
+                if (Fx[k].anim == 12 && std::fabs(Fx[k].x + 0.07f - x) < 0.01f &&
+                    std::fabs(Fx[k].y + 0.06f - y) < 0.01f)
+                    landed = true;
+            EXPECT_TRUE(landed) << "no round landed at " << x << "," << y;
+        }
+    }
+}
+
+// The middle of what the last frame drew of record r (a sprite's index), as pointer pixels.
+bool Drawn_Middle(int r, int& px, int& py) {
+    const auto body = eyes::Shown_Pixels(r, 2, sc_width);
+    if (body.empty()) return false;
+    long sx = 0, sy = 0;
+    for (auto [x, y] : body) sx += x, sy += y;
+    px = (int)(sx / (long)body.size()), py = (int)(sy / (long)body.size());
+    return true;
+}
+
+TEST_F(Walk_Pointing, ThePointerStaysWhereTheHandLeftItAcrossAPage) {
+    // Her welcome opened with a click on her, followed through with Skip text, and the camp
+    // again: the pointer is drawn where the hand left it on the page, and the game takes the
+    // ground under it, before the hand moves again.
+    CONTROL_SCHEME = true;
+    Enter_Camp(0);
+    constexpr int kCommander = 140;
+    const object& c = sprite[kCommander];
+    Place_Player(c.x + c.width / 2 - 0.35f, c.y - 0.1f, 300);
+    Rest_At(kW / 2, kH / 2, 300);
+    int px = 0, py = 0;
+    ASSERT_TRUE(Drawn_Middle(kCommander, px, py));
+    Click(px, py);
+    ASSERT_TRUE(Run_Until([] { return In(1, 0) && fade >= 1.0f; }, 8000)) << episode << "/" << scene;
+    const int sx = Pixel_X(sprite[7].w + sprite[7].box_width / 2), sy = Pixel_Y(sprite[7].z + sprite[7].box_height / 2);
+    for (int k = 0; k < 40 && In(1, 0); ++k) {
+        Run(600);
+        if (In(1, 0)) Click(sx, sy); // Skip text
+    }
+    ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f; }, 8000)) << episode << "/" << scene;
+    for (int t = 0; t < 300; t += 5) {
+        Run(5);
+        ASSERT_TRUE(Game_Point_Under(sx, sy)) << "at t=" << t;
+        const eyes::Drawn* pointer = eyes::Of(HUD_RECORD_BASE + HUD_CURSOR);
+        ASSERT_NE(pointer, nullptr) << "the pointer is not drawn at t=" << t;
+        const eyes::Rect r = eyes::Bounds(pointer->quad);
+        ASSERT_TRUE(sx >= r.x0 && sx <= r.x1 && sy >= r.y0 && sy <= r.y1)
+            << "the pointer is drawn at " << r.x0 << "," << r.y0 << "-" << r.x1 << "," << r.y1
+            << ", the hand left it at " << sx << "," << sy;
+    }
+}
+
+// What the pointer offers for sprite i when it rests on window pixel (px, py): the mouse
+// code's hover test as a main tick runs it (the view held still).
+bool Offered_At(int i, int px, int py) {
+    WndProc(platform::MSG{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(px, py)});
+    Mouse_Code(1);
+    const int a = hud[HUD_CURSOR].anim;
+    return stored_target == i && a != 0 && a != 7 && (a != 1 || sprite[i].type == LAD);
+}
+
+// The things of a walk scene a person points at: people and boards to talk to, switches,
+// doors, ladders, unit-like objects (targets, masts, guns) and the soldiers of the other side.
+bool Pointable(int i) {
+    const object& o = sprite[i];
+    if (i == p1_id || o.turn_off || o.mouseover || o.alpha <= 0.0f) return false;
+    switch (o.type) {
+    case UNT: return o.score > 0 && o.linked_sprite != player_type && o.linked_sprite != 0;
+    case BAG: // one the story keeps out of reach until its mission is `moving`: the pointer skips it
+        return o.grab_switch && o.priority != 3 && o.score > 0 && !o.moving;
+    case DOR: return o.grab_switch && o.priority != 3 && o.score > 0;
+    case LAD: return o.grab_switch;
+    case OBJ: {
+        static constexpr int never[] = {0, 3, 37, 10, 24, 25, 19, 43};
+        return o.score > 0 && o.linked_sprite != 3 &&
+               std::find(std::begin(never), std::end(never), o.sector_action) == std::end(never);
+    }
+    default: return false;
+    }
+}
+
+// What a person sees of a thing and what the pointer offers over it and round it.
+struct Pointing {
+    int body = 0, offered = 0;                // pixels of its picture tried, and those that offered it
+    int ring = 0, stray = 0;                  // spots a hand's width off its outline tried, and those that offered it
+    float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0; // its picture's outline, in world units
+};
+
+// Points at every pixel of sprite i's picture (200 at most, spread over it) and round its
+// outline at `reach` world units: the hover test as the main tick runs it, the view still.
+// Only the picture's pixels from `from_y` (world units) up count as its body.
+Pointing Point_Over(int i, float reach, float from_y = -1e9f) {
+    Pointing r;
+    auto body = eyes::Shown_Pixels(i, 2, sc_width);
+    if (body.size() < 4) return r;
+    int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+    for (auto [x, y] : body) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    const size_t stride = std::max<size_t>(1, body.size() / 200);
+    for (size_t k = 0; k < body.size(); k += stride) {
+        if (Pointer_View_Y(body[k].second) - camY < from_y) continue;
+        ++r.body;
+        if (Offered_At(i, body[k].first, body[k].second)) ++r.offered;
+    }
+    const int d = (int)std::lround(reach * (float)sc_width / 2 / zoom_factor);
+    for (int t = 0; t <= 20; ++t) {
+        const int x = x0 - d + (x1 - x0 + 2 * d) * t / 20, y = y0 - d + (y1 - y0 + 2 * d) * t / 20;
+        for (auto [qx, qy] : {std::pair{x, y0 - d}, {x, y1 + d}, {x0 - d, y}, {x1 + d, y}}) {
+            if (qx < 0 || qy < 0 || qx >= sc_width || qy >= sc_height || eyes::Hud_At(qx, qy)) continue;
+            ++r.ring;
+            if (Offered_At(i, qx, qy)) ++r.stray;
+        }
+    }
+    r.bx0 = Pointer_View_X(x0) - camX, r.bx1 = Pointer_View_X(x1) - camX;
+    r.by0 = Pointer_View_Y(y1) - camY, r.by1 = Pointer_View_Y(y0) - camY;
+    WndProc(platform::MSG{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(sc_width / 2, sc_height / 2)});
+    Mouse_Code(1);
+    return r;
+}
+
+// The walk scenes the generator wrote.
+std::vector<std::pair<int, int>> Walk_Scenes() {
+    std::vector<std::pair<int, int>> scenes;
+    for (const auto& f : std::filesystem::recursive_directory_iterator("scene")) {
+        const std::string p = f.path().string();
+        int e = 0, sc = 0, used = 0;
+        if (std::sscanf(p.c_str(), "scene/episode%d/scene%d.dat%n", &e, &sc, &used) == 2 && used == (int)p.size())
+            scenes.push_back({e, sc});
+    }
+    std::sort(scenes.begin(), scenes.end());
+    return scenes;
+}
+
+// Every person, board, switch, door, ladder, target and soldier of the other side that a walk
+// scene holds when it is entered: a person who points at any part of its picture gets the
+// pointer's offer for it (nine pixels in ten at least: a picture's fringe may stand out of
+// its box), and one who points at the grass a hand's width (0.08) off its outline does not.
+// Two kinds keep a wider box by their rules: a soldier's box is sized by his class whatever
+// figure stands in it (0.12 then), and a single door is picked over three times its width
+// (its margin is its own width) and is not held to the outline. A prop used from the upper
+// end of its picture (a gangway walked up from the quay, its lower end over the water) keeps
+// its box there, where the soldier walks to, and the pointer picks it from its box up: only
+// that end of its picture counts.
+TEST_F(Walk_Pointing, EveryThingPointedAtOffersItselfOverItsPictureAndNotBeyond) {
+    ASSERT_TRUE(gl_);
+    int tried = 0;
+    for (auto [e, sc] : Walk_Scenes()) {
+        if (e == 0 && sc == 3) continue; // the HUD's layout
+        Init_Player();
+        Start_Game();
+        episode = e;
+        scene = sc;
+        current_spawn = 0;
+        fade = 1.0f;
+        if (!LoadScene(e, sc, false)) continue;
+        Start_Loop_Stamps();
+        Run_Until([] { return fade >= 1.0f; }, 3000);
+        if (game_mode != MODE_WALK || p1_id == -1 || episode != e || scene != sc) continue;
+        std::string faults;
+        for (int i = 0; i < no_sprites; ++i) {
+            if (!Pointable(i)) continue;
+            if (episode != e || scene != sc || game_mode != MODE_WALK || p1_id == -1) break;
+            const object& o = sprite[i];
+            // The soldier a little to its left, the view on him: it stands in the middle of
+            // the view, where the view holds still under the pointer.
+            Place_Player(o.x + o.width / 2 - 0.45f, o.y + o.height / 2 + 0.066f);
+            Rest_At(sc_width / 2, sc_height / 2, 100);
+            if (episode != e || scene != sc || !Pointable(i)) continue;
+            const bool single_door = o.type == DOR && o.sector_action == door_type::TYPE_SINGLE_DOOR;
+            const bool used_from_top = o.type == OBJ && o.z > o.y + o.height / 2;
+            const float off = 0.05f; // the pointer's margin round a box
+            const Pointing r = Point_Over(i, o.type == UNT ? 0.12f : 0.08f, used_from_top ? o.z - off : -1e9f);
+            if (r.body == 0) continue;
+            ++tried;
+            if (r.offered * 10 >= r.body * 9 && (r.stray == 0 || single_door)) continue;
+            char line[512];
+            std::snprintf(line, sizeof line,
+                          "  object %d (type %d, class %d, kind %d): offered over %d of %d pixels of its picture, "
+                          "and at %d of %d spots a hand's width off it; its picture shows x+%.3f..x+%.3f, "
+                          "y+%.3f..y+%.3f, its box is at x+%.3f, y+%.3f, %.3f x %.3f\n",
+                          i, o.type, o.sector, o.sector_action, r.offered, r.body, r.stray, r.ring, r.bx0 - o.x,
+                          r.bx1 - o.x, r.by0 - o.y, r.by1 - o.y, o.w - o.x, o.z - o.y, o.box_width, o.box_height);
+            faults += line;
+        }
+        EXPECT_TRUE(faults.empty()) << "scene " << e << "/" << sc << ":\n" << faults;
+    }
+    EXPECT_GT(tried, 100);
+}
+
+} // namespace
