@@ -29,6 +29,8 @@ constexpr int kCommander = 140, kDrill = 43, kTentDoor = 123, kCoastRoad = 73;
 // The training ground (3/1): the sergeant, the nine targets of the range, the road back.
 constexpr int kSarge = 68, kBackToCamp = 9;
 constexpr int kTargets[] = {10, 11, 12, 13, 14, 15, 16, 17, 18};
+// Grenades kept back whatever the fight: the next part's fights count on a few.
+constexpr int kGrenadesKept = 1;
 // The beach (3/3): the two radio masts, the ways into bunkers A and C, the road to the camp.
 constexpr int kMastWest = 177, kMastEast = 178, kBunkerA = 27, kBunkerC = 29, kCampRoad = 60;
 // A bunker's way out to the beach.
@@ -114,7 +116,8 @@ protected:
                 SCOPED_TRACE("mast " + std::to_string(mast));
                 Advance_To(Box_X(mast), Box_Y(mast) - 0.45f, 0.12f, hurt);
                 for (int round = 0; round < 60 && !hurt() && sprite[mast].score > 0; ++round) {
-                    if (Target_Enemy() != -1) Fight([=] { return !Enemy_Close(1.8f) || hurt(); }, 60000);
+                    if (Target_Enemy() != -1)
+                        Fight([=] { return !Enemy_Close(1.8f) || hurt(); }, 60000, INV_GRENADE_COUNT > kGrenadesKept);
                     else Shoot_Down(mast, 4);
                 }
             }
@@ -168,7 +171,7 @@ protected:
                 continue;
             }
             // A bunch of them (or a strong one) beyond their reach: a grenade.
-            if (INV_GRENADE_COUNT > 0 && d > 0.55f && d < 1.2f && Line_Of_Fire(Box_X(e), Box_Y(e)) &&
+            if (INV_GRENADE_COUNT > kGrenadesKept && d > 0.55f && d < 1.2f && Line_Of_Fire(Box_X(e), Box_Y(e)) &&
                 (Enemies_Near(e, 0.4f) >= 3 || sprite[e].score >= 40)) {
                 Throw_Grenade_At(e);
                 continue;

@@ -320,6 +320,9 @@ protected:
         ASSERT_TRUE(Walk({{Box_X(t), Row(12)}}, [] { return lock_player; }));
         if (lock_player) break; // the last one down: the success pose
         for (int shots = 0; shots < 40 && sprite[t].score > 0; ++shots) {
+            // While the pistol reloads the pointer offers nothing, and a click would walk him
+            // up to the target: he waits for it, as a player does.
+            if (!Run_Until([] { return !reloading; }, 3000)) break;
             Click_Sprite(t);
             Run(250);
         }

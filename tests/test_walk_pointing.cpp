@@ -2,8 +2,8 @@
 // pixel of the window, the world point the game takes is the one drawn under the pointer,
 // however the view moves under it; and what the pointer offers (the use hand, the sight)
 // belongs to what is drawn under it.
-#include "support/played_game.h"
 #include "support/person_eyes.h"
+#include "support/played_game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,9 +73,9 @@ TEST_F(Walk_Pointing, ClicksActWhereThePointerIsDrawnWhileTheViewGlides) {
             Run(5);
             // Every tick the game's point is the one drawn under the pointer, and the pointer
             // is drawn where the hand left it.
-            ASSERT_TRUE(Game_Point_Under(px, py)) << "at t=" << t << ": the game points at " << mouseX << ","
-                                                  << mouseY << ", the pointer shows " << Pointer_View_X(px) - camX
-                                                  << "," << Pointer_View_Y(py) - camY;
+            ASSERT_TRUE(Game_Point_Under(px, py))
+                << "at t=" << t << ": the game points at " << mouseX << "," << mouseY << ", the pointer shows "
+                << Pointer_View_X(px) - camX << "," << Pointer_View_Y(py) - camY;
             ASSERT_NEAR(real_mouseX, Pointer_View_X(px), 1e-5);
             ASSERT_NEAR(real_mouseY, Pointer_View_Y(py), 1e-5);
             if (std::fabs(camX - cam_x) + std::fabs(camY - cam_y) > 0.05f) ++glided;
@@ -105,7 +105,8 @@ TEST_F(Walk_Pointing, ClicksActWhereThePointerIsDrawnWhileTheViewGlides) {
             // The round's puff where it lands (drawn centred a little below the point).
             bool landed = false;
             for (int k = fx_before; k < no_fx; ++k)
-                if (Fx[k].anim == 12 && std::fabs(Fx[k].x + 0.07f - x) < 0.01f && std::fabs(Fx[k].y + 0.06f - y) < 0.01f)
+                if (Fx[k].anim == 12 && std::fabs(Fx[k].x + 0.07f - x) < 0.01f &&
+                    std::fabs(Fx[k].y + 0.06f - y) < 0.01f)
                     landed = true;
             EXPECT_TRUE(landed) << "no round landed at " << x << "," << y;
         }
@@ -149,8 +150,8 @@ TEST_F(Walk_Pointing, ThePointerStaysWhereTheHandLeftItAcrossAPage) {
         ASSERT_NE(pointer, nullptr) << "the pointer is not drawn at t=" << t;
         const eyes::Rect r = eyes::Bounds(pointer->quad);
         ASSERT_TRUE(sx >= r.x0 && sx <= r.x1 && sy >= r.y0 && sy <= r.y1)
-            << "the pointer is drawn at " << r.x0 << "," << r.y0 << "-" << r.x1 << "," << r.y1 << ", the hand left it at "
-            << sx << "," << sy;
+            << "the pointer is drawn at " << r.x0 << "," << r.y0 << "-" << r.x1 << "," << r.y1
+            << ", the hand left it at " << sx << "," << sy;
     }
 }
 
@@ -170,12 +171,14 @@ bool Pointable(int i) {
     if (i == p1_id || o.turn_off || o.mouseover || o.alpha <= 0.0f) return false;
     switch (o.type) {
     case UNT: return o.score > 0 && o.linked_sprite != player_type && o.linked_sprite != 0;
-    case BAG: return o.grab_switch && o.priority != 3 && o.score > 0;
+    case BAG: // one the story keeps out of reach until its mission is `moving`: the pointer skips it
+        return o.grab_switch && o.priority != 3 && o.score > 0 && !o.moving;
     case DOR: return o.grab_switch && o.priority != 3 && o.score > 0;
     case LAD: return o.grab_switch;
     case OBJ: {
         static constexpr int never[] = {0, 3, 37, 10, 24, 25, 19, 43};
-        return o.score > 0 && o.linked_sprite != 3 && std::find(std::begin(never), std::end(never), o.sector_action) == std::end(never);
+        return o.score > 0 && o.linked_sprite != 3 &&
+               std::find(std::begin(never), std::end(never), o.sector_action) == std::end(never);
     }
     default: return false;
     }
@@ -183,14 +186,15 @@ bool Pointable(int i) {
 
 // What a person sees of a thing and what the pointer offers over it and round it.
 struct Pointing {
-    int body = 0, offered = 0; // pixels of its picture tried, and those that offered it
-    int ring = 0, stray = 0;   // spots a hand's width off its outline tried, and those that offered it
+    int body = 0, offered = 0;                // pixels of its picture tried, and those that offered it
+    int ring = 0, stray = 0;                  // spots a hand's width off its outline tried, and those that offered it
     float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0; // its picture's outline, in world units
 };
 
 // Points at every pixel of sprite i's picture (200 at most, spread over it) and round its
 // outline at `reach` world units: the hover test as the main tick runs it, the view still.
-Pointing Point_Over(int i, float reach) {
+// Only the picture's pixels from `from_y` (world units) up count as its body.
+Pointing Point_Over(int i, float reach, float from_y = -1e9f) {
     Pointing r;
     auto body = eyes::Shown_Pixels(i, 2, sc_width);
     if (body.size() < 4) return r;
@@ -198,6 +202,7 @@ Pointing Point_Over(int i, float reach) {
     for (auto [x, y] : body) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     const size_t stride = std::max<size_t>(1, body.size() / 200);
     for (size_t k = 0; k < body.size(); k += stride) {
+        if (Pointer_View_Y(body[k].second) - camY < from_y) continue;
         ++r.body;
         if (Offered_At(i, body[k].first, body[k].second)) ++r.offered;
     }
@@ -236,7 +241,10 @@ std::vector<std::pair<int, int>> Walk_Scenes() {
 // its box), and one who points at the grass a hand's width (0.08) off its outline does not.
 // Two kinds keep a wider box by their rules: a soldier's box is sized by his class whatever
 // figure stands in it (0.12 then), and a single door is picked over three times its width
-// (its margin is its own width) and is not held to the outline.
+// (its margin is its own width) and is not held to the outline. A prop used from the upper
+// end of its picture (a gangway walked up from the quay, its lower end over the water) keeps
+// its box there, where the soldier walks to, and the pointer picks it from its box up: only
+// that end of its picture counts.
 TEST_F(Walk_Pointing, EveryThingPointedAtOffersItselfOverItsPictureAndNotBeyond) {
     ASSERT_TRUE(gl_);
     int tried = 0;
@@ -263,7 +271,9 @@ TEST_F(Walk_Pointing, EveryThingPointedAtOffersItselfOverItsPictureAndNotBeyond)
             Rest_At(sc_width / 2, sc_height / 2, 100);
             if (episode != e || scene != sc || !Pointable(i)) continue;
             const bool single_door = o.type == DOR && o.sector_action == door_type::TYPE_SINGLE_DOOR;
-            const Pointing r = Point_Over(i, o.type == UNT ? 0.12f : 0.08f);
+            const bool used_from_top = o.type == OBJ && o.z > o.y + o.height / 2;
+            const float off = 0.05f; // the pointer's margin round a box
+            const Pointing r = Point_Over(i, o.type == UNT ? 0.12f : 0.08f, used_from_top ? o.z - off : -1e9f);
             if (r.body == 0) continue;
             ++tried;
             if (r.offered * 10 >= r.body * 9 && (r.stray == 0 || single_door)) continue;

@@ -746,9 +746,12 @@ protected:
     // walked toward. With `step_back_from_close`, a man on top of him is stepped away from
     // before he is shot at. False when the player fell or ms passed.
     static inline bool step_back_from_close = false;
+    // The enemy last shot at from afar because the spot in reach could not be clicked, and since when.
+    static inline int afar_enemy = -1, afar_since = 0;
     static bool Fight(const std::function<bool()>& won, int ms, bool grenades = true, bool advance = true) {
         const int until = Now() + ms;
         int grenade_pause = 0;
+        afar_enemy = -1;
         while (Now() < until) {
             if (won()) return true;
             if (p1_id == -1 || ply_dead || sprite[p1_id].score <= 0 || Scene_Requested()) return won();
@@ -812,12 +815,26 @@ protected:
             if (!in_dungeon && Distance_To(e) > 0.46f) {
                 // Out of reach in the open (a shot carries about half a unit): straight up to him.
                 const float d = Distance_To(e), k = (d - 0.38f) / d;
-                const float gx = PX() + (Box_X(e) - PX()) * k, gy = PY() + (Box_Y(e) - PY()) * k;
-                const int cell = Cell_Of(gx, gy);
-                if (cell >= 0 && Walkable(cell) && On_Screen(Cell_X(cell), Cell_Y(cell))) {
+                const auto spot = [&](float part) {
+                    const int cell = Cell_Of(PX() + (Box_X(e) - PX()) * k * part, PY() + (Box_Y(e) - PY()) * k * part);
+                    return cell >= 0 && Walkable(cell) && On_Screen(Cell_X(cell), Cell_Y(cell)) ? cell : -1;
+                };
+                int cell = spot(1.0f);
+                bool part_way = false;
+                if (cell != -1)
+                    afar_enemy = -1;
+                else {
+                    // The spot in reach lies under the HUD or off the view: shot at from afar a
+                    // while (he may come on), then part of the way toward him.
+                    if (afar_enemy != e) afar_enemy = e, afar_since = Now();
+                    for (float part : {0.75f, 0.5f, 0.25f})
+                        if (cell == -1 && Now() - afar_since > 3000) cell = spot(part);
+                    if (cell != -1) afar_since = Now(), part_way = true;
+                }
+                if (cell != -1) {
                     Click_At(Cell_X(cell), Cell_Y(cell));
                     Run_Until([e] { return !sprite[p1_id].moving || Distance_To(e) < 0.44f; }, 1500);
-                    if (Distance_To(e) <= 0.46f) continue;
+                    if (Distance_To(e) <= 0.46f || part_way) continue;
                 }
             } else if (in_dungeon && Distance_To(e) > 0.47f) {
                 // Out of reach indoors: a few steps round the walls along the way to where a shot reaches him.

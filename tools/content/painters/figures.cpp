@@ -15,6 +15,11 @@ using writers::Rgba;
 using writers::Shade;
 
 constexpr int kCell = 96, kCols = 16, kRows = 8;
+// Where the people who stand about (the camp's people, the one-animation figures) stand in
+// their cell, from its top: a little below its middle, so that the box their scenes give them
+// (the feet, a quarter of the way up the cell) and the pointer's reach above it cover the figure
+// and not the ground round it.
+constexpr double kStandingPeople = 0.6;
 
 // Facing columns of the animation chain: down, up, side (drawn facing left; the game mirrors
 // it for the right), down-diagonal and up-diagonal (drawn toward the left). Screen angles.
@@ -52,18 +57,21 @@ void Stroke_Line(cairo_t* cr, double x0, double y0, double x1, double y1, double
 }
 
 const Rgba kGunMetal{48, 50, 54, 255}, kGunWood{110, 72, 40, 255}, kBoot{46, 36, 28, 255};
+constexpr double kMuzzle = 21; // a long gun's muzzle ahead of the body's middle
 
-// The weapon in the figure's frame, held forward; `kick` pulls it back.
+// The weapon in the figure's frame, held forward; `kick` pulls it back. Its muzzle (and the
+// flash there) stays within the pointer's reach round a soldier, which the game sizes by his
+// class, not by what he carries.
 void Weapon_Shape(cairo_t* cr, Weapon w, double kick, double lift) {
     switch (w) {
     case Weapon::Rifle:
     case Weapon::Shotgun:
         Stroke_Line(cr, -4 - kick, 5 + lift, 8 - kick, 4 + lift, 4, kGunWood);
-        Stroke_Line(cr, 8 - kick, 4 + lift, 25 - kick, 3 + lift, w == Weapon::Shotgun ? 3.5 : 2.5, kGunMetal);
+        Stroke_Line(cr, 8 - kick, 4 + lift, kMuzzle - kick, 3 + lift, w == Weapon::Shotgun ? 3.5 : 2.5, kGunMetal);
         break;
     case Weapon::MachineGun:
         Stroke_Line(cr, -4 - kick, 5 + lift, 10 - kick, 4 + lift, 5, kGunMetal);
-        Stroke_Line(cr, 10 - kick, 4 + lift, 27 - kick, 3 + lift, 3.5, kGunMetal);
+        Stroke_Line(cr, 10 - kick, 4 + lift, kMuzzle - kick, 3 + lift, 3.5, kGunMetal);
         cairo_rectangle(cr, 4 - kick, 7 + lift, 6, 5); // drum
         Set_Rgb(cr, Shade(kGunMetal, 1.4f));
         cairo_fill(cr);
@@ -205,8 +213,8 @@ void Figure(cairo_t* cr, double cx, double cy, double angle, Pose pose, int phas
     }
     Head(cr, l);
     if (pose == Pose::Fire && phase == 0 && l.weapon != Weapon::None && l.weapon != Weapon::Grenade)
-        Muzzle_Flash(cr, l.weapon == Weapon::Pistol ? 23 : 30, l.weapon == Weapon::Pistol ? 2 : 3,
-                     l.weapon == Weapon::MachineGun ? 8 : 6);
+        Muzzle_Flash(cr, l.weapon == Weapon::Pistol ? 21 : kMuzzle + 2, l.weapon == Weapon::Pistol ? 2 : 3,
+                     l.weapon == Weapon::MachineGun ? 4 : 3.5);
     if (pose == Pose::Hit) {
         cairo_arc(cr, 2, 3, 4, 0, 2 * kPi);
         cairo_set_source_rgba(cr, 0.75, 0.05, 0.05, 0.9);
@@ -456,7 +464,7 @@ bool Write_Figures(const std::string& root, const std::string& name) {
         [&](cairo_t* cr, int f, double x, double y, double, double) {
             const int a = f / 2, k = f % 2;
             const Figure_Look l = look_of(a);
-            const double cx = x + kCell / 2.0, cy = y + kCell * 0.55;
+            const double cx = x + kCell / 2.0, cy = y + kCell * kStandingPeople;
             if (a == 6) Lying(cr, cx, cy, 1.0, false, l, k ? 0.0 : 0.3); // wounded, or asleep
             else if (a == 4) Draw_Cell(cr, kSit, x, y, l);                  // awake, sitting
             else if (a == 3) Draw_Cell(cr, kSit + k, x, y, l);
@@ -570,8 +578,8 @@ bool Write_Camp_People(const std::string& root, const std::string& name) {
             if (k >= people) return;
             const Camp_Person who = (Camp_Person)k;
             const Figure_Look l = Person_Look(who);
-            const double cx = x + kCell / 2.0, cy = y + kCell * 0.55;
-            if (who == Camp_Person::Dog_Handler) Dog(cr, cx + 26, cy + 22, phase == 3);
+            const double cx = x + kCell / 2.0, cy = y + kCell * kStandingPeople;
+            if (who == Camp_Person::Dog_Handler) Dog(cr, cx + 14, cy + 24, phase == 3);
             const double angle = phase == 1 ? kFacing[3] : kFacing[0];
             const Pose pose = phase == 2 ? Pose::Salute : phase == 3 ? Pose::Alert : Pose::Stand;
             Figure(cr, cx, cy, angle, pose, 0, l);

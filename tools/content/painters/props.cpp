@@ -348,6 +348,18 @@ void Medal_Case_Cell(cairo_t* cr, int f, double x, double y, double w, double h)
     cairo_stroke(cr);
 }
 
+// A camp board standing in the middle of its cell, no wider than the pointer's reach round the
+// one cell of ground it stands on (two thirds of its cell). The board painters leave 8 px left
+// of the board and 14 right of it (its shadow): given the cell less 20 px on the left and 14 on
+// the right, the board is 104 px wide in the middle of the 160.
+void Camp_Board_Cell(cairo_t* cr, int f, double x, double y, double w, double h) {
+    constexpr double left = 20, right = 14;
+    if (f < 2)
+        Map_Board_Cell(cr, f, x + left, y, w - left - right, h);
+    else
+        Medal_Case_Cell(cr, f - 2, x + left, y, w - left - right, h);
+}
+
 // A painted board on two posts with a name on it.
 void Sign_Cell(cairo_t* cr, const std::string& text, double x, double y, double w, double h) {
     Box_Shadow(cr, x + 12, y + h * 0.3, w - 16, h * 0.5, 4, 0.33);
@@ -524,12 +536,9 @@ bool Write_Props(const std::string& root) {
     ok = Write_Sheet(root, "Data/props/hatch", writers::SheetLayout{128, 128, 4, 1}, false, Hatch_Cell,
                      {{0}, {1, 2}, {3}}, 0.3f, 0.3f, 160) && ok;
     // Camp boards: the coast map (animations 0 rest, 1 looked at) and the medal case (2, 3).
-    ok = Write_Sheet(root, "Data/props/camp_boards", writers::SheetLayout{160, 128, 4, 1}, false,
-                     [](cairo_t* cr, int f, double x, double y, double w, double h) {
-                         if (f < 2) Map_Board_Cell(cr, f, x, y, w, h);
-                         else Medal_Case_Cell(cr, f - 2, x, y, w, h);
-                     },
-                     {{0}, {1}, {2}, {3}}, 0.3f, 0.24f) && ok;
+    ok = Write_Sheet(root, "Data/props/camp_boards", writers::SheetLayout{160, 128, 4, 1}, false, Camp_Board_Cell,
+                     {{0}, {1}, {2}, {3}}, 0.3f, 0.24f) &&
+         ok;
     // Name boards of the camp, one animation each (Camp_Sign_Names order).
     const std::vector<std::string>& names = Camp_Sign_Names();
     std::vector<std::vector<int>> sign_anims;
