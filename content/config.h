@@ -4,7 +4,9 @@
 // Reads the configuration, or chooses defaults from the desktop size when there is none. The
 // eleven lines are taken as a whole: a file that is not eleven numbers of their kinds (or not
 // a regular file, or too long to be one) gives the defaults of a first run too, and standard
-// error says why. A window position where the window cannot be seen becomes 0, 0.
+// error says why. A window position where the window cannot be seen becomes 0, 0; a colour
+// depth other than 16, 24 or 32 becomes 32, a render rate outside 1 to 100 becomes 10. A symbolic
+// link in the file's place is refused as a damaged file is.
 void LoadCFG();
 // Removes the temporary file a settings write stopped in its tracks left. Called at start-up.
 void Remove_Config_Temp();
@@ -23,3 +25,5 @@ inline const char* const CFG_PATH = "data/save/varnoth.cfg";
 
 // The render rate of the configuration, read and written with it (nothing else reads it).
 inline int sc_render_rate = 1;
+// The render rates a file may hold; another is read as a first run's 10.
+constexpr int RENDER_RATE_MIN = 1, RENDER_RATE_MAX = 100;

@@ -6,13 +6,18 @@
 // stay readable.
 //
 // Reading is all or nothing: the whole file is parsed and checked before any value reaches
-// the game state. A file that is not a regular file, is truncated, too long, holds a line
-// that is not a number, a value outside the range the game can use for its field, a name
-// longer than its field or a check line that does not match is refused with a message box
-// and changes nothing. Writing goes to a temporary file beside the slot that is renamed over
-// the old one once it is complete, so a failed write leaves the previous save as it was; an
-// old file the reader refuses is first moved aside to "<slot>.sav.damaged" (the newest kept),
-// which standard error tells, so that a new game started in a damaged slot loses nothing.
+// the game state. A file that is not a regular file (a symbolic link included), is
+// truncated, too long, holds a line that is not a number, a value outside the range the game
+// can use for its field, a name longer than its field or with a byte the name field does not
+// type, or a check line that does not match is refused with a message box and changes
+// nothing. Writing never refuses what the game holds: every state play produces lies in the
+// reader's ranges, and a value beyond them (none that play reaches) is saved at the nearer
+// end of its range, so the file always reads back. It goes to a temporary file beside the
+// slot, created anew (never written through a link or an old file), that is renamed over the
+// old one once it is complete, so a failed write leaves the previous save as it was and its
+// message gives the system's reason. An old file the reader refuses is first moved aside to
+// "<slot>.sav.damaged.<n>", a name of its own (the last few kept, the oldest dropped), which
+// standard error tells, so that a new game started in a damaged slot loses nothing.
 #pragma once
 
 #include "common/records.h"
@@ -37,7 +42,8 @@ sString Save_Slot_Path(int slot);
 void Remove_Save_Temps();
 
 // Writes sfilename + ".sav" from the current game state, replacing any old file. False (with
-// a message box) when the file cannot be written; the old file is then left untouched.
+// a message box giving the system's reason) when the file cannot be written; the old file is
+// then left untouched.
 bool SaveLevel(sString sfilename);
 
 // True when sfilename + ".sav" is there to be read (anything but a missing file: a file that

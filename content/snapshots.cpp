@@ -297,7 +297,8 @@ uint32_t Scene_File_Signature(int count) {
 bool DumpTemp(char* filename) {
     if (!filename || !sprite || !Fx) return false;
     const std::string part = std::string(filename) + ".part";
-    std::FILE* f = std::fopen(part.c_str(), "w");
+    // Made anew, never written through a link or a file a stopped game left at the name.
+    std::FILE* f = Create_New_File(part);
     if (!f) return false;
 
     global_time = (long)Now();

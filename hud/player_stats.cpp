@@ -248,6 +248,7 @@ void Init_Player() {
     no_buddies = 0;
     has_been_paid = false;
     has_water = true;
+    has_grenade = false; // learnt in this game only: saved with it, never carried into a new one
     new_mission = 5;
     current_main = 1;
     player_kill_count = player_death_count = player_knife_count = player_msg_count = 0;
