@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core libvorbis-dev
   libcairo2-dev libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth
 )
 
