@@ -171,6 +171,7 @@ double VirtualClockMs();
 void WaitForCount(int64_t count);
 
 // ---- Shell services --------------------------------------------------------------------
+std::string ProgramFolder(); // the folder of the running program; "" if unknown
 bool CapsLockOn();
 void CreateNamedMutex(const char* name);   // single-instance object; result not used: no-op
 // Opens an http:// or https:// address with xdg-open, detached; false for any other
