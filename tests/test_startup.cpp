@@ -283,9 +283,11 @@ TEST_F(Startup, NoConfigurationFileKeepsTheGameFromStarting) {
 
 // Without a display SDL falls back to its offscreen driver, where the game would run unseen
 // until killed; unless SDL_VIDEODRIVER asks for that driver, the game says so and fails.
+// (The program keeps its records in the player's data folder: here one in the test's folder.)
 TEST_F(Startup, WithoutADisplayTheGameSaysSoAndExitsWithAFailure) {
-    const std::string cmd = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY timeout 120 " +
-                            std::string(VARNOTH_BINARY_DIR) + "/varnoth 2>stderr.txt";
+    const std::string cmd = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" +
+                            (dir.path() / "home").string() + " timeout 120 " + std::string(VARNOTH_BINARY_DIR) +
+                            "/varnoth 2>stderr.txt";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
@@ -294,6 +296,8 @@ TEST_F(Startup, WithoutADisplayTheGameSaysSoAndExitsWithAFailure) {
     EXPECT_NE(err.find("ERROR: Window Creation Error."), std::string::npos) << err;
     EXPECT_NE(err.find("Error: Couldn't create gl_window"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists("data/save/varnoth.cfg"));
+    EXPECT_FALSE(fs::exists("home/varnoth/varnoth.cfg"));
+    EXPECT_TRUE(fs::is_directory("home/varnoth"));
 }
 
 TEST_F(Startup, NoAudioDeviceWarnsOnceAndTheGameGoesOnSilently) {
