@@ -1,4 +1,5 @@
-// The configuration file data/save/varnoth.cfg: volumes and video settings.
+// The configuration file varnoth.cfg in the save folder (content/save_folder.h): volumes and
+// video settings.
 #pragma once
 
 // Reads the configuration, or chooses defaults from the desktop size when there is none. The
@@ -21,7 +22,8 @@ void Set_Screen_Ratio();
 // The desktop's size in pixels.
 void GetDesktopResolution(int& horizontal, int& vertical);
 
-inline const char* const CFG_PATH = "data/save/varnoth.cfg";
+// The settings file, in the save folder; it moves with the folder (Use_Save_Folder).
+inline const char* CFG_PATH = "data/save/varnoth.cfg";
 
 // The render rate of the configuration, read and written with it (nothing else reads it).
 inline int sc_render_rate = 1;

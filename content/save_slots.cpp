@@ -18,6 +18,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/save_folder.h"
 #include "content/scene_loader.h"
 #include "content/stored_file.h"
 #include "hud/hud.h"
@@ -650,7 +651,7 @@ bool Write_File(const std::string& path, const save_image& f, std::string& why) 
 
 sString Save_Slot_Path(int slot) {
     sString s{};
-    std::snprintf(s.s, sizeof s.s, "data/save/savefile%i", slot);
+    std::snprintf(s.s, sizeof s.s, "%s/savefile%i", Save_Folder().c_str(), slot);
     return s;
 }
 
@@ -748,9 +749,7 @@ constexpr int PAUSE_PAGE_EPISODE = 1, PAUSE_PAGE_SCENE = 53;
 
 void Quit_Code(bool) {
     if (current_file != -1 && game_mode == MODE_WALK && episode != 0) {
-        sString save_name;
-        std::snprintf(save_name.s, sizeof save_name.s, "data/save/savefile%i", current_file);
-        SaveLevel(save_name);
+        SaveLevel(Save_Slot_Path(current_file));
     }
     stats_scene = scene;
     stats_episode = episode;

@@ -1,4 +1,4 @@
-// Save slots: the player's progress in data/save/savefile<N>.sav.
+// Save slots: the player's progress in savefile<N>.sav in the save folder (content/save_folder.h).
 //
 // A slot is a text file of 931 lines, one value per line, in 16 blocks each closed by a
 // check line computed from the block's values, plus one master check line over the block
@@ -34,11 +34,11 @@ inline int hud_name_id = 0;
 // The names shown on the file-select entries, one per slot.
 inline char file_names[SAVE_SLOTS][12];
 
-// "data/save/savefile<slot>", the path of a slot without its ending.
+// "<save folder>/savefile<slot>", the path of a slot without its ending.
 sString Save_Slot_Path(int slot);
 
 // Removes the temporary files a save stopped in its tracks (a killed game) left beside the
-// slots, "data/save/savefile<N>.sav.tmp". Called at start-up.
+// slots, "savefile<N>.sav.tmp". Called at start-up.
 void Remove_Save_Temps();
 
 // Writes sfilename + ".sav" from the current game state, replacing any old file. False (with

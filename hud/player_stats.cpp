@@ -286,8 +286,7 @@ void Init_Player() {
     buddy_cur_health = 10 * buddy_rank + 30;
 
     if (current_file != -1) {
-        sString name{};
-        std::snprintf(name.s, sizeof name.s, "data/save/savefile%i", current_file);
+        const sString name = Save_Slot_Path(current_file);
         if (current_new_game == 1)
             SaveLevel(name);
         else

@@ -818,6 +818,8 @@ TEST_F(FrontButtons, AWindowThatCannotBeReopenedEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
+            // A display that offers neither the size nor its desktop's own mode.
+            platform::SetDesktopResolution(1920, 1200);
             platform::SetOfferedDisplayModes({{1024, 768}});
             platform::SetRecordMessageBoxes(true, platform::IDNO);
             fullscreen = true;
@@ -829,7 +831,7 @@ TEST_F(FrontButtons, AWindowThatCannotBeReopenedEndsTheProgram) {
             Click_At(1.5f, 1.5f);
             std::exit(3);  // not reached
         },
-        ::testing::ExitedWithCode(1), "");  // a failure, for whoever started the game
+        ::testing::ExitedWithCode(1), ""); // a failure, for whoever started the game
     EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene0.tmp"));
     EXPECT_FALSE(std::filesystem::exists("data/save/varnoth.cfg"));
 }
