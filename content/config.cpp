@@ -136,7 +136,7 @@ void Size_From_Desktop(int h, int v) {
 
 void LoadCFG() {
     std::string text;
-    const stored_file read = Read_Stored_File(CFG_PATH, MAX_CFG_BYTES, text);
+    const stored_file read = Read_Stored_File(CFG_PATH, MAX_CFG_BYTES, text, links::refuse);
     settings in{};
     std::string why;
     if (read == stored_file::missing) {
@@ -175,6 +175,10 @@ void LoadCFG() {
     if (sfx_volume > 1) sfx_volume = 1;
     if (music_volume < 0) music_volume = 0;
     if (music_volume > 1) music_volume = 1;
+    // A colour depth no display has, and a render rate no frame pacing could mean (none,
+    // negative, or more than the loop's hundred frames a second), are the values of a first run.
+    if (sc_bits != 16 && sc_bits != 24 && sc_bits != 32) sc_bits = 32;
+    if (sc_render_rate < RENDER_RATE_MIN || sc_render_rate > RENDER_RATE_MAX) sc_render_rate = 10;
     // A window placed where it cannot be seen (off the desktop, or partly beyond an edge)
     // starts at the top-left corner, as one at a negative place does.
     if (saved_window_posX < 0 || saved_window_posY < 0 ||
@@ -193,7 +197,8 @@ void SaveCFG() {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(CFG_PATH).parent_path(), ec);
     std::string tmp = std::string(CFG_PATH) + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "w");
+    // Made anew: never written through a link or a file that stood at the name.
+    FILE* f = Create_New_File(tmp);
     if (!f) {
         Write_Failed(std::strerror(errno));
         return;
@@ -209,21 +214,10 @@ void SaveCFG() {
     std::fprintf(f, "%i\n", saved_window_posX);
     std::fprintf(f, "%i\n", saved_window_posY);
     std::fprintf(f, "%i\n", sc_blur ? 1 : 0);
-    errno = 0;
-    bool ok = std::fflush(f) == 0 && !std::ferror(f);
-    int error = errno;
-    // On disk before it replaces the old file, as a save is; a file system that cannot sync
-    // is no error.
-    if (ok && fsync(fileno(f)) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        ok = false;
-        error = errno;
-    }
-    if (std::fclose(f) != 0) {
-        ok = false;
-        if (!error) error = errno;
-    }
-    if (!ok) {
-        Write_Failed(std::strerror(error ? error : EIO));
+    // On disk before it replaces the old file, as a save is.
+    int error = 0;
+    if (!Finish_New_File(f, error)) {
+        Write_Failed(std::strerror(error));
         std::remove(tmp.c_str());
         return;
     }

@@ -19,7 +19,7 @@
 namespace {
 
 // content/config.h
-KEEP_FRESH(sc_render_rate);
+KEEP_FRESH(sc_render_rate, CFG_PATH);
 
 // content/content_state.h
 KEEP_FRESH(multi_txt, multi_frames, hud_face_id, hud_text_A, hud_text_B, cine_text, total_no_bottles, no_of_keyframes,

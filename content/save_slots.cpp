@@ -1,5 +1,6 @@
 #include "content/save_slots.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -7,14 +8,17 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/save_folder.h"
 #include "content/scene_loader.h"
 #include "content/stored_file.h"
 #include "hud/hud.h"
@@ -185,10 +189,12 @@ constexpr line_range RANGES[] = {
     {L_BLOCK0 + 4 * INV_SLOTS + 1, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
     {L_BLOCK0 + 4 * INV_SLOTS + 2, INV_SLOTS, -1, ITEM_VALUE_MAX, "an inventory value", 4},
     {L_BLOCK1, 1, 0, COUNT_MAX, "the experience"},
-    {L_BLOCK1 + 1, 1, 1, EXP_LEVEL_MAX, "the experience for the next rank"},
+    // A fresh state holds 0 for both (a game set up without a new game or a load, as the
+    // scene tools do); such a state is saved and read back like any other.
+    {L_BLOCK1 + 1, 1, 0, EXP_LEVEL_MAX, "the experience for the next rank"},
     {L_BLOCK1 + 2, 1, 0, STAT_MAX, "the maximum health"},
     {L_BLOCK1 + 3, 1, 0, STAT_MAX, "the level-up points"},
-    {L_BLOCK1 + 4, 1, 1, STAT_MAX, "the rank"},
+    {L_BLOCK1 + 4, 1, 0, STAT_MAX, "the rank"},
     {L_BLOCK2, 2, 0, STAT_MAX, "a weapon skill"},
     // The firepower is only carried (with a shotgun the bonus of a medal adds up in it).
     {L_BLOCK2 + 2, 1, -COUNT_MAX, COUNT_MAX, "the firepower"},
@@ -254,8 +260,41 @@ int Out_Of_Range(const save_image& f, const char*& what) {
     return 0;
 }
 
-// A name byte that can stand in a one-token line: printable, no blank.
-bool Name_Char_Ok(unsigned char c) { return c > 0x20 && c != 0x7F; }
+// Puts every value of the image inside the range the reader takes, so that whatever the game
+// holds is saved and reads back: a value no play can reach (a memory fault, a state set up by
+// hand) goes to the nearer end of its field, and an item code no slot can hold empties its
+// slot. Standard error names each field bounded. Play never meets this: the ranges hold
+// every state the game and its stories produce.
+void Bound_To_Ranges(save_image& f, const std::string& path) {
+    auto told = [&](int line, const char* what, int from, int to) {
+        std::fprintf(stderr, "Saving %s: %s (line %i) held %i, saved as %i.\n", path.c_str(), what, line, from, to);
+    };
+    for (int g = 0; g < INV_SLOTS; ++g) {
+        int& code = f.v[L_BLOCK0 + 4 * g];
+        if (!Slot_Code(code)) {
+            told(L_BLOCK0 + 4 * g, "an inventory item code", code, 0);
+            code = 0;
+        }
+    }
+    for (const line_range& r : RANGES)
+        for (int i = 0; i < r.count; ++i) {
+            const int line = r.first + i * r.step;
+            int& v = f.v[line];
+            const int b = v < r.lo ? r.lo : (v > r.hi ? r.hi : v);
+            if (b != v) {
+                told(line, r.what, v, b);
+                v = b;
+            }
+        }
+}
+
+// A byte a player's name can hold: what the name field types (letters, digits, the game's
+// blank '_', '.' and '>'). Other bytes are the font's icons (0x80 and up) or its layout codes
+// ('^' breaks a line, '%' moves back to its start), which no name is drawn with.
+bool Name_Char_Ok(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '>';
+}
 
 // ---- Game state <-> image -------------------------------------------------------------------
 // One function walks the layout in both directions, so reading and writing cannot disagree.
@@ -322,7 +361,7 @@ void Exchange(save_image& f, bool to_file) {
     Field(f, L_BLOCK6 + 1, minutes, to_file);
     Field(f, L_BLOCK6 + 2, current_main, to_file);
     if (to_file) {
-        // A blank or control byte would split the name's line: the game's own blank stands in.
+        // A byte no name can hold (a blank would split the line): the game's own blank stands in.
         size_t n = strnlen(player_name, sizeof player_name);
         if (n > PLAYER_NAME_SIZE - 1) n = PLAYER_NAME_SIZE - 1;
         for (size_t i = 0; i < n; ++i) {
@@ -414,7 +453,10 @@ bool Parse(const std::string& text, save_image& f, std::string& why) {
             }
             for (const char* c = b; c < e; ++c)
                 if (!Name_Char_Ok((unsigned char)*c)) {
-                    why = "the player's name on line " + std::to_string(line) + " holds a character it cannot hold";
+                    char byte[8];
+                    std::snprintf(byte, sizeof byte, "0x%02X", (unsigned char)*c);
+                    why = "the player's name on line " + std::to_string(line) + " holds the byte " + byte +
+                          ", which is none of the letters, digits, '_', '.' and '>' a name is typed with";
                     return false;
                 }
             std::memcpy(f.name, b, (size_t)(e - b));
@@ -445,11 +487,12 @@ enum class slot_file { sound, missing, damaged };
 // <path> " ("is damaged (the check on line 137 does not match)"); `missing` has none.
 slot_file Read_Slot(const std::string& path, save_image& f, std::string& fault) {
     std::string text;
-    switch (Read_Stored_File(path, MAX_FILE_BYTES, text)) {
+    switch (Read_Stored_File(path, MAX_FILE_BYTES, text, links::refuse)) {
     case stored_file::ok: break;
     case stored_file::missing: return slot_file::missing;
     case stored_file::too_large: fault = "is too large to be a save file"; return slot_file::damaged;
     case stored_file::not_regular: fault = "is not a regular file"; return slot_file::damaged;
+    case stored_file::link: fault = "is a symbolic link, not a regular file"; return slot_file::damaged;
     case stored_file::unreadable: fault = "could not be opened"; return slot_file::damaged;
     }
     std::string why;
@@ -474,48 +517,132 @@ slot_file Read_Slot(const std::string& path, save_image& f, std::string& fault) 
     return slot_file::sound;
 }
 
-// The path a refused slot file is kept at, beside the slot.
-std::string Damaged_Path(const std::string& path) { return path + ".damaged"; }
+// Refused slot files are kept beside the slot, each under a name of its own: the first
+// "<slot>.sav.damaged.1", the next ".2", and so on, so that no kept copy is ever replaced.
+// At most this many are kept; the oldest go first. ("<slot>.sav.damaged" alone is a copy an
+// older build kept, the oldest of all.)
+constexpr int DAMAGED_COPIES_KEPT = 4;
+constexpr long long DAMAGED_NUMBER_MAX = 999999999;
 
-// A regular file at path that the reader refuses is moved aside to path.damaged (replacing an
-// older one there: the newest is kept) before a new save takes its place, so that a slot
-// damaged by one digit can still be mended by hand. False when it is there and cannot be kept.
-bool Keep_Damaged(const std::string& path) {
+// The number of a kept copy's name ("savefile3.sav.damaged.12" is 12, "savefile3.sav.damaged"
+// 0), or -1 when the name is not one of the slot's kept copies.
+long long Damaged_Number(const std::string& name, const std::string& slot_name) {
+    const std::string stem = slot_name + ".damaged";
+    if (name.compare(0, stem.size(), stem) != 0) return -1;
+    if (name.size() == stem.size()) return 0;
+    if (name[stem.size()] != '.' || name.size() == stem.size() + 1 || name.size() > stem.size() + 10) return -1;
+    long long n = 0;
+    for (size_t i = stem.size() + 1; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n >= 1 ? n : -1;
+}
+
+struct kept_copy {
+    long long number;
+    std::string path;
+    bool regular;
+};
+
+// What stands beside the slot under the names of kept copies, by number.
+std::vector<kept_copy> Kept_Copies(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path slot(path);
+    const fs::path folder = slot.parent_path().empty() ? fs::path(".") : slot.parent_path();
+    const std::string slot_name = slot.filename().string();
+    std::vector<kept_copy> found;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return true; // nothing a player could mend
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long long n = Damaged_Number(name, slot_name);
+        if (n < 0) continue;
+        std::error_code sec;
+        found.push_back(
+            {n, (slot.parent_path() / name).string(), it->symlink_status(sec).type() == fs::file_type::regular});
+    }
+    std::sort(found.begin(), found.end(), [](const kept_copy& a, const kept_copy& b) { return a.number < b.number; });
+    return found;
+}
+
+// A regular file at path that the reader refuses is moved aside under a name of its own
+// before a new save takes its place, so that a slot damaged by one digit can still be mended
+// by hand. Whatever stands under the kept copies' names (a folder, a link) is passed over,
+// never written through or replaced. False, with `why`, when it is there and cannot be moved.
+bool Keep_Damaged(const std::string& path, std::string& why) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true; // nothing a player could mend
     save_image old;
     std::string fault;
     if (Read_Slot(path, old, fault) != slot_file::damaged) return true;
-    const std::string kept = Damaged_Path(path);
-    if (std::rename(path.c_str(), kept.c_str()) != 0) return false;
+    const std::vector<kept_copy> kept = Kept_Copies(path);
+    long long next = kept.empty() ? 1 : kept.back().number + 1;
+    if (next > DAMAGED_NUMBER_MAX) next = 1; // numbers run out: the first free one below
+    std::string to;
+    bool free_name = false;
+    for (int tries = 0; tries < 1000 && !free_name; ++tries, ++next) {
+        to = path + ".damaged." + std::to_string(next);
+        struct stat there {};
+        free_name = ::lstat(to.c_str(), &there) != 0 && errno == ENOENT;
+    }
+    if (!free_name) {
+        why = "the damaged save there could not be kept: no free name beside it";
+        return false;
+    }
+    if (std::rename(path.c_str(), to.c_str()) != 0) {
+        why = "the damaged save there could not be kept as " + to + " (" + System_Error(errno) + ")";
+        return false;
+    }
     std::fprintf(stderr, "The save file %s %s; it is kept as %s, and a new save takes its place.\n", path.c_str(),
-                 fault.c_str(), kept.c_str());
+                 fault.c_str(), to.c_str());
+    // The oldest kept copies go, so that a slot damaged again and again fills no disk.
+    std::vector<kept_copy> files;
+    for (const kept_copy& k : Kept_Copies(path))
+        if (k.regular) files.push_back(k);
+    for (size_t i = 0; i + DAMAGED_COPIES_KEPT < files.size(); ++i) std::remove(files[i].path.c_str());
     return true;
 }
 
-// Writes the image to path through path + ".tmp"; false (with nothing replaced) on any error,
-// `why` then saying what went wrong when it is more than the write itself.
+// Writes the image to path through path + ".tmp", created anew (never through a link or a
+// file that was there). False with nothing replaced on any error, `why` then giving the
+// system's reason.
 bool Write_File(const std::string& path, const save_image& f, std::string& why) {
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     const std::string tmp = path + ".tmp";
-    FILE* out = std::fopen(tmp.c_str(), "wb");
-    if (!out) return false;
-    bool ok = true;
-    for (int line = 1; line <= SAVE_FILE_LINES && ok; ++line) {
-        if (line == L_NAME) ok = std::fprintf(out, "%s\n", f.name) >= 0;
-        else ok = std::fprintf(out, "%i\n", f.v[line]) >= 0;
+    FILE* out = Create_New_File(tmp);
+    if (!out) {
+        why = errno == EEXIST ? tmp + " is in the way (" + System_Error(errno) + ")" : System_Error(errno);
+        return false;
     }
-    ok = ok && std::fflush(out) == 0;
-    // On disk before it replaces the old save; a file system that cannot sync is no error.
-    if (ok && fsync(fileno(out)) != 0) ok = errno == EINVAL || errno == ENOTSUP;
-    ok = (std::fclose(out) == 0) && ok;
-    if (ok && !Keep_Damaged(path)) {
-        why = "the damaged save there could not be kept as " + Damaged_Path(path);
+    std::string text;
+    text.reserve(4096);
+    char line_text[32];
+    for (int line = 1; line <= SAVE_FILE_LINES; ++line) {
+        if (line == L_NAME) {
+            text += f.name;
+            text += '\n';
+        } else {
+            std::snprintf(line_text, sizeof line_text, "%i\n", f.v[line]);
+            text += line_text;
+        }
+    }
+    int error = 0;
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (!written) error = errno ? errno : EIO;
+    // On disk before it replaces the old save.
+    int closing = 0;
+    const bool finished = Finish_New_File(out, closing);
+    if (!error && !finished) error = closing;
+    bool ok = error == 0;
+    if (!ok) why = System_Error(error);
+    if (ok && !Keep_Damaged(path, why)) ok = false;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = System_Error(errno);
         ok = false;
     }
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(tmp.c_str());
     return ok;
 }
@@ -524,7 +651,7 @@ bool Write_File(const std::string& path, const save_image& f, std::string& why) 
 
 sString Save_Slot_Path(int slot) {
     sString s{};
-    std::snprintf(s.s, sizeof s.s, "data/save/savefile%i", slot);
+    std::snprintf(s.s, sizeof s.s, "%s/savefile%i", Save_Folder().c_str(), slot);
     return s;
 }
 
@@ -536,13 +663,7 @@ bool SaveLevel(sString sfilename) {
     const std::string path = Path_Of(sfilename);
     save_image f;
     Exchange(f, true);
-    const char* what = nullptr;
-    if (const int bad = Out_Of_Range(f, what)) {
-        // Such a file could never be read back; the previous save is kept instead.
-        Report("The game could not be saved to " + path + ": " + what + " (line " +
-               std::to_string(bad) + ") holds " + std::to_string(f.v[bad]) + ".");
-        return false;
-    }
+    Bound_To_Ranges(f, path);
     Seal(f);
     std::string why;
     if (!Write_File(path, f, why)) {
@@ -554,7 +675,7 @@ bool SaveLevel(sString sfilename) {
 
 bool Save_File_Exists(sString sfilename) {
     stored_file why = stored_file::ok;
-    if (std::FILE* f = Open_Regular_File(Path_Of(sfilename).c_str(), &why)) std::fclose(f);
+    if (std::FILE* f = Open_Regular_File(Path_Of(sfilename).c_str(), &why, links::refuse)) std::fclose(f);
     return why != stored_file::missing;
 }
 
@@ -628,9 +749,7 @@ constexpr int PAUSE_PAGE_EPISODE = 1, PAUSE_PAGE_SCENE = 53;
 
 void Quit_Code(bool) {
     if (current_file != -1 && game_mode == MODE_WALK && episode != 0) {
-        sString save_name;
-        std::snprintf(save_name.s, sizeof save_name.s, "data/save/savefile%i", current_file);
-        SaveLevel(save_name);
+        SaveLevel(Save_Slot_Path(current_file));
     }
     stats_scene = scene;
     stats_episode = episode;

@@ -1,4 +1,4 @@
-// Save slots: the player's progress in data/save/savefile<N>.sav.
+// Save slots: the player's progress in savefile<N>.sav in the save folder (content/save_folder.h).
 //
 // A slot is a text file of 931 lines, one value per line, in 16 blocks each closed by a
 // check line computed from the block's values, plus one master check line over the block
@@ -6,13 +6,18 @@
 // stay readable.
 //
 // Reading is all or nothing: the whole file is parsed and checked before any value reaches
-// the game state. A file that is not a regular file, is truncated, too long, holds a line
-// that is not a number, a value outside the range the game can use for its field, a name
-// longer than its field or a check line that does not match is refused with a message box
-// and changes nothing. Writing goes to a temporary file beside the slot that is renamed over
-// the old one once it is complete, so a failed write leaves the previous save as it was; an
-// old file the reader refuses is first moved aside to "<slot>.sav.damaged" (the newest kept),
-// which standard error tells, so that a new game started in a damaged slot loses nothing.
+// the game state. A file that is not a regular file (a symbolic link included), is
+// truncated, too long, holds a line that is not a number, a value outside the range the game
+// can use for its field, a name longer than its field or with a byte the name field does not
+// type, or a check line that does not match is refused with a message box and changes
+// nothing. Writing never refuses what the game holds: every state play produces lies in the
+// reader's ranges, and a value beyond them (none that play reaches) is saved at the nearer
+// end of its range, so the file always reads back. It goes to a temporary file beside the
+// slot, created anew (never written through a link or an old file), that is renamed over the
+// old one once it is complete, so a failed write leaves the previous save as it was and its
+// message gives the system's reason. An old file the reader refuses is first moved aside to
+// "<slot>.sav.damaged.<n>", a name of its own (the last few kept, the oldest dropped), which
+// standard error tells, so that a new game started in a damaged slot loses nothing.
 #pragma once
 
 #include "common/records.h"
@@ -29,15 +34,16 @@ inline int hud_name_id = 0;
 // The names shown on the file-select entries, one per slot.
 inline char file_names[SAVE_SLOTS][12];
 
-// "data/save/savefile<slot>", the path of a slot without its ending.
+// "<save folder>/savefile<slot>", the path of a slot without its ending.
 sString Save_Slot_Path(int slot);
 
 // Removes the temporary files a save stopped in its tracks (a killed game) left beside the
-// slots, "data/save/savefile<N>.sav.tmp". Called at start-up.
+// slots, "savefile<N>.sav.tmp". Called at start-up.
 void Remove_Save_Temps();
 
 // Writes sfilename + ".sav" from the current game state, replacing any old file. False (with
-// a message box) when the file cannot be written; the old file is then left untouched.
+// a message box giving the system's reason) when the file cannot be written; the old file is
+// then left untouched.
 bool SaveLevel(sString sfilename);
 
 // True when sfilename + ".sav" is there to be read (anything but a missing file: a file that

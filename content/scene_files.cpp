@@ -1,5 +1,6 @@
 #include "content/scene_files.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +39,19 @@ struct ObjectValues {
     int global_flag;
 };
 
+// Places and sizes, in world units (view units for the HUD): the largest map is 15 units across
+// and a page less than 3, so a number beyond a thousand is no place of the game's (-1e30
+// would leave its cell arithmetic far behind).
+constexpr float kPlaceLimit = 1000.0f;
+
+bool Place_Ok(float v) { return v >= -kPlaceLimit && v <= kPlaceLimit; }
+
+std::string Number_Text(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", (double)v);
+    return b;
+}
+
 struct ObjectHeader {
     int values[9]; // game_mode, count, no_of_keyframes, game_time, fade_in, fade_out, scene_shake, music_loop, g_type
 };
@@ -73,6 +87,11 @@ bool ReadObjectFile(TextReader& r, int max, bool scene_kind, ObjectHeader& h, st
         if (o.id < 0 || o.id >= numsubmtls)
             return r.Refuse("object " + std::to_string(i) + " uses texture slot " + std::to_string(o.id) +
                             ", beyond the scene's " + std::to_string(numsubmtls) + " slots");
+        static const char* const geom_names[8] = {"x", "y", "width", "height", "w", "z", "box_width", "box_height"};
+        for (int k = 0; k < 8; ++k)
+            if (!Place_Ok(o.geom[k]))
+                return r.Refuse("object " + std::to_string(i) + "'s " + geom_names[k] + " is " +
+                                Number_Text(o.geom[k]) + ", beyond " + Number_Text(kPlaceLimit) + " units");
     }
     return true;
 }
@@ -131,6 +150,9 @@ bool LoadPointFile(const std::string& path, a_point* table, int max, int& count,
         p = a_point{};
         good = r.Real(p.x) && r.Real(p.y) && r.Int(p.anim_state) && r.Int(p.anim) && r.Flag(p.active) &&
                r.Real(p.speed) && r.Int(p.score) && r.Int(p.c1) && r.Int(p.c2) && r.Int(p.c3) && r.Int(p.c4);
+        if (good && (!Place_Ok(p.x) || !Place_Ok(p.y)))
+            good = r.Refuse("point " + std::to_string(i) + " at " + Number_Text(p.x) + ", " + Number_Text(p.y) +
+                            " lies beyond " + Number_Text(kPlaceLimit) + " units");
         if (inactive) p.active = false;
     }
     if (!good) {

@@ -20,6 +20,7 @@
 #include "content/error_box.h"
 #include "content/level_table.h"
 #include "content/object_setup.h"
+#include "content/save_folder.h"
 #include "content/scene_files.h"
 #include "content/scene_hud.h"
 #include "content/scene_reset.h"
@@ -37,8 +38,6 @@
 #include "world/world_services.h"
 
 namespace {
-
-void Snapshot_Path(char (&out)[256], int e, int s) { std::snprintf(out, sizeof out, "scene/episode%i/scene%i.tmp", e, s); }
 
 // The texture list of the scene being left stays until the new one has loaded: on success
 // the old textures are deleted (when asked), on failure the new partial list is released and

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/save_folder.h"
 #include "content/scene_loader.h"
 #include "content/stored_file.h"
 #include "content/text_reader.h"
@@ -297,7 +299,12 @@ uint32_t Scene_File_Signature(int count) {
 bool DumpTemp(char* filename) {
     if (!filename || !sprite || !Fx) return false;
     const std::string part = std::string(filename) + ".part";
-    std::FILE* f = std::fopen(part.c_str(), "w");
+    // The player's data folder has no scene folders until the first snapshot is taken.
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(filename).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    // Made anew, never written through a link or a file a stopped game left at the name.
+    std::FILE* f = Create_New_File(part);
     if (!f) return false;
 
     global_time = (long)Now();
@@ -366,26 +373,18 @@ bool HasTemp(char* filename) {
     return true;
 }
 
-namespace {
-// A snapshot goes with the half-written file a writer stopped in its tracks left beside it.
-void Remove_Snapshot(const char* name) {
+void Remove_Snapshot(int e, int s) {
+    char name[256];
+    Snapshot_Path(name, e, s);
     std::remove(name);
     std::remove((std::string(name) + ".part").c_str());
 }
-} // namespace
 
 void Remove_Temps(int type) {
-    char name[256];
     if (type != 2) {
-        for (int s = 0; s <= 11; ++s) {
-            std::snprintf(name, sizeof name, "scene/episode2/scene%i.tmp", s);
-            Remove_Snapshot(name);
-        }
-        for (int s = 0; s <= 37; ++s) {
-            if (s == 20) continue;
-            std::snprintf(name, sizeof name, "scene/episode3/scene%i.tmp", s);
-            Remove_Snapshot(name);
-        }
+        for (int s = 0; s <= 11; ++s) Remove_Snapshot(2, s);
+        for (int s = 0; s <= 37; ++s)
+            if (s != 20) Remove_Snapshot(3, s);
     }
-    if (type == 0 || type == 2) Remove_Snapshot("scene/episode3/scene20.tmp");
+    if (type == 0 || type == 2) Remove_Snapshot(3, 20);
 }

@@ -1,4 +1,5 @@
-// Snapshots of visited scenes: scene/episode<E>/scene<S>.tmp. A walk scene of episodes 2
+// Snapshots of visited scenes: scene/episode<E>/scene<S>.tmp, under the save folder
+// (content/save_folder.h). A walk scene of episodes 2
 // and 3 is written when the player leaves it and laid over the freshly loaded scene when
 // the player comes back, so the dead stay dead, doors keep their state and dropped items
 // stay where they fell. Snapshots live for one run of the game.
@@ -27,6 +28,9 @@ bool LoadTemp(char* filename);
 bool HasTemp(char* filename);
 // Whether the snapshot at filename can be read whole and belongs to the running scene.
 bool Temp_Matches(char* filename);
+// Deletes the snapshot of episode e, scene s, and the half-written file a stopped writer may
+// have left beside it.
+void Remove_Snapshot(int e, int s);
 // Deletes snapshot files: 0 all 50; 2 only episode 3 scene 20; any other value all but that.
 // The half-written ".part" file a stopped writer may have left beside a snapshot goes with it.
 void Remove_Temps(int type);

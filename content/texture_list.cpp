@@ -11,12 +11,20 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/error_box.h"
+#include "content/stored_file.h"
 #include "content/text_reader.h"
 #include "content/tga_loader.h"
 #include "render/texture_opacity.h"
 #include "world/world_clock.h"
 
 namespace {
+
+// A name as a message quotes it: bytes that are not printable become '?'.
+std::string Printable(std::string s) {
+    for (char& c : s)
+        if ((unsigned char)c < 0x20 || (unsigned char)c >= 0x7F) c = '?';
+    return s;
+}
 
 // Loads name + ".tga" for a slot of the given kind.
 bool LoadSlotImage(Texture& tex, const std::string& name, int kind) {
@@ -271,6 +279,10 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
         for (int i = 0; i < count && good; ++i) {
             good = r.Int(kinds[i]) && r.Token(name);
             if (good) names[i] = name;
+            if (good)
+                if (const std::string why = Content_Name_Problem(names[i]); !why.empty())
+                    good = r.Refuse("the picture of slot " + std::to_string(i) + ", \"" + Printable(names[i]) + "\", " +
+                                    why);
         }
     }
     if (!good) {

@@ -14,6 +14,7 @@
 #include "common/sound_requests.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/snapshots.h"
 #include "hud/conversation_lines.h"
 #include "hud/derived_state.h"
 #include "hud/hud.h"
@@ -172,11 +173,7 @@ void Accept_Effects() {
     if (m == 13) for (int f = 53; f <= 56; ++f) global_objects[f] = 0;
     if (m == 10) {
         global_objects[44] = 0;
-        for (int s = 26; s <= 28; ++s) {
-            char name[64];
-            std::snprintf(name, sizeof name, "scene/episode3/scene%d.tmp", s);
-            std::remove(name);
-        }
+        for (int s = 26; s <= 28; ++s) Remove_Snapshot(3, s);
     }
 }
 
@@ -439,11 +436,7 @@ void Build_50() {
 }
 
 void Delete_Stealth_Snapshots() {
-    for (int s = 26; s <= 28; ++s) {
-        char name[64];
-        std::snprintf(name, sizeof name, "scene/episode3/scene%d.tmp", s);
-        std::remove(name);
-    }
+    for (int s = 26; s <= 28; ++s) Remove_Snapshot(3, s);
 }
 
 void Build_70() {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "combat/combat.h"
 #include "common/call_trace.h"
@@ -190,9 +191,8 @@ void Delete_Save_File() {
     const int s = file_to_delete;
     if (Valid_Sprite(s)) {
         object& slot = sprite[s];
-        char name[64];
-        std::snprintf(name, sizeof name, "data/save/savefile%i.sav", slot.sector_action);
-        if (std::remove(name) == 0) {
+        const std::string name = std::string(Save_Slot_Path(slot.sector_action).s) + ".sav";
+        if (std::remove(name.c_str()) == 0) {
             slot.file_full = false;
             slot.id = 8;
             slot.rank = 0;
@@ -222,9 +222,7 @@ void Confirmation_Box() {
             if (file_to_delete != -1) Delete_Save_File();
             if (trying_to_quit == 1) {
                 if (current_file != -1 && game_mode == MODE_WALK && episode != 0) {
-                    sString name{};
-                    std::snprintf(name.s, sizeof name.s, "data/save/savefile%i", current_file);
-                    SaveLevel(name);
+                    SaveLevel(Save_Slot_Path(current_file));
                 }
                 fade_out = 15;
                 next_scene = true;

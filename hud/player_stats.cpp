@@ -248,6 +248,7 @@ void Init_Player() {
     no_buddies = 0;
     has_been_paid = false;
     has_water = true;
+    has_grenade = false; // learnt in this game only: saved with it, never carried into a new one
     new_mission = 5;
     current_main = 1;
     player_kill_count = player_death_count = player_knife_count = player_msg_count = 0;
@@ -285,8 +286,7 @@ void Init_Player() {
     buddy_cur_health = 10 * buddy_rank + 30;
 
     if (current_file != -1) {
-        sString name{};
-        std::snprintf(name.s, sizeof name.s, "data/save/savefile%i", current_file);
+        const sString name = Save_Slot_Path(current_file);
         if (current_new_game == 1)
             SaveLevel(name);
         else

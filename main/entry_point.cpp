@@ -1,3 +1,9 @@
 // The varnoth executable.
+#include "main/game_folders.h"
+#include "platform/platform.h"
+
 int WinMain();
-int main() { return WinMain(); }
+int main() {
+    Enter_Game_Folders(platform::ProgramFolder());
+    return WinMain();
+}

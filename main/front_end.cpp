@@ -313,14 +313,17 @@ void Start_New_Game() {
     episode = 1;
     scene = 102;
     current_new_game = 1;
+    // The name typed and the first character are the new game's before Init_Player writes its
+    // first save: what they held until now is whatever the service records page last read
+    // (the last record on it), another player's.
+    current_char = 0;
+    std::snprintf(player_name, sizeof player_name, "%.7s", lvl_text);
     Start_Game();
     Init_Player();
     next_scene = true;
     fade_out = 10;
     c_fade_out = 10;
     medikit_sfx = true;
-    current_char = 0;
-    std::snprintf(player_name, sizeof player_name, "%.7s", lvl_text);
     cur_letter = 0;
     std::memset(lvl_text, 0, sizeof lvl_text);
 }

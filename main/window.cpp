@@ -54,7 +54,9 @@ bool CreateGLWindow(const char* title, int width, int height, int bits, bool ful
     SetWndProc(WndProc);
     window_class_registered = true;
 
-    if (fullscreen && !ChangeDisplayMode(width, height, bits)) {
+    // A display that does not offer the size keeps its own mode, and the game's view is scaled
+    // to fit it; only where even that cannot be had is the player asked.
+    if (fullscreen && !ChangeDisplayMode(width, height, bits) && !UseDesktopMode(width, height)) {
         int answer = MessageBox("The Requested Fullscreen Mode Is Not Supported By\nYour Video Card. Use Windowed Mode Instead?",
                                 "Open GL", MB_YESNO | MB_ICONEXCLAMATION);
         if (answer == IDYES) {
@@ -121,7 +123,8 @@ void KillGLWindow() {
 
 void ReSizeGLScene(int width, int height) {
     if (height == 0) height = 1;
-    glViewport(0, 0, width, height);
+    // The whole window, or the part of the screen a scaled full screen shows the view in.
+    platform::SetViewport(width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-zoom_factor, zoom_factor, -zoom_factor * sc_ratio, zoom_factor * sc_ratio, -zoom_factor, zoom_factor);

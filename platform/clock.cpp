@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <sys/prctl.h>
 
 namespace platform {
 namespace {
@@ -53,9 +54,14 @@ double VirtualClockMs() { return (double)virtual_us / 1000.0; }
 
 void WaitForCount(int64_t count) {
     if (virtual_clock) return;
-    // The kernel wakes a sleeper up to some tens of microseconds late; the last stretch is
-    // watched instead.
-    constexpr int64_t watched_ns = 200000;
+    // The kernel may wake a sleeper late by the thread's timer slack (50 us unless asked
+    // otherwise), to gather wake-ups; the game's thread asks for none, so it wakes within some
+    // microseconds of the time asked. The last stretch is watched, for that and for a core
+    // slow to come back from sleep; each millisecond's watch is the loop's share of a core
+    // when the game is idle, so it is kept short.
+    thread_local const bool exact = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)exact;
+    constexpr int64_t watched_ns = 50000;
     const int64_t wake = count - watched_ns;
     if (SteadyNanoseconds() < wake) {
         timespec ts{};

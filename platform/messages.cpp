@@ -127,9 +127,13 @@ void Translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: Queue(WM_ACTIVATE, WA_ACTIVE, 0); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Queue(WM_ACTIVATE, WA_INACTIVE, 0); break;
         case SDL_WINDOWEVENT_MOVED: Queue(WM_MOVE, 0, MakeLParam(e.window.data1, e.window.data2)); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Queue(WM_SIZE, 0, MakeLParam(e.window.data1, e.window.data2));
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // A scaled view keeps its own size; the window round it is the desktop's.
+            int w = e.window.data1, h = e.window.data2;
+            ViewScaled(w, h);
+            Queue(WM_SIZE, 0, MakeLParam(w, h));
             break;
+        }
         default: break;
         }
         break;
@@ -144,9 +148,12 @@ void Translate(const SDL_Event& e) {
         Queue(e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, (uint64_t)vk, lp);
         break;
     }
-    case SDL_MOUSEMOTION:
-        Queue(WM_MOUSEMOVE, MouseKeyFlags(e.motion.state), MakeLParam(e.motion.x, e.motion.y));
+    case SDL_MOUSEMOTION: {
+        int x = e.motion.x, y = e.motion.y;
+        ToViewPixels(x, y);
+        Queue(WM_MOUSEMOVE, MouseKeyFlags(e.motion.state), MakeLParam(x, y));
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -157,7 +164,9 @@ void Translate(const SDL_Event& e) {
         case SDL_BUTTON_MIDDLE: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
         default: return;
         }
-        Queue(message, MouseKeyFlags(SDL_GetMouseState(nullptr, nullptr)), MakeLParam(e.button.x, e.button.y));
+        int x = e.button.x, y = e.button.y;
+        ToViewPixels(x, y);
+        Queue(message, MouseKeyFlags(SDL_GetMouseState(nullptr, nullptr)), MakeLParam(x, y));
         break;
     }
     case SDL_MOUSEWHEEL: {

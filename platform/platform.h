@@ -100,6 +100,11 @@ bool VideoInit();
 // full-screen CreateGameWindow (SDL sets modes per window); the colour depth is the
 // display's own, `bits` is not matched. The offscreen driver offers every size.
 bool ChangeDisplayMode(int width, int height, int bits);
+// Full screen without a change of mode, for a display that does not offer the game's size:
+// the next full-screen CreateGameWindow covers the desktop in its own mode and the game's
+// view of width x height is scaled to fit it, centred between black bars. False when the
+// desktop's mode is not known (or not among the sizes a test offers).
+bool UseDesktopMode(int width, int height);
 // Forgets the chosen mode and takes a full-screen window out of full screen, which gives
 // the desktop its own mode back; nothing to do when windowed.
 void RestoreDisplayMode();
@@ -107,22 +112,34 @@ void RestoreDisplayMode();
 // display reports), so a refused mode can be tried without a screen.
 void SetOfferedDisplayModes(const std::vector<std::pair<int, int>>& sizes);
 // Creates the window with the given client size at (x, y) (full screen: in the mode chosen
-// by ChangeDisplayMode); shown, raised, focused, not resizable. Starts the video if needed
-// and replaces a window that is still open. False on failure, and also when SDL fell back to
-// a driver without a screen that SDL_VIDEODRIVER did not ask for: nobody would see the game.
+// by ChangeDisplayMode, or over the desktop after UseDesktopMode; without a screen that is a
+// window of the desktop's size). Made hidden: CreateGLContext shows it once it is black, then
+// raised and focused; not resizable. Starts the video if needed and replaces a window that is
+// still open. False on failure, and also when SDL fell back to a driver without a screen that
+// SDL_VIDEODRIVER did not ask for: nobody would see the game.
 bool CreateGameWindow(const char* title, int x, int y, int width, int height, bool fullscreen);
 bool HasWindow();
 void DestroyGameWindow();              // also deletes a context still open
 // A double-buffered RGBA context (8 bits a channel, no alpha, depth or stencil),
-// compatibility profile so OpenGL 1.1 calls work, made current, swap interval 0. `bits` is
-// the game's colour depth; the request is the same for 16 and 32. False without a window.
+// compatibility profile so OpenGL 1.1 calls work, made current, swap interval 1 where the
+// driver can wait. `bits` is the game's colour depth; the request is the same for 16 and 32.
+// A window still hidden is drawn black and shown. False without a window.
 bool CreateGLContext(int bits);
 bool MakeCurrent(bool current);        // current = false releases the context from the thread
 bool HasGLContext();
 void DeleteGLContext();
 void SwapBuffers();
+// The view's place in the window: whether it is scaled (a full screen over the desktop; its
+// size in its own pixels then in width and height, which are left alone otherwise), the
+// OpenGL viewport for a view of width x height (the whole window, or the centred area the view
+// is scaled to, outside which nothing is drawn: the bars stay black), and a point of the window
+// in the view's own pixels (the pointer over a bar at the view's nearest edge; unchanged when
+// the view is not scaled). Mouse and size messages carry the view's pixels already.
+bool ViewScaled(int& width, int& height);
+void SetViewport(int width, int height);
+void ToViewPixels(int& x, int& y);
 void ShowCursor(bool show);
-void ConfineCursor(bool confine);    // keeps the pointer inside the window (full screen)
+void ConfineCursor(bool confine); // keeps the pointer inside the window (full screen), on the scaled view
 void GetDesktopResolution(int& horizontal, int& vertical); // primary display; 1024 x 768 if unknown
 // Whether a window (or display mode) of this size fits on the desktop. Without a screen (the
 // offscreen driver) every size fits.
@@ -171,6 +188,7 @@ double VirtualClockMs();
 void WaitForCount(int64_t count);
 
 // ---- Shell services --------------------------------------------------------------------
+std::string ProgramFolder(); // the folder of the running program; "" if unknown
 bool CapsLockOn();
 void CreateNamedMutex(const char* name);   // single-instance object; result not used: no-op
 // Opens an http:// or https:// address with xdg-open, detached; false for any other

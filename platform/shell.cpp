@@ -1,4 +1,4 @@
-// Shell services: caps-lock state, the single-instance object, the browser.
+// Shell services: the program's folder, caps-lock state, the single-instance object, the browser.
 #include "platform/platform.h"
 
 #include <SDL2/SDL.h>
@@ -12,6 +12,15 @@
 extern char** environ;
 
 namespace platform {
+
+std::string ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string folder = base;
+    SDL_free(base);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
 
 bool CapsLockOn() { return (SDL_GetModState() & KMOD_CAPS) != 0; }
 

@@ -46,7 +46,7 @@ void Death_Bookkeeping() {
     ++player_death_count;
     if (current_main == MISSION_HIGHLANDERS && main_mission[MISSION_HIGHLANDERS] == 2) {
         global_objects[20] = 0;
-        std::remove("scene/episode3/scene23.tmp");  // not there: nothing to delete
+        Remove_Snapshot(3, 23); // not there: nothing to delete
     }
     Remove_Temps(2);
 }

@@ -113,6 +113,76 @@ TEST_F(Config, FilesGiveTheirValues) {
     }
 }
 
+TEST_F(Config, DepthsAndRenderRatesNoGameCanUseAreAFirstRunsValues) {
+    // Each file is sound but for the colour depth or the render rate, which is replaced by a
+    // first run's value; every other setting is kept, and nothing is said.
+    struct row {
+        const char* bits;
+        const char* rate;
+        int bits_after, rate_after;
+    };
+    const row rows[] = {
+        {"16", "1", 16, 1},
+        {"32", "100", 32, 100},
+        {"-1", "5", 32, 5},
+        {"2147483647", "5", 32, 5},
+        {"24", "5", 24, 5},
+        {"8", "5", 32, 5},
+        {"0", "5", 32, 5},
+        {"32", "0", 32, 10},
+        {"32", "-5", 32, 10},
+        {"32", "2147483647", 32, 10},
+        {"32", "101", 32, 10},
+        {"-2147483648", "-2147483648", 32, 10},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string("depth ") + r.bits + ", render rate " + r.rate);
+        Write(std::string("0.7\n0.2\n1280\n800\n") + r.bits + "\n0.625\n" + r.rate + "\n0\n30\n40\n1\n");
+        testing::internal::CaptureStderr();
+        LoadCFG();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(sc_bits, r.bits_after);
+        EXPECT_EQ(sc_render_rate, r.rate_after);
+        EXPECT_FLOAT_EQ(music_volume, 0.7f);
+        EXPECT_EQ(sc_width, 1280);
+        EXPECT_FALSE(fullscreen);
+        EXPECT_EQ(saved_window_posX, 30);
+    }
+}
+
+TEST_F(Config, TheSettingsAreNeitherWrittenNorReadThroughALink) {
+    // A link in the settings folder toward a file outside it, in place of the temporary file
+    // or of the settings file: the file outside stays as it was, and the settings end as a
+    // regular file of the folder. A settings file that is a link is not read through.
+    struct row {
+        const char* label;
+        const char* link;
+    };
+    for (const row& r : {row{"the temporary file", ".tmp"}, row{"the settings file", ""}}) {
+        SCOPED_TRACE(r.label);
+        fs::remove_all("data");
+        fs::create_directories("data/save");
+        const std::string theirs = "0.1\n0.1\n1024\n768\n16\n0.75\n3\n0\n0\n0\n0\n";
+        ASSERT_TRUE(Write_Text_File("outside", theirs));
+        fs::create_symlink(fs::absolute("outside"), std::string(CFG_PATH) + r.link);
+        if (*r.link == 0) {
+            testing::internal::CaptureStderr();
+            LoadCFG();
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_NE(err.find("is a symbolic link"), std::string::npos) << err;
+            EXPECT_EQ(sc_render_rate, 10); // a first run's settings, not the file's 3
+        }
+        music_volume = 0.9f;
+        testing::internal::CaptureStderr();
+        SaveCFG();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Read_Text_File("outside"), theirs);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(CFG_PATH)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(CFG_PATH) + ".tmp")));
+        EXPECT_EQ(Read().substr(0, 9), "0.900000\n");
+    }
+}
+
 TEST_F(Config, ARefusedFileIsToldOnceThoughTheStartReadsItTwice) {
     Write("0.5\n0.5\n");
     testing::internal::CaptureStderr();

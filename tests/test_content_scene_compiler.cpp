@@ -27,7 +27,7 @@ using compiler::SceneDesc;
 bool Compile(const std::string& text, writers::SceneFiles& out, std::string& error,
              const std::map<std::string, std::string>& includes = {}, const std::string& name = "e0s1.scene") {
     SceneDesc d;
-    const compiler::Include_Reader reader = [&](const std::string& n) -> std::optional<std::string> {
+    const compiler::Include_Reader reader = [&](const std::string& n, std::string&) -> std::optional<std::string> {
         auto it = includes.find(n);
         if (it == includes.end()) return std::nullopt;
         return it->second;

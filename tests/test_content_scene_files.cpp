@@ -363,6 +363,74 @@ TEST_F(SceneFiles, ObjectFilesRefused) {
     }
 }
 
+// Places and sizes beyond a thousand units (no map or page of the game comes near) are
+// refused with the record and the value; the edges load.
+TEST_F(SceneFiles, PlacesBeyondAThousandUnitsAreRefused) {
+    struct row {
+        int field; // 0 x, 1 y, 2 width, 3 height, 4 w, 5 z, 6 box_width, 7 box_height
+        float value;
+        const char* says; // empty: the file loads
+    };
+    const row rows[] = {
+        {0, -1e30f, "object 1's x is -1e+30, beyond 1000 units"},
+        {1, 1001.0f, "object 1's y is 1001, beyond 1000 units"},
+        {2, 3e38f, "object 1's width is 3e+38, beyond 1000 units"},
+        {5, -1000.5f, "object 1's z is -1000.5, beyond 1000 units"},
+        {7, 1e6f, "object 1's box_height is 1e+06, beyond 1000 units"},
+        {0, -1000.0f, ""},
+        {6, 1000.0f, ""},
+    };
+    writers::SceneHeader h{3, 0, 0, 0, 0, 0, 0, 0};
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.field) + " = " + std::to_string(r.value));
+        writers::ObjectRec bad = Rec(0, 0);
+        float* geom[8] = {&bad.x, &bad.y, &bad.width, &bad.height, &bad.w, &bad.z, &bad.box_width, &bad.box_height};
+        *geom[r.field] = r.value;
+        ASSERT_TRUE(writers::Write_Object_File("o.dat", h, {Rec(0, 0), bad}));
+        ASSERT_TRUE(writers::Write_Object_File("h.dat", h, {Rec(0, 0), bad}));
+        for (bool hud_layout : {false, true}) {
+            platform::ClearRecordedMessageBoxes();
+            testing::internal::CaptureStderr();
+            if (hud_layout) {
+                LoadHud("h.dat");
+            } else {
+                Read_Object_File("o.dat");
+            }
+            const std::string err = testing::internal::GetCapturedStderr();
+            if (*r.says) {
+                EXPECT_EQ(OnlyBox().text, hud_layout ? "Couldn't load hud.dat" : "Couldn't load sceneX.dat");
+                EXPECT_NE(err.find(r.says), std::string::npos) << err;
+                EXPECT_EQ(hud_layout ? hud_no_sprites : no_sprites, 0);
+            } else {
+                EXPECT_TRUE(Boxes().empty()) << err;
+                EXPECT_EQ(hud_layout ? hud_no_sprites : no_sprites, 2);
+            }
+        }
+    }
+    // Points and nodes the same.
+    struct point_row {
+        const char* x;
+        const char* y;
+        const char* says;
+    };
+    for (const point_row& r : {point_row{"-1e30", "0.5", "point 0 at -1e+30, 0.5 lies beyond 1000 units"},
+                               point_row{"0.5", "1000.01", "point 0 at 0.5, 1000.01 lies beyond 1000 units"},
+                               point_row{"-1000", "1000", ""}}) {
+        SCOPED_TRACE(std::string(r.x) + ", " + r.y);
+        WriteText("p.pt", std::string("1\n") + r.x + "\n" + r.y + "\n0\n0\n0\n0.0\n0\n1\n0\n0\n0\n");
+        platform::ClearRecordedMessageBoxes();
+        testing::internal::CaptureStderr();
+        LoadPoints(S("p"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(no_points, *r.says ? 0 : 1);
+        if (*r.says) {
+            EXPECT_NE(err.find(r.says), std::string::npos) << err;
+        } else {
+            EXPECT_TRUE(Boxes().empty()) << err;
+        }
+    }
+}
+
 // The HUD layout: the score is dropped, animation indices are brought into range, and the
 // message-box geometry comes from HUD item 2 whether or not the layout was read.
 TEST_F(SceneFiles, HudLayout) {

@@ -27,7 +27,7 @@ using Includes = std::map<std::string, std::string>;
 bool Compile(const std::string& text, std::string& error, const Includes& includes = {},
              writers::SceneFiles* files = nullptr) {
     compiler::SceneDesc d;
-    const compiler::Include_Reader reader = [&](const std::string& n) -> std::optional<std::string> {
+    const compiler::Include_Reader reader = [&](const std::string& n, std::string&) -> std::optional<std::string> {
         auto it = includes.find(n);
         if (it == includes.end()) return std::nullopt;
         return it->second;
@@ -374,6 +374,48 @@ TEST(Scene_Refusals, TheScenesFolderIsReadWithCare) {
     ASSERT_TRUE(Write_Text_File(folder + "/e5s2.scene", "kind front\nuse dir.inc\n"));
     EXPECT_FALSE(compiler::Build_Scenes(folder, out, nullptr, error));
     EXPECT_EQ(error, "e5s2.scene:2: cannot read 'dir.inc'");
+
+    // Links out of the scenes folder are not followed, an include's or a description's: the
+    // file they lead to is never read (its first line would come back as an unknown
+    // directive); a link that stays inside the folder is read.
+    {
+        namespace fs = std::filesystem;
+        const std::string outside = (dir.path() / "passwd").string();
+        ASSERT_TRUE(Write_Text_File(outside, "root:x:0:0:root:/root:/bin/bash\n"));
+        fs::create_symlink(outside, folder + "/evil.inc");
+        fs::create_directories(folder + "/linked");
+        fs::create_symlink(dir.path(), folder + "/linked/up");
+        fs::create_symlink(fs::path(folder) / "common" / "a.inc", folder + "/near.inc");
+        const std::string real = fs::canonical(outside).string();
+        ASSERT_TRUE(Write_Text_File(outside + ".inc", "root:x:0:0:root:/root:/bin/bash\n"));
+        struct row {
+            const char* use;
+            std::string says; // empty: the scene is built
+        };
+        const row rows[] = {
+            {"evil.inc", "e5s2.scene:7: use evil.inc: it resolves to " + real + ", outside the scenes folder"},
+            {"linked/up/passwd.inc",
+             "e5s2.scene:7: use linked/up/passwd.inc: it resolves to " + real + ".inc, outside the scenes folder"},
+            {"near.inc", ""},
+        };
+        for (const row& r : rows) {
+            SCOPED_TRACE(r.use);
+            ASSERT_TRUE(Write_Text_File(folder + "/e5s2.scene", page + "use " + r.use + "\n"));
+            const bool built = compiler::Build_Scenes(folder, out, nullptr, error);
+            EXPECT_EQ(built, r.says.empty()) << error;
+            if (!built) {
+                EXPECT_EQ(error, r.says);
+            }
+        }
+        fs::remove(folder + "/e5s2.scene");
+        fs::create_symlink(outside, folder + "/e5s3.scene");
+        EXPECT_FALSE(compiler::Build_Scenes(folder, out, nullptr, error));
+        EXPECT_EQ(error, "e5s3.scene: it resolves to " + real + ", outside the scenes folder");
+        fs::remove(folder + "/e5s3.scene");
+        fs::remove(folder + "/evil.inc");
+        fs::remove_all(folder + "/linked");
+        fs::remove(folder + "/near.inc");
+    }
 
     // A picture named outside the output folder is refused before anything is painted.
     ASSERT_TRUE(Write_Text_File(folder + "/e5s2.scene", "kind front\nart ../../escaped painter=seal\n"));

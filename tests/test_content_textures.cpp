@@ -398,6 +398,48 @@ TEST_F(TextureList, ListRefusals) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// A picture's name is relative to the content folder and stays in it: a list naming one by an
+// absolute path or through ".." is refused whole, with the slot and the name on standard
+// error, before any picture is opened. Names that only look alike load.
+TEST_F(TextureList, NamesLeadingOutsideTheContentAreRefused) {
+    Image("Data/a", writers::Rgba{1, 2, 3, 4});
+    Image("Data/a..b", writers::Rgba{1, 2, 3, 4});
+    Image("Data/..c", writers::Rgba{1, 2, 3, 4});
+    struct row {
+        const char* name;
+        const char* says; // empty: the list loads
+    };
+    const row rows[] = {
+        {"../outside_tex/cursor", "the picture of slot 1, \"../outside_tex/cursor\", leads outside the content folder"},
+        {"Data/../../outside", "leads outside the content folder"},
+        {"Data/..", "leads outside the content folder"},
+        {"..", "leads outside the content folder"},
+        {"/tmp/cursor", "the picture of slot 1, \"/tmp/cursor\", is an absolute path"},
+        {"/Data/a", "is an absolute path"},
+        {"Data/a..b", ""},
+        {"Data/..c", ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(writers::Write_Texture_List("s.txd", {{0, "Data/a"}, {0, r.name}}));
+        platform::ClearRecordedMessageBoxes();
+        testing::internal::CaptureStderr();
+        const bool loaded = LoadGLTextures(S("s"), true);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*r.says) {
+            EXPECT_FALSE(loaded);
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].text, "Couldn't load sceneX.txd");
+            EXPECT_NE(err.find("s.txd: the picture of slot 1"), std::string::npos) << err;
+            EXPECT_NE(err.find(r.says), std::string::npos) << err;
+            EXPECT_EQ(numsubmtls, 0);
+        } else {
+            EXPECT_TRUE(loaded) << err;
+            EXPECT_TRUE(Boxes().empty()) << err;
+        }
+    }
+}
+
 // Fifty animated slots fill the sheets; the fifty-first is refused and overwrites none.
 TEST_F(TextureList, FiftyFirstAnimatedSlotRefused) {
     for (int i = 0; i < 51; ++i) {

@@ -575,11 +575,12 @@ TEST_F(FrontButtons, ADamagedSlotSurvivesANewGameStartedInItsPlace) {
     Click_At(1.5f, 1.5f);
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(scene, 102); // the new game is under way, its first save made
-    EXPECT_EQ(Read_Text_File("data/save/savefile4.sav.damaged"), damaged);
-    EXPECT_NE(err.find("kept as data/save/savefile4.sav.damaged"), std::string::npos) << err;
+    EXPECT_EQ(Read_Text_File("data/save/savefile4.sav.damaged.1"), damaged);
+    EXPECT_NE(err.find("kept as data/save/savefile4.sav.damaged.1"), std::string::npos) << err;
     player_rank = 9;
     ASSERT_TRUE(LoadLevel(Save_Slot_Path(4), true));
     EXPECT_EQ(player_rank, 1); // the slot holds the new game
+    EXPECT_STREQ(player_name, "Newman"); // under the name typed
 }
 
 TEST_F(FrontButtons, SlotNumberOutsideTheSlotsOpensNothing) {
@@ -817,6 +818,8 @@ TEST_F(FrontButtons, AWindowThatCannotBeReopenedEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
+            // A display that offers neither the size nor its desktop's own mode.
+            platform::SetDesktopResolution(1920, 1200);
             platform::SetOfferedDisplayModes({{1024, 768}});
             platform::SetRecordMessageBoxes(true, platform::IDNO);
             fullscreen = true;
@@ -828,7 +831,7 @@ TEST_F(FrontButtons, AWindowThatCannotBeReopenedEndsTheProgram) {
             Click_At(1.5f, 1.5f);
             std::exit(3);  // not reached
         },
-        ::testing::ExitedWithCode(1), "");  // a failure, for whoever started the game
+        ::testing::ExitedWithCode(1), ""); // a failure, for whoever started the game
     EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene0.tmp"));
     EXPECT_FALSE(std::filesystem::exists("data/save/varnoth.cfg"));
 }

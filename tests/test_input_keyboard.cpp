@@ -462,7 +462,9 @@ TEST_F(KeyboardInFolder, F1ReopensTheWindowInTheOtherMode) {
     KillGLWindow();
 }
 
+// A display that offers neither the size nor its desktop's own mode has no full screen.
 TEST_F(KeyboardInFolder, F1ThatCannotReopenTheWindowStopsTheCall) {
+    platform::SetDesktopResolution(1920, 1200);
     platform::SetOfferedDisplayModes({{1024, 768}});
     platform::SetRecordMessageBoxes(true, platform::IDNO);
     fullscreen = false;

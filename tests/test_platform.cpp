@@ -440,6 +440,149 @@ TEST(PlatformMessages, MouseAndWindowEventsBecomeWindowMessages) {
     Shutdown();
 }
 
+// A display that does not offer the game's size: full screen keeps the desktop's own mode,
+// the view is scaled to fit it whole, centred between black bars, and the pointer comes back in
+// the view's own pixels, so that a click lands on what is drawn under it.
+TEST(PlatformWindow, FullScreenWithoutTheGamesModeScalesTheView) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    struct Case {
+        int desktop_w, desktop_h, view_w, view_h;
+        int x, y, w, h; // where the view lies on the desktop, rows counted from the top
+    };
+    const Case cases[] = {
+        {1920, 1080, 1280, 800, 96, 0, 1728, 1080}, // a wide screen: bars left and right
+        {1920, 1080, 1024, 768, 240, 0, 1440, 1080},
+        {1920, 1080, 1280, 768, 60, 0, 1800, 1080},
+        {3840, 2160, 1024, 768, 480, 0, 2880, 2160},
+        {1280, 1024, 1280, 800, 0, 112, 1280, 800}, // a tall one: bars above and below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.view_w) + "x" + std::to_string(c.view_h) + " on " + std::to_string(c.desktop_w) +
+                     "x" + std::to_string(c.desktop_h));
+        SetDesktopResolution(c.desktop_w, c.desktop_h);
+        SetOfferedDisplayModes({{c.desktop_w, c.desktop_h}});
+        EXPECT_FALSE(ChangeDisplayMode(c.view_w, c.view_h, 32));
+        ASSERT_TRUE(UseDesktopMode(c.view_w, c.view_h));
+        ASSERT_TRUE(CreateGameWindow("Varnoth", 0, 0, c.view_w, c.view_h, true));
+        ASSERT_TRUE(CreateGLContext(32));
+        int w = 0, h = 0;
+        ASSERT_TRUE(ViewScaled(w, h));
+        EXPECT_EQ(w, c.view_w);
+        EXPECT_EQ(h, c.view_h);
+
+        // The viewport is the view's area (OpenGL counts rows from the bottom); a clear fills
+        // it and leaves the bars black.
+        SetViewport(c.view_w, c.view_h);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[0], c.x);
+        EXPECT_EQ(viewport[1], c.desktop_h - c.y - c.h);
+        EXPECT_EQ(viewport[2], c.w);
+        EXPECT_EQ(viewport[3], c.h);
+        glClearColor(1.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const int bottom = c.desktop_h - c.y - c.h;
+        EXPECT_EQ(Read_Test_Pixels(c.x, bottom, 1, 1)[0], 255);
+        EXPECT_EQ(Read_Test_Pixels(c.x + c.w - 1, bottom + c.h - 1, 1, 1)[0], 255);
+        if (c.x > 0) EXPECT_EQ(Read_Test_Pixels(c.x - 1, bottom, 1, 1)[0], 0);
+        if (c.y > 0) EXPECT_EQ(Read_Test_Pixels(c.x, bottom - 1, 1, 1)[0], 0);
+
+        // The pointer in the view's pixels: its corners, its middle, and over a bar at the
+        // view's nearest edge; a button press in the same pixels. The window's size is the
+        // view's too.
+        Drain();
+        const Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        struct Point {
+            int x, y, view_x, view_y;
+        };
+        const Point points[] = {
+            {c.x, c.y, 0, 0},
+            {c.x + c.w - 1, c.y + c.h - 1, c.view_w - 1, c.view_h - 1},
+            {c.x + c.w / 2, c.y + c.h / 2, c.view_w / 2, c.view_h / 2},
+            {0, 0, 0, 0},
+            {c.desktop_w - 1, c.y + c.h / 2, c.view_w - 1, c.view_h / 2},
+            {c.x + c.w / 2, c.desktop_h - 1, c.view_w / 2, c.view_h - 1},
+        };
+        for (const Point& p : points) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = id;
+            e.motion.x = p.x;
+            e.motion.y = p.y;
+            SDL_PushEvent(&e);
+            e = SDL_Event{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.windowID = id;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = p.x;
+            e.button.y = p.y;
+            SDL_PushEvent(&e);
+            const std::vector<MSG> got = Drain();
+            ASSERT_EQ(got.size(), 2u);
+            for (const MSG& m : got) {
+                EXPECT_EQ(LoWord(m.lParam), (unsigned)p.view_x) << "at " << p.x << ", " << p.y;
+                EXPECT_EQ(HiWord(m.lParam), (unsigned)p.view_y) << "at " << p.x << ", " << p.y;
+            }
+        }
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = id;
+        e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        e.window.data1 = c.desktop_w;
+        e.window.data2 = c.desktop_h;
+        SDL_PushEvent(&e);
+        std::vector<MSG> got = Drain();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].message, WM_SIZE);
+        EXPECT_EQ(LoWord(got[0].lParam), (unsigned)c.view_w);
+        EXPECT_EQ(HiWord(got[0].lParam), (unsigned)c.view_h);
+        // The bars are black in every frame shown, whatever was drawn there.
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SwapBuffers();
+        glReadBuffer(GL_FRONT);
+        std::vector<uint8_t> px(4);
+        glReadPixels(c.x, bottom, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        EXPECT_EQ(px[0], 255);
+        if (c.x > 0) {
+            glReadPixels(c.x - 1, bottom, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            EXPECT_EQ(px[0], 0);
+        }
+        if (c.y > 0) {
+            glReadPixels(c.x, bottom - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            EXPECT_EQ(px[0], 0);
+        }
+        RestoreDisplayMode();
+        DestroyGameWindow();
+    }
+
+    // Windowed, or in a mode the display offers, the view fills the window as it always did.
+    SetOfferedDisplayModes({{1280, 800}});
+    ASSERT_TRUE(ChangeDisplayMode(1280, 800, 32));
+    ASSERT_TRUE(CreateGameWindow("Varnoth", 0, 0, 1280, 800, true));
+    ASSERT_TRUE(CreateGLContext(32));
+    int w = -1, h = -1;
+    EXPECT_FALSE(ViewScaled(w, h));
+    EXPECT_EQ(w, -1);
+    SetViewport(1280, 800);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 0);
+    EXPECT_EQ(viewport[1], 0);
+    EXPECT_EQ(viewport[2], 1280);
+    EXPECT_EQ(viewport[3], 800);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    int x = 700, y = 300;
+    ToViewPixels(x, y);
+    EXPECT_EQ(x, 700);
+    EXPECT_EQ(y, 300);
+    // A display that offers neither the size nor its desktop's own mode has no full screen.
+    SetDesktopResolution(1920, 1200);
+    EXPECT_FALSE(ChangeDisplayMode(1024, 768, 32));
+    EXPECT_FALSE(UseDesktopMode(1024, 768));
+    Shutdown();
+}
+
 // ---- Message boxes ---------------------------------------------------------------------
 
 TEST(PlatformMessageBox, RecordedBoxesAnswerWithoutShowing) {

@@ -2,6 +2,7 @@
 // the full load, and the writer that replaces a slot only once the new file is complete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -483,6 +484,10 @@ TEST_F(SaveSlots, DamagedFilesAreRefusedAndChangeNothing) {
         {"a name longer than its field", with(159, "Bartholomew1"), "longer than 11"},
         {"a name with a blank", with(159, "Bart holomew"), "line 159"},
         {"a name with a control byte", with(159, std::string("Ba\x01rt")), "line 159"},
+        // A byte the name field never types: one of the font's icons, a layout code.
+        {"a name with an icon glyph", with(159, std::string("Tester\x85")), "the byte 0x85"},
+        {"a name with a line break code", with(159, "Jo^e"), "the byte 0x5E"},
+        {"a name with a dash", with(159, "Jean-Luc"), "the byte 0x2D"},
         {"garbage", std::string(3000, '\xff'), "line 1"},
     };
     for (const row& r : rows) {
@@ -541,11 +546,11 @@ TEST_F(SaveSlots, ValuesOutsideTheirFieldAreRefused) {
         {141, "1000000"},
         {132, "1000000000"},
         {132, "-1"},
-        {133, "0"},
+        {133, "-1"},
         {133, "2501"},
         {134, "1000000"},
         {135, "-1"},
-        {136, "0"},
+        {136, "-1"},
         {143, "1000000"},
         {144, "-5"},
         {145, "1000000"},
@@ -593,8 +598,9 @@ TEST_F(SaveSlots, ValuesOutsideTheirFieldAreRefused) {
                          {138, "999999"},
                          {140, "-999999999"},
                          {132, "999999999"},
-                         {133, "1"},
+                         {133, "0"},
                          {133, "2500"},
+                         {136, "0"},
                          {156, "29"},
                          {754, "999999999"},
                          {871, "10"},
@@ -704,7 +710,7 @@ TEST_F(SaveSlots, TheTopOfEveryRangeLoadsAndPlaysWithoutOverflow) {
 TEST_F(SaveSlots, ADamagedSlotIsKeptBesideItBeforeASaveReplacesIt) {
     Fill_State();
     ASSERT_TRUE(SaveLevel(Save_Slot_Path(3)));
-    const std::string path = "data/save/savefile3.sav", kept = path + ".damaged";
+    const std::string path = "data/save/savefile3.sav", kept = path + ".damaged.1";
     auto L = Split(Read_Text_File(path));
     L[140 - 1] = "10"; // one digit changed by hand: check 2 no longer matches
     const std::string damaged = Join(L);
@@ -729,25 +735,63 @@ TEST_F(SaveSlots, ADamagedSlotIsKeptBesideItBeforeASaveReplacesIt) {
     ASSERT_TRUE(SaveLevel(Save_Slot_Path(5)));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(Read_Text_File(kept), damaged);
-    EXPECT_FALSE(std::filesystem::exists("data/save/savefile5.sav.damaged"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged.2"));
+    EXPECT_FALSE(std::filesystem::exists("data/save/savefile5.sav.damaged.1"));
+}
 
-    // A slot damaged again: the newest refused file is the one kept.
-    ASSERT_TRUE(Write_Text_File(path, "3\n"));
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(SaveLevel(Save_Slot_Path(3)));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("ends at line 1"), std::string::npos);
-    EXPECT_EQ(Read_Text_File(kept), "3\n");
-
-    // When the refused file cannot be kept, it is not replaced either.
-    ASSERT_TRUE(Write_Text_File(path, damaged));
-    std::filesystem::remove(kept);
-    std::filesystem::create_directories(kept + "/full"); // a folder in the way of the rename
-    const size_t boxes = Boxes();
-    EXPECT_FALSE(SaveLevel(Save_Slot_Path(3)));
-    ASSERT_EQ(Boxes(), boxes + 1);
-    EXPECT_NE(Last_Box().find("could not be kept as " + kept), std::string::npos) << Last_Box();
-    EXPECT_EQ(Read_Text_File(path), damaged);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+TEST_F(SaveSlots, EveryDamagedCopyIsKeptUnderItsOwnNameAndNothingBesideStopsASave) {
+    // What stands beside slot 3 before a save replaces a damaged file there, the name the
+    // damaged file is then kept under, and the kept copies that are gone after it (the
+    // oldest, beyond four). Folders and links under a kept copy's name are passed over and
+    // left alone; the save goes ahead whatever stands there.
+    namespace fs = std::filesystem;
+    const std::string path = "data/save/savefile3.sav";
+    struct row {
+        const char* label;
+        std::vector<std::string> files, folders, links; // names after "savefile3.sav.damaged"
+        const char* kept_as;
+        std::vector<std::string> gone;
+    };
+    const row rows[] = {
+        {"nothing kept yet", {}, {}, {}, ".1", {}},
+        {"one kept", {".1"}, {}, {}, ".2", {}},
+        {"a folder named as the first copy", {}, {".1"}, {}, ".2", {}},
+        {"a folder of an older build's name", {}, {""}, {}, ".1", {}},
+        {"an older build's copy is the oldest", {""}, {}, {}, ".1", {}},
+        {"a link where a copy would go", {}, {}, {".1"}, ".2", {}},
+        {"numbers with a gap go on after the highest", {".1", ".7"}, {}, {}, ".8", {}},
+        {"four kept: the oldest goes", {".1", ".2", ".3", ".4"}, {}, {}, ".5", {".1"}},
+        {"four kept and an older build's", {"", ".2", ".3", ".4", ".5"}, {}, {}, ".6", {"", ".2"}},
+        {"folders are never removed", {".2", ".3", ".4", ".5"}, {".1"}, {}, ".6", {".2"}},
+        {"names that are no kept copy", {".x", ".1.bak", ".0"}, {}, {}, ".1", {}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        fs::remove_all("data");
+        fs::create_directories("data/save");
+        ASSERT_TRUE(Write_Text_File("outside", "not a save\n"));
+        for (const std::string& f : r.files) ASSERT_TRUE(Write_Text_File(path + ".damaged" + f, "old" + f + "\n"));
+        for (const std::string& d : r.folders) fs::create_directories(path + ".damaged" + d + "/inside");
+        for (const std::string& l : r.links) fs::create_symlink(fs::absolute("outside"), path + ".damaged" + l);
+        ASSERT_TRUE(Write_Text_File(path, "3\n")); // damaged: it ends at line 1
+        Fill_State();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(SaveLevel(Save_Slot_Path(3))) << Last_Box();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Read_Text_File(path + ".damaged" + r.kept_as), "3\n");
+        EXPECT_NE(err.find("kept as " + path + ".damaged" + r.kept_as + ","), std::string::npos) << err;
+        EXPECT_TRUE(LoadLevel(Save_Slot_Path(3), true)) << Last_Box();
+        for (const std::string& g : r.gone) EXPECT_FALSE(fs::exists(path + ".damaged" + g)) << g;
+        for (const std::string& f : r.files) {
+            if (std::find(r.gone.begin(), r.gone.end(), f) == r.gone.end()) {
+                EXPECT_EQ(Read_Text_File(path + ".damaged" + f), "old" + f + "\n") << f;
+            }
+        }
+        for (const std::string& d : r.folders) EXPECT_TRUE(fs::is_directory(path + ".damaged" + d + "/inside"));
+        for (const std::string& l : r.links) EXPECT_TRUE(fs::is_symlink(path + ".damaged" + l));
+        EXPECT_EQ(Read_Text_File("outside"), "not a save\n");
+    }
+    EXPECT_EQ(Boxes(), 0u) << Last_Box();
 }
 
 TEST_F(SaveSlots, LeftoversOfAStoppedGameGoAtTheNextStart) {
@@ -797,12 +841,212 @@ TEST_F(SaveSlots, AFailedWriteKeepsTheOldSave) {
     EXPECT_FALSE(SaveLevel(Name("dir")));
     EXPECT_FALSE(std::filesystem::exists("dir.sav.tmp"));
     EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
+}
 
-    // A state the reader would refuse is not written over a good save.
-    current_main = 30;
-    EXPECT_FALSE(SaveLevel(Name("slot")));
-    EXPECT_EQ(Read_Text_File("slot.sav"), old);
-    EXPECT_NE(Last_Box().find("current main mission"), std::string::npos) << Last_Box();
+// Every value the file carries at 0, in act 1 (the act a new game starts in).
+static void Zero_State() {
+    std::memset(player_inv, 0, sizeof player_inv);
+    std::memset(player_inv_value, 0, sizeof player_inv_value);
+    std::memset(player_inv_value1, 0, sizeof player_inv_value1);
+    std::memset(player_inv_value2, 0, sizeof player_inv_value2);
+    player_experience = player_exp_level = player_max_health = level_up_points = player_rank = 0;
+    stat_rifle_skill = stat_pistol_skill = stat_firepower = stat_accuracy = 0;
+    stat_vitality = stat_agility = stat_defense_base = stat_max_life = 0;
+    current_weapon = current_helmet = current_boot = current_medal = current_gold = 0;
+    current_buddy[0] = 0;
+    mission_objective = hours = minutes = current_main = 0;
+    std::memset(player_name, 0, sizeof player_name);
+    has_been_paid = false;
+    std::memset(main_mission, 0, sizeof main_mission);
+    current_grenade = 0;
+    std::memset(global_objective, 0, sizeof global_objective);
+    has_water = has_grenade = has_pistol = false;
+    std::memset(global_side_objective, 0, sizeof global_side_objective);
+    std::memset(shop_sold, 0, sizeof shop_sold);
+    std::memset(global_objects, 0, sizeof global_objects);
+    current_act = 1;
+    player_kill_count = 0;
+    std::memset(global_medals, 0, sizeof global_medals);
+    player_death_count = player_seconds = player_minutes = player_hours = player_crate_count = 0;
+    player_knife_count = player_walked = player_miles = current_healthkit = shop_id = current_char = 0;
+    player_soldier_kill_count = player_chief_kill_count = player_mortar_kill_count = player_dog_kill_count = 0;
+    player_scout_kill_count = player_ss_kill_count = player_zombie_kill_count = 0;
+    std::memset(tent_objects, 0, sizeof tent_objects);
+    std::memset(global_cards, 0, sizeof global_cards);
+    CONTROL_SCHEME = false;
+    st_heart = st_fire_rounds = st_gallery = st_regen = st_gas = st_gold = st_exp = st_kill = st_ice = 0;
+}
+
+TEST_F(SaveSlots, EveryStateTheGameHoldsIsSavedAndReadsBack) {
+    // States the game or its set-up produce: each is saved without a word, read back by the
+    // full load, and saved again as the same file (apart from the lines every load derives).
+    struct row {
+        const char* label;
+        void (*set)();
+    };
+    const row rows[] = {
+        {"a fresh start", [] {}},
+        {"a new game",
+         [] {
+             current_file = -1;
+             Init_Player();
+         }},
+        {"every value at 0 in act 1", Zero_State},
+        {"every value filled", Fill_State},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        r.set();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(SaveLevel(Name("slot"))) << Last_Box();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const auto L = Split(Read_Text_File("slot.sav"));
+        ASSERT_EQ(L.size(), 931u);
+        ASSERT_TRUE(LoadLevel(Name("slot"), false)) << Last_Box();
+        // Read back by a peek, which restores what the full load settles (the shop stock,
+        // accepted missions), the file saves again as it was, apart from where the game was,
+        // the lines every load derives (vitality, the medikit) and the buddy, never restored.
+        ASSERT_TRUE(LoadLevel(Name("slot"), true)) << Last_Box();
+        ASSERT_TRUE(SaveLevel(Name("again")));
+        auto A = Split(Read_Text_File("again.sav"));
+        auto B = L;
+        for (int line : {1, 2, 143, 147, 152, 155, 759, 769, 920}) A[line - 1] = B[line - 1] = "";
+        EXPECT_EQ(A, B);
+    }
+    EXPECT_EQ(Boxes(), 0u) << Last_Box();
+}
+
+TEST_F(SaveSlots, AllZeroStateHasTheKnownCheckValues) {
+    // Every value 0 in act 1: each block's check is its formula's constant part.
+    Zero_State();
+    ASSERT_TRUE(SaveLevel(Name("slot"))) << Last_Box();
+    const auto L = Split(Read_Text_File("slot.sav"));
+    ASSERT_EQ(L.size(), 931u);
+    struct row {
+        int line;
+        const char* value;
+        const char* formula;
+    };
+    const row rows[] = {
+        {131, "256", "2 * 32 * 4"},      {137, "34", "2 * 17"},
+        {142, "-4", "2 * -2"},           {147, "2", "2 * 1"},
+        {155, "-38", "2 * -19"},         {161, "12", "2 * 6"},
+        {187, "-150", "2 * 25 * -3"},    {199, "120", "2 * 10 * 6"},
+        {213, "40", "2 * 10 * 2"},       {699, "-1400", "2 * 100 * -7"},
+        {750, "-384", "-2 * 48 * 4"},    {769, "-13", "-act - 12"},
+        {870, "1000", "2 * 100 * 5"},    {919, "480", "2 * 48 * 5"},
+        {920, "1727", "the master sum"}, {931, "-12", "-12"},
+    };
+    for (const row& r : rows) EXPECT_EQ(L[r.line - 1], r.value) << "line " << r.line << ": " << r.formula;
+    EXPECT_EQ(L[159 - 1], "");
+    ASSERT_TRUE(LoadLevel(Name("slot"), false)) << Last_Box();
+    EXPECT_EQ(player_exp_level, 0);
+    EXPECT_EQ(player_rank, 0);
+    EXPECT_EQ(scene, 57); // act 1 before the first night
+}
+
+TEST_F(SaveSlots, AStateBeyondTheFileIsSavedBoundedAndReadsBack) {
+    // No play reaches these values (a memory fault, a state set by hand); the save still
+    // goes ahead, the field at the nearer end of its range, standard error naming it, and the
+    // file reads back. Everything else is saved as it stands.
+    struct row {
+        const char* label;
+        void (*set)();
+        int line;
+        const char* saved;
+    };
+    const row rows[] = {
+        {"a main mission beyond the table", [] { current_main = 30; }, 158, "24"},
+        {"negative experience", [] { player_experience = -5; }, 132, "0"},
+        {"an hour beyond a night's sleep", [] { hours = 40; }, 156, "29"},
+        {"a perk beyond its top level", [] { st_heart = 7; }, 922, "3"},
+        {"a card count beyond perfect", [] { global_cards[3] = 11; }, 874, "10"},
+        {"an act beyond the story", [] { current_act = 5; }, 700, "4"},
+        {"an equipment slot beyond the inventory", [] { current_weapon = 16; }, 148, "15"},
+        {"an item no slot holds", [] { player_inv[2] = 12; }, 11, "0"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        Fill_State();
+        r.set();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(SaveLevel(Name("slot"))) << Last_Box();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("(line " + std::to_string(r.line) + ")"), std::string::npos) << err;
+        const auto L = Split(Read_Text_File("slot.sav"));
+        ASSERT_EQ(L.size(), 931u);
+        EXPECT_EQ(L[r.line - 1], r.saved);
+        EXPECT_EQ(L[159 - 1], "Bartholomew");
+        EXPECT_TRUE(LoadLevel(Name("slot"), true)) << Last_Box();
+    }
+    EXPECT_EQ(Boxes(), 0u) << Last_Box();
+}
+
+TEST_F(SaveSlots, NoSaveIsWrittenOrReadThroughALink) {
+    // Links laid in the save folder toward a file outside it: the file outside is neither
+    // written nor read, and the slot ends as a regular file of the folder.
+    namespace fs = std::filesystem;
+    const std::string path = "data/save/savefile3.sav";
+    struct row {
+        const char* label;
+        const char* link; // the name in the save folder that points outside
+    };
+    for (const row& r : {row{"the temporary file", ".tmp"}, row{"the slot itself", ""}}) {
+        SCOPED_TRACE(r.label);
+        fs::remove_all("data");
+        fs::create_directories("data/save");
+        Fill_State();
+        ASSERT_TRUE(SaveLevel(Name("outside"))); // a sound save outside the folder
+        const std::string outside = Read_Text_File("outside.sav");
+        fs::create_symlink(fs::absolute("outside.sav"), path + r.link);
+        if (*r.link == 0) {
+            // The slot is refused as a link, not read through it (a peek shows it empty).
+            EXPECT_FALSE(LoadLevel(Save_Slot_Path(3), true));
+            EXPECT_NE(Last_Box().find("symbolic link"), std::string::npos) << Last_Box();
+            EXPECT_FALSE(LoadLevel(Save_Slot_Path(3), false));
+        }
+        player_experience = 77;
+        EXPECT_TRUE(SaveLevel(Save_Slot_Path(3))) << Last_Box();
+        EXPECT_EQ(Read_Text_File("outside.sav"), outside);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+        ASSERT_TRUE(LoadLevel(Save_Slot_Path(3), true)) << Last_Box();
+        EXPECT_EQ(player_experience, 77);
+    }
+}
+
+TEST_F(SaveSlots, AFailedSaveSaysWhy) {
+    // What stands in the way of a save, and the system's reason its message gives beside the
+    // path. The old save, where there is one, is left as it was.
+    namespace fs = std::filesystem;
+    struct row {
+        const char* label;
+        void (*lay)();
+        const char* slot;
+        const char* reason;
+    };
+    const row rows[] = {
+        {"a file where the save folder should be", [] { Write_Text_File("data", "x\n"); }, "data/save/savefile3",
+         "Not a directory"},
+        {"a folder with files in place of the temporary file",
+         [] { fs::create_directories("data/save/savefile3.sav.tmp/inside"); }, "data/save/savefile3",
+         "data/save/savefile3.sav.tmp is in the way (File exists)"},
+        {"a folder in place of the slot", [] { fs::create_directories("data/save/savefile3.sav/inside"); },
+         "data/save/savefile3", "Is a directory"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        fs::remove_all("data");
+        r.lay();
+        Fill_State();
+        const size_t boxes = Boxes();
+        EXPECT_FALSE(SaveLevel(Name(r.slot)));
+        ASSERT_EQ(Boxes(), boxes + 1);
+        EXPECT_NE(Last_Box().find(std::string("The game could not be saved to ") + r.slot + ".sav: " + r.reason),
+                  std::string::npos)
+            << Last_Box();
+        EXPECT_FALSE(fs::is_regular_file(std::string(r.slot) + ".sav.tmp"));
+    }
 }
 
 TEST_F(SaveSlots, NameIsWrittenAsOneToken) {

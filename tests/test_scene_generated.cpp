@@ -76,7 +76,7 @@ TEST_F(Generated, EveryGeneratedSceneLoadsWithoutWarning) {
 TEST_F(Generated, TheGeneratorsCollisionGridIsTheLoaders) {
     ASSERT_TRUE(gl_);
     const std::string folder = compiler::Scenes_Folder();
-    const compiler::Include_Reader include = [&](const std::string& name) -> std::optional<std::string> {
+    const compiler::Include_Reader include = [&](const std::string& name, std::string&) -> std::optional<std::string> {
         std::ifstream in(folder + "/" + name);
         if (!in) return std::nullopt;
         std::stringstream text;
@@ -89,7 +89,8 @@ TEST_F(Generated, TheGeneratorsCollisionGridIsTheLoaders) {
         compiler::SceneDesc d;
         writers::SceneFiles files;
         std::string error;
-        ASSERT_TRUE(compiler::Parse_Scene(*include(name), name, include, d, error)) << error;
+        std::string why;
+        ASSERT_TRUE(compiler::Parse_Scene(*include(name, why), name, include, d, error)) << error;
         ASSERT_TRUE(compiler::Compile_Scene(d, files, error)) << error;
         if (!files.has_map || files.header.game_mode != MODE_WALK) continue;
         SCOPED_TRACE(name);

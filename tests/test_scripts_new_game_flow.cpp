@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "common/codes.h"
 #include "common/input.h"
 #include "common/scene_state.h"
+#include "common/story_state.h"
 #include "content/config.h"
+#include "content/save_slots.h"
 #include "content/scene_loader.h"
+#include "hud/derived_state.h"
 #include "hud/hud.h"
+#include "hud/player_stats.h"
 #include "main/frame_loop.h"
 #include "main/keyboard.h"
 #include "main/messages.h"
 #include "main/window.h"
+#include "support/work_dir.h"
 
 namespace {
 
@@ -181,5 +187,123 @@ TEST_F(New_Game_Flow, LoadGameWithoutAQuickSaveShowsTheServiceRecords) {
     ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached: " << episode << "/" << scene;
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
+
+// A new game's record holds the name typed on the name page and nothing of the records the
+// service records page showed before it: three records of other players (one with a name of
+// eleven letters, the third character, grenades learnt and a later act), a record opened that
+// is empty or that the page refused as damaged. The record is written as the opening starts,
+// and a close request during the opening leaves it as it was written.
+struct Others_Case {
+    const char* label;
+    int slot;     // the record opened
+    bool damaged; // it holds a file the reader refuses
+};
+
+class New_Game_Records : public New_Game_Flow, public ::testing::WithParamInterface<Others_Case> {
+protected:
+    // A record of another player, written as the game writes one.
+    static void Write_Record(int slot, const char* name, int character, int act, int rank) {
+        current_file = -1;
+        Init_Player();
+        std::snprintf(player_name, sizeof player_name, "%s", name);
+        current_char = character;
+        current_act = act;
+        player_rank = rank;
+        has_grenade = true;
+        CONTROL_SCHEME = true;
+        ASSERT_TRUE(SaveLevel(Save_Slot_Path(slot))) << Box_Texts();
+    }
+    static std::vector<std::string> Lines(const std::string& path) {
+        std::vector<std::string> lines;
+        const std::string text = Read_Text_File(path);
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t end = text.find('\n', pos);
+            lines.push_back(text.substr(pos, end - pos));
+            if (end == std::string::npos) break;
+            pos = end + 1;
+        }
+        return lines;
+    }
+    int Record_Sprite(int slot) const {
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == fe_type::FILE && sprite[i].sector_action == slot) return i;
+        return -1;
+    }
+};
+
+TEST_P(New_Game_Records, TheNameTypedIsTheNameSaved) {
+    const Others_Case& c = GetParam();
+    Write_Record(0, "Tester1", 1, 2, 4);
+    Write_Record(1, "Tester2", 0, 1, 2);
+    Write_Record(3, "Bartholomew", 2, 3, 9);
+    const std::string path = "data/save/savefile" + std::to_string(c.slot) + ".sav";
+    std::string damaged;
+    if (c.damaged) {
+        auto L = Lines("data/save/savefile3.sav");
+        ASSERT_EQ(L.size(), 931u);
+        L[140 - 1] = "10"; // a digit changed by hand: the check of its block no longer matches
+        for (const std::string& l : L) damaged += l + "\n";
+        ASSERT_TRUE(Write_Text_File(path, damaged));
+    }
+    // Nothing of those records stays in memory: what reaches the new game comes from the page.
+    std::memset(player_name, 0, sizeof player_name);
+    current_char = 0;
+    has_grenade = false;
+    CONTROL_SCHEME = false;
+
+    To_The_Menu();
+    if (HasFatalFailure()) return;
+    Click_Sprite(22); // Start
+    ASSERT_TRUE(Settle_On(0, 2, 5000)) << "service records not reached";
+    const int record = Record_Sprite(c.slot);
+    ASSERT_NE(record, -1);
+    EXPECT_STREQ(file_names[3], "Barthol"); // the others are shown with their names
+    EXPECT_FALSE(sprite[record].file_full);
+    platform::ClearRecordedMessageBoxes(); // the damaged record's refusal, when there is one
+    Click_Sprite(record);
+    Click_Sprite(record); // opened: empty, so the name page
+    ASSERT_TRUE(Settle_On(0, 5, 5000)) << "name page not reached";
+    ASSERT_EQ(current_file, c.slot);
+    platform::PostMessage(platform::MSG{platform::WM_KEYDOWN, (uint64_t)platform::VK_SHIFT, 0});
+    Run(40);
+    Type_Key('R');
+    platform::PostMessage(platform::MSG{platform::WM_KEYUP, (uint64_t)platform::VK_SHIFT, 0});
+    Run(40);
+    for (int vk : {'O', 'O', 'K', 'I', 'E'}) Type_Key(vk);
+    EXPECT_STREQ(lvl_text, "Rookie");
+    Click_Sprite(3); // Go!
+    ASSERT_TRUE(Settle_On(1, 102, 5000)) << "opening not started: " << episode << "/" << scene;
+    Run(1500);
+    platform::PostMessage(platform::MSG{platform::WM_CLOSE, 0, 0});
+    for (int ms = 0; ms < 3000 && !done; ms += TICK_MS) {
+        Advance_Ms(TICK_MS);
+        Loop_Pass();
+    }
+    EXPECT_TRUE(done) << "the close request did not end the game";
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+
+    const auto L = Lines(path);
+    ASSERT_EQ(L.size(), 931u);
+    EXPECT_EQ(L[159 - 1], "Rookie");
+    EXPECT_EQ(L[761 - 1], "0") << "the character";
+    EXPECT_EQ(L[201 - 1], "0") << "grenades learnt";
+    EXPECT_EQ(L[136 - 1], "1") << "the rank";
+    EXPECT_EQ(L[700 - 1], "1") << "the act";
+    EXPECT_EQ(L[921 - 1], "0") << "the control scheme chosen";
+    // The other records are as they were written, and a refused one is kept beside its slot.
+    EXPECT_EQ(Lines("data/save/savefile3.sav")[159 - 1], "Bartholomew");
+    if (c.damaged) {
+        EXPECT_EQ(Read_Text_File(path + ".damaged.1"), damaged);
+    }
+    ASSERT_TRUE(LoadLevel(Save_Slot_Path(c.slot), true)) << Box_Texts();
+    EXPECT_STREQ(player_name, "Rookie");
+}
+
+INSTANTIATE_TEST_SUITE_P(Others, New_Game_Records,
+                         ::testing::Values(Others_Case{"EmptyLastRecord", 5, false},
+                                           Others_Case{"EmptyRecordBetweenOthers", 2, false},
+                                           Others_Case{"DamagedRecord", 4, true}),
+                         [](const ::testing::TestParamInfo<Others_Case>& i) { return std::string(i.param.label); });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,12 +11,16 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
+#include <vector>
 
 #include "audio/audio.h"
 #include "common/fresh_state.h"
 #include "common/game_state.h"
+#include "common/input.h"
 #include "common/world_state.h"
 #include "content/config.h"
+#include "content/save_folder.h"
 #include "main/frame_loop.h"
 #include "main/sound_bank.h"
 #include "main/startup.h"
@@ -114,8 +119,11 @@ TEST_F(Startup, OtherSizeKeepsTheScreenModeButSetsTheRatio) {
 
 namespace {
 
+// A display that offers neither the size nor its desktop's own mode (a test's display: a real
+// one always offers its desktop's) has no full screen to give: the player is asked.
 TEST_F(Startup, RefusedFullScreenModeContinuesWindowedAtTheSavedPosition) {
     Allocate_Records();
+    platform::SetDesktopResolution(1920, 1200);
     platform::SetOfferedDisplayModes({{1024, 768}});
     saved_window_posX = 40;
     saved_window_posY = 30;
@@ -143,6 +151,54 @@ TEST_F(Startup, RefusedFullScreenModeContinuesWindowedAtTheSavedPosition) {
     Free_Records();
 }
 
+// On a display without the chosen size (a 1920 x 1080 one offers only its own), full screen
+// shows the game's view scaled over the desktop between black bars, without asking; the
+// pointer over the view is where the game puts its cursor: three quarters across the view on
+// the screen is half way from the view's middle to its right edge.
+TEST_F(Startup, FullScreenOnADisplayWithoutTheSizeScalesTheView) {
+    Allocate_Records();
+    platform::SetDesktopResolution(1920, 1080);
+    platform::SetOfferedDisplayModes({{1920, 1080}});
+    sc_width = new_sc_width = 1280;
+    sc_height = new_sc_height = 800;
+    Set_Screen_Ratio();
+    ASSERT_TRUE(CreateGLWindow("Varnoth", 1280, 800, 32, true));
+    EXPECT_TRUE(fullscreen);
+    EXPECT_TRUE(platform::RecordedMessageBoxes().empty());
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    e.motion.x = 96 + 1728 * 3 / 4;
+    e.motion.y = 540;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    platform::MSG msg;
+    while (platform::PeekMessage(msg)) platform::DispatchMessage(msg);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 96);
+    EXPECT_EQ(viewport[1], 0);
+    EXPECT_EQ(viewport[2], 1728);
+    EXPECT_EQ(viewport[3], 1080);
+    EXPECT_NEAR(real_mouseX, 0.5f * zoom_factor, 1e-4);
+    EXPECT_NEAR(real_mouseY, 0.0f, 1e-4);
+    KillGLWindow();
+    Free_Records();
+}
+
+// The game started for a player reads its settings from his data folder and writes them back
+// there; nothing is written beside the content.
+TEST_F(Startup, TheSettingsLiveInTheSaveFolder) {
+    const std::string folder = (dir.path() / "home/varnoth").string();
+    ASSERT_TRUE(Use_Save_Folder(folder));
+    Write_Text_File(folder + "/varnoth.cfg", "1.7\n0.5\n1280\n800\n24\n0.625\n10\n0\n20\n30\n1\n");
+    platform::PostMessage(platform::MSG{platform::WM_CLOSE, 0, 0});
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(screen_mode, 2);
+    EXPECT_EQ(Read_Text_File(folder + "/varnoth.cfg"),
+              "1.000000\n0.500000\n1280\n800\n24\n0.625000\n10\n0\n20\n30\n1\n");
+    EXPECT_FALSE(fs::exists("data/save/varnoth.cfg"));
+}
+
 TEST_F(Startup, NoDisplayShowsBothBoxesAndLeavesTheConfigurationAlone) {
     Write_Cfg("0.5\n0.5\n1024\n768\n32\n0.75\n1\n0\n0\n0\n0\n");
     std::string before = Read_Cfg();
@@ -162,29 +218,52 @@ TEST_F(Startup, NoConfigurationFileKeepsTheGameFromStarting) {
     struct Case {
         const char* name;
         const char* file;  // nullptr: none
-        bool full_screen_offered;
+        std::vector<std::pair<int, int>> offered; // the display's sizes (none: any)
         const char* saved;
     };
     const Case cases[] = {
-        {"wider than the desktop", "0.5\n0.5\n100000\n768\n32\n0.75\n1\n0\n0\n0\n0\n", true,
+        {"wider than the desktop",
+         "0.5\n0.5\n100000\n768\n32\n0.75\n1\n0\n0\n0\n0\n",
+         {},
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n0\n0\n0\n0\n"},
-        {"width 0", "0.5\n0.5\n0\n768\n32\n0.6\n1\n0\n0\n0\n0\n", true,
+        {"width 0",
+         "0.5\n0.5\n0\n768\n32\n0.6\n1\n0\n0\n0\n0\n",
+         {},
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n0\n0\n0\n0\n"},
-        {"negative width", "0.5\n0.5\n-1024\n768\n32\n0.75\n1\n0\n0\n0\n0\n", true,
+        {"negative width",
+         "0.5\n0.5\n-1024\n768\n32\n0.75\n1\n0\n0\n0\n0\n",
+         {},
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n0\n0\n0\n0\n"},
         // A file that is not eleven sound lines gives a first run's settings.
-        {"cut off in the width line", "0.5\n0.5\n10", true,
+        {"cut off in the width line",
+         "0.5\n0.5\n10",
+         {},
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n10\n1\n0\n0\n1\n"},
-        {"below the smallest mode", "0.5\n0.5\n1024\n600\n32\n0.75\n1\n0\n0\n0\n0\n", true,
+        {"below the smallest mode",
+         "0.5\n0.5\n1024\n600\n32\n0.75\n1\n0\n0\n0\n0\n",
+         {},
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n1\n0\n0\n0\n0\n"},
-        {"volumes that are not numbers", "nan\nnan\n1280\n768\n32\n0.6\n1\n0\n0\n0\n0\n", true,
+        {"volumes that are not numbers",
+         "nan\nnan\n1280\n768\n32\n0.6\n1\n0\n0\n0\n0\n",
+         {},
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n10\n1\n0\n0\n1\n"},
         // A window placed off the 1920 x 1200 desktop starts at its corner, and is saved so.
-        {"a window off the desktop", "0.5\n0.5\n1024\n768\n32\n0.75\n1\n0\n5000\n5000\n0\n", true,
+        {"a window off the desktop",
+         "0.5\n0.5\n1024\n768\n32\n0.75\n1\n0\n5000\n5000\n0\n",
+         {},
          "0.500000\n0.500000\n1024\n768\n32\n0.750000\n1\n0\n0\n0\n0\n"},
-        {"a usable file stays as it is", "0.250000\n0.750000\n1024\n768\n32\n0.750000\n1\n0\n5\n6\n1\n", true,
+        {"a usable file stays as it is",
+         "0.250000\n0.750000\n1024\n768\n32\n0.750000\n1\n0\n5\n6\n1\n",
+         {},
          "0.250000\n0.750000\n1024\n768\n32\n0.750000\n1\n0\n5\n6\n1\n"},
-        {"no file, full screen refused, windowed chosen", nullptr, false,
+        // A display without the first run's size keeps its own mode and scales the view.
+        {"no file, full screen over the desktop",
+         nullptr,
+         {{1920, 1200}},
+         "0.500000\n0.500000\n1280\n800\n32\n0.625000\n10\n1\n0\n0\n1\n"},
+        {"no file, full screen refused, windowed chosen",
+         nullptr,
+         {{1024, 768}},
          "0.500000\n0.500000\n1280\n800\n32\n0.625000\n10\n0\n0\n0\n1\n"},
     };
     for (const Case& c : cases) {
@@ -192,7 +271,7 @@ TEST_F(Startup, NoConfigurationFileKeepsTheGameFromStarting) {
         Reset_Game_State();
         platform::SetRecordMessageBoxes(true, platform::IDYES);
         platform::SetDesktopResolution(1920, 1200);
-        if (!c.full_screen_offered) platform::SetOfferedDisplayModes({{1024, 768}});
+        platform::SetOfferedDisplayModes(c.offered);
         fs::remove("data/save/varnoth.cfg");
         if (c.file) Write_Cfg(c.file);
         platform::PostMessage(platform::MSG{platform::WM_CLOSE, 0, 0});
@@ -204,9 +283,11 @@ TEST_F(Startup, NoConfigurationFileKeepsTheGameFromStarting) {
 
 // Without a display SDL falls back to its offscreen driver, where the game would run unseen
 // until killed; unless SDL_VIDEODRIVER asks for that driver, the game says so and fails.
+// (The program keeps its records in the player's data folder: here one in the test's folder.)
 TEST_F(Startup, WithoutADisplayTheGameSaysSoAndExitsWithAFailure) {
-    const std::string cmd = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY timeout 120 " +
-                            std::string(VARNOTH_BINARY_DIR) + "/varnoth 2>stderr.txt";
+    const std::string cmd = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" +
+                            (dir.path() / "home").string() + " timeout 120 " + std::string(VARNOTH_BINARY_DIR) +
+                            "/varnoth 2>stderr.txt";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
@@ -215,6 +296,8 @@ TEST_F(Startup, WithoutADisplayTheGameSaysSoAndExitsWithAFailure) {
     EXPECT_NE(err.find("ERROR: Window Creation Error."), std::string::npos) << err;
     EXPECT_NE(err.find("Error: Couldn't create gl_window"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists("data/save/varnoth.cfg"));
+    EXPECT_FALSE(fs::exists("home/varnoth/varnoth.cfg"));
+    EXPECT_TRUE(fs::is_directory("home/varnoth"));
 }
 
 TEST_F(Startup, NoAudioDeviceWarnsOnceAndTheGameGoesOnSilently) {

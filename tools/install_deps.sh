@@ -8,15 +8,18 @@ packages=(
   libsdl2-dev libsfml-dev libopenal-dev libgl1-mesa-dri libegl-mesa0 libgl-dev
   libfreetype-dev fonts-dejavu-core libvorbis-dev
   libcairo2-dev libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils
+  clang libclang-rt-dev
   xvfb xauth
 )
 
+# One query for them all (a start of the game runs this, so it is kept quick).
+# (dpkg-query fails when one of them is unknown to it, and still reports the others).
+installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
+  awk '/ install ok installed$/ { printf "%s ", $1 }')"
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

@@ -14,8 +14,7 @@ std::string Use_Generated_Content() {
     const std::string content = Generated_Content_Dir();
     if (!fs::is_directory(content + "/Data") || !fs::exists(content + "/scene/episode10/scene0.dat"))
         return "no generated content in " + content +
-               " (CTest's content fixture writes it; by hand: tools/generate_content.sh <build>/tools/varnoth_content " +
-               content + ")";
+               " (the build writes it, and CTest's content fixture: ninja -C <build> content)";
     std::error_code ec;
     fs::create_directories("data", ec);
     fs::create_symlink(content + "/Data", "Data", ec);

@@ -1,6 +1,6 @@
-// The game's generated content, written once per test run into the build folder (CTest's
-// content fixture or the test command run tools/generate_content.sh) and shared by every test
-// that plays or loads real scenes.
+// The game's generated content, an output of the build in the build folder (the target
+// `content`, which CTest's content fixture brings up to date) and shared by every test that
+// plays or loads real scenes.
 #pragma once
 
 #include <string>

@@ -3,19 +3,22 @@
 // `varnoth_content --sound-sheet <png> [<folder>]` draws a review sheet of the folder's sounds.
 // `varnoth_content --catalogue` prints the scenes not yet written, as the README lists them.
 // `varnoth_content --painters` prints the painters, as FORMAT.md lists them.
+// `varnoth_content --icons <folder>` writes the game's desktop icon in its sizes
+// (<folder>/hicolor/<S>x<S>/apps/varnoth.png).
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "content/writers/scene_kit.h"
-#include "content/writers/scene_writers.h"
-#include "content/generator/sounds.h"
 #include "content/compiler/catalogue.h"
 #include "content/compiler/scene_build.h"
+#include "content/generator/sounds.h"
+#include "content/painters/icon.h"
 #include "content/painters/pages.h"
 #include "content/painters/registry.h"
 #include "content/painters/walk_art.h"
+#include "content/writers/scene_kit.h"
+#include "content/writers/scene_writers.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--sound-sheet") {
@@ -24,6 +27,16 @@ int main(int argc, char** argv) {
             return 2;
         }
         return Write_Sounds_Sheet(argv[2], argc > 3 ? argv[3] : ".") ? 0 : 1;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--icons") == 0) {
+        if (argc < 3) {
+            std::fprintf(stderr, "usage: varnoth_content --icons <folder>\n");
+            return 2;
+        }
+        const bool ok = painters::Write_Icons(argv[2]);
+        painters::Release_Painters();
+        if (!ok) std::fprintf(stderr, "varnoth_content: could not write the icons under %s\n", argv[2]);
+        return ok ? 0 : 1;
     }
     if (argc > 1 && std::strcmp(argv[1], "--painters") == 0) {
         std::fputs(painters::Painter_List_Text().c_str(), stdout);

@@ -37,6 +37,24 @@ std::optional<std::string> Read_File(const std::string& path) {
     return s.str();
 }
 
+// The text of the file `name` of the scenes folder, read only when it lies inside the folder
+// once every link on its way is followed: a link out of the folder (to a system file) is
+// refused with `why`, never read. nullopt with `why` empty when it cannot be read.
+std::optional<std::string> Read_Inside(const std::string& folder, const std::string& name, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root = fs::canonical(folder, ec);
+    if (ec) return std::nullopt;
+    const fs::path real = fs::canonical(fs::path(folder) / name, ec);
+    if (ec) return std::nullopt;
+    const fs::path inside = real.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") {
+        why = "it resolves to " + Printable(real.string()) + ", outside the scenes folder";
+        return std::nullopt;
+    }
+    return Read_File(real.string());
+}
+
 bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -91,9 +109,9 @@ std::vector<std::string> Stray_Files(const std::string& folder) {
 
 bool Build_Scenes(const std::string& folder, const std::string& root, std::vector<std::pair<int, int>>* written,
                   std::string& error, std::vector<std::string>* warnings) {
-    const Include_Reader include = [&](const std::string& name) -> std::optional<std::string> {
+    const Include_Reader include = [&](const std::string& name, std::string& why) -> std::optional<std::string> {
         if (!Include_Name_Problem(name).empty()) return std::nullopt; // inside the folder only
-        return Read_File(folder + "/" + name);
+        return Read_Inside(folder, name, why);
     };
     if (warnings) *warnings = Stray_Files(folder);
     // Two files naming one scene (e1s1.scene and e01s1.scene) would write it twice.
@@ -110,9 +128,10 @@ bool Build_Scenes(const std::string& folder, const std::string& root, std::vecto
     }
     std::vector<SceneDesc> scenes;
     for (const std::string& name : names) {
-        std::optional<std::string> text = Read_File(folder + "/" + name);
+        std::string why;
+        std::optional<std::string> text = Read_Inside(folder, name, why);
         if (!text) {
-            error = name + ": cannot be read";
+            error = name + ": " + (why.empty() ? "cannot be read" : why);
             return false;
         }
         scenes.emplace_back();

@@ -88,8 +88,8 @@ struct SceneDesc {
 std::string Printable(const std::string& text);
 
 // Reads the text of an included file by its name relative to the scenes folder; nullopt
-// when it cannot be read.
-using Include_Reader = std::function<std::optional<std::string>(const std::string&)>;
+// when it cannot be read, with `why` saying why when there is more to say than that.
+using Include_Reader = std::function<std::optional<std::string>(const std::string& name, std::string& why)>;
 
 // Parses one description. `name` is the file name: e<E>s<S>.scene gives the episode and
 // scene. On an error returns false with "<name>:<line>: <what>" in error.

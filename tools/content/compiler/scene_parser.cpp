@@ -176,8 +176,9 @@ private:
             if (w.size() != 2) return Fail("'use' takes one file name");
             if (std::string why = Include_Name_Problem(w[1]); !why.empty()) return Fail("use " + w[1] + ": " + why);
             if (depth >= 4) return Fail("'use' nested too deep");
-            std::optional<std::string> text = include_ ? include_(w[1]) : std::nullopt;
-            if (!text) return Fail("cannot read '" + w[1] + "'");
+            std::string why;
+            std::optional<std::string> text = include_ ? include_(w[1], why) : std::nullopt;
+            if (!text) return Fail(why.empty() ? "cannot read '" + w[1] + "'" : "use " + w[1] + ": " + why);
             const std::string here = file_;
             const int at = line_;
             if (!Text(*text, w[1], depth + 1)) return false;
