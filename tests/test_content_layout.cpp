@@ -326,6 +326,87 @@ TEST(Layout_Check, AnArrivalShowsMoreThanGround) {
     EXPECT_TRUE(compiler::Shows_Place(tile::kFloorWood, 1, tile::kFloorWood)); // a room outdoors
 }
 
+// What a scene's story needs (an exit, drawn or not; a person or board a player walks up to;
+// what the description marks as the story's) must not lie under a HUD panel where a player
+// arrives, in any screen mode: told with the arrival, the first mode and how much of it the
+// panels cover. The panels are the game's own layout as the loader moves them: the tray
+// stands right of 0.22 and above 0.53 at 1024 x 768 (right of 0.42 and above 0.55 on the
+// wide screens), the main bar left of -0.2 and below -0.54 at 1024 x 768.
+TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 60;
+    s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
+    s.textures = {{0, "Data/sky"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    s.points = {arrival};
+    auto exit_at = [](float x, float y) {
+        ObjectRec o = Obj(0, x, y, 0.3f, 0.12f);
+        o.type = TRI;
+        o.alpha = 0.0f; // a trigger is not drawn
+        return o;
+    };
+    auto board_at = [](float x, float y) {
+        ObjectRec o = Obj(0, x, y, 0.3f, 0.24f);
+        o.type = OBJ;
+        o.sector_action = OBJ_MAP;
+        o.score = 1;
+        o.w = x + 0.125f; // picked by its feet
+        o.box_width = o.box_height = 0.05f;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec object;
+        bool story;        // marked story=1 in its description
+        const char* fault; // nullptr: none
+    };
+    const Case cases[] = {
+        {"exit under the tray", exit_at(0.5f, 0.55f), false,
+         "scene 3/202, object 0: the exit lies under a HUD panel seen from the arrival point 0 at 1024x768 (100 per "
+         "cent of it)"},
+        {"exit below the tray", exit_at(0.5f, 0.38f), false, nullptr},
+        // right of the view at 1024 x 768, under the tray's end and the quit button on the wide screens
+        {"exit under the quit button", exit_at(1.02f, 0.58f), false,
+         "object 0: the exit lies under a HUD panel seen "
+         "from the arrival point 0 at 1280x768"},
+        {"board under the main bar", board_at(-0.8f, -0.72f), false,
+         "scene 3/202, object 0: what the story needs here lies under a HUD panel seen from the arrival point 0 at "
+         "1024x768"},
+        // its head under the tray's foot at 1024 x 768, a sixth of it: still in sight
+        {"board a little under", board_at(0.3f, 0.32f), false, nullptr},
+        {"board beyond the view", board_at(1.5f, 0.58f), false, nullptr},
+        {"plain prop under the main bar", Obj(0, -0.8f, -0.72f, 0.4f, 0.3f), false, nullptr},
+        {"marked prop under the main bar", Obj(0, -0.8f, -0.72f, 0.4f, 0.3f), true,
+         "scene 3/202, object 0: what the story needs here lies under a HUD panel"},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.object};
+        s.story_objects.clear();
+        if (c.story) s.story_objects.push_back(0);
+        const std::string faults = Faults(3, 202, s);
+        if (c.fault)
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << "\n" << faults;
+        else
+            EXPECT_EQ(faults, "") << c.what;
+    }
+    // The camera stops at the map's edge: from an arrival in its north-east corner a board up
+    // and to the right of him shows under the tray; from one further in, the same board beside
+    // him shows below it.
+    s.story_objects.clear();
+    s.points[0].x = s.points[0].y = 2.5f;
+    s.objects = {board_at(2.45f, 2.74f)};
+    EXPECT_NE(Faults(3, 202, s).find("object 0: what the story needs here lies under a HUD panel seen from the "
+                                     "arrival point 0 at 1024x768"),
+              std::string::npos)
+        << Faults(3, 202, s);
+    s.points[0].x = s.points[0].y = 2.0f;
+    s.objects = {board_at(1.95f, 2.24f)};
+    EXPECT_EQ(Faults(3, 202, s), "");
+}
+
 // A small walk HUD: the main bar with the radar, the face, the life bar, the rounds and the
 // weapon's frame on it; the ammunition panel with its strip and the experience bar; the
 // inventory's tray with its two rows of slots; the quit button beside the tray.
@@ -423,7 +504,7 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
     // Over the row's last two slots (a click on the item there would quit the game), in
     // every mode since it moves with them.
     std::vector<ObjectRec> h = writers::Hud_Layout();
-    h[46].x = 0.82f;
+    h[46].x = 0.9f;
     h[46].y = 0.5f;
     check(h);
     for (const char* slot : {"slot 6 at 1024x768", "slot 7 at 1280x768", "slot 15 at 1280x800"})
@@ -431,7 +512,7 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
             << slot << "\n" << faults;
     EXPECT_EQ(faults.find("slot 5 "), std::string::npos) << faults;
     // Right of the row on the wide screens but too high for 1280 x 768.
-    h[46].x = 1.01f;
+    h[46].x = 1.05f;
     h[46].y = 0.56f;
     check(h);
     EXPECT_NE(faults.find("object 46: the HUD item reaches out of the view at 1280x768"), std::string::npos) << faults;
