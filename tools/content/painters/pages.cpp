@@ -1044,12 +1044,30 @@ bool Button(const std::string& root, const std::string& image, const Arg_Reader&
     return ok;
 }
 
-// A static keyed picture with text: a paper plate, a dark plate or bare text.
+// A static keyed picture with text: a paper plate, a dark plate or bare text. With `posts=P`
+// the plate is a signboard: the lower P percent of the picture holds the two wooden posts it
+// is nailed to, down to the ground it stands on.
 bool Plate(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string text = r.Str("text", ""), look = r.Str("look", "paper");
-    const int w = r.Int("w", 512, 16, 1024), h = r.Int("h", 128, 16, 1024), size = r.Int("size", 28, 8, 120);
-    Paint p(w, h);
+    const int w = r.Int("w", 512, 16, 1024), full_h = r.Int("h", 128, 16, 1024), size = r.Int("size", 28, 8, 120);
+    const double posts = r.Int("posts", 0, 0, 90) / 100.0;
+    if (posts > 0 && look == "bare") r.error = "posts= is for a paper or dark plate";
+    if (!r.error.empty()) return false;
+    const int h = (int)std::lround(full_h * (1 - posts));
+    Paint p(w, full_h);
     cairo_t* cr = p.cr();
+    if (posts > 0)
+        for (double x : {w * 0.2, w * 0.8 - 14}) {
+            cairo_rectangle(cr, x, h - 12, 14, full_h - h + 10);
+            Set_Rgb(cr, kInk);
+            cairo_fill(cr);
+            cairo_rectangle(cr, x + 2, h - 12, 10, full_h - h + 8);
+            Set_Rgb(cr, Rgba{120, 84, 50, 255});
+            cairo_fill(cr);
+            cairo_rectangle(cr, x + 2, h - 12, 4, full_h - h + 8);
+            Set_Rgb(cr, Rgba{150, 110, 68, 255});
+            cairo_fill(cr);
+        }
     Rgba ink = kPaper;
     if (look == "paper" || look == "dark") {
         Rounded_Rect(cr, 2, 2, w - 4, h - 4, 12);
@@ -1082,7 +1100,7 @@ bool Plate(const std::string& root, const std::string& image, const Arg_Reader& 
     }
     const Frac_Rect words = Label(cr, text, 10, 8, text_w, h - 16, size,
                                   look == "bare" ? Colour_Named(r.Str("colour", "paper")) : ink, true, look != "paper");
-    Note_Words(image, text, words, w, h);
+    Note_Words(image, text, words, w, full_h);
     return Save_Picture(p, root, image, true);
 }
 
