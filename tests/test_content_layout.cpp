@@ -407,6 +407,53 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
     EXPECT_EQ(Faults(3, 202, s), "");
 }
 
+// A lamp hangs on a wall from the floor's side: one whose middle stands on the rock round an
+// underground place (its dark inside or its lit face) floats in black, and is named; a crate
+// there is not a lamp, and a lamp off the map is never seen.
+TEST(Layout_Check, ALampHangsOnTheWallNotInTheRock) {
+    namespace tile = maps::tile;
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 40;
+    s.map.tiles.assign(1600, tile::kMass + 15); // solid rock
+    for (int r = 0; r < 40; ++r)
+        for (int c = 18; c < 22; ++c) s.map.tiles[(size_t)c + (size_t)r * 40] = tile::kFloorConcrete; // a corridor
+    for (int r = 0; r < 40; ++r) s.map.tiles[22 + (size_t)r * 40] = tile::kMass + 7; // its east wall's face
+    s.textures = {{0, "Data/sky"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    s.points = {arrival};
+    auto lamp_at = [](float x, float y) { // cells of 0.1 from x -2.0: the corridor is x -0.2 to 0.2
+        ObjectRec o = Obj(0, x, y, 0.1f, 0.1f, 1);
+        o.type = OBJ;
+        o.sector_action = OBJ_LIGHT1;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec object;
+        bool fault;
+    };
+    ObjectRec crate = lamp_at(0.6f, 0.3f);
+    crate.sector_action = 0;
+    const Case cases[] = {
+        {"in the rock", lamp_at(0.6f, 0.3f), true},
+        {"on the wall's face", lamp_at(0.21f, 0.3f), true},
+        {"on the floor by the wall", lamp_at(0.09f, 0.3f), false},
+        {"a crate in the rock", crate, false},
+        {"off the map", lamp_at(2.5f, 0.3f), false},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.object};
+        const std::string faults = Faults(3, 203, s);
+        const bool named =
+            faults.find("scene 3/203, object 0: the lamp stands on the rock round the place, in the dark") !=
+            std::string::npos;
+        EXPECT_EQ(named, c.fault) << c.what << "\n" << faults;
+    }
+}
+
 // A small walk HUD: the main bar with the radar, the face, the life bar, the rounds and the
 // weapon's frame on it; the ammunition panel with its strip and the experience bar; the
 // inventory's tray with its two rows of slots; the quit button beside the tray.

@@ -10,6 +10,7 @@
 #include "content/compiler/arrival_view.h"
 #include "content/compiler/contracts.h"
 #include "content/compiler/player_needs.h"
+#include "content/maps/terrain.h"
 
 namespace compiler {
 
@@ -589,6 +590,9 @@ std::vector<Rect> Hud_Panels(const Screen_Mode& m) {
 float Covered_Share(const Rect& r, const Rect& view, const std::vector<Rect>& panels) {
     const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1), std::min(r.y1, view.y1)};
     if (seen.W() <= 0 || seen.H() <= 0) return 0.0f;
+    bool touched = false;
+    for (const Rect& p : panels) touched = touched || Overlap(seen, p, 0.0f);
+    if (!touched) return 0.0f;
     // The panels do not overlap one another by more than a frame's rim, so a sample grid
     // counts what they cover.
     constexpr int kSteps = 24;
@@ -664,6 +668,30 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
                                                std::to_string((int)std::lround(share * 100)) + " per cent of it)"});
             }
         }
+    }
+}
+
+// A lamp of a walk scene whose middle stands on the rock round an underground place (its dark
+// inside or its face) hangs in a void, a dot of light floating in black: a lamp hangs on the
+// wall from the floor's side. (One off the map is never in view: the camera stays on the map.)
+void Props_In_The_Dark(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    if (!f.has_map || f.map.width <= 0 || f.map.height <= 0) return;
+    const int W = f.map.width, H = f.map.height;
+    const float half_w = W * 0.05f, half_h = H * 0.05f;
+    for (int i = 0; i < (int)f.objects.size(); ++i) {
+        const ObjectRec& o = f.objects[i];
+        const bool lamp = o.type == OBJ && (o.sector_action == OBJ_LIGHT || o.sector_action == OBJ_LIGHT1);
+        if (!lamp || o.alpha == 0.0f || o.mouseover || o.width <= 0 || o.height <= 0) continue;
+        const int c = (int)std::floor((o.x + o.width / 2 + half_w) * 10),
+                  r = (int)std::floor((o.y + o.height / 2 + half_h) * 10);
+        if (c < 0 || r < 0 || c >= W || r >= H) continue;
+        const size_t k = (size_t)c + (size_t)r * H;
+        const int t = k < f.map.tiles.size() ? f.map.tiles[k] : 0;
+        const bool set0 = k >= f.map.set.size() || f.map.set[k] == 0;
+        if (t <= 0 || (set0 && t >= maps::tile::kMass && t < maps::tile::kMass + 16))
+            out.push_back(Layout_Fault{e, s, i,
+                                       "the lamp stands on the rock round the place, in the dark (" +
+                                           Box_Text(Rect{o.x, o.y, o.x + o.width, o.y + o.height}) + ")"});
     }
 }
 
@@ -794,6 +822,7 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         v.Arrivals();
         Plain_Arrivals(episode, scene, s, out);
         Story_Under_Hud(episode, scene, s, out);
+        Props_In_The_Dark(episode, scene, s, out);
     }
     return Unique(out);
 }

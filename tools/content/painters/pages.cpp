@@ -1155,7 +1155,8 @@ bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r
     const int anims = r.Int("anims", 2, 2, 16);
     const std::string look = r.Str("look", "bulb");
     const int drop = r.Int("drop", 1, 1, 4);
-    if (look != "bulb" && look != "hanging") r.error = "unknown lamp look '" + look + "' (bulb or hanging)";
+    if (look != "bulb" && look != "hanging" && look != "wall")
+        r.error = "unknown lamp look '" + look + "' (bulb, hanging or wall)";
     if (look != "hanging" && drop != 1) r.error = "drop= is for the hanging lamp";
     if (!r.error.empty()) return false;
     std::vector<std::vector<int>> a = {{0}, {1}};
@@ -1204,6 +1205,47 @@ bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r
                 cairo_stroke(cr);
             },
             a, 0.1f, 0.1f * drop, 120);
+    if (look == "wall")
+        // A lamp on a wall seen from above: the iron bracket on the wall at the top, its arm,
+        // the glass in its wire cage, and when it is on the pool of its light round it.
+        return Write_Sheet(
+            root, image, SheetLayout{64, 64, 4, 2}, false,
+            [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+                const double cx = x + w / 2, cy = y + h * 0.58, r = w * 0.15;
+                if (f != 0) {
+                    const double glow = 0.55 + 0.08 * (f % 4);
+                    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r, cx, cy, w * 0.48);
+                    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.88, 0.55, glow);
+                    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.45, 0);
+                    cairo_set_source(cr, g);
+                    cairo_arc(cr, cx, cy, w * 0.48, 0, 6.2832);
+                    cairo_fill(cr);
+                    cairo_pattern_destroy(g);
+                }
+                Rounded_Rect(cr, cx - w * 0.16, y + h * 0.08, w * 0.32, h * 0.12, 2); // the bracket
+                Set_Rgb(cr, Rgba{54, 54, 58, 255});
+                cairo_fill_preserve(cr);
+                Set_Rgb(cr, kInk);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+                cairo_rectangle(cr, cx - 1.5, y + h * 0.2, 3, cy - r - y - h * 0.2); // its arm
+                Set_Rgb(cr, kInk);
+                cairo_fill(cr);
+                cairo_arc(cr, cx, cy, r, 0, 6.2832); // the glass
+                Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{170, 166, 146, 255});
+                cairo_fill_preserve(cr);
+                Set_Rgb(cr, kInk);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+                cairo_move_to(cr, cx - r, cy); // the cage's wires
+                cairo_line_to(cr, cx + r, cy);
+                cairo_move_to(cr, cx, cy - r);
+                cairo_line_to(cr, cx, cy + r);
+                Set_Rgb(cr, kInk, 0.7);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            },
+            a, 0.1f, 0.1f, 120);
     return Write_Sheet(root, image, SheetLayout{64, 64, 4, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            const double glow = f == 0 ? 0 : 0.5 + 0.1 * (f % 4);
