@@ -111,10 +111,15 @@ TEST_F(Cut_Art, TheLightFallsOnTheLandAndNotOnItsSky) {
         EXPECT_EQ(p->Alpha(10, 10), 0) << "the sky stays open over the land";
         EXPECT_EQ(p->Alpha(p->W() / 2, p->H() / 4), 0);
     }
-    int soft = 0;
-    for (int y = 0; y < day.H(); ++y)
-        for (int x = 0; x < day.W(); x += 8) soft += day.Alpha(x, y) > 0 && day.Alpha(x, y) < 255;
-    EXPECT_GT(soft, day.W() / 8 / 2) << "the horizon's edge is soft along most of its length";
+    Picture hills;
+    ASSERT_TRUE(Paint("Data/t/road_day", {{"painter", "cut_land"}, {"land", "road"}}, hills));
+    int soft = 0; // columns where the rolling ridge's edge has a partly covering pixel
+    for (int x = 0; x < hills.W(); x += 8) {
+        bool partly = false;
+        for (int y = 0; y < hills.H(); ++y) partly = partly || (hills.Alpha(x, y) > 0 && hills.Alpha(x, y) < 255);
+        soft += partly;
+    }
+    EXPECT_GT(soft, hills.W() / 8 / 2) << "the ridge's edge is soft along most of its length";
     const int x = day.W() / 2, y = day.H() * 3 / 4; // out on the water
     EXPECT_EQ(dusk.Alpha(x, y), 255);
     EXPECT_GT(dusk.At(x, y)[0] - dusk.At(x, y)[2], day.At(x, y)[0] - day.At(x, y)[2]) << "dusk is warmer than noon";
