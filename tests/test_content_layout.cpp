@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/codes.h"
+#include "content/tga_loader.h"
+#include "support/work_dir.h"
 #include "tools/content/compiler/arrival_view.h"
 #include "tools/content/compiler/layout.h"
 #include "tools/content/maps/terrain.h"
@@ -540,6 +542,38 @@ TEST(Layout_Check, EveryItemOfTheWalkHudLiesOnAFrame) {
     EXPECT_EQ(Hud_Faults(h), "");
     // The game's own layout keeps every item on a frame and in the view.
     EXPECT_EQ(Hud_Faults(writers::Hud_Layout()), "");
+}
+
+// The inventory's tray lets the map show through it: where each of its sixteen slots lies
+// (as the layout maps the tray's picture over it) the picture is a translucent shade, not a
+// dark well; the rim along its edge is drawn solid, so that the tray is found.
+TEST(Layout_Check, TheTrayLetsTheMapShowThroughItsEmptySlots) {
+    Work_Dir dir{"varnoth_hud_tray"};
+    ASSERT_TRUE(writers::Write_Hud_Textures(dir.path().string()));
+    Texture t{};
+    ASSERT_TRUE(sLoadTGA(&t, (dir.path().string() + "/Data/hud/panels.tga").c_str()));
+    const int w = (int)t.width, h = (int)t.height;
+    // The alpha of the picture at (u, v) (rows from the foot, as the picture is loaded).
+    auto alpha = [&](float u, float v) {
+        const int x = std::clamp((int)(u * w), 0, w - 1), y = std::clamp((int)(v * h), 0, h - 1);
+        return (int)t.imageData[(y * w + x) * 4 + 3];
+    };
+    const std::vector<ObjectRec> hud = writers::Hud_Layout();
+    const ObjectRec& tray = hud[50];
+    const float u0 = std::min({tray.u[0], tray.u[1], tray.u[2], tray.u[3]});
+    const float u1 = std::max({tray.u[0], tray.u[1], tray.u[2], tray.u[3]});
+    const float v0 = std::min({tray.v[0], tray.v[1], tray.v[2], tray.v[3]});
+    const float v1 = std::max({tray.v[0], tray.v[1], tray.v[2], tray.v[3]});
+    for (int k = 0; k < 16; ++k) {
+        const ObjectRec& slot = hud[11 + k];
+        const float cx = slot.x + slot.width / 2, cy = slot.y + slot.height / 2;
+        const float u = u0 + (cx - tray.x) / tray.width * (u1 - u0), v = v0 + (cy - tray.y) / tray.height * (v1 - v0);
+        const int a = alpha(u, v);
+        EXPECT_GT(a, 0) << "slot " << k << ": the tray must show where the slot is";
+        EXPECT_LT(a, 128) << "slot " << k << ": the map shows through an empty slot";
+    }
+    EXPECT_EQ(alpha(u0 + (u1 - u0) * 0.5f, v0 + 1.5f / h), 255) << "the rim along the tray's foot";
+    delete[] t.imageData;
 }
 
 TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
