@@ -99,16 +99,27 @@ TEST_F(Cut_Art, PicturesStayInsideTheirCells) {
 }
 
 // The light of a time of day laid over the land (dusk warmer, night darker than noon) leaves
-// the sky above the horizon keyed away; a land with its own sky is whole.
+// the sky above the horizon clear; a land with its own sky is whole. The land's outline
+// against the clear sky is soft (partly covering pixels along it), so that blown up to the
+// view it does not show the steps of its pixels.
 TEST_F(Cut_Art, TheLightFallsOnTheLandAndNotOnItsSky) {
     Picture day, dusk, night, night_road;
-    ASSERT_TRUE(Paint("Data/t/sea_day", {{"painter", "cut_land"}, {"land", "sea"}}, day, true));
-    ASSERT_TRUE(Paint("Data/t/sea_dusk", {{"painter", "cut_land"}, {"land", "sea"}, {"light", "dusk"}}, dusk, true));
-    ASSERT_TRUE(Paint("Data/t/sea_night", {{"painter", "cut_land"}, {"land", "sea"}, {"night", "1"}}, night, true));
+    ASSERT_TRUE(Paint("Data/t/sea_day", {{"painter", "cut_land"}, {"land", "sea"}}, day));
+    ASSERT_TRUE(Paint("Data/t/sea_dusk", {{"painter", "cut_land"}, {"land", "sea"}, {"light", "dusk"}}, dusk));
+    ASSERT_TRUE(Paint("Data/t/sea_night", {{"painter", "cut_land"}, {"land", "sea"}, {"night", "1"}}, night));
     for (const Picture* p : {&dusk, &night}) {
         EXPECT_EQ(p->Alpha(10, 10), 0) << "the sky stays open over the land";
         EXPECT_EQ(p->Alpha(p->W() / 2, p->H() / 4), 0);
     }
+    Picture hills;
+    ASSERT_TRUE(Paint("Data/t/road_day", {{"painter", "cut_land"}, {"land", "road"}}, hills));
+    int soft = 0; // columns where the rolling ridge's edge has a partly covering pixel
+    for (int x = 0; x < hills.W(); x += 8) {
+        bool partly = false;
+        for (int y = 0; y < hills.H(); ++y) partly = partly || (hills.Alpha(x, y) > 0 && hills.Alpha(x, y) < 255);
+        soft += partly;
+    }
+    EXPECT_GT(soft, hills.W() / 8 / 2) << "the ridge's edge is soft along most of its length";
     const int x = day.W() / 2, y = day.H() * 3 / 4; // out on the water
     EXPECT_EQ(dusk.Alpha(x, y), 255);
     EXPECT_GT(dusk.At(x, y)[0] - dusk.At(x, y)[2], day.At(x, y)[0] - day.At(x, y)[2]) << "dusk is warmer than noon";

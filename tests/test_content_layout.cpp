@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/codes.h"
+#include "content/tga_loader.h"
+#include "support/work_dir.h"
 #include "tools/content/compiler/arrival_view.h"
 #include "tools/content/compiler/layout.h"
 #include "tools/content/maps/terrain.h"
@@ -326,6 +328,134 @@ TEST(Layout_Check, AnArrivalShowsMoreThanGround) {
     EXPECT_TRUE(compiler::Shows_Place(tile::kFloorWood, 1, tile::kFloorWood)); // a room outdoors
 }
 
+// What a scene's story needs (an exit, drawn or not; a person or board a player walks up to;
+// what the description marks as the story's) must not lie under a HUD panel where a player
+// arrives, in any screen mode: told with the arrival, the first mode and how much of it the
+// panels cover. The panels are the game's own layout as the loader moves them: the tray
+// stands right of 0.22 and above 0.53 at 1024 x 768 (right of 0.42 and above 0.55 on the
+// wide screens), the main bar left of -0.2 and below -0.54 at 1024 x 768.
+TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 60;
+    s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
+    s.textures = {{0, "Data/sky"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    s.points = {arrival};
+    auto exit_at = [](float x, float y) {
+        ObjectRec o = Obj(0, x, y, 0.3f, 0.12f);
+        o.type = TRI;
+        o.alpha = 0.0f; // a trigger is not drawn
+        return o;
+    };
+    auto board_at = [](float x, float y) {
+        ObjectRec o = Obj(0, x, y, 0.3f, 0.24f);
+        o.type = OBJ;
+        o.sector_action = OBJ_MAP;
+        o.score = 1;
+        o.w = x + 0.125f; // picked by its feet
+        o.box_width = o.box_height = 0.05f;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec object;
+        bool story;        // marked story=1 in its description
+        const char* fault; // nullptr: none
+    };
+    const Case cases[] = {
+        {"exit under the tray", exit_at(0.5f, 0.55f), false,
+         "scene 3/202, object 0: the exit lies under a HUD panel seen from the arrival point 0 at 1024x768 (100 per "
+         "cent of it)"},
+        {"exit below the tray", exit_at(0.5f, 0.38f), false, nullptr},
+        // right of the view at 1024 x 768, under the tray's end and the quit button on the wide screens
+        {"exit under the quit button", exit_at(1.02f, 0.58f), false,
+         "object 0: the exit lies under a HUD panel seen "
+         "from the arrival point 0 at 1280x768"},
+        {"board under the main bar", board_at(-0.8f, -0.72f), false,
+         "scene 3/202, object 0: what the story needs here lies under a HUD panel seen from the arrival point 0 at "
+         "1024x768"},
+        // its head under the tray's foot at 1024 x 768, a sixth of it: still in sight
+        {"board a little under", board_at(0.3f, 0.32f), false, nullptr},
+        {"board beyond the view", board_at(1.5f, 0.58f), false, nullptr},
+        {"plain prop under the main bar", Obj(0, -0.8f, -0.72f, 0.4f, 0.3f), false, nullptr},
+        {"marked prop under the main bar", Obj(0, -0.8f, -0.72f, 0.4f, 0.3f), true,
+         "scene 3/202, object 0: what the story needs here lies under a HUD panel"},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.object};
+        s.story_objects.clear();
+        if (c.story) s.story_objects.push_back(0);
+        const std::string faults = Faults(3, 202, s);
+        if (c.fault)
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << "\n" << faults;
+        else
+            EXPECT_EQ(faults, "") << c.what;
+    }
+    // The camera stops at the map's edge: from an arrival in its north-east corner a board up
+    // and to the right of him shows under the tray; from one further in, the same board beside
+    // him shows below it.
+    s.story_objects.clear();
+    s.points[0].x = s.points[0].y = 2.5f;
+    s.objects = {board_at(2.45f, 2.74f)};
+    EXPECT_NE(Faults(3, 202, s).find("object 0: what the story needs here lies under a HUD panel seen from the "
+                                     "arrival point 0 at 1024x768"),
+              std::string::npos)
+        << Faults(3, 202, s);
+    s.points[0].x = s.points[0].y = 2.0f;
+    s.objects = {board_at(1.95f, 2.24f)};
+    EXPECT_EQ(Faults(3, 202, s), "");
+}
+
+// A lamp hangs on a wall from the floor's side: one whose middle stands on the rock round an
+// underground place (its dark inside or its lit face) floats in black, and is named; a crate
+// there is not a lamp, and a lamp off the map is never seen.
+TEST(Layout_Check, ALampHangsOnTheWallNotInTheRock) {
+    namespace tile = maps::tile;
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 40;
+    s.map.tiles.assign(1600, tile::kMass + 15); // solid rock
+    for (int r = 0; r < 40; ++r)
+        for (int c = 18; c < 22; ++c) s.map.tiles[(size_t)c + (size_t)r * 40] = tile::kFloorConcrete; // a corridor
+    for (int r = 0; r < 40; ++r) s.map.tiles[22 + (size_t)r * 40] = tile::kMass + 7; // its east wall's face
+    s.textures = {{0, "Data/sky"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    s.points = {arrival};
+    auto lamp_at = [](float x, float y) { // cells of 0.1 from x -2.0: the corridor is x -0.2 to 0.2
+        ObjectRec o = Obj(0, x, y, 0.1f, 0.1f, 1);
+        o.type = OBJ;
+        o.sector_action = OBJ_LIGHT1;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec object;
+        bool fault;
+    };
+    ObjectRec crate = lamp_at(0.6f, 0.3f);
+    crate.sector_action = 0;
+    const Case cases[] = {
+        {"in the rock", lamp_at(0.6f, 0.3f), true},
+        {"on the wall's face", lamp_at(0.21f, 0.3f), true},
+        {"on the floor by the wall", lamp_at(0.09f, 0.3f), false},
+        {"a crate in the rock", crate, false},
+        {"off the map", lamp_at(2.5f, 0.3f), false},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.object};
+        const std::string faults = Faults(3, 203, s);
+        const bool named =
+            faults.find("scene 3/203, object 0: the lamp stands on the rock round the place, in the dark") !=
+            std::string::npos;
+        EXPECT_EQ(named, c.fault) << c.what << "\n" << faults;
+    }
+}
+
 // A small walk HUD: the main bar with the radar, the face, the life bar, the rounds and the
 // weapon's frame on it; the ammunition panel with its strip and the experience bar; the
 // inventory's tray with its two rows of slots; the quit button beside the tray.
@@ -414,6 +544,38 @@ TEST(Layout_Check, EveryItemOfTheWalkHudLiesOnAFrame) {
     EXPECT_EQ(Hud_Faults(writers::Hud_Layout()), "");
 }
 
+// The inventory's tray lets the map show through it: where each of its sixteen slots lies
+// (as the layout maps the tray's picture over it) the picture is a translucent shade, not a
+// dark well; the rim along its edge is drawn solid, so that the tray is found.
+TEST(Layout_Check, TheTrayLetsTheMapShowThroughItsEmptySlots) {
+    Work_Dir dir{"varnoth_hud_tray"};
+    ASSERT_TRUE(writers::Write_Hud_Textures(dir.path().string()));
+    Texture t{};
+    ASSERT_TRUE(sLoadTGA(&t, (dir.path().string() + "/Data/hud/panels.tga").c_str()));
+    const int w = (int)t.width, h = (int)t.height;
+    // The alpha of the picture at (u, v) (rows from the foot, as the picture is loaded).
+    auto alpha = [&](float u, float v) {
+        const int x = std::clamp((int)(u * w), 0, w - 1), y = std::clamp((int)(v * h), 0, h - 1);
+        return (int)t.imageData[(y * w + x) * 4 + 3];
+    };
+    const std::vector<ObjectRec> hud = writers::Hud_Layout();
+    const ObjectRec& tray = hud[50];
+    const float u0 = std::min({tray.u[0], tray.u[1], tray.u[2], tray.u[3]});
+    const float u1 = std::max({tray.u[0], tray.u[1], tray.u[2], tray.u[3]});
+    const float v0 = std::min({tray.v[0], tray.v[1], tray.v[2], tray.v[3]});
+    const float v1 = std::max({tray.v[0], tray.v[1], tray.v[2], tray.v[3]});
+    for (int k = 0; k < 16; ++k) {
+        const ObjectRec& slot = hud[11 + k];
+        const float cx = slot.x + slot.width / 2, cy = slot.y + slot.height / 2;
+        const float u = u0 + (cx - tray.x) / tray.width * (u1 - u0), v = v0 + (cy - tray.y) / tray.height * (v1 - v0);
+        const int a = alpha(u, v);
+        EXPECT_GT(a, 0) << "slot " << k << ": the tray must show where the slot is";
+        EXPECT_LT(a, 128) << "slot " << k << ": the map shows through an empty slot";
+    }
+    EXPECT_EQ(alpha(u0 + (u1 - u0) * 0.5f, v0 + 1.5f / h), 255) << "the rim along the tray's foot";
+    delete[] t.imageData;
+}
+
 TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
     std::string faults;
     const auto check = [&](const std::vector<ObjectRec>& h) {
@@ -423,7 +585,7 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
     // Over the row's last two slots (a click on the item there would quit the game), in
     // every mode since it moves with them.
     std::vector<ObjectRec> h = writers::Hud_Layout();
-    h[46].x = 0.82f;
+    h[46].x = 0.9f;
     h[46].y = 0.5f;
     check(h);
     for (const char* slot : {"slot 6 at 1024x768", "slot 7 at 1280x768", "slot 15 at 1280x800"})
@@ -431,7 +593,7 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
             << slot << "\n" << faults;
     EXPECT_EQ(faults.find("slot 5 "), std::string::npos) << faults;
     // Right of the row on the wide screens but too high for 1280 x 768.
-    h[46].x = 1.01f;
+    h[46].x = 1.05f;
     h[46].y = 0.56f;
     check(h);
     EXPECT_NE(faults.find("object 46: the HUD item reaches out of the view at 1280x768"), std::string::npos) << faults;

@@ -44,7 +44,8 @@ plan front_page
 use shared.inc
 slot 10 image=Data/front/sky kind=0
 object 0 role=backdrop slot=10
-object 3 style=big type=FE_START on_death=1 goto=0/2 slot=10 x=-0.25
+object 3 style=big type=FE_START on_death=1 goto=0/2 slot=10 x=-0.25 story=1
+object 4 role=picture slot=10 story=0
 point 1 role=TITLE_PNT x=0 y=0.1
 line 1 Hello^there! Yes_sir!
 group 0
@@ -61,8 +62,10 @@ group 0
     EXPECT_EQ(f.textures[0].name, "Data/hud/font");
     EXPECT_EQ(f.textures[2].name, "Data/front/effects");
     EXPECT_EQ(f.textures[10].name, "Data/front/sky");
-    // The backdrop covers the widest view; objects 1 and 2 are hidden fillers.
-    ASSERT_EQ(f.objects.size(), 4u);
+    // The backdrop covers the widest view; objects 1 and 2 are hidden fillers. Object 3 is
+    // marked as what the story shows (the mark is the compiler's, not the file's).
+    ASSERT_EQ(f.objects.size(), 5u);
+    EXPECT_EQ(f.story_objects, std::vector<int>{3});
     EXPECT_FLOAT_EQ(f.objects[0].x, -1.2f);
     EXPECT_FLOAT_EQ(f.objects[0].width, 2.4f);
     EXPECT_FLOAT_EQ(f.objects[0].height, 1.5f);
@@ -98,6 +101,7 @@ TEST(Scene_Compiler, RefusesBadDescriptionsWithFileAndLine) {
         {head + "object 1 slot=10\nobject 1 slot=10\n", "e0s1.scene:5: 'object 1' given twice (first at line 4)"},
         {head + "object 1 role=knob slot=10\n", "e0s1.scene:4: unknown role 'knob'"},
         {head + "object 1 slot=10 colour=red\n", "e0s1.scene:4: unknown object field 'colour'"},
+        {head + "object 1 slot=10 story=2\n", "e0s1.scene:4: story=2: must be a whole number from 0 to 1"},
         {head + "object 1 slot=10 type=FE_STRAT\n", "e0s1.scene:4: type=FE_STRAT: not a number nor a known name"},
         {head + "object 1 slot=10 x=left\n", "e0s1.scene:4: x=left: not a number"},
         {head + "object 1 slot=11\n", "e0s1.scene:4: object 1 uses texture slot 11, which the scene does not have"},

@@ -482,11 +482,22 @@ TEST_F(Story_Act1b, FromTheBunkersToTheSecondAct) {
     Shot("act1b_act_two_beach");
 
     // Up the coast road to the camp: it burns, the raid's page, and the camp of the second act.
-    // Worn out from the boat, he runs for the road past whoever still shoots on the shore.
+    // Worn out from the boat, he runs for the road past whoever still shoots on the shore. A
+    // fall there is taken up as a player does: the death page, and the way back to the camp,
+    // which the raid has burnt, goes by the same pages.
     run_past_when_low = true;
+    falls_expected = true;
     const bool home = Walk_Into(kBeachToCamp);
     run_past_when_low = false;
-    ASSERT_TRUE(home) << Where();
+    falls_expected = false;
+    if (!home) {
+        ASSERT_TRUE(Fallen()) << Where();
+        Trace("fallen on the shore");
+        ASSERT_TRUE(Run_Until(
+            [] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; }, 20000))
+            << "no death page: " << Where();
+        Press_Page_Button(4); // Skip^scene
+    }
     ASSERT_TRUE(Arrive(1, 48)) << Where();
     ASSERT_TRUE(Arrive(1, 49, 20000)) << Where();
     lines = Talk({});

@@ -674,12 +674,21 @@ protected:
     // the player's own first, around the boxes of triggers other than `goal`; empty when
     // there is none.
     static std::vector<int> Way_To(float x, float y, int goal = -1) {
-        std::vector<int> way = Way_Over(x, y, goal, false);
+        // Running past low, he keeps out of the enemies' way where the ground lets him.
+        std::vector<int> way = run_past_when_low && Low() ? Way_Over(x, y, goal, false, true) : std::vector<int>{};
+        if (way.empty()) way = Way_Over(x, y, goal, false);
         // Waded off the shore in a fight: the way back to dry land goes through the shallows.
         if (way.empty()) way = Way_Over(x, y, goal, true);
         return way;
     }
-    static std::vector<int> Way_Over(float x, float y, int goal, bool wading) {
+    // Whether the middle of a cell lies within a shot's easy reach of a standing enemy.
+    static bool Near_An_Enemy(int cell) {
+        const float x = Cell_Centre_X(Cell_Column_Of(cell)), y = Cell_Centre_Y(Cell_Row_Of(cell));
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && std::hypot(Box_X(i) - x, Box_Y(i) - y) < 0.9f) return true;
+        return false;
+    }
+    static std::vector<int> Way_Over(float x, float y, int goal, bool wading, bool shun_enemies = false) {
         const int from = Cell_Of(PX(), PY()), to = Cell_Of(x, y);
         if (from < 0 || to < 0) return {};
         std::vector<int> came(GRID_CELLS, -1);
@@ -691,7 +700,7 @@ protected:
                 const int n = Cell_Index(col + dc, row + dr);
                 if (n < 0 || came[n] != -1) continue;
                 const bool open = Open_Ground(n) || (wading && map_col[n] == COL_WATER);
-                if (n != to && (!open || Busy_Cell(n, goal))) continue;
+                if (n != to && (!open || Busy_Cell(n, goal) || (shun_enemies && Near_An_Enemy(n)))) continue;
                 came[n] = c;
                 queue.push_back(n);
             }

@@ -35,6 +35,14 @@ bool Shows_Place(int t, int set, int main_floor) {
     return true;
 }
 
+Camera_Centre Arrival_Camera(const writers::SceneFiles& s, float x, float y, int mode) {
+    const float half_w = s.map.width * 0.05f, half_h = s.map.height * 0.05f;
+    const Screen_Mode& m = Screen_Modes()[mode];
+    const float zw = m.zoom, zh = m.zoom * m.ratio;
+    return {std::clamp(x, zw - half_w, std::max(zw - half_w, half_w - zw)),
+            std::clamp(y, zh - half_h, std::max(zh - half_h, half_h - zh / 1.2f))};
+}
+
 std::vector<Arrival_View> Arrival_Views(const writers::SceneFiles& s) {
     std::vector<Arrival_View> out;
     if (!s.has_map || s.map.width <= 0 || s.map.height <= 0) return out;
@@ -62,8 +70,7 @@ std::vector<Arrival_View> Arrival_Views(const writers::SceneFiles& s) {
         for (int m = 0; m < (int)modes.size(); ++m) {
             // The camera as the game keeps it: on the player, held back from the map's edges.
             const float zw = modes[m].zoom, zh = modes[m].zoom * modes[m].ratio;
-            const float cx = std::clamp(pt.x, zw - half_w, std::max(zw - half_w, half_w - zw));
-            const float cy = std::clamp(pt.y, zh - half_h, std::max(zh - half_h, half_h - zh / 1.2f));
+            const auto [cx, cy] = Arrival_Camera(s, pt.x, pt.y, m);
             const float x0 = cx - zw, x1 = cx + zw, y0 = cy - zh, y1 = cy + zh;
             Arrival_View v;
             v.point = p;

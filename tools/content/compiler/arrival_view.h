@@ -32,6 +32,15 @@ inline constexpr int kDressedPercent = 12;
 // without a map).
 std::vector<Arrival_View> Arrival_Views(const writers::SceneFiles& s);
 
+// Where the camera stands when a player arrives at (x, y) in screen mode `mode` (an index into
+// Screen_Modes): on him, held back from the map's edges as the game holds it (the pointer at
+// the middle of the view, so the view does not lean). The view is the camera's centre plus
+// and minus the mode's half width and half height.
+struct Camera_Centre {
+    float x, y;
+};
+Camera_Centre Arrival_Camera(const writers::SceneFiles& s, float x, float y, int mode);
+
 // The first tile of the floor family of tile t, -1 for a tile that is no floor.
 int Floor_Family(int t);
 

@@ -8,6 +8,9 @@
 
 #include "common/codes.h"
 #include "content/compiler/arrival_view.h"
+#include "content/compiler/contracts.h"
+#include "content/compiler/player_needs.h"
+#include "content/maps/terrain.h"
 
 namespace compiler {
 
@@ -571,6 +574,127 @@ void Plain_Arrivals(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>
     }
 }
 
+// The walk HUD's panels as a player sees them in screen mode `m` (view units): the main bar
+// with what stands out of it, the ammunition panel, the inventory's tray and the quit button.
+std::vector<Rect> Hud_Panels(const Screen_Mode& m) {
+    std::vector<ObjectRec> h = writers::Hud_Layout();
+    Shift_Hud(h, m.mode);
+    std::vector<Rect> out;
+    for (int i : {HUD_MAIN_BAR, 3, 29, 33, HUD_QUIT_BUTTON, HUD_AMMO_PANEL, HUD_TRAY})
+        if (h[i].width > 0 && h[i].height > 0)
+            out.push_back(Rect{h[i].x, h[i].y, h[i].x + h[i].width, h[i].y + h[i].height});
+    return out;
+}
+
+// The share of `r` that the panels cover, of what of it lies in the view (0 when none does).
+float Covered_Share(const Rect& r, const Rect& view, const std::vector<Rect>& panels) {
+    const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1), std::min(r.y1, view.y1)};
+    if (seen.W() <= 0 || seen.H() <= 0) return 0.0f;
+    bool touched = false;
+    for (const Rect& p : panels) touched = touched || Overlap(seen, p, 0.0f);
+    if (!touched) return 0.0f;
+    // The panels do not overlap one another by more than a frame's rim, so a sample grid
+    // counts what they cover.
+    constexpr int kSteps = 24;
+    int covered = 0;
+    for (int a = 0; a < kSteps; ++a)
+        for (int b = 0; b < kSteps; ++b) {
+            const float x = seen.x0 + (a + 0.5f) * seen.W() / kSteps, y = seen.y0 + (b + 0.5f) * seen.H() / kSteps;
+            for (const Rect& p : panels)
+                if (x > p.x0 && x < p.x1 && y > p.y0 && y < p.y1) {
+                    ++covered;
+                    break;
+                }
+        }
+    return (float)covered / (kSteps * kSteps);
+}
+
+// The share of a thing (of its picture, or of where the pointer picks it) that a HUD panel may
+// cover before a player takes it for hidden.
+constexpr float kHiddenShare = 0.25f;
+
+// What a scene's story needs a player to find where he arrives: every exit, the people,
+// boards and switches he walks up to, what a mission has him destroy and what the scene's
+// description marks as its story's (`story=1`). In every screen
+// mode, from every arrival point (the view on him, the pointer at its middle), none of them
+// that shows in the view lies under a HUD panel: there a player neither sees it nor can
+// click it (the panels take the clicks). Told once per object, for the first arrival and
+// mode that hide it.
+void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    if (!f.has_map) return;
+    std::vector<int> needed = Rows(e, s, Expect::touch);
+    for (int i : Rows(e, s, Expect::destroy)) needed.push_back(i);
+    for (int i : f.story_objects) needed.push_back(i);
+    for (int i = 0; i < (int)f.objects.size(); ++i) {
+        const ObjectRec& o = f.objects[i];
+        if (o.type == TRI || o.type == LAD || (o.type == OBJ && o.score > 0 && Acting_Kind(o.sector_action)))
+            needed.push_back(i);
+    }
+    std::sort(needed.begin(), needed.end());
+    needed.erase(std::unique(needed.begin(), needed.end()), needed.end());
+    std::vector<int> told;
+    for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
+        const Screen_Mode& mode = Screen_Modes()[m];
+        const std::vector<Rect> panels = Hud_Panels(mode);
+        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        for (int p = 0; p < (int)f.points.size(); ++p) {
+            const writers::Point& pt = f.points[p];
+            if (pt.c1 != CAM_P1) continue;
+            const Camera_Centre c = Arrival_Camera(f, pt.x, pt.y, m);
+            const Rect view{-zw, -zh, zw, zh};
+            for (int i : needed) {
+                if (i < 0 || i >= (int)f.objects.size() || std::count(told.begin(), told.end(), i)) continue;
+                const ObjectRec& o = f.objects[i];
+                // An exit is its box (drawn or not); anything else what is drawn of it, and the
+                // part of that where the pointer picks it.
+                const bool exit = o.type == TRI || o.type == LAD;
+                if (!exit && (o.alpha == 0.0f || o.mouseover)) continue;
+                const Rect r = exit ? Rect{o.w - c.x, o.z - c.y, o.w + o.box_width - c.x, o.z + o.box_height - c.y}
+                                    : Rect{o.x - c.x, o.y - c.y, o.x + o.width - c.x, o.y + o.height - c.y};
+                if (r.W() <= 0 || r.H() <= 0) continue;
+                float share = Covered_Share(r, view, panels);
+                float x0, y0, x1, y1;
+                if (!exit && Hover_Box(o, false, x0, y0, x1, y1)) {
+                    const Rect pick{std::max(x0 - c.x, r.x0), std::max(y0 - c.y, r.y0), std::min(x1 - c.x, r.x1),
+                                    std::min(y1 - c.y, r.y1)};
+                    if (pick.W() > 0 && pick.H() > 0) share = std::max(share, Covered_Share(pick, view, panels));
+                }
+                if (share < kHiddenShare) continue;
+                told.push_back(i);
+                out.push_back(Layout_Fault{e, s, i,
+                                           std::string(exit ? "the exit" : "what the story needs here") +
+                                               " lies under a HUD panel seen from the arrival point " +
+                                               std::to_string(p) + " at " + Mode_Name(mode) + " (" +
+                                               std::to_string((int)std::lround(share * 100)) + " per cent of it)"});
+            }
+        }
+    }
+}
+
+// A lamp of a walk scene whose middle stands on the rock round an underground place (its dark
+// inside or its face) hangs in a void, a dot of light floating in black: a lamp hangs on the
+// wall from the floor's side. (One off the map is never in view: the camera stays on the map.)
+void Props_In_The_Dark(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    if (!f.has_map || f.map.width <= 0 || f.map.height <= 0) return;
+    const int W = f.map.width, H = f.map.height;
+    const float half_w = W * 0.05f, half_h = H * 0.05f;
+    for (int i = 0; i < (int)f.objects.size(); ++i) {
+        const ObjectRec& o = f.objects[i];
+        const bool lamp = o.type == OBJ && (o.sector_action == OBJ_LIGHT || o.sector_action == OBJ_LIGHT1);
+        if (!lamp || o.alpha == 0.0f || o.mouseover || o.width <= 0 || o.height <= 0) continue;
+        const int c = (int)std::floor((o.x + o.width / 2 + half_w) * 10),
+                  r = (int)std::floor((o.y + o.height / 2 + half_h) * 10);
+        if (c < 0 || r < 0 || c >= W || r >= H) continue;
+        const size_t k = (size_t)c + (size_t)r * H;
+        const int t = k < f.map.tiles.size() ? f.map.tiles[k] : 0;
+        const bool set0 = k >= f.map.set.size() || f.map.set[k] == 0;
+        if (t <= 0 || (set0 && t >= maps::tile::kMass && t < maps::tile::kMass + 16))
+            out.push_back(Layout_Fault{e, s, i,
+                                       "the lamp stands on the rock round the place, in the dark (" +
+                                           Box_Text(Rect{o.x, o.y, o.x + o.width, o.y + o.height}) + ")"});
+    }
+}
+
 } // namespace
 
 // The ammunition count the game writes against item 30's corner (w, z), as wide as one to
@@ -697,6 +821,8 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
     if (mode == gmode::walk) {
         v.Arrivals();
         Plain_Arrivals(episode, scene, s, out);
+        Story_Under_Hud(episode, scene, s, out);
+        Props_In_The_Dark(episode, scene, s, out);
     }
     return Unique(out);
 }

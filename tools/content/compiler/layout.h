@@ -5,8 +5,11 @@
 // backdrop's title; a button and the tooltip box its hover shows lie inside the view and do
 // not cross the edge of the page's board, a tooltip leaves its own button's caption in sight
 // and hides no other button wherever the pointer rests on its button; a conversation's speech
-// boxes hold their lines; HUD items lie inside their frames; and no walk arrival point lies
-// under a prop. The generator stops on a fault with the scene, the
+// boxes hold their lines; HUD items lie inside their frames; no walk arrival point lies
+// under a prop; and nothing a walk scene's story needs (an exit, a person or board a player
+// walks up to, what a mission has him destroy, what its description marks) lies under a HUD
+// panel where he arrives, nor does a lamp of an underground map stand on the rock round it.
+// The generator stops on a fault with the scene, the
 // object and the reason, as it does on a broken contract.
 #pragma once
 

@@ -175,7 +175,7 @@ bool Anchor(Ctx& c, const Args& a, const maps::MapResult* m, float& x, float& y)
            Sum(c, "at=" + *at + " with dy=", it->second.second, dy, y);
 }
 
-bool Object(Ctx& c, Args a, bool front, const maps::MapResult* m, writers::ObjectRec& r) {
+bool Object(Ctx& c, Args a, bool front, const maps::MapResult* m, writers::ObjectRec& r, bool& story) {
     if (const std::string* role = a.Get("role")) {
         const Role* def = Find_Role(*role);
         if (!def) return c.Fail("unknown role '" + *role + "'");
@@ -183,6 +183,7 @@ bool Object(Ctx& c, Args a, bool front, const maps::MapResult* m, writers::Objec
     }
     r = writers::ObjectRec{};
     r.anim_state = ANIM_HELD;
+    story = false;
     bool box_x = false, box_y = false, box_w = false, box_h = false;
     float box_dx = 0, box_dy = 0; // the collision box's corner from the drawn corner
     for (const auto& [k, v] : a.kv) {
@@ -237,6 +238,11 @@ bool Object(Ctx& c, Args a, bool front, const maps::MapResult* m, writers::Objec
             continue;
         } else if (k == "sector") {
             if (!Code(c, front ? Code_Group::none : Code_Group::unit_class, k, v, r.sector)) return false;
+            continue;
+        } else if (k == "story") { // what the scene's story shows a player, kept clear of the HUD
+            int flag = 0;
+            if (!Code(c, Code_Group::none, k, v, flag, 0, 1)) return false;
+            story = flag != 0;
             continue;
         } else if (k == "goto") { // a page button's target, "<episode>/<scene>"
             std::vector<long long> n;
@@ -423,13 +429,16 @@ bool Compile_Scene(const SceneDesc& d, writers::SceneFiles& out, std::string& er
     std::vector<bool> named(highest + 1, false);
     for (const Entry& e : d.objects) {
         c.At(e);
-        if (!Object(c, e.args, front, m, out.objects[e.index])) return false;
+        bool story = false;
+        if (!Object(c, e.args, front, m, out.objects[e.index], story)) return false;
+        if (story) out.story_objects.push_back(e.index);
         named[e.index] = true;
     }
     for (int i = 0; i <= highest; ++i)
         if (!named[i]) {
             c.Whole();
-            if (!Object(c, filler, front, m, out.objects[i])) return false;
+            bool story = false;
+            if (!Object(c, filler, front, m, out.objects[i], story)) return false;
         }
     for (int i = 0; i <= highest; ++i) {
         const writers::ObjectRec& r = out.objects[i];

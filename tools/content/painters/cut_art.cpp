@@ -195,10 +195,31 @@ void Road(cairo_t* cr, double vx, double vy, double bottom_x, double bottom_w, R
     }
 }
 
-void Fence(cairo_t* cr, double y, double spacing, Rgba c) {
-    for (double x = 8; x < W; x += spacing) Line(cr, x, y, x, y - spacing * 0.45, 4, c);
-    Line(cr, 0, y - spacing * 0.32, W, y - spacing * 0.32, 2, c);
-    Line(cr, 0, y - spacing * 0.16, W, y - spacing * 0.16, 2, c);
+// A post-and-rail fence across the picture at `y`, open from gap_x0 to gap_x1 where a road
+// goes through it, a stouter gatepost on either side of the gap.
+void Fence(cairo_t* cr, double y, double spacing, Rgba c, double gap_x0 = -1, double gap_x1 = -1) {
+    const double rise = spacing * 0.45;
+    for (double x = 8; x < W; x += spacing)
+        if (x < gap_x0 - 8 || x > gap_x1 + 8) Line(cr, x, y, x, y - rise, 4, c);
+    auto rails = [&](double x0, double x1) {
+        if (x1 <= x0) return;
+        Line(cr, x0, y - spacing * 0.32, x1, y - spacing * 0.32, 2, c);
+        Line(cr, x0, y - spacing * 0.16, x1, y - spacing * 0.16, 2, c);
+    };
+    if (gap_x1 <= gap_x0) {
+        rails(0, W);
+        return;
+    }
+    rails(0, gap_x0);
+    rails(gap_x1, W);
+    for (double x : {gap_x0, gap_x1}) Line(cr, x, y + 2, x, y - rise * 1.5, 8, writers::Shade(c, 0.85f));
+}
+
+// Where a road from (vx, vy) down to the picture's foot at bottom_x, bottom_w wide, crosses
+// the line at height y: its left and right edges there.
+std::pair<double, double> Road_At(double vx, double vy, double bottom_x, double bottom_w, double y) {
+    const double t = (y - vy) / (H - vy), cx = vx + (bottom_x - vx) * t, half = 3 + (bottom_w / 2 - 3) * t;
+    return {cx - half, cx + half};
 }
 
 void Wire(cairo_t* cr, Rng& rng, double y, double h) {
@@ -240,19 +261,25 @@ void Waves(cairo_t* cr, Rng& rng, double y0, double y1, Rgba far, Rgba near) {
     }
 }
 
+// Three crates in a row and one on top, each framed and braced and inked round, the top one
+// in the light.
 void Crates(cairo_t* cr, double x, double base, double s) {
     const Rgba wood{150, 110, 64, 255};
-    for (int k = 0; k < 3; ++k) {
-        const double cx = x + k * s * 1.05, cy = base - s;
-        Fill_Rect(cr, cx, cy, s, s, wood);
-        Set_Rgb(cr, writers::Shade(wood, 0.6f));
+    auto crate = [&](double cx, double cy, Rgba c) {
+        Fill_Rect(cr, cx, cy, s, s, c);
+        Set_Rgb(cr, writers::Shade(c, 0.6f));
         cairo_set_line_width(cr, 3);
-        cairo_rectangle(cr, cx + 2, cy + 2, s - 4, s - 4);
-        cairo_move_to(cr, cx + 2, cy + 2);
-        cairo_line_to(cr, cx + s - 2, cy + s - 2);
+        cairo_rectangle(cr, cx + 4, cy + 4, s - 8, s - 8);
+        cairo_move_to(cr, cx + 4, cy + 4);
+        cairo_line_to(cr, cx + s - 4, cy + s - 4);
         cairo_stroke(cr);
-    }
-    Fill_Rect(cr, x + s * 0.5, base - s * 2, s, s, writers::Shade(wood, 1.15f));
+        cairo_rectangle(cr, cx, cy, s, s);
+        Set_Rgb(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    };
+    for (int k = 0; k < 3; ++k) crate(x + k * s * 1.05, base - s, wood);
+    crate(x + s * 0.5, base - s * 2, writers::Shade(wood, 1.15f));
 }
 
 // Lays the picture's light over it (nothing for plain daylight).
@@ -317,10 +344,45 @@ void Country(cairo_t* cr, Rng& rng, const std::string& land) {
                 const double t = std::pow((k + 1) / 10.0, 1.6), x = W * 0.62 + (W * 0.4 - W * 0.62) * t;
                 Poplar(cr, x - W * 0.24 * t - 20, kHorizon + 8 + (H - kHorizon) * t * 0.5, 40 + 180 * t, Rgba{70, 100, 50, 255});
             }
+        const auto [gate_x0, gate_x1] = Road_At(W * 0.62, kHorizon + 8, W * 0.4, W * 0.42, H * 0.82);
         if (land == "camp") {
             for (int k = 0; k < 5; ++k) Tent(cr, 90 + k * 110, kHorizon + 40 + k * 6, 46, Rgba{150, 142, 100, 255});
             Flag_Pole(cr, W * 0.78, kHorizon + 50, 110);
-            Fence(cr, H * 0.82, 60, Rgba{110, 84, 56, 255});
+            Fence(cr, H * 0.82, 60, Rgba{110, 84, 56, 255}, gate_x0 - 6, gate_x1 + 6);
+        }
+        if (land == "drill") { // the training ground: its walls, the net, the tyres and the flag
+            const Rgba plank{140, 100, 60, 255};
+            for (int k = 0; k < 3; ++k) {
+                const double x = 60 + k * 120, y = kHorizon + 30 + k * 8;
+                Fill_Rect(cr, x, y - 44, 70, 44, plank);
+                for (int b = 1; b < 4; ++b)
+                    Line(cr, x, y - b * 11, x + 70, y - b * 11, 1.5, writers::Shade(plank, 0.7f));
+                cairo_rectangle(cr, x, y - 44, 70, 44);
+                Set_Rgb(cr, kInk);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            }
+            const double nx = W * 0.72, ny = kHorizon + 56; // the scramble net on its frame
+            Line(cr, nx, ny, nx, ny - 110, 5, Rgba{110, 80, 50, 255});
+            Line(cr, nx + 150, ny, nx + 150, ny - 110, 5, Rgba{110, 80, 50, 255});
+            Line(cr, nx - 4, ny - 108, nx + 154, ny - 108, 6, Rgba{110, 80, 50, 255});
+            for (int k = 0; k <= 8; ++k) {
+                Line(cr, nx + k * 150 / 8.0, ny - 106, nx + k * 150 / 8.0 - 10, ny, 1.5, Rgba{90, 76, 52, 255});
+                Line(cr, nx, ny - 106 + k * 13, nx + 150, ny - 106 + k * 13, 1.5, Rgba{90, 76, 52, 255});
+            }
+            for (int k = 0; k < 5; ++k) { // the tyres laid out in two rows
+                const double tx = W * 0.08 + k * 46 + (k % 2) * 10, ty = H * 0.7 + (k % 2) * 18;
+                cairo_save(cr);
+                cairo_translate(cr, tx, ty);
+                cairo_scale(cr, 1.0, 0.45);
+                cairo_arc(cr, 0, 0, 20, 0, 2 * kPi);
+                cairo_restore(cr);
+                Set_Rgb(cr, Rgba{30, 30, 30, 255});
+                cairo_set_line_width(cr, 7);
+                cairo_stroke(cr);
+            }
+            Flag_Pole(cr, W * 0.93, kHorizon + 60, 120);
+            Fence(cr, H * 0.82, 60, Rgba{110, 84, 56, 255}, gate_x0 - 6, gate_x1 + 6);
         }
         if (land == "village") {
             for (int k = 0; k < 5; ++k)
@@ -500,20 +562,9 @@ struct Named_Land {
     void (*draw)(cairo_t*, Rng&, const std::string&);
 };
 const Named_Land kLands[] = {
-    {"sea", Coast},
-    {"beach", Coast},
-    {"harbour", Coast},
-    {"road", Country},
-    {"woods", Country},
-    {"camp", Country},
-    {"village", Country},
-    {"farms", Fields},
-    {"orchard", Fields},
-    {"front", Front_Line},
-    {"trench", Front_Line},
-    {"hills", Hills_From_Above},
-    {"depot", Depot},
-    {"range", Range},
+    {"sea", Coast},        {"beach", Coast},       {"harbour", Coast},          {"road", Country}, {"woods", Country},
+    {"camp", Country},     {"drill", Country},     {"village", Country},        {"farms", Fields}, {"orchard", Fields},
+    {"front", Front_Line}, {"trench", Front_Line}, {"hills", Hills_From_Above}, {"depot", Depot},  {"range", Range},
 };
 
 void Land(cairo_t* cr, Rng& rng, const std::string& land, std::string& error) {
@@ -1294,7 +1345,9 @@ bool Keyed_Layer(const std::string& root, const std::string& image, const Arg_Re
     cairo_set_source(cr, land);
     cairo_paint(cr);
     cairo_pattern_destroy(land);
-    return sky_painted && Save_Picture(p, root, image, sky.empty());
+    // Without a sky the layer is written with soft edges, for a plain slot: its outline against
+    // the sky behind it is smooth however far the view blows it up.
+    return sky_painted && Save_Picture(p, root, image, false);
 }
 
 } // namespace
@@ -1333,18 +1386,25 @@ bool Cut_Vehicle(const std::string& root, const std::string& image, const Arg_Re
         a[0] = {0, 1, 2, 3, 2, 1, 0};
     }
     const bool enemy = side == "enemy";
-    const bool written = Write_Sheet(root, image, SheetLayout{256, 128, cells, 1}, true,
-                       [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           if (flip) {
-                               cairo_translate(cr, 2 * x + w, 0);
-                               cairo_scale(cr, -1, 1);
-                           }
-                           if (enemy) cairo_set_user_data(cr, &kEnemyVehicle, cr, nullptr);
-                           Vehicle_Cell(cr, *vehicle, f, x, y, w, h, body);
-                           cairo_set_user_data(cr, &kEnemyVehicle, nullptr, nullptr);
-                           Light_Up(cr, light);
-                       },
-                       a, 1.0f, 0.5f, kind == "sub" ? 180 : 110);
+    // Painted at twice the cell's drawing size and soft-edged, for a plain animated slot: a
+    // vehicle stands half the view wide, so its outline must not show the steps of its pixels.
+    const bool written = Write_Sheet(
+        root, image, SheetLayout{512, 256, cells, 1}, false,
+        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+            cairo_save(cr);
+            cairo_scale(cr, 2, 2);
+            x /= 2, y /= 2, w /= 2, h /= 2;
+            if (flip) {
+                cairo_translate(cr, 2 * x + w, 0);
+                cairo_scale(cr, -1, 1);
+            }
+            if (enemy) cairo_set_user_data(cr, &kEnemyVehicle, cr, nullptr);
+            Vehicle_Cell(cr, *vehicle, f, x, y, w, h, body);
+            cairo_set_user_data(cr, &kEnemyVehicle, nullptr, nullptr);
+            Light_Up(cr, light);
+            cairo_restore(cr);
+        },
+        a, 1.0f, 0.5f, kind == "sub" ? 180 : 110);
     return written;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -161,23 +162,142 @@ void Night(cairo_t* cr, Rng& rng, double w, double h) {
     Stars(cr, rng, w, h * 0.4, 50);
 }
 
-// The main menu's backdrop in one picture two views tall (512 x 640 for 2.4 x 3 units): the
-// night sky the view glides down through, then the dusk over the hills and the wire. One
-// picture, so that no join between two shows as a line across the view.
+// A searchlight's beam from (x0, y0) toward (x1, y1): a narrow wedge that widens as it
+// goes, brightest at the lamp and fading out toward its far end.
+void Beam(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1, double alpha) {
+    const double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    const double nx = -dy / len, ny = dx / len;
+    cairo_move_to(cr, x0 + nx * w0 / 2, y0 + ny * w0 / 2);
+    cairo_line_to(cr, x1 + nx * w1 / 2, y1 + ny * w1 / 2);
+    cairo_line_to(cr, x1 - nx * w1 / 2, y1 - ny * w1 / 2);
+    cairo_line_to(cr, x0 - nx * w0 / 2, y0 - ny * w0 / 2);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.92, 0.92, 0.8, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, 0.85, 0.88, 0.85, alpha * 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.85, 0.9, 0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// A bomber seen from below, flying toward the upper right: wings, body and tail in one
+// dark shape, `s` across the wings.
+void Bomber(cairo_t* cr, double cx, double cy, double s, Rgba c) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.5);
+    cairo_move_to(cr, 0, -s * 0.42); // the nose
+    cairo_line_to(cr, s * 0.05, -s * 0.12);
+    cairo_line_to(cr, s * 0.5, -s * 0.02); // the right wing
+    cairo_line_to(cr, s * 0.5, s * 0.06);
+    cairo_line_to(cr, s * 0.05, s * 0.06);
+    cairo_line_to(cr, s * 0.04, s * 0.3);
+    cairo_line_to(cr, s * 0.18, s * 0.36); // the tail
+    cairo_line_to(cr, s * 0.18, s * 0.42);
+    cairo_line_to(cr, -s * 0.18, s * 0.42);
+    cairo_line_to(cr, -s * 0.18, s * 0.36);
+    cairo_line_to(cr, -s * 0.04, s * 0.3);
+    cairo_line_to(cr, -s * 0.05, s * 0.06);
+    cairo_line_to(cr, -s * 0.5, s * 0.06); // the left wing
+    cairo_line_to(cr, -s * 0.5, -s * 0.02);
+    cairo_line_to(cr, -s * 0.05, -s * 0.12);
+    cairo_close_path(cr);
+    Set_Rgb(cr, c);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A long thin cloud across the night sky, moonlit along its top: soft puffs along a gently
+// wavering line, thickest in its middle, their lit crowns over their dark bellies.
+void Night_Cloud(cairo_t* cr, Rng& rng, double x, double y, double w, double h) {
+    const int puffs = 40;
+    auto puff = [&](double cx, double cy, double r, Rgba c, double a) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, a);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, c.r / 255.0, c.g / 255.0, c.b / 255.0, a * 0.6);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+        cairo_set_source(cr, g);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 3.2, 1.0); // drawn out along the wind
+        cairo_translate(cr, -cx, -cy);
+        cairo_arc(cr, cx, cy, r, 0, 6.2832);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    std::vector<std::tuple<double, double, double>> at;
+    for (int k = 0; k < puffs; ++k) {
+        const double t = (k + rng.Next()) / puffs;
+        const double thick = std::sin(t * 3.1416);
+        at.push_back({x + w * t, y + h * 0.35 * std::sin(t * 7.0 + rng.Next()),
+                      h * (0.5 + 0.9 * thick) * (0.75 + 0.5 * rng.Next())});
+    }
+    for (auto [cx, cy, r] : at) puff(cx, cy + r * 0.2, r, Rgba{40, 46, 70, 255}, 0.55);
+    for (auto [cx, cy, r] : at) puff(cx, cy - r * 0.3, r * 0.55, Rgba{118, 126, 156, 255}, 0.3);
+}
+
+// The main menu's backdrop in one picture two views tall (1024 x 1280 for 2.4 x 3 units):
+// the night sky the view glides down through, then the dusk over the hills and the wire.
+// The glide shows the sky for a few seconds, so the sky is a picture of its own at every
+// height: the moon behind thin clouds and a flight of bombers high up, three searchlights
+// rising from behind the hills and crossing over the title, the stars thinning toward the
+// glow of the dusk. One picture, so that no join between two shows as a line across the view.
 bool Menu_Backdrop(const std::string& root, const std::string& image) {
-    const double W = 512, H = 640, half = 320;
+    const double W = 1024, H = 1280, half = 640;
     Paint p((int)W, (int)H);
     cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
     Vertical_Gradient(cr, 0, half, Rgba{6, 8, 22, 255}, Rgba{38, 44, 72, 255});
-    Stars(cr, rng, W, half, 140);
-    Vertical_Gradient(cr, half, half + 320 * 0.7, Rgba{38, 44, 72, 255}, Rgba{196, 120, 72, 255});
+    // a faint band of the galaxy from the upper left down to the right
+    for (int k = 0; k < 900; ++k) {
+        const double t = rng.Next(), off = (rng.Next() + rng.Next() + rng.Next() - 1.5) * 90;
+        Set_Rgb(cr, kWhite, 0.1 + 0.25 * rng.Next());
+        cairo_arc(cr, W * (0.02 + 0.9 * t) + off * 0.5, half * (0.05 + 0.8 * t) - off, 0.6 + rng.Next() * 0.7, 0,
+                  6.2832);
+        cairo_fill(cr);
+    }
+    Stars(cr, rng, W, half * 0.6, 200);
+    Stars(cr, rng, W, half, 120);
+    // the moon with its halo, high on the right, and the thin clouds drifting across it
+    const double mx = W * 0.76, my = half * 0.3, mr = 46;
+    cairo_pattern_t* halo = cairo_pattern_create_radial(mx, my, mr, mx, my, mr * 5);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 0.85, 0.86, 0.8, 0.28);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 0.85, 0.86, 0.8, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    Circle(cr, mx, my, mr);
+    Fill(cr, Rgba{238, 234, 208, 255});
+    for (auto [dx, dy, r] : {std::tuple{-14.0, -10.0, 9.0}, {12.0, 8.0, 12.0}, {-4.0, 20.0, 6.0}, {18.0, -16.0, 5.0}}) {
+        Circle(cr, mx + dx, my + dy, r);
+        Fill(cr, Rgba{200, 196, 170, 255}, 0.6);
+    }
+    Night_Cloud(cr, rng, W * 0.5, my + 30, W * 0.48, 26);
+    Night_Cloud(cr, rng, W * 0.02, half * 0.64, W * 0.44, 22);
+    // the dusk below, over the hills and the wire
+    Vertical_Gradient(cr, half, half + 640 * 0.7, Rgba{38, 44, 72, 255}, Rgba{196, 120, 72, 255});
     cairo_save(cr);
     cairo_translate(cr, 0, half);
-    Stars(cr, rng, W, 320 * 0.3, 40);
-    Hills(cr, rng, W, 320, 320 * 0.62, 22, Rgba{62, 58, 52, 255});
-    Hills(cr, rng, W, 320, 320 * 0.74, 16, Rgba{34, 40, 26, 255});
-    Wire(cr, W, 320 * 0.86);
+    Stars(cr, rng, W, 640 * 0.3, 60);
+    cairo_restore(cr);
+    // the searchlights: from behind the hills on both sides up across the sky, crossing high
+    // over the title; a third one far out on the right
+    Beam(cr, W * 0.06, half + 410, W * 0.72, half * 0.1, 8, 110, 0.24);
+    Beam(cr, W * 0.95, half + 400, W * 0.24, half * 0.04, 8, 120, 0.22);
+    Beam(cr, W * 0.86, half + 420, W * 1.02, half * 0.3, 6, 80, 0.16);
+    // a flight of bombers above where the two beams cross, the leader caught in the light
+    Bomber(cr, W * 0.56, half * 0.47, 52, Rgba{70, 72, 84, 255});
+    Bomber(cr, W * 0.5, half * 0.54, 42, Rgba{20, 22, 34, 255});
+    Bomber(cr, W * 0.62, half * 0.58, 42, Rgba{20, 22, 34, 255});
+    Bomber(cr, W * 0.2, half * 0.28, 28, Rgba{14, 16, 28, 255});
+    Bomber(cr, W * 0.27, half * 0.34, 24, Rgba{14, 16, 28, 255});
+    cairo_save(cr);
+    cairo_translate(cr, 0, half);
+    Hills(cr, rng, W, 640, 640 * 0.62, 44, Rgba{62, 58, 52, 255});
+    Hills(cr, rng, W, 640, 640 * 0.74, 32, Rgba{34, 40, 26, 255});
+    Wire(cr, W, 640 * 0.86);
     cairo_restore(cr);
     Note_Words(image, "", Frac_Rect{0, 0, 0, 0}, W, H);
     return Save_Picture(p, root, image, false);
@@ -255,6 +375,17 @@ Frac_Rect Camp_Day(cairo_t* cr, Rng& rng, double W, double H, const std::string&
     Vertical_Gradient(cr, H * 0.6, H, Rgba{120, 140, 70, 255}, Rgba{70, 90, 40, 255});
     Hills(cr, rng, W, H, H * 0.62, 4, Rgba{96, 118, 58, 255});
     for (int k = 0; k < 4; ++k) Tent(cr, 70 + k * 120, H * 0.8, 48, Rgba{150, 140, 96, 255});
+    return Frac_Rect{0, 0, 0, 0};
+}
+
+// The camp at dusk: the tents in the meadow under the evening sky, the first stars out.
+Frac_Rect Camp_Dusk(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader&) {
+    Vertical_Gradient(cr, 0, H * 0.6, Rgba{46, 56, 96, 255}, Rgba{214, 132, 80, 255});
+    Stars(cr, rng, W, H * 0.25, 30);
+    Hills(cr, rng, W, H, H * 0.58, 12, Rgba{70, 66, 62, 255});
+    Vertical_Gradient(cr, H * 0.6, H, Rgba{62, 70, 40, 255}, Rgba{30, 38, 22, 255});
+    Hills(cr, rng, W, H, H * 0.62, 4, Rgba{54, 62, 36, 255});
+    for (int k = 0; k < 4; ++k) Tent(cr, 70 + k * 120, H * 0.8, 48, Rgba{120, 104, 80, 255});
     return Frac_Rect{0, 0, 0, 0};
 }
 
@@ -553,25 +684,151 @@ Frac_Rect Slate(cairo_t* cr, Rng& rng, double W, double H, const std::string&, c
 }
 
 // The camp at night, its tents burning.
-Frac_Rect Camp_Burning(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader&) {
-    Vertical_Gradient(cr, 0, H, Rgba{20, 8, 10, 255}, Rgba{120, 40, 16, 255});
-    Hills(cr, rng, W, H, H * 0.7, 14, Rgba{24, 18, 14, 255});
-    for (int k = 0; k < 4; ++k) {
-        const double cx = 70 + k * 120, base = H * 0.84;
-        Tent(cr, cx, base, 46, Rgba{50, 40, 30, 255});
-        for (int f = 0; f < 3; ++f) { // flames, then the smoke over them
-            const double fx = cx - 20 + f * 20, fh = 30 + rng.Next() * 30;
-            cairo_move_to(cr, fx - 14, base - 8);
-            cairo_curve_to(cr, fx - 12, base - fh * 0.6, fx - 2, base - fh * 0.7, fx, base - fh);
-            cairo_curve_to(cr, fx + 4, base - fh * 0.6, fx + 14, base - fh * 0.5, fx + 14, base - 8);
-            cairo_close_path(cr);
-            Fill_Shaded(cr, cairo_pattern_create_linear(0, base - fh, 0, base), Rgba{255, 150, 40, 255}, 1.3f,
-                        0.8f, false);
-        }
-        // The smoke rising from the fire and drifting off, fading before the top.
-        Smoke_Plume(cr, rng, cx, base - 40, cx + 30 + rng.Next() * 20, 40, 10, 34, Rgba{56, 50, 50, 255}, 0.7, 0.05);
+// A tongue of flame from (x, base) up to `fh`, `fw` wide at its foot, over its own glow.
+void Flame(cairo_t* cr, double x, double base, double fw, double fh) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, base - fh * 0.4, 0, x, base - fh * 0.4, fh * 1.1);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.6, 0.2, 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.45, 0.1, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, x, base - fh * 0.4, fh * 1.1, 0, 6.2832);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    for (int layer = 0; layer < 2; ++layer) {
+        const double k = layer ? 0.55 : 1.0;
+        cairo_move_to(cr, x - fw * k / 2, base);
+        cairo_curve_to(cr, x - fw * k * 0.6, base - fh * k * 0.5, x - fw * k * 0.1, base - fh * k * 0.6, x,
+                       base - fh * k);
+        cairo_curve_to(cr, x + fw * k * 0.15, base - fh * k * 0.55, x + fw * k * 0.6, base - fh * k * 0.45,
+                       x + fw * k / 2, base);
+        cairo_close_path(cr);
+        Set_Rgb(cr, layer ? Rgba{255, 226, 120, 255} : Rgba{240, 120, 32, 255});
+        cairo_fill(cr);
     }
-    Wire(cr, W, H * 0.92);
+}
+
+// The camp burning, seen from the fields below it at night: the dark hills, the row of tents
+// and huts with the watchtower and the flag, the fires eating them, the glow over the camp and
+// the smoke rising from each fire and thinning out into the sky under a night sky dark with
+// smoke. With `sky=0` the sky is left clear, so that the picture rises into view under a
+// page's own smoky sky without an edge: the camp comes up over the horizon, not a second sky
+// over the first.
+Frac_Rect Camp_Burning(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader& r) {
+    const double horizon = H * 0.52, base = H * 0.66;
+    if (r.Str("sky", "1") != "0") Vertical_Gradient(cr, 0, horizon, Rgba{20, 10, 12, 255}, Rgba{70, 30, 22, 255});
+    // the glow of the fires on the smoke over the camp, fading upward into the clear sky
+    cairo_pattern_t* glow = cairo_pattern_create_linear(0, H * 0.3, 0, horizon);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.75, 0.28, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.8, 0.32, 0.12, 0.7);
+    cairo_set_source(cr, glow);
+    cairo_rectangle(cr, 0, H * 0.3, W, horizon - H * 0.3 + 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    Hills(cr, rng, W, H, horizon, 10, Rgba{40, 24, 20, 255});
+    const Rgba dark{26, 18, 14, 255};
+    // the watchtower on the left, the flagpole with its torn flag on the right
+    cairo_set_line_width(cr, 3);
+    Set_Rgb(cr, dark);
+    for (double dx : {-12.0, 12.0}) {
+        cairo_move_to(cr, 46 + dx, base);
+        cairo_line_to(cr, 46 + dx * 0.6, base - 92);
+    }
+    cairo_move_to(cr, 34, base - 30);
+    cairo_line_to(cr, 58, base - 60);
+    cairo_move_to(cr, 58, base - 30);
+    cairo_line_to(cr, 34, base - 60);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 30, base - 108, 32, 18);
+    cairo_fill(cr);
+    cairo_move_to(cr, 26, base - 108);
+    cairo_line_to(cr, 46, base - 122);
+    cairo_line_to(cr, 66, base - 108);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_rectangle(cr, W - 62, base - 110, 3, 110);
+    cairo_fill(cr);
+    cairo_move_to(cr, W - 59, base - 108);
+    cairo_line_to(cr, W - 30, base - 102);
+    cairo_line_to(cr, W - 38, base - 96);
+    cairo_line_to(cr, W - 28, base - 88);
+    cairo_line_to(cr, W - 59, base - 90);
+    cairo_close_path(cr);
+    Set_Rgb(cr, Rgba{60, 40, 70, 255});
+    cairo_fill(cr);
+    // a hut and the tents along the camp road, the fires rising from behind them and out of
+    // their roofs, the smoke from each fire
+    struct Fire {
+        double x, top, w, h;
+    };
+    const Fire fires[] = {{110, base - 22, 40, 56},
+                          {250, base - 22, 44, 64},
+                          {335, base - 58, 60, 76},
+                          {420, base - 20, 34, 48},
+                          {46, base - 100, 22, 30}};
+    for (const Fire& f : fires)
+        Smoke_Plume(cr, rng, f.x, f.top - f.h * 0.7, f.x + 40 + rng.Next() * 30, H * 0.04, 10, 44,
+                    Rgba{52, 44, 44, 255}, 0.75, 0.0);
+    for (const Fire& f : fires) { // the flames behind the roofs
+        Flame(cr, f.x - f.w * 0.25, f.top + 6, f.w * 0.6, f.h * 0.8);
+        Flame(cr, f.x + f.w * 0.2, f.top + 6, f.w * 0.5, f.h * 0.65);
+        Flame(cr, f.x, f.top + 6, f.w * 0.7, f.h);
+    }
+    const Rgba canvas{66, 44, 30, 255};
+    cairo_rectangle(cr, 300, base - 44, 70, 44);
+    Set_Rgb(cr, Rgba{52, 36, 26, 255});
+    cairo_fill(cr);
+    cairo_move_to(cr, 292, base - 44);
+    cairo_line_to(cr, 335, base - 60);
+    cairo_line_to(cr, 378, base - 44);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 316, base - 32, 12, 12); // its window, lit by the fire inside
+    cairo_rectangle(cr, 342, base - 32, 12, 12);
+    Set_Rgb(cr, Rgba{255, 170, 60, 255});
+    cairo_fill(cr);
+    for (double cx : {110.0, 190.0, 250.0, 420.0}) {
+        Tent(cr, cx, base, 34, canvas);
+        cairo_move_to(cr, cx - 34, base); // the side toward the fire lit
+        cairo_line_to(cr, cx, base - 34 * 0.9);
+        Set_Rgb(cr, Rgba{230, 120, 50, 255}, 0.6);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    for (const Fire& f : fires) // small flames licking the canvas in front
+        if (f.top > base - 30) Flame(cr, f.x + f.w * 0.3, base - 2, f.w * 0.35, f.h * 0.35);
+    // the ground in front, over the foot of the camp
+    Hills(cr, rng, W, H, base + 4, 2, Rgba{30, 20, 14, 255});
+    Vertical_Gradient(cr, base + 6, H, Rgba{34, 22, 16, 255}, Rgba{16, 10, 8, 255});
+    for (int k = 0; k < 60; ++k) { // sparks flying up from the fires
+        const Fire& f = fires[k % 5];
+        Set_Rgb(cr, Rgba{255, 200, 90, 255}, 0.5 + 0.5 * rng.Next());
+        cairo_arc(cr, f.x + (rng.Next() - 0.3) * 50, f.top - f.h - rng.Next() * 60, 0.8 + rng.Next(), 0, 6.2832);
+        cairo_fill(cr);
+    }
+    // a lorry burnt out on the track below the camp, on the right
+    cairo_rectangle(cr, W * 0.66, H * 0.78, 70, 26);
+    cairo_rectangle(cr, W * 0.66 + 70, H * 0.78 + 8, 22, 18);
+    Set_Rgb(cr, Rgba{22, 16, 12, 255});
+    cairo_fill(cr);
+    for (double wx : {W * 0.66 + 14, W * 0.66 + 56, W * 0.66 + 82}) {
+        Circle(cr, wx, H * 0.78 + 28, 8);
+        Fill(cr, Rgba{12, 10, 8, 255});
+    }
+    Flame(cr, W * 0.66 + 30, H * 0.78 + 2, 26, 30);
+    Smoke_Plume(cr, rng, W * 0.66 + 30, H * 0.78 - 20, W * 0.66 + 60, H * 0.2, 6, 30, Rgba{46, 40, 40, 255}, 0.6, 0.0);
+    Wire(cr, W, H * 0.9);
+    for (int r = 0; r < 2; ++r) // a heap of sandbags in the foreground on the left
+        for (int k = 0; k < 5 - r; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, 14 + k * 26 + r * 13, H * 0.97 - r * 12);
+            cairo_scale(cr, 14, 7);
+            cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+            cairo_restore(cr);
+            Set_Rgb(cr, Rgba{58, 46, 34, 255});
+            cairo_fill_preserve(cr);
+            Set_Rgb(cr, kInk);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
     return Frac_Rect{0, 0, 0, 0};
 }
 
@@ -600,21 +857,10 @@ struct Named_Theme {
     Frac_Rect (*draw)(cairo_t*, Rng&, double, double, const std::string&, const Arg_Reader&);
 };
 const Named_Theme kThemes[] = {
-    {"dusk", Dusk},
-    {"sky", Night_Sky},
-    {"night", Night_Hills},
-    {"camp_night", Night_Hills},
-    {"camp", Camp_Day},
-    {"sea", Sea},
-    {"coast", Sea},
-    {"field", Field},
-    {"dark", Dark_Ridge},
-    {"death", Dark_Ridge},
-    {"paper", Paper},
-    {"map", Map_Table},
-    {"tent", Tent_Inside},
-    {"board", Slate},
-    {"camp_fire", Camp_Burning},
+    {"dusk", Dusk},     {"sky", Night_Sky},       {"night", Night_Hills}, {"camp_night", Night_Hills},
+    {"camp", Camp_Day}, {"camp_dusk", Camp_Dusk}, {"sea", Sea},           {"coast", Sea},
+    {"field", Field},   {"dark", Dark_Ridge},     {"death", Dark_Ridge},  {"paper", Paper},
+    {"map", Map_Table}, {"tent", Tent_Inside},    {"board", Slate},       {"camp_fire", Camp_Burning},
     {"velvet", Velvet},
 };
 
@@ -623,13 +869,23 @@ const Named_Theme kThemes[] = {
 // ---- The page painters (the registry names them) ----
 
 // A whole-view backdrop: 512 x 320 (the 2.4 x 1.5 units of the widest view), plain.
+// With `sharp=1` the backdrop is painted at twice the size (1024 x 640), for a page whose
+// drawing stands out sharp on the wide screens. With `edge=left` the picture is a page that
+// slides in over another from the right: a margin a twentieth of its width wide on its left
+// holds the page's deckled paper rim and the shadow it casts on the page below, so its edge
+// reads as a page's and not as a seam (the scene widens the object by as much, to the left).
 bool Backdrop(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string theme = r.Str("theme", "dusk");
     if (theme == "menu") return Menu_Backdrop(root, image);
     const std::string title = r.Str("title", "");
-    const double W = 512, H = 320;
-    Paint p((int)W, (int)H);
+    const int scale = r.Int("sharp", 0, 0, 1) ? 2 : 1;
+    const std::string edge = r.Str("edge", "");
+    if (!edge.empty() && edge != "left") r.error = "edge= takes left, not '" + edge + "'";
+    if (!r.error.empty()) return false;
+    const double W = 512, H = 320, margin = edge.empty() ? 0 : W * 0.05;
+    Paint p((int)((W + margin) * scale), (int)(H * scale));
     cairo_t* cr = p.cr();
+    cairo_scale(cr, scale, scale);
     Rng rng(Name_Hash(image));
     const Named_Theme* drawn = nullptr;
     for (const Named_Theme& t : kThemes)
@@ -638,10 +894,40 @@ bool Backdrop(const std::string& root, const std::string& image, const Arg_Reade
         r.error = "unknown backdrop theme '" + theme + "'";
         return false;
     }
+    if (margin > 0) {
+        // the shadow on the page below, darkest along the edge
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, margin, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.55);
+        cairo_set_source(cr, g);
+        cairo_rectangle(cr, 0, 0, margin, H);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_save(cr);
+        cairo_translate(cr, margin, 0);
+        cairo_rectangle(cr, 0, 0, W, H);
+        cairo_clip(cr);
+    }
     const Frac_Rect board = drawn->draw(cr, rng, W, H, theme, r); // its face in pixels, where it has one
     if (r.Str("night", "0") == "1") Night(cr, rng, W, H);
-    const Frac_Rect words = title.empty() ? Frac_Rect{0, 0, 0, 0} : Label(cr, title, 0, 14, W, 60, 36, kGold);
-    Note_Words(image, title, words, W, H, board.x1 > board.x0 ? &board : nullptr);
+    Frac_Rect words = title.empty() ? Frac_Rect{0, 0, 0, 0} : Label(cr, title, 0, 14, W, 60, 36, kGold);
+    Frac_Rect face = board;
+    if (margin > 0) {
+        for (Frac_Rect* f : {&words, &face})
+            if (f->x1 > f->x0) f->x0 += margin, f->x1 += margin;
+        cairo_restore(cr);
+        // the paper's rim along the edge, a little torn, and the shade under its lip
+        cairo_move_to(cr, margin + 5, 0);
+        for (double y = 0; y <= H; y += 4) cairo_line_to(cr, margin - 1.5 + 1.2 * std::sin(y * 0.7) + rng.Next(), y);
+        cairo_line_to(cr, margin + 5, H);
+        cairo_close_path(cr);
+        Set_Rgb(cr, Rgba{226, 216, 190, 255});
+        cairo_fill(cr);
+        cairo_rectangle(cr, margin + 4, 0, 1.2, H);
+        Set_Rgb(cr, kInk, 0.35);
+        cairo_fill(cr);
+    }
+    Note_Words(image, title, words, W + margin, H, face.x1 > face.x0 ? &face : nullptr);
     return Save_Picture(p, root, image, false);
 }
 
@@ -758,12 +1044,30 @@ bool Button(const std::string& root, const std::string& image, const Arg_Reader&
     return ok;
 }
 
-// A static keyed picture with text: a paper plate, a dark plate or bare text.
+// A static keyed picture with text: a paper plate, a dark plate or bare text. With `posts=P`
+// the plate is a signboard: the lower P percent of the picture holds the two wooden posts it
+// is nailed to, down to the ground it stands on.
 bool Plate(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string text = r.Str("text", ""), look = r.Str("look", "paper");
-    const int w = r.Int("w", 512, 16, 1024), h = r.Int("h", 128, 16, 1024), size = r.Int("size", 28, 8, 120);
-    Paint p(w, h);
+    const int w = r.Int("w", 512, 16, 1024), full_h = r.Int("h", 128, 16, 1024), size = r.Int("size", 28, 8, 120);
+    const double posts = r.Int("posts", 0, 0, 90) / 100.0;
+    if (posts > 0 && look == "bare") r.error = "posts= is for a paper or dark plate";
+    if (!r.error.empty()) return false;
+    const int h = (int)std::lround(full_h * (1 - posts));
+    Paint p(w, full_h);
     cairo_t* cr = p.cr();
+    if (posts > 0)
+        for (double x : {w * 0.2, w * 0.8 - 14}) {
+            cairo_rectangle(cr, x, h - 12, 14, full_h - h + 10);
+            Set_Rgb(cr, kInk);
+            cairo_fill(cr);
+            cairo_rectangle(cr, x + 2, h - 12, 10, full_h - h + 8);
+            Set_Rgb(cr, Rgba{120, 84, 50, 255});
+            cairo_fill(cr);
+            cairo_rectangle(cr, x + 2, h - 12, 4, full_h - h + 8);
+            Set_Rgb(cr, Rgba{150, 110, 68, 255});
+            cairo_fill(cr);
+        }
     Rgba ink = kPaper;
     if (look == "paper" || look == "dark") {
         Rounded_Rect(cr, 2, 2, w - 4, h - 4, 12);
@@ -796,7 +1100,7 @@ bool Plate(const std::string& root, const std::string& image, const Arg_Reader& 
     }
     const Frac_Rect words = Label(cr, text, 10, 8, text_w, h - 16, size,
                                   look == "bare" ? Colour_Named(r.Str("colour", "paper")) : ink, true, look != "paper");
-    Note_Words(image, text, words, w, h);
+    Note_Words(image, text, words, w, full_h);
     return Save_Picture(p, root, image, true);
 }
 
@@ -844,56 +1148,104 @@ bool Vehicle(const std::string& root, const std::string& image, const Arg_Reader
                        a, 0.6f, 0.3f, 120);
 }
 
-// A lamp (or any two-state light): off and on, then `anims` flickers.
+// A lamp (or any two-state light): off and on, then `anims` flickers. A hanging lamp's cell
+// is `drop` times as tall as it is wide, its cord running from the cell's top to the shade,
+// so that the lamp can hang from a ceiling well above it.
 bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const int anims = r.Int("anims", 2, 2, 16);
     const std::string look = r.Str("look", "bulb");
-    if (look != "bulb" && look != "hanging") r.error = "unknown lamp look '" + look + "' (bulb or hanging)";
+    const int drop = r.Int("drop", 1, 1, 4);
+    if (look != "bulb" && look != "hanging" && look != "wall")
+        r.error = "unknown lamp look '" + look + "' (bulb, hanging or wall)";
+    if (look != "hanging" && drop != 1) r.error = "drop= is for the hanging lamp";
     if (!r.error.empty()) return false;
     std::vector<std::vector<int>> a = {{0}, {1}};
     for (int k = 2; k < anims; ++k) a.push_back({1, k % 4 + 2, 1});
     if (look == "hanging")
         // A lamp hanging from the ridge on its cord, seen from the side: an enamel shade over
         // the bulb, lit by the bulb's glow when it is on.
-        return Write_Sheet(root, image, SheetLayout{64, 64, 4, 2}, true,
-                           [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                               const double cx = x + w / 2, bulb = y + h * 0.6;
-                               if (f != 0) {
-                                   const double glow = 0.45 + 0.1 * (f % 4);
-                                   cairo_pattern_t* g =
-                                       cairo_pattern_create_radial(cx, bulb, 2, cx, bulb + h * 0.05, w * 0.48);
-                                   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.55, glow);
-                                   cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.55, 0);
-                                   cairo_set_source(cr, g);
-                                   cairo_paint(cr);
-                                   cairo_pattern_destroy(g);
-                               }
-                               cairo_rectangle(cr, cx - 1, y, 2, h * 0.34); // the cord
-                               Set_Rgb(cr, kInk);
-                               cairo_fill(cr);
-                               cairo_arc(cr, cx, bulb, w * 0.09, 0, 6.2832); // the bulb
-                               Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{150, 146, 126, 255});
-                               cairo_fill_preserve(cr);
-                               Set_Rgb(cr, kInk);
-                               cairo_set_line_width(cr, 1.2);
-                               cairo_stroke(cr);
-                               cairo_move_to(cr, cx - w * 0.07, y + h * 0.33); // the shade
-                               cairo_line_to(cr, cx + w * 0.07, y + h * 0.33);
-                               cairo_line_to(cr, cx + w * 0.25, y + h * 0.56);
-                               cairo_line_to(cr, cx - w * 0.25, y + h * 0.56);
-                               cairo_close_path(cr);
-                               cairo_pattern_t* s = cairo_pattern_create_linear(cx - w * 0.25, 0, cx + w * 0.25, 0);
-                               cairo_pattern_add_color_stop_rgb(s, 0, 0.36, 0.44, 0.32);
-                               cairo_pattern_add_color_stop_rgb(s, 0.35, 0.52, 0.62, 0.46);
-                               cairo_pattern_add_color_stop_rgb(s, 1, 0.22, 0.28, 0.2);
-                               cairo_set_source(cr, s);
-                               cairo_fill_preserve(cr);
-                               cairo_pattern_destroy(s);
-                               Set_Rgb(cr, kInk);
-                               cairo_set_line_width(cr, 1.5);
-                               cairo_stroke(cr);
-                           },
-                           a, 0.1f, 0.1f, 120);
+        return Write_Sheet(
+            root, image, SheetLayout{64, 64 * drop, 4, 2}, true,
+            [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+                const double top = y + h - w; // the square that holds the lamp
+                const double cx = x + w / 2, bulb = top + w * 0.6;
+                if (f != 0) {
+                    const double glow = 0.45 + 0.1 * (f % 4);
+                    cairo_pattern_t* g = cairo_pattern_create_radial(cx, bulb, 2, cx, bulb + w * 0.05, w * 0.48);
+                    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.55, glow);
+                    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.55, 0);
+                    cairo_set_source(cr, g);
+                    cairo_rectangle(cr, x, top, w, w);
+                    cairo_fill(cr);
+                    cairo_pattern_destroy(g);
+                }
+                cairo_rectangle(cr, cx - 1, y, 2, top - y + w * 0.34); // the cord
+                Set_Rgb(cr, kInk);
+                cairo_fill(cr);
+                cairo_arc(cr, cx, bulb, w * 0.09, 0, 6.2832); // the bulb
+                Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{150, 146, 126, 255});
+                cairo_fill_preserve(cr);
+                Set_Rgb(cr, kInk);
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+                cairo_move_to(cr, cx - w * 0.07, top + w * 0.33); // the shade
+                cairo_line_to(cr, cx + w * 0.07, top + w * 0.33);
+                cairo_line_to(cr, cx + w * 0.25, top + w * 0.56);
+                cairo_line_to(cr, cx - w * 0.25, top + w * 0.56);
+                cairo_close_path(cr);
+                cairo_pattern_t* s = cairo_pattern_create_linear(cx - w * 0.25, 0, cx + w * 0.25, 0);
+                cairo_pattern_add_color_stop_rgb(s, 0, 0.36, 0.44, 0.32);
+                cairo_pattern_add_color_stop_rgb(s, 0.35, 0.52, 0.62, 0.46);
+                cairo_pattern_add_color_stop_rgb(s, 1, 0.22, 0.28, 0.2);
+                cairo_set_source(cr, s);
+                cairo_fill_preserve(cr);
+                cairo_pattern_destroy(s);
+                Set_Rgb(cr, kInk);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            },
+            a, 0.1f, 0.1f * drop, 120);
+    if (look == "wall")
+        // A lamp on a wall seen from above: the iron bracket on the wall at the top, its arm,
+        // the glass in its wire cage, and when it is on the pool of its light round it.
+        return Write_Sheet(
+            root, image, SheetLayout{64, 64, 4, 2}, false,
+            [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+                const double cx = x + w / 2, cy = y + h * 0.58, r = w * 0.15;
+                if (f != 0) {
+                    const double glow = 0.55 + 0.08 * (f % 4);
+                    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r, cx, cy, w * 0.48);
+                    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.88, 0.55, glow);
+                    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.45, 0);
+                    cairo_set_source(cr, g);
+                    cairo_arc(cr, cx, cy, w * 0.48, 0, 6.2832);
+                    cairo_fill(cr);
+                    cairo_pattern_destroy(g);
+                }
+                Rounded_Rect(cr, cx - w * 0.16, y + h * 0.08, w * 0.32, h * 0.12, 2); // the bracket
+                Set_Rgb(cr, Rgba{54, 54, 58, 255});
+                cairo_fill_preserve(cr);
+                Set_Rgb(cr, kInk);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+                cairo_rectangle(cr, cx - 1.5, y + h * 0.2, 3, cy - r - y - h * 0.2); // its arm
+                Set_Rgb(cr, kInk);
+                cairo_fill(cr);
+                cairo_arc(cr, cx, cy, r, 0, 6.2832); // the glass
+                Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{170, 166, 146, 255});
+                cairo_fill_preserve(cr);
+                Set_Rgb(cr, kInk);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+                cairo_move_to(cr, cx - r, cy); // the cage's wires
+                cairo_line_to(cr, cx + r, cy);
+                cairo_move_to(cr, cx, cy - r);
+                cairo_line_to(cr, cx, cy + r);
+                Set_Rgb(cr, kInk, 0.7);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            },
+            a, 0.1f, 0.1f, 120);
     return Write_Sheet(root, image, SheetLayout{64, 64, 4, 2}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            const double glow = f == 0 ? 0 : 0.5 + 0.1 * (f % 4);
@@ -995,23 +1347,30 @@ bool Locked_Perk(const std::string& root, const std::string& image) {
                        {{0}, {1}, {2}, {3}}, 0.16f, 0.16f);
 }
 
-// The main menu's logo: the name, lit, and a glow cycle (animation 2).
+// The main menu's logo: the name, lit, and a glow cycle (animation 2). With `unlit=1` the
+// name is not there until it lights: animation 0 is empty and the glow cycle ends on the
+// lit name (the page lights its logo when the view has come down to it).
 bool Logo(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string text = r.Str("text", "VARNOTH");
-    return Write_Sheet(root, image, SheetLayout{512, 128, 1, 4}, true,
-                       [&](cairo_t* cr, int f, double x, double y, double w, double h) {
-                           if (f > 0) {
-                               cairo_pattern_t* g = cairo_pattern_create_radial(x + w / 2, y + h / 2, 4, x + w / 2,
-                                                                                y + h / 2, w / 2);
-                               cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.85, 0.4, 0.12 * f);
-                               cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.4, 0);
-                               cairo_set_source(cr, g);
-                               cairo_paint(cr);
-                               cairo_pattern_destroy(g);
-                           }
-                           Label(cr, text, x, y, w, h, h * 0.7, writers::Shade(kGold, 0.85f + 0.12f * f));
-                       },
-                       {{0}, {1}, {1, 2, 3, 2, 1, 0}}, 1.0f, 0.25f, 90);
+    const bool unlit = r.Int("unlit", 0, 0, 1) != 0;
+    if (!r.error.empty()) return false;
+    std::vector<std::vector<int>> anims = {{0}, {1}, {1, 2, 3, 2, 1, 0}};
+    if (unlit) anims = {{0}, {1}, {1, 2, 3, 2, 1}};
+    return Write_Sheet(
+        root, image, SheetLayout{512, 128, 1, 4}, true,
+        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+            if (unlit && f == 0) return;
+            if (f > 0) {
+                cairo_pattern_t* g = cairo_pattern_create_radial(x + w / 2, y + h / 2, 4, x + w / 2, y + h / 2, w / 2);
+                cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.85, 0.4, 0.12 * f);
+                cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.4, 0);
+                cairo_set_source(cr, g);
+                cairo_paint(cr);
+                cairo_pattern_destroy(g);
+            }
+            Label(cr, text, x, y, w, h, h * 0.7, writers::Shade(kGold, 0.85f + 0.12f * f));
+        },
+        anims, 1.0f, 0.25f, 90);
 }
 
 // A bullet hole: nothing, then the hole.
@@ -1294,11 +1653,15 @@ bool Effects(const std::string& root, const std::string& image) {
 // A save slot's look: an index card (empty, saved, saved in the last act) at rest, lit and
 // selected. The selected look of the empty card is also the tooltip's tag on the save-slot
 // page (the tooltip's box takes animation 2 of the page's texture slot 8, the empty card),
-// so it is a plain card without its tab and stamp, on which a caption reads.
+// so it is a plain card without its tab and stamp, on which a caption reads. The page writes
+// the saved name from a little past a third of the card, so its left third holds the tab (a
+// saved card) or the stamp (an empty one): the tag a hover shows stands right of the pointer
+// and so never hides the stamp.
 bool File_Look(const std::string& root, const std::string& image, int look) {
     const Rgba card = look == 0 ? Rgba{150, 144, 126, 255} : look == 1 ? kPaper : Rgba{214, 190, 150, 255};
     Picture_Facts facts;
     facts.button = true;
+    if (look == 0) facts.words.push_back({Frac_Rect{0.03, 0.2, 0.34, 0.8}, "UNUSED"});
     Note_Picture(image, facts);
     return Write_Sheet(root, image, SheetLayout{256, 64, 1, 4}, true,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
@@ -1310,25 +1673,30 @@ bool File_Look(const std::string& root, const std::string& image, int look) {
                                                                                     : card);
                            cairo_fill(cr);
                            if (look == 0 && f == 2) return;
-                           Set_Rgb(cr, look == 0 ? Rgba{110, 104, 90, 255} : kRed);
-                           cairo_rectangle(cr, x + 14, y + 14, 30, h - 28); // the tab
+                           if (look == 0) { // an empty card: "unused" stamped on its left third
+                               cairo_save(cr);
+                               cairo_translate(cr, x + w * 0.185, y + h / 2);
+                               cairo_rotate(cr, -0.1);
+                               Rounded_Rect(cr, -w * 0.14, -h * 0.22, w * 0.28, h * 0.44, 3);
+                               Set_Rgb(cr, kRed, 0.6);
+                               cairo_set_line_width(cr, 2);
+                               cairo_stroke(cr);
+                               Set_Rgb(cr, kRed, 0.65);
+                               Text_Centred(cr, "UNUSED", 0, h * 0.1, h * 0.24, true);
+                               cairo_restore(cr);
+                               return;
+                           }
+                           // a saved card: a red tab with a white band, like a file's index tab
+                           Rounded_Rect(cr, x + 14, y + 14, w * 0.22, h - 28, 3);
+                           Set_Rgb(cr, kRed);
+                           cairo_fill(cr);
+                           cairo_rectangle(cr, x + 14, y + h / 2 - 3, w * 0.22, 6);
+                           Set_Rgb(cr, kPaper, 0.8);
                            cairo_fill(cr);
                            if (look == 2) {
                                Set_Rgb(cr, kGold);
                                cairo_arc(cr, x + w - 28, y + h / 2, 12, 0, 6.2832);
                                cairo_fill(cr);
-                           }
-                           if (look == 0) { // an empty card: the name's dotted line, "unused" stamped
-                               cairo_save(cr);
-                               cairo_translate(cr, x + w * 0.83, y + h / 2);
-                               cairo_rotate(cr, -0.12);
-                               Rounded_Rect(cr, -w * 0.13, -h * 0.2, w * 0.26, h * 0.4, 3);
-                               Set_Rgb(cr, kRed, 0.55);
-                               cairo_set_line_width(cr, 2);
-                               cairo_stroke(cr);
-                               Set_Rgb(cr, kRed, 0.6);
-                               Text_Centred(cr, "UNUSED", 0, h * 0.09, h * 0.22, true);
-                               cairo_restore(cr);
                            }
                        },
                        {{0}, {1}, {2}, {3}}, 0.5f, 0.12f);

@@ -1335,6 +1335,101 @@ void Card_Tent(cairo_t* cr, Rng&, double W, double H) {
     }
 }
 
+// A rack of rifles standing against the canvas: their butts on a shelf at `foot`, their barrels
+// through the notched rail across their upper third, the two uprights that carry both; `n`
+// rifles over the width `w` from x.
+void Gun_Rack(cairo_t* cr, double x, double w, double foot, int n) {
+    const double len = 190, rail = foot - len * 0.62;
+    const Rgba wood{112, 78, 44, 255};
+    for (double post : {x + 6, x + w - 18}) {
+        cairo_rectangle(cr, post, rail - 22, 12, foot - rail + 30);
+        Shaded(cr, wood, post, 0, post + 12, 0, 2);
+    }
+    for (int k = 0; k < n; ++k) Rifle(cr, x + w * (0.16 + 0.72 * k / std::max(1, n - 1)), foot, len, -1.52);
+    cairo_rectangle(cr, x, rail - 7, w, 14); // the rail, in front of the barrels
+    Shaded(cr, wood, 0, rail - 7, 0, rail + 7, 2);
+    cairo_rectangle(cr, x - 4, foot, w + 8, 12); // the shelf the butts stand on
+    Shaded(cr, Shade(wood, 0.9f), 0, foot, 0, foot + 12, 2);
+}
+
+// The mess tent: the field kitchen's stove with its pipe through the roof, the serving
+// counter with the stew pot and the stacked tins, the pans hanging from their rail, the day's
+// menu chalked on a board, and the long table where the men eat.
+void Mess_Tent(cairo_t* cr, Rng& rng, double W, double H) {
+    Tent_Inside(cr, W, H, Rgba{160, 146, 110, 255});
+    // the stove on the right, its pipe up through the canvas
+    cairo_rectangle(cr, W * 0.74, H * 0.02 - 40, 22, H * 0.44);
+    Shaded(cr, Rgba{60, 60, 62, 255}, W * 0.74, 0, W * 0.74 + 22, 0, 2);
+    cairo_rectangle(cr, W * 0.66, H * 0.44, W * 0.2, H * 0.28);
+    Shaded(cr, Rgba{56, 56, 58, 255}, W * 0.66, H * 0.44, W * 0.86, H * 0.72, 2.5);
+    cairo_rectangle(cr, W * 0.69, H * 0.56, W * 0.06, H * 0.08); // the fire door, glowing
+    Fill_Keep(cr, Rgba{240, 130, 40, 255});
+    Stroke(cr, kInk, 2);
+    Lamp_Glow(cr, W * 0.72, H * 0.6, 120, 0.35);
+    // the rail of pans over the counter, each on its hook
+    const double rail = H * 0.2;
+    cairo_rectangle(cr, W * 0.1, rail - 4, W * 0.44, 8);
+    Shaded(cr, Rgba{90, 90, 96, 255}, 0, rail - 4, 0, rail + 4, 1.5);
+    for (int k = 0; k < 5; ++k) {
+        const double hx = W * (0.14 + 0.085 * k), r = 18 + (k % 3) * 6;
+        cairo_move_to(cr, hx, rail + 2); // the hook
+        cairo_line_to(cr, hx, rail + 14);
+        Stroke(cr, kInk, 2);
+        cairo_rectangle(cr, hx - 3, rail + 12, 6, 26); // the handle
+        Fill(cr, Rgba{60, 60, 64, 255});
+        Circle(cr, hx, rail + 38 + r, r); // the pan
+        Fill_Keep(cr, k % 2 ? Rgba{150, 110, 70, 255} : Rgba{110, 112, 118, 255});
+        Stroke(cr, kInk, 2);
+    }
+    // the menu board, chalked
+    cairo_rectangle(cr, W * 0.58, H * 0.08, W * 0.13, H * 0.22);
+    Shaded(cr, Rgba{40, 50, 44, 255}, W * 0.58, 0, W * 0.71, 0, 2);
+    cairo_rectangle(cr, W * 0.58, H * 0.08, W * 0.13, H * 0.22);
+    Stroke(cr, Rgba{120, 84, 48, 255}, 6);
+    Set_Rgb(cr, Rgba{230, 230, 220, 255});
+    Text_Centred(cr, "STEW", W * 0.645, H * 0.17, 22, true);
+    Text_Centred(cr, "BEANS", W * 0.645, H * 0.24, 18, false);
+    // the serving counter with the stew pot, the tins and the mugs
+    cairo_rectangle(cr, W * 0.04, H * 0.5, W * 0.6, H * 0.06);
+    Shaded(cr, Rgba{130, 92, 56, 255}, 0, H * 0.5, 0, H * 0.56, 2);
+    cairo_rectangle(cr, W * 0.05, H * 0.56, W * 0.58, H * 0.16);
+    Shaded(cr, Rgba{100, 70, 42, 255}, 0, H * 0.56, 0, H * 0.72, 2);
+    Oval(cr, W * 0.42, H * 0.42, 60, 14); // the pot's rim, its steam
+    Oval(cr, W * 0.42, H * 0.46, 64, 44);
+    Shaded(cr, Rgba{70, 70, 74, 255}, W * 0.42 - 64, 0, W * 0.42 + 64, 0, 2.5);
+    Oval(cr, W * 0.42, H * 0.4, 56, 10);
+    Fill(cr, Rgba{120, 70, 40, 255});
+    for (int k = 0; k < 3; ++k) {
+        const double sx = W * (0.38 + 0.04 * k);
+        cairo_move_to(cr, sx, H * 0.38);
+        cairo_curve_to(cr, sx - 14, H * 0.32, sx + 14, H * 0.28, sx, H * 0.22);
+        Stroke(cr, kWhite, 5, 0.35);
+    }
+    cairo_move_to(cr, W * 0.45, H * 0.4); // the ladle
+    cairo_line_to(cr, W * 0.5, H * 0.3);
+    Stroke(cr, Rgba{150, 150, 156, 255}, 4);
+    for (int k = 0; k < 5; ++k) { // a stack of tin plates
+        Oval(cr, W * 0.14, H * 0.49 - k * 5, 34, 7);
+        Fill_Keep(cr, Rgba{176, 178, 184, 255});
+        Stroke(cr, kInk, 1.2);
+    }
+    for (int k = 0; k < 3; ++k) { // mugs
+        const double mx = W * (0.22 + 0.05 * k);
+        cairo_rectangle(cr, mx, H * 0.455, 22, 26);
+        Shaded(cr, Rgba{200, 200, 190, 255}, mx, 0, mx + 22, 0, 1.5);
+    }
+    (void)rng;
+    Table(cr, W, H, H * 0.84, Rgba{128, 92, 56, 255});
+    for (int k = 0; k < 4; ++k) { // plates of stew along the long table
+        Oval(cr, W * (0.2 + 0.2 * k), H * 0.9, 46, 12);
+        Fill_Keep(cr, Rgba{180, 182, 188, 255});
+        Stroke(cr, kInk, 1.5);
+        Oval(cr, W * (0.2 + 0.2 * k), H * 0.9, 30, 7);
+        Fill(cr, Rgba{130, 76, 44, 255});
+    }
+    Hanging_Lamp(cr, W * 0.3, H * 0.1);
+}
+
 void Store_Room(cairo_t* cr, Rng& rng, double W, double H) {
     Tent_Inside(cr, W, H, Rgba{150, 140, 100, 255});
     for (int r = 0; r < 3; ++r) { // shelves of boxes and tins
@@ -1345,9 +1440,7 @@ void Store_Room(cairo_t* cr, Rng& rng, double W, double H) {
             Box(cr, W * 0.05 + k * W * 0.075, y + 10 + rng.Next() * 10, W * 0.06, 46 - rng.Next() * 10,
                 k % 2 ? Rgba{90, 110, 70, 255} : Rgba{170, 140, 90, 255});
     }
-    for (int k = 0; k < 4; ++k) Rifle(cr, W * (0.6 + 0.07 * k), H * 0.62, 190, -1.45); // the gun rack
-    cairo_rectangle(cr, W * 0.56, H * 0.22, W * 0.34, 12);
-    Fill(cr, Rgba{100, 70, 40, 255});
+    Gun_Rack(cr, W * 0.56, W * 0.34, H * 0.64, 4);
     Crate(cr, W * 0.05, H * 0.72, W * 0.16, H * 0.16, "AMMO");
     Table(cr, W, H, H * 0.82, Rgba{140, 100, 58, 255});
     Hanging_Lamp(cr, W * 0.3, H * 0.1);
@@ -1580,19 +1673,10 @@ struct Named_Room {
     void (*draw)(cairo_t*, Rng&, double, double);
 };
 const Named_Room kRooms[] = {
-    {"hq", Hq_Tent},
-    {"drill", Drill_Ground},
-    {"cards", Card_Tent},
-    {"store", Store_Room},
-    {"workshop", Workshop},
-    {"kennel", Kennel},
-    {"range", Range_Booth},
-    {"office", Office},
-    {"chart", Chart_Table},
-    {"ward", Ward},
-    {"deck", Warship_Deck},
-    {"pen", Submarine_Pen},
-    {"bunker", Bunker_Corner},
+    {"hq", Hq_Tent},        {"drill", Drill_Ground},   {"cards", Card_Tent}, {"store", Store_Room},
+    {"mess", Mess_Tent},    {"workshop", Workshop},    {"kennel", Kennel},   {"range", Range_Booth},
+    {"office", Office},     {"chart", Chart_Table},    {"ward", Ward},       {"deck", Warship_Deck},
+    {"pen", Submarine_Pen}, {"bunker", Bunker_Corner},
 };
 
 bool Room(cairo_t* cr, const std::string& theme, double W, double H, uint32_t seed, std::string& error) {

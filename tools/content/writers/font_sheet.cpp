@@ -85,6 +85,30 @@ void Caret(Canvas& c, int x0, int y0, int cell) {
     c.Fill(left, top, w, bottom - top, Rgba{250, 250, 250, 255});
 }
 
+// The dots of '.' and ':': the drawing squeezes a cell's width to about a third of its height
+// on the screen (the glyphs are drawn wide for it), so a dot is drawn as a flat oval almost
+// three times as wide as it is high, to stand on the screen round, outlined as the letters are.
+void Dot(Canvas& c, float cx, float cy, int cell) {
+    const float ry = cell * 0.075f, rx = ry * 2.75f;
+    auto oval = [&](float gx, float gy, Rgba col) {
+        std::vector<std::pair<float, float>> pts;
+        for (int k = 0; k < 24; ++k) {
+            const float a = k * 6.2832f / 24;
+            pts.push_back({cx + (rx + gx) * std::cos(a), cy + (ry + gy) * std::sin(a)});
+        }
+        c.Polygon(pts, col);
+    };
+    oval(2.5f, 1.0f, Rgba{20, 20, 20, 255});
+    oval(0.0f, 0.0f, Rgba{250, 250, 250, 255});
+}
+
+void Dots(Canvas& c, char ch, int x0, int y0, int cell) {
+    c.Fill(x0, y0, cell, cell, kClear);
+    const float cx = x0 + cell / 2.0f, baseline = y0 + cell * 0.78f;
+    Dot(c, cx, baseline - cell * 0.09f, cell);
+    if (ch == ':') Dot(c, cx, baseline - cell * 0.42f, cell);
+}
+
 // One icon glyph, by its order in the icon table: a small set of symbols in turn.
 void Icon(Canvas& c, int index, int x0, int y0, int cell) {
     const float cx = x0 + cell / 2.0f, cy = y0 + cell * 0.5f, r = cell * 0.26f;
@@ -281,6 +305,11 @@ bool Write_Font_Sheet(const std::string& root, const std::string& name, int cell
         at(5, 4, x, y);
         c.Fill(x, y, cell, cell, kClear);
         Glyph(c, regular, '\'', x, y, cell, white, false);
+        for (char d : {'.', ':'}) {
+            Font_Cell((unsigned char)d, pc_col, pc_row);
+            at(pc_col, pc_row, x, y);
+            Dots(c, d, x, y, cell);
+        }
         // The caret in the place of '@', which no text of the game writes as itself.
         int col, row;
         Font_Cell('@', col, row);

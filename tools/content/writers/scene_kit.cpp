@@ -276,14 +276,18 @@ void DrawMisc(Canvas& c, int f, int x, int y, int w, int h) {
 
 // The walk HUD's geometry on the wide screens (view units, y up), shared by the layout and
 // by the panel pictures drawn to fit it: the inventory's tray with its sixteen slots, the
-// quit button beside it, the ammunition panel at the foot on the right.
+// quit button beside it, the ammunition panel at the foot on the right. The tray keeps close
+// round its two rows of eight slots and stands with the quit button in the top right-hand
+// corner, so that it covers as little of the map as it can.
 struct Box {
     float x, y, w, h;
 };
-constexpr float kSlotLeft = 0.28f, kSlotTop = 0.70f, kSlotStep = 0.09f, kSlotSize = 0.08f;
-constexpr Box kTray{kSlotLeft - 0.015f, kSlotTop - kSlotStep - kSlotSize - 0.015f, 8 * kSlotStep + 0.02f,
-                    kSlotStep + kSlotSize + 0.025f};
-constexpr Box kQuit{1.025f, kTray.y, 0.155f, kTray.h};
+constexpr float kSlotSize = 0.07f, kSlotStep = 0.076f, kTrayPad = 0.01f;
+constexpr float kTrayW = 7 * kSlotStep + kSlotSize + 2 * kTrayPad, kTrayH = kSlotStep + kSlotSize + 2 * kTrayPad;
+constexpr float kQuitW = 0.12f, kQuitGap = 0.012f, kQuitRight = 1.175f, kTrayTop = 0.712f;
+constexpr Box kQuit{kQuitRight - kQuitW, kTrayTop - kTrayH, kQuitW, kTrayH};
+constexpr Box kTray{kQuit.x - kQuitGap - kTrayW, kTrayTop - kTrayH, kTrayW, kTrayH};
+constexpr float kSlotLeft = kTray.x + kTrayPad, kSlotTop = kTrayTop - kTrayPad;
 constexpr Box kAmmoPanel{0.84f, -0.715f, 0.34f, 0.17f};
 // What the ammunition panel holds moves up against it on 1280 x 800 and 1024 x 768 (by up to
 // 0.07), so it is drawn on a strip of its own that moves with it (item 30): the experience
@@ -308,7 +312,7 @@ struct Pix {
 constexpr int kPanelsSize = 512;
 constexpr Pix kPixMainBar{0, 0, 256, 64}, kPixSquare{0, 64, 128, 64}, kPixTooltip{128, 64, 128, 64},
     kPixShadow{0, 128, 256, 64}, kPixEndPlate{0, 192, 256, 64}, kPixAmmoPanel{256, 0, 256, 112},
-    kPixRadar{256, 112, 128, 112}, kPixQuit{384, 112, 96, 116}, kPixTray{0, 256, 512, 136},
+    kPixRadar{256, 112, 128, 112}, kPixQuit{384, 112, 80, 112}, kPixTray{0, 256, 512, 136},
     kPixAmmoStrip{0, 416, 256, 48};
 
 // A dark plate with a gold line inside its rim, lit along the top: the look of every frame.
@@ -335,18 +339,34 @@ void Centred_Text(Canvas& c, const std::string& s, int cx, int baseline, int siz
     c.Text(s, cx - w / 2, baseline, size, col, true);
 }
 
-// The inventory's tray: a well under each of the sixteen slots, so that the grid shows where
-// it is while it holds nothing. It keeps close round the slots: what it covers of the world
-// cannot be clicked.
+// The inventory's tray: a see-through plate (the map shows through it, a little darkened)
+// inside a thin gold line, and a faint outline where each of the sixteen slots lies, so that
+// a newcomer finds where his inventory is while it holds nothing. It keeps close round the
+// slots: what it covers of the world cannot be clicked.
 void Tray(Canvas& c) {
     const Pix& p = kPixTray;
-    Plate(c, p, 12.0f);
+    c.RoundRect(p.x, p.y, p.w, p.h, 10.0f, kInk);
+    c.RoundRect(p.x + 2, p.y + 2, p.w - 4, p.h - 4, 8.0f, Shade(kGold, 0.8f));
+    // The see-through inside, hard-edged: a soft edge would mix the key colour into the rim.
+    const float r = 6.0f, x0 = p.x + 4, y0 = p.y + 4, x1 = p.x + p.w - 4, y1 = p.y + p.h - 4;
+    for (int y = (int)y0; y < (int)y1; ++y)
+        for (int x = (int)x0; x < (int)x1; ++x) {
+            const float dx = std::max({x0 + r - (x + 0.5f), x + 0.5f - (x1 - r), 0.0f});
+            const float dy = std::max({y0 + r - (y + 0.5f), y + 0.5f - (y1 - r), 0.0f});
+            if (dx * dx + dy * dy <= r * r) c.Put(x, y, kShadow);
+        }
     const float sx = p.w / kTray.w, sy = p.h / kTray.h;
+    const Rgba line{112, 118, 92, 255}, lit{150, 156, 120, 255};
     for (int k = 0; k < 16; ++k) {
         const Box b = Slot_Box(k);
         const int x = p.x + (int)std::lround((b.x - kTray.x) * sx);
         const int y = p.y + (int)std::lround((kTray.y + kTray.h - b.y - b.h) * sy);
-        Well(c, x, y, (int)std::lround(b.w * sx), (int)std::lround(b.h * sy));
+        const int w = (int)std::lround(b.w * sx), h = (int)std::lround(b.h * sy);
+        // two pixels, dark along the top and left, lit along the foot and right: a shallow well
+        c.Fill(x, y, w, 2, line);
+        c.Fill(x, y, 2, h, line);
+        c.Fill(x, y + h - 2, w, 2, lit);
+        c.Fill(x + w - 2, y, 2, h, lit);
     }
 }
 
@@ -396,14 +416,14 @@ void Quit_Button(Canvas& c) {
     c.VGradient(p.x + 8, p.y + 6, p.w - 16, 12, Rgba{170, 70, 56, 255}, Rgba{120, 36, 30, 255});
     c.Frame(p.x + 7, p.y + 7, p.w - 14, p.h - 14, 1, kGold);
     // the door frame and the door swung open
-    const int dx = p.x + 29, dy = p.y + 16, dw = 38, dh = 50;
+    const int dw = 34, dh = 46, dx = p.x + (p.w - dw) / 2, dy = p.y + 16;
     c.Fill(dx, dy, dw, dh, kInk);
     c.Fill(dx + 3, dy + 3, dw - 6, dh - 3, Rgba{250, 226, 150, 255});
     c.Polygon({{(float)dx + 3, (float)dy + 3}, {(float)dx + 24, (float)dy + 10}, {(float)dx + 24, (float)dy + dh + 6},
                {(float)dx + 3, (float)dy + dh}},
               Rgba{110, 72, 40, 255});
-    c.Disc(dx + 19, dy + dh / 2.0f + 4, 2.5f, kGold);
-    Centred_Text(c, "QUIT", p.x + p.w / 2, p.y + p.h - 16, 22, kWhite);
+    c.Disc(dx + 18, dy + dh / 2.0f + 4, 2.5f, kGold);
+    Centred_Text(c, "QUIT", p.x + p.w / 2, p.y + p.h - 16, 20, kWhite);
 }
 
 // The static HUD panels picture, 512 x 512, keyed: the main bar's backing, the square frame

@@ -44,6 +44,9 @@ struct SceneFiles {
     TileMap map;
     SceneHeader header;
     std::vector<ObjectRec> objects;
+    // Not written: the objects the scene's description marks as what its story shows a player
+    // (the layout check keeps them clear of the walk HUD's panels where he arrives).
+    std::vector<int> story_objects;
 };
 bool Write_Scene(const std::string& root, int episode, int scene, const SceneFiles& s);
 
