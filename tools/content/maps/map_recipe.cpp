@@ -26,6 +26,9 @@ struct Biome {
     // tile set paints its corners in that water); Ground for none: outdoors the shore's own
     // tiles round the land's corners off.
     Terrain corner_water = Terrain::Ground;
+    // Its shores, ponds, mud, outcrops and rock walls drawn as curves (edges.h); a bunker's
+    // concrete basins and rooms keep their straight, squared edges.
+    bool curved = true;
 };
 
 // The largest side of a walk map (the game's map holds at most 150 x 150 cells).
@@ -40,7 +43,7 @@ constexpr Biome kBiomes[] = {
     {"village", "Data/tiles/village", Terrain::Road, true, Floor_Kind::Wood},
     {"beach", "Data/tiles/beach", Terrain::Road, true, Floor_Kind::Wood},
     {"trench", "Data/tiles/trench", Terrain::Road, false, Floor_Kind::Wood},
-    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete, 8, 12, Terrain::DeepWater},
+    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete, 8, 12, Terrain::DeepWater, false},
     {"cellar", "Data/tiles/cellar", Terrain::Floor, false, Floor_Kind::Flags, 8, 12, Terrain::Water},
     // the meadow of the later camp in spring, thick with flowers, and in high summer, dry
     {"meadow", "Data/tiles/meadow", Terrain::Road, true, Floor_Kind::Wood, 17, 24},
@@ -559,6 +562,8 @@ bool Builder::Feature(const MapDirective& d) {
                    "trench, water, stamp, scatter, border, area, polygon, anchor)");
 }
 
+bool Wet_Terrain(Terrain t) { return t == Terrain::Water || t == Terrain::DeepWater; }
+
 // The walls and the furniture that stands against them join up with each other.
 bool Is_Wall(Terrain t) {
     switch (t) {
@@ -589,10 +594,11 @@ int Builder::Tile_Of(int x, int y) const {
     switch (t) {
     case Terrain::Ground: {
         auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
+        // Where the edges are curved the shore and the mud's rim are drawn over the ground later.
         const int water_sides = mask_of([&](Terrain n) { return !wet(n); }); // bits: sides on water
-        if (water_sides) return tile::kShore + water_sides;
+        if (water_sides && !biome_->curved) return tile::kShore + water_sides;
         // Ground beside deep mud is fringed with it, so that a patch of mud has soft edges.
-        if (const int mud_sides = mask_of([](Terrain n) { return n != Terrain::Mud; })) {
+        if (const int mud_sides = biome_->curved ? 0 : mask_of([](Terrain n) { return n != Terrain::Mud; })) {
             const int m = mud_sides == 11 || mud_sides == 13 || mud_sides == 14 ? 15 : mud_sides;
             for (int k = 0; k < 12; ++k)
                 if (tile::kMudEdgeMasks[k] == m) return tile::kMudEdgeFirst + k;
@@ -602,9 +608,14 @@ int Builder::Tile_Of(int x, int y) const {
         if (h % 100 < 62) return (h / 100) % 2 ? 3 : 4;
         return tile::kGroundFirst + (int)(h / 100 % 13);
     }
+    // A road or a sand bank that runs down into curved water runs on under its edge.
     case Terrain::Road:
-        return tile::kRoad + mask_of([](Terrain n) { return n == Terrain::Road || n == Terrain::Door; });
-    case Terrain::Sand: return tile::kSand + mask_of([](Terrain n) { return n == Terrain::Sand; });
+        return tile::kRoad + mask_of([&](Terrain n) {
+                   return n == Terrain::Road || n == Terrain::Door || (biome_->curved && Wet_Terrain(n));
+               });
+    case Terrain::Sand:
+        return tile::kSand +
+               mask_of([&](Terrain n) { return n == Terrain::Sand || (biome_->curved && Wet_Terrain(n)); });
     case Terrain::Farmland: return tile::kFarmland + (int)(h % 4);
     case Terrain::Mud: {
         const int r = (int)(h % 4);
@@ -722,6 +733,38 @@ void Builder::Finish() {
                                                                                                                  : 0;
         }
     out_->tile_sets = {biome_->tile_set, kInteriorSet};
+    out_->edge_pictures.clear();
+    out_->edge_sheets = 0;
+    if (!biome_->curved) return;
+    // The curved edges, worked out on the cells from the top of the screen down.
+    Edge_Map e;
+    e.w = w_;
+    e.h = h_;
+    e.underground = Underground(*biome_);
+    e.curve_water = true;
+    e.curve_mud = e.curve_rock = !e.underground;
+    e.curve_mass = e.underground;
+    const size_t n = (size_t)w_ * h_;
+    e.terrain.resize(n);
+    e.floor.resize(n);
+    e.tile.resize(n);
+    e.set.resize(n);
+    for (int yt = 0; yt < h_; ++yt)
+        for (int x = 0; x < w_; ++x) {
+            const int y = Row(yt);
+            const size_t c = (size_t)yt * w_ + x, f = (size_t)x + (size_t)y * h_;
+            e.terrain[c] = cells_[(size_t)y * w_ + x];
+            e.floor[c] = floor_[(size_t)y * w_ + x];
+            e.tile[c] = out_->map.tiles[f];
+            e.set[c] = out_->map.set[f];
+        }
+    Curve_Edges(e, out_->edge_pictures, out_->edge_sheets);
+    for (int yt = 0; yt < h_; ++yt)
+        for (int x = 0; x < w_; ++x) {
+            const size_t c = (size_t)yt * w_ + x, f = (size_t)x + (size_t)Row(yt) * h_;
+            out_->map.tiles[f] = e.tile[c];
+            out_->map.set[f] = e.set[c];
+        }
 }
 
 bool Builder::Run(const std::vector<MapDirective>& recipe, MapResult& out) {
