@@ -155,9 +155,11 @@ TEST(Map_Edges, AStairOfCellsIsDrawnAsAStraightShore) {
     }
 }
 
-// What a cell is to the game stays what it was: the water's, the mud's and a lone boulder's
-// cells keep their tiles... or, drawn anew, a number of their own band; ground stays free, rock
-// solid, water water; the pictures lie in the map's own sets, each (set, number) one look.
+// What a cell is to the game stays what it was with square tiles: the water's, the mud's and
+// a lone boulder's cells keep their tiles, and a cell drawn anew takes a number of its own
+// band: ground stays free, rock solid, water water, and the ground the open places spawn
+// their units on stays that ground; the pictures lie in the map's own sets, each (set,
+// number) one look.
 TEST(Map_Edges, EveryCellKeepsItsBandAndEveryPictureItsNumber) {
     const auto above = [](int x, int y) {
         const float px = x - 14.0f, py = y - 10.0f;
@@ -175,7 +177,11 @@ TEST(Map_Edges, EveryCellKeepsItsBandAndEveryPictureItsNumber) {
     };
     for (auto [name, underground, kind] : {std::tuple{"above ground", false, +above}, {"underground", true, +below}}) {
         SCOPED_TRACE(name);
-        const Edge_Map before = Grid(40, 30, underground, kind);
+        Edge_Map before = Grid(40, 30, underground, kind);
+        // Flowers on the ground here and there: the ground units are spawned on.
+        before.game_tile = before.tile;
+        for (size_t i = 0; i < before.tile.size(); i += 7)
+            if (before.terrain[i] == Terrain::Ground) before.tile[i] = before.game_tile[i] = tile::kGroundDecorFirst;
         Edge_Map m = before;
         std::vector<Edge_Picture> pictures;
         int sheets = 0;
@@ -186,19 +192,21 @@ TEST(Map_Edges, EveryCellKeepsItsBandAndEveryPictureItsNumber) {
             const int was = before.tile[i], is = m.tile[i];
             EXPECT_EQ(maps::Is_Solid_Tile(is), maps::Is_Solid_Tile(was)) << i;
             EXPECT_EQ(maps::Is_Water_Tile(is), maps::Is_Water_Tile(was)) << i;
+            EXPECT_EQ(maps::Band_Of(is), maps::Band_Of(was)) << i;
             if (is == was && m.set[i] == 0) continue;
             ++changed;
             EXPECT_GE(m.set[i], maps::kFirstOwnSet) << i;
             EXPECT_LT(m.set[i], maps::kFirstOwnSet + sheets) << i;
             // No number the game gives a meaning of its own: mines, mud, the road's and the
             // laboratories' tiles, the spawning ground, fences and bottles.
-            EXPECT_FALSE(is == tile::kMine || is == 15 || is == 78 || is == 79 || is == tile::kMudDeep ||
-                         (is >= 29 && is <= 31) ||
-                         (is >= 389 && is <= 459 && !(is >= 412 && is <= 415) && !(is >= 432 && is <= 437)) ||
-                         is >= tile::kFenceH && is <= 505)
+            EXPECT_FALSE(is == tile::kMine || is == 15 || is == 78 || is == 79 || (is >= 16 && is <= 31) ||
+                         (is >= 389 && is <= 411) || (is >= 438 && is <= 459) || (is >= tile::kFenceH && is <= 505))
                 << is;
         }
         EXPECT_GT(changed, 20);
+        int spawn_pictures = 0;
+        for (const Edge_Picture& p : pictures) spawn_pictures += maps::Band_Of(p.tile) == maps::Edge_Band::Spawn;
+        if (!underground) EXPECT_GT(spawn_pictures, 0) << "no flowered ground by the water";
         std::set<std::pair<int, int>> numbers;
         for (const Edge_Picture& p : pictures) EXPECT_TRUE(numbers.insert({p.sheet, p.tile}).second) << p.tile;
         // The lone boulder above ground stays a boulder.
@@ -257,12 +265,13 @@ TEST(Map_Edges, AlikeCellsSharePicturesAndManyFillMoreSets) {
     EXPECT_LE(pictures.size(), 12u);
     EXPECT_EQ(sheets, 1);
 
-    // Mud in every fourth cell of a wide field, each patch among others: hundreds of looks.
+    // Mud scattered over a wide field, each patch among others: hundreds of looks.
     Edge_Map field = Grid(100, 100, false, [](int x, int y) {
-        return (x * 7 + y * 13) % 11 == 0 && (x / 3 + y / 5) % 2 == 0 ? Terrain::Mud : Terrain::Ground;
+        const unsigned h = ((unsigned)x * 73856093u) ^ ((unsigned)y * 19349663u);
+        return (h >> 7) % 9 == 0 ? Terrain::Mud : Terrain::Ground;
     });
     maps::Curve_Edges(field, pictures, sheets);
-    const size_t in_one_set = maps::Edge_Numbers(false).size();
+    const size_t in_one_set = maps::Edge_Numbers(maps::Edge_Band::Free).size();
     ASSERT_GT(pictures.size(), in_one_set);
     EXPECT_GE(sheets, 2);
     std::set<std::pair<int, int>> numbers;

@@ -221,23 +221,36 @@ constexpr float kOutsideBand = 8.0f, kInsideBand = 28.0f;
 
 } // namespace
 
-std::vector<int> Edge_Numbers(bool solid) {
+Edge_Band Band_Of(int t) {
+    if (Is_Solid_Tile(t)) return Edge_Band::Solid;
+    if (t >= 416 && t <= 431 && t != 429 && t != 430) return Edge_Band::Spawn;
+    return Edge_Band::Free;
+}
+
+std::vector<int> Edge_Numbers(Edge_Band band) {
     std::vector<int> v;
     auto add = [&](int a, int b) {
         for (int t = a; t <= b; ++t) v.push_back(t);
     };
-    if (solid) {
+    switch (band) {
+    case Edge_Band::Solid:
         add(33, 77); // 32 keeps mud on a unit's boots, 78 is a mine and 79 a spent one
         add(80, 287);
-        return v;
+        break;
+    case Edge_Band::Spawn:
+        add(416, 428); // 429 and 430 the highway does not spawn on
+        add(431, 431);
+        break;
+    case Edge_Band::Free:
+        add(1, 13);    // 14 a mine, 15 a spent one, 16-31 deep mud and its rim
+        add(288, 388); // 389-392 the road's, 390-411 and 438-459 the laboratories' switched tiles
+        add(412, 415); // 416-431 the spawning ground
+        add(432, 437);
+        add(460, 479);
+        add(484, 495); // 480-483 water, 496-505 fences and bottles
+        add(506, 511);
+        break;
     }
-    add(1, 13);    // 14 a mine, 15 a spent one, 16 and 29-31 deep mud, 17-28 the mud's rim
-    add(288, 388); // 389-392 the road's, 390-411 and 438-459 the laboratories' switched tiles
-    add(412, 415); // 416-431 the ground the open places spawn their units on
-    add(432, 437);
-    add(460, 479);
-    add(484, 495); // 480-483 water, 496-505 fences and bottles
-    add(506, 511);
     return v;
 }
 
@@ -245,6 +258,23 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
     const int w = m.w, h = m.h;
     auto at = [&](int x, int y) { return (size_t)y * w + x; };
     auto on_map = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+    // Rock cells that stand together make an outcrop; a boulder on its own stays one.
+    std::vector<uint8_t> outcrop(m.terrain.size(), 0);
+    if (m.curve_rock) {
+        auto rock = [&](int x, int y) {
+            return m.terrain[at(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1))] == Terrain::Rock;
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                outcrop[at(x, y)] =
+                    rock(x, y) && (rock(x + 1, y) || rock(x - 1, y) || rock(x, y + 1) || rock(x, y - 1));
+    }
+    // What stands alone on open ground, a boulder or a bush: the ground round it may show an
+    // edge, and it stands on top.
+    auto standing = [&](size_t i) {
+        const int t = m.tile[i];
+        return !outcrop[i] && ((t >= tile::kRockFirst && t <= tile::kRockLast) || t == tile::kHedge);
+    };
     // The layers each cell receives, and the picture they lie on.
     struct Cell {
         int base_tile = -1, base_set = 0, top_tile = -1;
@@ -257,7 +287,7 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
     auto Lay_Base = [&](size_t i, Cell& c) {
         if (c.base_tile >= 0) return;
         const int t = m.tile[i];
-        const bool alone = (t >= tile::kRockFirst && t <= tile::kRockLast) || t == tile::kHedge;
+        const bool alone = standing(i);
         c.base_tile = m.terrain[i] == Terrain::Ground || alone ? tile::kGroundFirst + 2 : t;
         c.base_set = alone ? 0 : m.set[i];
         if (alone) c.top_tile = t;
@@ -269,12 +299,6 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         return false;
     };
 
-    // What stands alone on open ground, a boulder or a bush: the ground round it may show an
-    // edge, and it stands on top.
-    auto standing = [&](size_t i) {
-        const int t = m.tile[i];
-        return (t >= tile::kRockFirst && t <= tile::kRockLast) || t == tile::kHedge;
-    };
     // Water and mud spread over the ground beside them: the cells that may show them.
     auto ground_like = [&](size_t i, bool for_water) {
         if (standing(i)) return !m.underground;
@@ -310,6 +334,10 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
                 const Field narrow = Smooth(lost, w, h, {sh.reach, 0.4f, sh.rough});
                 for (size_t i = 0; i < f.v.size(); ++i) f.v[i] = std::max(f.v[i], narrow.v[i]);
             }
+            // Where the wide smoothing would cut a corner off a cell of its own (a cell that
+            // juts out of a shore), the curve goes round that corner, close.
+            const Field cover = Smooth(k, w, h, {0.2f, 0.25f});
+            for (size_t i = 0; i < f.v.size(); ++i) f.v[i] = std::max(f.v[i], cover.v[i]);
         }
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -326,7 +354,7 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
     if (m.curve_mud) {
         std::vector<uint8_t> k(m.terrain.size());
         for (size_t i = 0; i < k.size(); ++i) k[i] = m.terrain[i] == Terrain::Mud;
-        spread(Edge_Kind::Mud, k, {0.55f, 0.55f, 0.2f}, nullptr);
+        spread(Edge_Kind::Mud, k, {0.55f, 0.55f}, nullptr);
     }
     // The water's depth, from the deep water the recipe lays: the shallows deepen into it over
     // a few cells rather than at the edge of its cells.
@@ -396,25 +424,18 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         for (size_t i = 0; i < k.size(); ++i) k[i] = m.terrain[i] == Terrain::Mass;
         carve(Edge_Kind::Mass, k, {0.15f, 0.8f, 0.12f}, false);
     }
-    if (m.curve_rock) {
-        // Rock cells that stand together make an outcrop; a boulder on its own stays one.
-        std::vector<uint8_t> k(m.terrain.size());
-        auto rock = [&](int x, int y) {
-            return m.terrain[at(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1))] == Terrain::Rock;
-        };
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                k[at(x, y)] = rock(x, y) && (rock(x + 1, y) || rock(x - 1, y) || rock(x, y + 1) || rock(x, y - 1));
-        carve(Edge_Kind::Rock, k, {0.15f, 0.7f, 0.1f}, true);
-    }
+    if (m.curve_rock) carve(Edge_Kind::Rock, outcrop, {0.15f, 0.7f, 0.1f}, true);
 
-    // One picture for each look, numbered in the map's own sets by the band of its cell.
-    const std::vector<int> ground = Edge_Numbers(false), solid = Edge_Numbers(true);
+    // One picture for each look, numbered in the map's own sets in the band of its cell as
+    // the square-tiled map has it, so that the game makes of the cell what it made of it.
+    const auto game_tile = [&](size_t i) { return m.game_tile.empty() ? m.tile[i] : m.game_tile[i]; };
     struct Filling {
+        std::vector<int> numbers;
         int sheet = 0;
         size_t next = 0;
     };
-    Filling fill_ground, fill_solid;
+    std::map<Edge_Band, Filling> fill;
+    for (Edge_Band b : {Edge_Band::Free, Edge_Band::Solid, Edge_Band::Spawn}) fill[b].numbers = Edge_Numbers(b);
     std::map<std::string, std::pair<int, int>> known;
     pictures.clear();
     sheets = 0;
@@ -424,15 +445,14 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         p.base_set = c.base_set;
         p.top_tile = c.top_tile;
         p.layers = std::move(c.layers);
-        const std::string key = Key_Of(p);
+        const Edge_Band band = Band_Of(game_tile(i));
+        const std::string key = Key_Of(p) + (char)band;
         auto found = known.find(key);
         if (found == known.end()) {
-            const bool is_solid = Is_Solid_Tile(m.tile[i]);
-            const std::vector<int>& pool = is_solid ? solid : ground;
-            Filling& f = is_solid ? fill_solid : fill_ground;
-            if (f.next == pool.size()) f = {f.sheet + 1, 0};
+            Filling& f = fill[band];
+            if (f.next == f.numbers.size()) f.sheet += 1, f.next = 0;
             p.sheet = f.sheet;
-            p.tile = pool[f.next++];
+            p.tile = f.numbers[f.next++];
             sheets = std::max(sheets, p.sheet + 1);
             found = known.emplace(key, std::make_pair(p.sheet, p.tile)).first;
             pictures.push_back(std::move(p));
@@ -440,6 +460,11 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         m.tile[i] = found->second.second;
         m.set[i] = kFirstOwnSet + found->second.first;
     }
+    // A cell that shows no picture keeps what the square-tiled map made of it: ground where
+    // a shore or a mud fringe was is plain ground, never the spawning ground.
+    for (size_t i = 0; i < m.tile.size(); ++i)
+        if (m.set[i] < kFirstOwnSet && Band_Of(m.tile[i]) != Band_Of(game_tile(i)))
+            m.tile[i] = Band_Of(game_tile(i)) == Edge_Band::Free ? tile::kGroundFirst + 2 : game_tile(i);
     // The water's own cells in their tones, the steps dithered from cell to cell so that the
     // shallows deepen softly; a step between the shallows and the deep is a picture of the
     // map's own sets, at 480 and 482 (the water's numbers, which hold its two frames).

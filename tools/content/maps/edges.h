@@ -59,6 +59,9 @@ struct Edge_Map {
     std::vector<Terrain> terrain;
     std::vector<Floor_Kind> floor;
     std::vector<int> tile, set;
+    // The tiles the cells would have with their edges in square tiles (shore and mud fringe
+    // tiles): what each cell is to the game, which a picture keeps (empty: `tile` itself).
+    std::vector<int> game_tile;
     bool curve_water = false; // shores and ponds (their water's own cells stay as they are)
     bool curve_mud = false;
     bool curve_rock = false; // outcrops: rock cells that stand together
@@ -66,10 +69,18 @@ struct Edge_Map {
     bool underground = false;
 };
 
-// The numbers a picture may take in a tile set of the map's own, by band: free ground or
-// solid; never a number the game gives a meaning of its own (mines, mud, the road's and the
-// laboratories' tiles, the spawning ground, water, fences, bottles).
-std::vector<int> Edge_Numbers(bool solid);
+// What a tile number is to the game, as far as a cell that shows a picture can be: free
+// ground, solid, or the ground the units of the open places are spawned on (416-431 but the
+// two the highway leaves out). The rim of deep mud (17-28) is free ground whose number only
+// picks the splash a unit shakes off as it steps out of the mud; the curved mud's pictures
+// are free ground, and no other picture takes those numbers.
+enum class Edge_Band : uint8_t { Free, Solid, Spawn };
+Edge_Band Band_Of(int tile);
+
+// The numbers a picture may take in a tile set of the map's own, in each band: never a
+// number the game gives another meaning (mines, deep mud, the road's and the laboratories'
+// tiles, water, fences, bottles).
+std::vector<int> Edge_Numbers(Edge_Band band);
 
 // The set of a cell that shows a picture of the map's own tile set `sheet`, until the scene's
 // texture slots place that set (the set of a cell is its tile set's texture slot less 10).

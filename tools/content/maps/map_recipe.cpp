@@ -98,6 +98,9 @@ private:
     std::vector<Terrain> cells_;
     std::vector<uint8_t> inside_; // 1 where the cell lies in a building (interior tile set)
     std::vector<Floor_Kind> floor_; // what the floor of each cell is laid with
+    // The tiles are laid for curved edges (no shore or mud fringe tiles: the edges' pictures
+    // are drawn over plain ground).
+    bool curving_ = false;
     // The cells the recipe's own anchors name (x, y from the top), wherever the anchor lines
     // stand: a scattered obstacle keeps clear of them.
     std::vector<std::pair<int, int>> anchor_cells_;
@@ -596,9 +599,9 @@ int Builder::Tile_Of(int x, int y) const {
         auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
         // Where the edges are curved the shore and the mud's rim are drawn over the ground later.
         const int water_sides = mask_of([&](Terrain n) { return !wet(n); }); // bits: sides on water
-        if (water_sides && !biome_->curved) return tile::kShore + water_sides;
+        if (water_sides && !curving_) return tile::kShore + water_sides;
         // Ground beside deep mud is fringed with it, so that a patch of mud has soft edges.
-        if (const int mud_sides = biome_->curved ? 0 : mask_of([](Terrain n) { return n != Terrain::Mud; })) {
+        if (const int mud_sides = curving_ ? 0 : mask_of([](Terrain n) { return n != Terrain::Mud; })) {
             const int m = mud_sides == 11 || mud_sides == 13 || mud_sides == 14 ? 15 : mud_sides;
             for (int k = 0; k < 12; ++k)
                 if (tile::kMudEdgeMasks[k] == m) return tile::kMudEdgeFirst + k;
@@ -611,11 +614,10 @@ int Builder::Tile_Of(int x, int y) const {
     // A road or a sand bank that runs down into curved water runs on under its edge.
     case Terrain::Road:
         return tile::kRoad + mask_of([&](Terrain n) {
-                   return n == Terrain::Road || n == Terrain::Door || (biome_->curved && Wet_Terrain(n));
+                   return n == Terrain::Road || n == Terrain::Door || (curving_ && Wet_Terrain(n));
                });
     case Terrain::Sand:
-        return tile::kSand +
-               mask_of([&](Terrain n) { return n == Terrain::Sand || (biome_->curved && Wet_Terrain(n)); });
+        return tile::kSand + mask_of([&](Terrain n) { return n == Terrain::Sand || (curving_ && Wet_Terrain(n)); });
     case Terrain::Farmland: return tile::kFarmland + (int)(h % 4);
     case Terrain::Mud: {
         const int r = (int)(h % 4);
@@ -717,6 +719,7 @@ int Builder::Water_Tile_Of(int x, int y) const {
 }
 
 void Builder::Finish() {
+    curving_ = biome_->curved;
     out_->map.width = w_;
     out_->map.height = h_;
     out_->map.tiles.assign((size_t)w_ * h_, 0);
@@ -749,6 +752,10 @@ void Builder::Finish() {
     e.floor.resize(n);
     e.tile.resize(n);
     e.set.resize(n);
+    // What each cell would be to the game with its edges laid in square tiles: the curved
+    // map keeps it.
+    e.game_tile.resize(n);
+    curving_ = false;
     for (int yt = 0; yt < h_; ++yt)
         for (int x = 0; x < w_; ++x) {
             const int y = Row(yt);
@@ -757,7 +764,9 @@ void Builder::Finish() {
             e.floor[c] = floor_[(size_t)y * w_ + x];
             e.tile[c] = out_->map.tiles[f];
             e.set[c] = out_->map.set[f];
+            e.game_tile[c] = Tile_Of(x, y);
         }
+    curving_ = true;
     Curve_Edges(e, out_->edge_pictures, out_->edge_sheets);
     for (int yt = 0; yt < h_; ++yt)
         for (int x = 0; x < w_; ++x) {

@@ -1038,7 +1038,12 @@ Col Rock_Over(const Tile_Palette& p, bool mass, Col below, float d, float nx, fl
         const Col lit = Scale(stone, 0.72f + 0.3f * grain - (crack > 0.8f ? 0.18f : 0.0f) + 0.12f * toward_light);
         top = Lerp(lit, dark, Smooth_Step(1.0f, 15.0f, e));
     } else {
-        top = Scale(stone, 0.8f + 0.3f * grain - (crack > 0.78f ? 0.2f : 0.0f) + 0.06f * toward_light);
+        // lit stone, the light rounding off over its edges: brighter toward the light along
+        // the edges that face it, darker along those that face away
+        const float bevel = std::exp(-std::max(e, 0.0f) / 7.0f);
+        const float speck = Noise(fx * 3.0f, fy * 3.0f, 2, 621);
+        top = Scale(stone, 0.74f + 0.3f * grain + 0.28f * toward_light * bevel - (crack > 0.78f ? 0.22f : 0.0f) -
+                               (speck > 0.85f ? 0.1f : 0.0f));
     }
     Col c = top;
     if (e < 3.0f) { // the lip, where the light catches the rock's edge
