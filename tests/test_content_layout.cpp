@@ -326,6 +326,8 @@ TEST(Layout_Check, AnArrivalShowsMoreThanGround) {
     EXPECT_FALSE(compiler::Shows_Place(tile::kMass + 15, 0, -1)); // the dark inside the rock
     EXPECT_TRUE(compiler::Shows_Place(tile::kMass + 7, 0, -1));   // its face toward the floor
     EXPECT_TRUE(compiler::Shows_Place(tile::kFloorWood, 1, tile::kFloorWood)); // a room outdoors
+    EXPECT_TRUE(compiler::Shows_Place(tile::kRoad, 30, -1));                   // a curved shore in the map's own set
+    EXPECT_FALSE(compiler::Shows_Place(tile::kRoad, 0, -1));
 }
 
 // What a scene's story needs (an exit, drawn or not; a person or board a player walks up to;

@@ -3,6 +3,7 @@
 // texture-slot plan of walk scenes.
 #include <gtest/gtest.h>
 
+#include <array>
 
 #include "content/maps/map_recipe.h"
 #include "content/maps/terrain.h"
@@ -26,6 +27,14 @@ int Tile(const MapResult& m, int x, int y_from_top) {
 int Set(const MapResult& m, int x, int y_from_top) {
     const int row = m.map.height - 1 - y_from_top;
     return m.map.set[(size_t)x + (size_t)row * m.map.height];
+}
+
+// The picture of the map's own sets that a cell shows; null for a tile of the shared sets.
+const maps::Edge_Picture* Picture(const MapResult& m, int x, int y_from_top) {
+    const int set = Set(m, x, y_from_top), t = Tile(m, x, y_from_top);
+    for (const maps::Edge_Picture& p : m.edge_pictures)
+        if (p.tile == t && set == maps::kFirstOwnSet + p.sheet) return &p;
+    return nullptr;
 }
 
 // The cell of a world position, as the game takes it (map_startX = half the map's width).
@@ -70,9 +79,24 @@ TEST(MapRecipe, FeaturesLayTilesOfTheirBand) {
     auto ground = [](int t) { return (t >= 1 && t <= 13) || (t >= 421 && t <= 424) || (t >= 432 && t <= 436); };
     for (int y = 12; y < 18; ++y)
         for (int x = 0; x < 40; ++x) EXPECT_TRUE(ground(Tile(m, x, y))) << x << "," << y << ": " << Tile(m, x, y);
-    // Ground next to the pond shows its shore toward the water only.
-    EXPECT_EQ(Tile(m, 24, 10), maps::tile::kShore + 1); // water to the north (bit 1)
-    EXPECT_EQ(Tile(m, 19, 5), maps::tile::kShore + 2);  // water to the east (bit 2)
+    // Ground next to the pond shows its shore, curved: a picture of the map's own, drawn
+    // over plain ground, free to walk on, its water toward the pond.
+    for (auto [x, y, toward_x, toward_y] : {std::array{24, 10, 0, -1}, std::array{19, 5, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_GE(Set(m, x, y), maps::kFirstOwnSet);
+        EXPECT_FALSE(maps::Is_Solid_Tile(Tile(m, x, y)) || maps::Is_Water_Tile(Tile(m, x, y)));
+        const maps::Edge_Picture* p = Picture(m, x, y);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->layers.size(), 1u);
+        EXPECT_EQ(p->layers[0].kind, maps::Edge_Kind::Water);
+        // Deeper in the water toward the pond than away from it, and dry on the far side.
+        auto depth = [&](int px, int py) { return p->layers[0].depth[(size_t)py * maps::kEdgeTile + px]; };
+        const int n = maps::kEdgeTile - 1, c = n / 2;
+        const int near_x = c + toward_x * c, near_y = c + toward_y * c, far_x = c - toward_x * c,
+                  far_y = c - toward_y * c;
+        EXPECT_GT(depth(near_x, near_y), depth(far_x, far_y));
+        EXPECT_LT(depth(far_x, far_y), 0.0f);
+    }
     EXPECT_EQ(m.tile_sets, (std::vector<std::string>{"Data/tiles/camp", "Data/tiles/interior"}));
 }
 
@@ -160,16 +184,20 @@ TEST(MapRecipe, TheSeedAloneDecidesTheMap) {
     const MapResult a = Build(recipe("7")), b = Build(recipe("7")), c = Build(recipe("8"));
     EXPECT_EQ(a.map.tiles, b.map.tiles);
     EXPECT_NE(a.map.tiles, c.map.tiles);
-    int rocks = 0;
-    for (int t : a.map.tiles) rocks += t >= maps::tile::kRockFirst && t <= maps::tile::kRockLast;
+    int rocks = 0; // the rocks are the only solid cells (a boulder by the shore is drawn anew)
+    for (int t : a.map.tiles) rocks += maps::Is_Solid_Tile(t);
     EXPECT_EQ(rocks, 30); // all on open ground, none under the sea laid before them
-    // The sea fills the bottom rows; its shore anchor stands on dry land. Its deep water ends
-    // on one straight line out at sea, whatever the coast does.
+    // The sea fills the bottom rows; its shore anchor stands on dry land. It deepens in
+    // straight lines out at sea, whatever the coast does: every cell of a row far out shows
+    // one depth.
     EXPECT_TRUE(maps::Is_Water_Tile(Tile(a, 25, 49)));
-    for (int x = 0; x < 50; ++x) {
-        EXPECT_EQ(Tile(a, x, 46), maps::tile::kDeepWater) << x;
-        EXPECT_EQ(Tile(a, x, 45), maps::tile::kWater) << x;
-    }
+    for (int y = 45; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            EXPECT_TRUE(maps::Is_Water_Tile(Tile(a, x, y))) << x << "," << y;
+            EXPECT_EQ(Tile(a, x, y), Tile(a, 0, y)) << x << "," << y;
+            EXPECT_EQ(Set(a, x, y), Set(a, 0, y)) << x << "," << y;
+        }
+    EXPECT_EQ(Tile(a, 0, 49), maps::tile::kDeepWater);
     const auto [col, row] = Cell(a, a.anchors.at("sea.shore"));
     const int t = a.map.tiles[(size_t)col + (size_t)row * 50];
     EXPECT_FALSE(maps::Is_Water_Tile(t) || maps::Is_Solid_Tile(t)) << t;
@@ -242,17 +270,32 @@ TEST(MapRecipe, SlantedEdgesMudAndShellHoles) {
         }
     }
     EXPECT_EQ(slopes, 16); // four corners, two slants, near and far
+    // Above ground the shore is curved instead: the water's own cells keep water, the bank
+    // beside them shows the water's edge.
     const MapResult coast = quay("beach");
-    EXPECT_EQ(Tile(coast, 10, 10), tile::kDeepWater);
-    EXPECT_EQ(Tile(coast, 9, 10) & ~15, tile::kShore);
+    EXPECT_TRUE(maps::Is_Water_Tile(Tile(coast, 12, 10)));
+    EXPECT_FALSE(maps::Is_Water_Tile(Tile(coast, 9, 10)));
+    ASSERT_NE(Picture(coast, 9, 10), nullptr);
+    EXPECT_EQ(Picture(coast, 9, 10)->layers.back().kind, maps::Edge_Kind::Water);
 
     const MapResult field = Build({
         D(1, "size", {{"", "20x20"}}),
         D(2, "area", {{"at", "5,5"}, {"size", "2x2"}, {"kind", "mud"}}),
         D(3, "area", {{"at", "15,15"}, {"size", "1x1"}, {"kind", "crater"}}),
     });
-    EXPECT_EQ(Tile(field, 5, 4), tile::kMudEdgeFirst + 2); // mud to the south: mask 4, the third fringe
-    EXPECT_EQ(tile::kMudEdgeMasks[Tile(field, 7, 6) - tile::kMudEdgeFirst], 8); // mud to the west
+    // Ground beside the mud shows the mud's curved edge: free ground (only the mud's own
+    // cells slow a unit down).
+    for (auto [x, y] : {std::pair{5, 4}, {7, 6}}) {
+        const maps::Edge_Picture* p = Picture(field, x, y);
+        ASSERT_NE(p, nullptr) << x << "," << y;
+        EXPECT_EQ(p->layers.back().kind, maps::Edge_Kind::Mud);
+        const int t = Tile(field, x, y);
+        EXPECT_FALSE(maps::Is_Solid_Tile(t) || maps::Is_Water_Tile(t) || t == tile::kMudDeep || (t >= 29 && t <= 31));
+    }
+    for (auto [x, y] : {std::pair{5, 5}, {6, 6}}) { // the mud's own cells keep its numbers
+        const int t = Tile(field, x, y);
+        EXPECT_TRUE(t == tile::kMudDeep || (t >= 29 && t <= 31)) << x << "," << y << ": " << t;
+    }
     EXPECT_EQ(Tile(field, 15, 15), tile::kCrater);
     EXPECT_FALSE(maps::Is_Solid_Tile(tile::kCrater) || maps::Is_Water_Tile(tile::kCrater));
     // The corner tiles lie in no band the game gives another meaning: free ground between

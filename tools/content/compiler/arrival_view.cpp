@@ -24,6 +24,7 @@ int Floor_Family(int t) {
 }
 
 bool Shows_Place(int t, int set, int main_floor) {
+    if (set > 1) return true;                     // a curved edge of water, mud or rock (the map's own tile sets)
     if (t <= 0 || t == tile::kMine) return false; // the dark; a mine looks like the ground
     if (t >= tile::kGroundFirst && t <= tile::kGroundLast) return false;
     if ((t >= tile::kGroundDecorFirst && t <= tile::kGroundDecorLast) ||

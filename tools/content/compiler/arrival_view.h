@@ -44,10 +44,11 @@ Camera_Centre Arrival_Camera(const writers::SceneFiles& s, float x, float y, int
 // The first tile of the floor family of tile t, -1 for a tile that is no floor.
 int Floor_Family(int t);
 
-// Whether tile t (of tile set `set` 0 or 1 at its cell) shows a place rather than the
-// ground: open ground, its flowers and stones, paths and the solid dark are ground, and so
-// is an underground map's floor of the family `main_floor` (a building's floor outdoors, and
-// another floor underground, is a place).
+// Whether tile t (of tile set `set` at its cell) shows a place rather than the ground: open
+// ground, its flowers and stones, paths and the solid dark are ground, and so is an
+// underground map's floor of the family `main_floor` (a building's floor outdoors, and
+// another floor underground, is a place); a picture of the map's own tile sets (set 2 on)
+// shows the curved edge of water, mud or rock.
 bool Shows_Place(int tile, int set, int main_floor);
 
 } // namespace compiler

@@ -15,6 +15,7 @@
 #include "content/painters/pages.h"
 #include "content/painters/picture_facts.h"
 #include "content/painters/registry.h"
+#include "content/painters/walk_art.h"
 #include "content/writers/tga_writer.h"
 
 #ifndef VARNOTH_SCENES_DIR
@@ -183,7 +184,15 @@ bool Build_Scenes(const std::string& folder, const std::string& root, std::vecto
     for (size_t k = 0; k < scenes.size(); ++k) {
         const SceneDesc& d = scenes[k];
         writers::SceneFiles& files = compiled[k];
-        if (!Compile_Scene(d, files, error)) return false;
+        maps::MapResult map;
+        if (!Compile_Scene(d, files, error, &map)) return false;
+        for (int k = 0; k < map.edge_sheets; ++k) {
+            const std::string name = Map_Tile_Set(d.episode, d.scene, k);
+            if (!painters::Write_Map_Tile_Set(root, name, map.tile_sets.front(), map.edge_pictures, k)) {
+                error = d.name + ": the map's own tile set " + name + " could not be written under " + root;
+                return false;
+            }
+        }
         for (size_t t = 0; t < files.textures.size(); ++t) {
             const writers::TextureSlot& slot = files.textures[t];
             const bool tga = Exists(root + "/" + slot.name + ".tga");

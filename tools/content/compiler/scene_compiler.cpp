@@ -389,6 +389,13 @@ bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<wri
         planned.insert(e.index);
     }
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The map's own tile sets follow every other slot.
+    if (m)
+        for (int k = 0; k < m->edge_sheets; ++k) {
+            const int slot = all.empty() ? 0 : all.back().first + 1;
+            if (slot > 199) return c.Fail("the map's own tile sets need texture slots beyond 199");
+            all.push_back({slot, {0, Map_Tile_Set(d.episode, d.scene, k)}});
+        }
     out.clear();
     for (int k = 0; k < (int)all.size(); ++k)
         if (all[k].first != k) {
@@ -401,7 +408,11 @@ bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<wri
 
 } // namespace
 
-bool Compile_Scene(const SceneDesc& d, writers::SceneFiles& out, std::string& error) {
+std::string Map_Tile_Set(int episode, int scene, int sheet) {
+    return "Data/tiles/e" + std::to_string(episode) + "s" + std::to_string(scene) + "_" + std::to_string(sheet);
+}
+
+bool Compile_Scene(const SceneDesc& d, writers::SceneFiles& out, std::string& error, maps::MapResult* map_out) {
     Ctx c{d, error, 0, {}};
     out = writers::SceneFiles{};
     if (!Header(c, d, out.header)) return false;
@@ -419,6 +430,12 @@ bool Compile_Scene(const SceneDesc& d, writers::SceneFiles& out, std::string& er
     }
     const maps::MapResult* m = has_map ? &map : nullptr;
     if (!Slots(c, d, m, out.textures)) return false;
+    if (m && m->edge_sheets > 0) {
+        // A cell of the map's own tile set k shows the texture of its slot: set = slot - 10.
+        const int first = (int)out.textures.size() - m->edge_sheets - 10;
+        for (int& s : out.map.set)
+            if (s >= maps::kFirstOwnSet) s = first + s - maps::kFirstOwnSet;
+    }
 
     // Objects by index; unnamed indices below the highest are hidden fillers.
     int highest = -1;
@@ -472,6 +489,7 @@ bool Compile_Scene(const SceneDesc& d, writers::SceneFiles& out, std::string& er
                 return c.Fail("a group names line " + std::to_string(k) + ", which does not exist");
             }
     out.dialogue.groups = d.groups;
+    if (map_out && has_map) *map_out = std::move(map);
     return true;
 }
 

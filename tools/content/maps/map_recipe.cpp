@@ -26,6 +26,9 @@ struct Biome {
     // tile set paints its corners in that water); Ground for none: outdoors the shore's own
     // tiles round the land's corners off.
     Terrain corner_water = Terrain::Ground;
+    // Its shores, ponds, mud, outcrops and rock walls drawn as curves (edges.h); a bunker's
+    // concrete basins and rooms keep their straight, squared edges.
+    bool curved = true;
 };
 
 // The largest side of a walk map (the game's map holds at most 150 x 150 cells).
@@ -40,7 +43,7 @@ constexpr Biome kBiomes[] = {
     {"village", "Data/tiles/village", Terrain::Road, true, Floor_Kind::Wood},
     {"beach", "Data/tiles/beach", Terrain::Road, true, Floor_Kind::Wood},
     {"trench", "Data/tiles/trench", Terrain::Road, false, Floor_Kind::Wood},
-    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete, 8, 12, Terrain::DeepWater},
+    {"bunker", "Data/tiles/bunker", Terrain::Floor, false, Floor_Kind::Concrete, 8, 12, Terrain::DeepWater, false},
     {"cellar", "Data/tiles/cellar", Terrain::Floor, false, Floor_Kind::Flags, 8, 12, Terrain::Water},
     // the meadow of the later camp in spring, thick with flowers, and in high summer, dry
     {"meadow", "Data/tiles/meadow", Terrain::Road, true, Floor_Kind::Wood, 17, 24},
@@ -95,6 +98,9 @@ private:
     std::vector<Terrain> cells_;
     std::vector<uint8_t> inside_; // 1 where the cell lies in a building (interior tile set)
     std::vector<Floor_Kind> floor_; // what the floor of each cell is laid with
+    // The tiles are laid for curved edges (no shore or mud fringe tiles: the edges' pictures
+    // are drawn over plain ground).
+    bool curving_ = false;
     // The cells the recipe's own anchors name (x, y from the top), wherever the anchor lines
     // stand: a scattered obstacle keeps clear of them.
     std::vector<std::pair<int, int>> anchor_cells_;
@@ -559,6 +565,8 @@ bool Builder::Feature(const MapDirective& d) {
                    "trench, water, stamp, scatter, border, area, polygon, anchor)");
 }
 
+bool Wet_Terrain(Terrain t) { return t == Terrain::Water || t == Terrain::DeepWater; }
+
 // The walls and the furniture that stands against them join up with each other.
 bool Is_Wall(Terrain t) {
     switch (t) {
@@ -589,10 +597,11 @@ int Builder::Tile_Of(int x, int y) const {
     switch (t) {
     case Terrain::Ground: {
         auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
+        // Where the edges are curved the shore and the mud's rim are drawn over the ground later.
         const int water_sides = mask_of([&](Terrain n) { return !wet(n); }); // bits: sides on water
-        if (water_sides) return tile::kShore + water_sides;
+        if (water_sides && !curving_) return tile::kShore + water_sides;
         // Ground beside deep mud is fringed with it, so that a patch of mud has soft edges.
-        if (const int mud_sides = mask_of([](Terrain n) { return n != Terrain::Mud; })) {
+        if (const int mud_sides = curving_ ? 0 : mask_of([](Terrain n) { return n != Terrain::Mud; })) {
             const int m = mud_sides == 11 || mud_sides == 13 || mud_sides == 14 ? 15 : mud_sides;
             for (int k = 0; k < 12; ++k)
                 if (tile::kMudEdgeMasks[k] == m) return tile::kMudEdgeFirst + k;
@@ -602,9 +611,13 @@ int Builder::Tile_Of(int x, int y) const {
         if (h % 100 < 62) return (h / 100) % 2 ? 3 : 4;
         return tile::kGroundFirst + (int)(h / 100 % 13);
     }
+    // A road or a sand bank that runs down into curved water runs on under its edge.
     case Terrain::Road:
-        return tile::kRoad + mask_of([](Terrain n) { return n == Terrain::Road || n == Terrain::Door; });
-    case Terrain::Sand: return tile::kSand + mask_of([](Terrain n) { return n == Terrain::Sand; });
+        return tile::kRoad + mask_of([&](Terrain n) {
+                   return n == Terrain::Road || n == Terrain::Door || (curving_ && Wet_Terrain(n));
+               });
+    case Terrain::Sand:
+        return tile::kSand + mask_of([&](Terrain n) { return n == Terrain::Sand || (curving_ && Wet_Terrain(n)); });
     case Terrain::Farmland: return tile::kFarmland + (int)(h % 4);
     case Terrain::Mud: {
         const int r = (int)(h % 4);
@@ -706,6 +719,7 @@ int Builder::Water_Tile_Of(int x, int y) const {
 }
 
 void Builder::Finish() {
+    curving_ = biome_->curved;
     out_->map.width = w_;
     out_->map.height = h_;
     out_->map.tiles.assign((size_t)w_ * h_, 0);
@@ -722,6 +736,44 @@ void Builder::Finish() {
                                                                                                                  : 0;
         }
     out_->tile_sets = {biome_->tile_set, kInteriorSet};
+    out_->edge_pictures.clear();
+    out_->edge_sheets = 0;
+    if (!biome_->curved) return;
+    // The curved edges, worked out on the cells from the top of the screen down.
+    Edge_Map e;
+    e.w = w_;
+    e.h = h_;
+    e.underground = Underground(*biome_);
+    e.curve_water = true;
+    e.curve_mud = e.curve_rock = !e.underground;
+    e.curve_mass = e.underground;
+    const size_t n = (size_t)w_ * h_;
+    e.terrain.resize(n);
+    e.floor.resize(n);
+    e.tile.resize(n);
+    e.set.resize(n);
+    // What each cell would be to the game with its edges laid in square tiles: the curved
+    // map keeps it.
+    e.game_tile.resize(n);
+    curving_ = false;
+    for (int yt = 0; yt < h_; ++yt)
+        for (int x = 0; x < w_; ++x) {
+            const int y = Row(yt);
+            const size_t c = (size_t)yt * w_ + x, f = (size_t)x + (size_t)y * h_;
+            e.terrain[c] = cells_[(size_t)y * w_ + x];
+            e.floor[c] = floor_[(size_t)y * w_ + x];
+            e.tile[c] = out_->map.tiles[f];
+            e.set[c] = out_->map.set[f];
+            e.game_tile[c] = Tile_Of(x, y);
+        }
+    curving_ = true;
+    Curve_Edges(e, out_->edge_pictures, out_->edge_sheets);
+    for (int yt = 0; yt < h_; ++yt)
+        for (int x = 0; x < w_; ++x) {
+            const size_t c = (size_t)yt * w_ + x, f = (size_t)x + (size_t)Row(yt) * h_;
+            out_->map.tiles[f] = e.tile[c];
+            out_->map.set[f] = e.set[c];
+        }
 }
 
 bool Builder::Run(const std::vector<MapDirective>& recipe, MapResult& out) {

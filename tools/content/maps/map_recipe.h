@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/maps/edges.h"
 #include "content/writers/scene_writers.h"
 
 namespace maps {
@@ -26,6 +27,11 @@ struct MapResult {
     std::map<std::string, std::pair<float, float>> anchors;
     // Image names of the tile sets the map uses, in slot order from slot 10 (10 + map_set).
     std::vector<std::string> tile_sets;
+    // The pictures of the map's curved edges (edges.h), in `edge_sheets` tile sets of the
+    // map's own; a cell showing one has set kFirstOwnSet + its sheet until the scene's
+    // texture slots place those sets.
+    std::vector<Edge_Picture> edge_pictures;
+    int edge_sheets = 0;
 };
 
 // Builds the map of a walk scene. On a bad recipe returns false and says why in error

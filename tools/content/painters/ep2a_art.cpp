@@ -344,6 +344,34 @@ void Well(cairo_t* cr, int w, int h) {
     Fill_Inked(cr, Rgba{110, 80, 50, 255});
 }
 
+// A grave in a churchyard from above: a grassed mound with its headstone at its head (the
+// top), the stone's lit face and its shadow falling to the lower right.
+void Grave(cairo_t* cr, int w, int h) {
+    const double cx = w / 2.0;
+    Rounded_Rect(cr, cx - w * 0.26 + 4, h * 0.28 + 5, w * 0.52, h * 0.64, w * 0.22);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+    cairo_fill(cr);
+    Rounded_Rect(cr, cx - w * 0.26, h * 0.28, w * 0.52, h * 0.64, w * 0.22); // the mound
+    Lit(cr, cx - w * 0.3, h * 0.3, cx + w * 0.3, h * 0.9, Rgba{92, 122, 58, 255}, 1.5);
+    for (int k = 0; k < 3; ++k) { // flowers laid on it
+        cairo_arc(cr, cx - w * 0.1 + k * w * 0.1, h * 0.62 + (k % 2) * h * 0.06, w * 0.035, 0, 2 * kPi);
+        Set_Rgb(cr, k == 1 ? Rgba{236, 226, 120, 255} : Rgba{210, 70, 70, 255});
+        cairo_fill(cr);
+    }
+    Rounded_Rect(cr, cx - w * 0.3 + 5, h * 0.08 + 6, w * 0.6, h * 0.2, 5); // the headstone
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    Rounded_Rect(cr, cx - w * 0.3, h * 0.08, w * 0.6, h * 0.2, 5);
+    Lit(cr, cx - w * 0.3, h * 0.08, cx + w * 0.3, h * 0.28, Rgba{170, 166, 156, 255}, 1.5);
+    cairo_move_to(cr, cx - w * 0.14, h * 0.18); // its carved cross
+    cairo_line_to(cr, cx + w * 0.14, h * 0.18);
+    cairo_move_to(cr, cx, h * 0.11);
+    cairo_line_to(cr, cx, h * 0.25);
+    cairo_set_source_rgba(cr, 0.3, 0.28, 0.25, 0.8);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+}
+
 void Boat(cairo_t* cr, int w, int h) {
     // A rowing boat pointing up: hull, thwarts and oars shipped along the sides.
     Ellipse(cr, w / 2.0 + 6, h / 2.0 + 8, w * 0.36, h * 0.44);
@@ -416,6 +444,10 @@ bool Ep2a_Steeple(const std::string& root, const std::string& image, const Arg_R
 
 bool Ep2a_Well(const std::string& root, const std::string& image, const Arg_Reader&) {
     return Picture(root, image, 96, 96, Well);
+}
+
+bool Ep2a_Grave(const std::string& root, const std::string& image, const Arg_Reader&) {
+    return Picture(root, image, 48, 72, Grave);
 }
 
 bool Ep2a_Boat(const std::string& root, const std::string& image, const Arg_Reader&) {

@@ -28,6 +28,7 @@ bool Ep2a_Crow(const std::string& root, const std::string& image, const Arg_Read
 bool Ep2a_Steeple(const std::string& root, const std::string& image, const Arg_Reader& r);
 // A stone well with its winch.
 bool Ep2a_Well(const std::string& root, const std::string& image, const Arg_Reader& r);
+bool Ep2a_Grave(const std::string& root, const std::string& image, const Arg_Reader& r);
 // A rowing boat moored along the quay.
 bool Ep2a_Boat(const std::string& root, const std::string& image, const Arg_Reader& r);
 

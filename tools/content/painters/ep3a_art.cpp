@@ -169,53 +169,16 @@ void Boat(cairo_t* cr, int f, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-// An orchard tree: bare (picked), in leaf, laden with red fruit, burnt.
+// An orchard tree from above, by the walk maps' one hand for trees: picked bare, in leaf,
+// laden with red fruit, burnt.
 void Fruit_Tree(cairo_t* cr, int f, double x, double y, double w, double h) {
-    const double cx = x + w / 2, cy = y + h * 0.45;
-    Oval_Shadow(cr, cx + w * 0.05, y + h * 0.85, w * 0.36, h * 0.1, 0.3);
-    cairo_rectangle(cr, cx - w * 0.05, cy, w * 0.1, h * 0.42);
-    Lit(cr, cx - w * 0.05, 0, cx + w * 0.05, 0, kWood, 1.5, kInkTone);
-    if (f == 3) {
-        Smoke(cr, cx, cy, w * 0.3);
-        return;
-    }
-    // The crown: lobes round a middle, inked along its outer edge only (the ink is laid
-    // under the fill), lit from the north-west, with lighter leaf clumps on its lit side.
-    const Rgba leaf = f == 0 ? Rgba{100, 126, 70, 255} : kLeaf;
-    auto crown = [&](double grow) {
-        cairo_new_path(cr);
-        for (int k = 0; k < 7; ++k) {
-            const double a = k * 2 * kPi / 7 + 0.3;
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, cx + std::cos(a) * w * 0.19, cy + std::sin(a) * h * 0.13, w * 0.15 + grow, 0, 2 * kPi);
-        }
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, w * 0.2 + grow, 0, 2 * kPi);
-    };
-    crown(1.2);
-    Set_Rgb(cr, kInk);
-    cairo_fill(cr);
-    crown(0);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - w * 0.12, cy - h * 0.12, w * 0.03, cx, cy, w * 0.36);
-    cairo_pattern_add_color_stop_rgb(g, 0, std::min(1.0, leaf.r / 255.0 * 1.3), std::min(1.0, leaf.g / 255.0 * 1.3),
-                                     std::min(1.0, leaf.b / 255.0 * 1.3));
-    cairo_pattern_add_color_stop_rgb(g, 1, leaf.r / 255.0 * 0.62, leaf.g / 255.0 * 0.62, leaf.b / 255.0 * 0.62);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    for (int k = 0; k < 5; ++k) {
-        const double a = kPi + k * 0.45;
-        cairo_arc(cr, cx + std::cos(a) * w * 0.13, cy + std::sin(a) * h * 0.09, w * 0.055, 0, 2 * kPi);
-        Set_Rgb(cr, writers::Shade(leaf, 1.18f));
-        cairo_fill(cr);
-    }
-    if (f == 2) {
-        for (int k = 0; k < 9; ++k) {
-            cairo_arc(cr, cx + std::cos(k * 2.3) * w * 0.24, cy + std::sin(k * 2.3) * h * 0.17, w * 0.035, 0, 2 * kPi);
-            Set_Rgb(cr, kFruit);
-            cairo_fill(cr);
-        }
-    }
+    const double cx = x + w / 2, cy = y + h * 0.45, r = w * 0.34;
+    const Crown kind = f == 0 || f == 3 ? Crown::Picked : f == 2 ? Crown::Fruit : Crown::Broadleaf;
+    Tree_Crown(cr, cx, cy, r, kind, 0x0c4a4du,
+               f == 3             ? Rgba{74, 64, 52, 255}
+               : f == 1 || f == 2 ? kLeaf
+                                  : Rgba{0, 0, 0, 0});
+    if (f == 3) Smoke(cr, cx, cy, w * 0.3);
 }
 
 // A sea chest: shut, lid thrown open on gold, smashed, empty.

@@ -289,30 +289,227 @@ void Console(cairo_t* cr, int k, double x, double y, double w, double h) {
     }
 }
 
-void Missile(cairo_t* cr, int k, double x, double y, double w, double h) {
-    const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) * 0.42;
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi); // the silo shaft
-    Set_Rgb(cr, Dark(kConcrete, 0.55));
-    cairo_fill_preserve(cr);
-    Ink(cr, 3, kSoot);
-    cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * kPi);
-    Set_Rgb(cr, kBlack);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.42, 0, 2 * kPi); // the missile's nose from above
-    Fill_Shaded(cr, cairo_pattern_create_radial(cx - r * 0.15, cy - r * 0.15, 1, cx, cy, r * 0.42),
-                Rgba{230, 230, 224, 255}, 1.2f, 0.6f);
-    Ink(cr, 2, kSoot);
-    for (int f = 0; f < 4; ++f) { // the fins
-        const double a = f * kPi / 2 + kPi / 4;
-        cairo_move_to(cr, cx + std::cos(a) * r * 0.4, cy + std::sin(a) * r * 0.4);
-        cairo_line_to(cr, cx + std::cos(a) * r * 0.75, cy + std::sin(a) * r * 0.75);
+// A missile's body seen from above, lying along x from x0 to x1 about the line y = cy, its
+// nose at x1: white with black roll bands, a red nose cone and four fins at its tail (two
+// seen flat, two end on), lit from the upper left.
+void Rocket_Body(cairo_t* cr, double x0, double x1, double cy, double r) {
+    const double len = x1 - x0, nose = len * 0.2;
+    // the fins at the tail, seen flat either side
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, x0 + len * 0.02, cy + s * r);
+        cairo_line_to(cr, x0 - len * 0.04, cy + s * r * 2.3);
+        cairo_line_to(cr, x0 + len * 0.12, cy + s * r * 2.3);
+        cairo_line_to(cr, x0 + len * 0.2, cy + s * r);
+        cairo_close_path(cr);
+        Lit(cr, x0, cy - r * 2, x0 + len * 0.2, cy + r * 2, kRed, 1.5, kSoot);
     }
-    Set_Rgb(cr, kRed);
+    // the body
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, cy - r);
+    cairo_line_to(cr, x1 - nose, cy - r);
+    cairo_curve_to(cr, x1 - nose * 0.4, cy - r, x1, cy - r * 0.3, x1, cy);
+    cairo_curve_to(cr, x1, cy + r * 0.3, x1 - nose * 0.4, cy + r, x1 - nose, cy + r);
+    cairo_line_to(cr, x0, cy + r);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - r, 0, cy + r);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.98, 0.96);
+    cairo_pattern_add_color_stop_rgb(g, 0.35, 0.9, 0.9, 0.88);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.52, 0.54, 0.54);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (int b = 0; b < 3; ++b) { // the roll bands, and the nose cone in red
+        cairo_rectangle(cr, x0 + len * (0.24 + 0.16 * b), cy - r, len * 0.05, 2 * r);
+        Set_Rgb(cr, kBlack, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x1 - nose, cy - r, nose, 2 * r);
+    cairo_set_source_rgba(cr, kRed.r / 255.0, kRed.g / 255.0, kRed.b / 255.0, 0.9);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Ink(cr, 2, kSoot);
+    cairo_rectangle(cr, x0 - len * 0.03, cy - r * 0.6, len * 0.03, r * 1.2); // the nozzle
+    Fill_Inked(cr, Dark(kSteel, 0.7), 1.5, kSoot);
+    cairo_move_to(cr, x0 + len * 0.02, cy); // the fin seen end on
+    cairo_line_to(cr, x0 + len * 0.2, cy);
+    Set_Rgb(cr, Dark(kRed, 0.7));
+    cairo_set_line_width(cr, r * 0.25);
+    cairo_stroke(cr);
+}
+
+// A silo from above with its missile standing ready: the shaft's square frame in the floor,
+// hazard-striped, its two heavy doors slid back to either side, the dark shaft and the missile
+// in it (its nose cone, the fins below it, the gantry's arms reaching in); the warning lamp on
+// the frame red (animation 0) or green (1, the firing chain cut).
+void Missile(cairo_t* cr, int k, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h / 2, s = std::min(w, h) * 0.46, r = s * 0.74;
+    Box_Shadow(cr, cx - s + 6, cy - s + 8, 2 * s, 2 * s, 6, 0.35);
+    for (int d = -1; d <= 1; d += 2) { // the doors, slid back
+        cairo_rectangle(cr, cx + d * s * 0.9 - s * 0.18, cy - s * 0.96, s * 0.36, s * 1.92);
+        Lit(cr, cx - s, cy - s, cx + s, cy + s, kArmour, 2, kSoot);
+        for (int b = 0; b < 5; ++b) {
+            cairo_move_to(cr, cx + d * s * 0.9 - s * 0.14, cy - s * 0.8 + b * s * 0.4);
+            cairo_line_to(cr, cx + d * s * 0.9 + s * 0.14, cy - s * 0.8 + b * s * 0.4);
+        }
+        Ink(cr, 1.5, kSoot);
+    }
+    Rounded_Rect(cr, cx - s * 0.7, cy - s * 0.92, s * 1.4, s * 1.84, 6); // the frame
+    Fill_Inked(cr, kConcrete, 2, kSoot);
+    Hazard_Stripes(cr, cx - s * 0.7, cy - s * 0.92, s * 1.4, s * 0.12);
+    Hazard_Stripes(cr, cx - s * 0.7, cy + s * 0.8, s * 1.4, s * 0.12);
+    cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * kPi); // the shaft, dark to its depths
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, r * 0.86);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.02, 0.02, 0.02);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.22, 0.22, 0.2);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Ink(cr, 3, kSoot);
+    for (int f = 0; f < 4; ++f) { // the fins, far below
+        const double a = f * kPi / 2 + kPi / 4;
+        cairo_move_to(cr, cx + std::cos(a) * r * 0.3, cy + std::sin(a) * r * 0.3);
+        cairo_line_to(cr, cx + std::cos(a) * r * 0.66, cy + std::sin(a) * r * 0.66);
+    }
+    Set_Rgb(cr, Dark(kRed, 0.7));
+    cairo_set_line_width(cr, r * 0.09);
+    cairo_stroke(cr);
+    for (int f = 0; f < 2; ++f) { // the gantry's arms holding it
+        const double a = f * kPi;
+        cairo_move_to(cr, cx + std::cos(a) * r * 0.86, cy);
+        cairo_line_to(cr, cx + std::cos(a) * r * 0.36, cy);
+    }
+    Set_Rgb(cr, kYellow);
     cairo_set_line_width(cr, r * 0.1);
     cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r * 0.12, 0, 2 * kPi);
-    Set_Rgb(cr, k % 2 ? Rgba{90, 220, 90, 255} : kRed);
+    cairo_arc(cr, cx, cy, r * 0.42, 0, 2 * kPi); // the body, and its nose cone
+    Fill_Shaded(cr, cairo_pattern_create_radial(cx - r * 0.15, cy - r * 0.15, 1, cx, cy, r * 0.42),
+                Rgba{236, 236, 230, 255}, 1.15f, 0.55f);
+    Ink(cr, 2, kSoot);
+    cairo_arc(cr, cx, cy, r * 0.2, 0, 2 * kPi);
+    Fill_Shaded(cr, cairo_pattern_create_radial(cx - r * 0.07, cy - r * 0.07, 1, cx, cy, r * 0.2), kRed, 1.25f, 0.6f);
+    Ink(cr, 1.5, kSoot);
+    cairo_arc(cr, cx + s * 0.55, cy - s * 0.8, s * 0.07, 0, 2 * kPi); // the warning lamp
+    Fill_Inked(cr, k % 2 ? Rgba{90, 220, 90, 255} : Rgba{240, 60, 40, 255}, 1.5, kSoot);
+}
+
+// The great missile of the super-silo from above: a round shaft under a ring of gantry
+// platforms, its core's nose cone and four strap-on boosters round it, the lamps red
+// (animation 0) or green (1).
+void Great_Missile(cairo_t* cr, int k, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) * 0.45;
+    cairo_arc(cr, cx + 8, cy + 10, r, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi); // the rim, hazard-striped
+    Fill_Inked(cr, kConcrete, 2.5, kSoot);
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_arc_negative(cr, cx, cy, r * 0.88, 2 * kPi, 0);
+    cairo_clip(cr);
+    for (int s = 0; s < 36; s += 2) {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r * 1.1, s * kPi / 18, (s + 1) * kPi / 18);
+        cairo_close_path(cr);
+    }
+    Set_Rgb(cr, kYellow);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_arc(cr, cx, cy, r * 0.88, 0, 2 * kPi); // the shaft
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.2, cx, cy, r * 0.88);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.02, 0.02, 0.02);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.24, 0.24, 0.22);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Ink(cr, 3, kSoot);
+    for (int a = 0; a < 4; ++a) { // the gantry platforms reaching in
+        const double t = a * kPi / 2 + kPi / 4;
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, t);
+        cairo_rectangle(cr, r * 0.52, -r * 0.07, r * 0.38, r * 0.14);
+        Lit(cr, r * 0.5, -r * 0.1, r * 0.9, r * 0.1, kSteel, 1.5, kSoot);
+        cairo_restore(cr);
+    }
+    for (int b = 0; b < 4; ++b) { // the boosters, then the core
+        const double t = b * kPi / 2, bx = cx + std::cos(t) * r * 0.33, by = cy + std::sin(t) * r * 0.33;
+        cairo_arc(cr, bx, by, r * 0.17, 0, 2 * kPi);
+        Fill_Shaded(cr, cairo_pattern_create_radial(bx - r * 0.06, by - r * 0.06, 1, bx, by, r * 0.17),
+                    Rgba{226, 226, 218, 255}, 1.15f, 0.55f);
+        Ink(cr, 1.5, kSoot);
+        cairo_arc(cr, bx, by, r * 0.07, 0, 2 * kPi);
+        Fill_Inked(cr, kRed, 1, kSoot);
+    }
+    cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * kPi);
+    Fill_Shaded(cr, cairo_pattern_create_radial(cx - r * 0.1, cy - r * 0.1, 1, cx, cy, r * 0.28),
+                Rgba{240, 240, 234, 255}, 1.15f, 0.55f);
+    Ink(cr, 2, kSoot);
+    cairo_arc(cr, cx, cy, r * 0.14, 0, 2 * kPi);
+    Fill_Shaded(cr, cairo_pattern_create_radial(cx - r * 0.05, cy - r * 0.05, 1, cx, cy, r * 0.14), kRed, 1.25f, 0.6f);
+    Ink(cr, 1.5, kSoot);
+    for (int l = 0; l < 4; ++l) { // the warning lamps on the rim
+        const double t = l * kPi / 2;
+        cairo_arc(cr, cx + std::cos(t) * r * 0.94, cy + std::sin(t) * r * 0.94, r * 0.035, 0, 2 * kPi);
+        Fill_Inked(cr, k % 2 ? Rgba{90, 220, 90, 255} : Rgba{240, 60, 40, 255}, 1, kSoot);
+    }
+}
+
+// A missile lying on its transport trailer, seen from above, nose to the right: the trailer's
+// frame and wheels, the missile on its cradles (animation 1: the same with its warning
+// placard red).
+void Rocket(cairo_t* cr, int k, double x, double y, double w, double h) {
+    const double cy = y + h / 2, x0 = x + w * 0.08, x1 = x + w * 0.94, r = h * 0.16;
+    Box_Shadow(cr, x0 + 6, cy - h * 0.3 + 8, x1 - x0, h * 0.6, 6, 0.3);
+    for (int a = 0; a < 3; ++a) // the axles' wheels
+        for (int s = -1; s <= 1; s += 2) {
+            Rounded_Rect(cr, x0 + (x1 - x0) * (0.12 + 0.3 * a), cy + s * h * 0.3 - h * 0.07, w * 0.09, h * 0.14, 3);
+            Fill_Inked(cr, kBlack, 1.5, kSoot);
+        }
+    cairo_rectangle(cr, x0, cy - h * 0.24, x1 - x0, h * 0.48); // the trailer's bed
+    Lit(cr, x0, cy - h * 0.3, x0, cy + h * 0.3, kOlive, 2, kSoot);
+    for (int c = 0; c < 2; ++c) { // the cradles
+        cairo_rectangle(cr, x0 + (x1 - x0) * (0.25 + 0.4 * c), cy - h * 0.28, w * 0.04, h * 0.56);
+        Fill_Inked(cr, Dark(kOlive, 0.7), 1.5, kSoot);
+    }
+    Rocket_Body(cr, x0 + w * 0.06, x1 - w * 0.02, cy, r);
+    Rounded_Rect(cr, x0 + w * 0.02, cy - h * 0.2, w * 0.05, h * 0.14, 2); // the placard
+    Fill_Inked(cr, k % 2 ? kRed : kYellow, 1, kSoot);
+}
+
+// A launch board on its stand, seen from above at a slant: the missile's plot on a dark
+// screen, a row of lamps and the countdown; the lamps red (animation 0) or green (1).
+void Board(cairo_t* cr, int k, double x, double y, double w, double h) {
+    Box_Shadow(cr, x + w * 0.08 + 5, y + h * 0.1 + 6, w * 0.84, h * 0.78, 5, 0.35);
+    Rounded_Rect(cr, x + w * 0.06, y + h * 0.08, w * 0.88, h * 0.8, 5);
+    Lit(cr, x, y, x, y + h, kSteel, 2, kSoot);
+    cairo_rectangle(cr, x + w * 0.12, y + h * 0.16, w * 0.5, h * 0.5); // the screen
+    Fill_Inked(cr, Rgba{16, 40, 28, 255}, 1.5, kSoot);
+    cairo_set_source_rgba(cr, 0.4, 1.0, 0.5, 0.85); // the plot: a missile and its arc
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, x + w * 0.15, y + h * 0.6);
+    cairo_curve_to(cr, x + w * 0.28, y + h * 0.2, x + w * 0.46, y + h * 0.2, x + w * 0.58, y + h * 0.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + w * 0.2, y + h * 0.62);
+    cairo_line_to(cr, x + w * 0.2, y + h * 0.42);
+    cairo_line_to(cr, x + w * 0.22, y + h * 0.38);
+    cairo_line_to(cr, x + w * 0.24, y + h * 0.42);
+    cairo_line_to(cr, x + w * 0.24, y + h * 0.62);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    for (int l = 0; l < 4; ++l) { // the lamps
+        cairo_arc(cr, x + w * (0.72 + 0.06 * (l % 2)), y + h * (0.24 + 0.12 * (l / 2)), w * 0.025, 0, 2 * kPi);
+        Fill_Inked(cr, k % 2 ? Rgba{90, 220, 90, 255} : Rgba{240, 60, 40, 255}, 1, kSoot);
+    }
+    cairo_rectangle(cr, x + w * 0.67, y + h * 0.52, w * 0.2, h * 0.14); // the countdown
+    Fill_Inked(cr, kBlack, 1, kSoot);
+    for (int d = 0; d < 3; ++d) {
+        cairo_rectangle(cr, x + w * (0.69 + 0.06 * d), y + h * 0.545, w * 0.04, h * 0.09);
+        Set_Rgb(cr, k % 2 ? Rgba{90, 220, 90, 255} : Rgba{250, 120, 40, 255});
+        cairo_fill(cr);
+    }
+    Rivets(cr, x + w * 0.06, y + h * 0.08, w * 0.88, h * 0.8, 5);
 }
 
 void Plane(cairo_t* cr, int k, double x, double y, double w, double h, bool fighter) {
@@ -673,19 +870,30 @@ const std::vector<Look>& Prop_Looks() {
     static const std::vector<Look> looks = {
         {"lever", 64, 96, Lever},
         {"console", 128, 96, Console},
-        {"missile", 128, 128, Missile},
-        {"plane", 256, 256, [](cairo_t* cr, int k, double x, double y, double w, double h) { Plane(cr, k, x, y, w, h, false); }},
-        {"fighter", 192, 192, [](cairo_t* cr, int k, double x, double y, double w, double h) { Plane(cr, k, x, y, w, h, true); }},
+        {"missile", 256, 256, Missile},
+        {"great_missile", 256, 256, Great_Missile},
+        {"rocket", 256, 96, Rocket},
+        {"board", 128, 96, Board},
+        {"plane", 256, 256,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Plane(cr, k, x, y, w, h, false); }},
+        {"fighter", 192, 192,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Plane(cr, k, x, y, w, h, true); }},
         {"truck", 96, 160, Truck},
-        {"crate", 64, 64, [](cairo_t* cr, int k, double x, double y, double w, double h) { Crate_Or_Barrel(cr, k, x, y, w, h, false); }},
-        {"barrel", 64, 64, [](cairo_t* cr, int k, double x, double y, double w, double h) { Crate_Or_Barrel(cr, k, x, y, w, h, true); }},
+        {"crate", 64, 64,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Crate_Or_Barrel(cr, k, x, y, w, h, false); }},
+        {"barrel", 64, 64,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Crate_Or_Barrel(cr, k, x, y, w, h, true); }},
         {"boat", 96, 160, Boat},
         {"emplacement", 128, 128, Emplacement},
-        {"blast_door", 128, 64, [](cairo_t* cr, int k, double x, double y, double w, double h) { Door(cr, k, x, y, w, h, false); }},
-        {"cell_door", 128, 64, [](cairo_t* cr, int k, double x, double y, double w, double h) { Door(cr, k, x, y, w, h, true); }},
-        {"hatch", 96, 96, [](cairo_t* cr, int k, double x, double y, double w, double h) { Hatch(cr, k, x, y, w, h, false); }},
+        {"blast_door", 128, 64,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Door(cr, k, x, y, w, h, false); }},
+        {"cell_door", 128, 64,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Door(cr, k, x, y, w, h, true); }},
+        {"hatch", 96, 96,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Hatch(cr, k, x, y, w, h, false); }},
         // A deck hatch: animation 0 open, 1 shut.
-        {"deck_hatch", 96, 96, [](cairo_t* cr, int k, double x, double y, double w, double h) { Hatch(cr, k, x, y, w, h, true); }},
+        {"deck_hatch", 96, 96,
+         [](cairo_t* cr, int k, double x, double y, double w, double h) { Hatch(cr, k, x, y, w, h, true); }},
         {"radar", 128, 128, Radar},
         {"table", 128, 96, Table},
         {"prisoner", 64, 64, Prisoner},

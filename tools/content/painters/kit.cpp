@@ -68,6 +68,136 @@ void Circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
 }
 
+void Tree_Crown(cairo_t* cr, double cx, double cy, double r, Crown kind, uint32_t seed, Rgba leaf) {
+    if (leaf.a == 0)
+        leaf = kind == Crown::Pine     ? Rgba{44, 90, 68, 255}
+               : kind == Crown::Bush   ? Rgba{92, 134, 58, 255}
+               : kind == Crown::Picked ? Rgba{118, 134, 78, 255}
+                                       : Rgba{72, 124, 50, 255};
+    Seeded_Rng rng(seed, 0x7ee5u);
+    const bool pine = kind == Crown::Pine;
+    // The clumps of the crown's outline round its round middle, in units of r from the centre:
+    // a few big ones for a broadleaf, many small ones for a pine's boughs.
+    struct Piece {
+        double a, d, w; // direction, reach, width
+    };
+    std::vector<Piece> rim;
+    const int n = pine ? 15 : kind == Crown::Bush ? 7 : 9;
+    const double turn = rng.In(0, kTau);
+    for (int k = 0; k < n; ++k) {
+        const double a = turn + k * kTau / n + rng.In(-0.12, 0.12);
+        if (pine)
+            rim.push_back({a, rng.In(0.74, 0.8), rng.In(0.22, 0.27)});
+        else
+            rim.push_back({a, rng.In(0.5, 0.6), kind == Crown::Bush ? rng.In(0.38, 0.46) : rng.In(0.36, 0.46)});
+    }
+    const double middle = pine ? 0.74 : 0.62;
+    auto piece_path = [&](const Piece& p, double grow) {
+        cairo_new_path(cr);
+        Circle(cr, cx + std::cos(p.a) * p.d * r, cy + std::sin(p.a) * p.d * r, p.w * r + grow);
+    };
+    // Every piece of the outline filled with the current source, pieces one by one (their
+    // outlines need not turn the same way).
+    auto fill_all = [&](double grow) {
+        cairo_new_path(cr);
+        Circle(cr, cx, cy, r * middle + grow);
+        cairo_fill(cr);
+        for (const Piece& p : rim) {
+            piece_path(p, grow);
+            cairo_fill(cr);
+        }
+    };
+    // Its shadow on the ground, cast to the lower right, and the ink round it.
+    cairo_push_group(cr);
+    cairo_translate(cr, r * 0.3, r * 0.34);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    fill_all(0);
+    cairo_translate(cr, -r * 0.3, -r * 0.34);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.3);
+    Set_Rgb(cr, Dark(leaf, 0.28));
+    fill_all(std::max(1.2, r * 0.035));
+    // The crown lit from the upper left.
+    auto lit = [&](double x, double y, double rr, Rgba c, float hi, float lo) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(x - rr * 0.4, y - rr * 0.44, rr * 0.05, x, y, rr * 1.05);
+        const Rgba a = writers::Shade(c, hi), b = writers::Shade(c, lo);
+        cairo_pattern_add_color_stop_rgb(g, 0, a.r / 255.0, a.g / 255.0, a.b / 255.0);
+        cairo_pattern_add_color_stop_rgb(g, 1, b.r / 255.0, b.g / 255.0, b.b / 255.0);
+        return g;
+    };
+    cairo_pattern_t* g = lit(cx, cy, r, leaf, 1.3f, 0.6f);
+    cairo_set_source(cr, g);
+    fill_all(0);
+    cairo_pattern_destroy(g);
+    if (pine) {
+        // Needles radiating from the top in two tiers, lit on the upper left and dark on
+        // the lower right, and the leader at the top.
+        for (int tier = 0; tier < 2; ++tier)
+            for (int k = 0; k < 40; ++k) {
+                const double a = k * kTau / 40 + rng.In(-0.06, 0.06) + tier * 0.08;
+                const double d0 = r * (tier ? 0.08 : 0.4) * rng.In(0.8, 1.2),
+                             d1 = r * (tier ? 0.5 : 0.92) * rng.In(0.85, 1.0);
+                cairo_move_to(cr, cx + std::cos(a) * d0, cy + std::sin(a) * d0);
+                cairo_line_to(cr, cx + std::cos(a) * d1, cy + std::sin(a) * d1);
+                const double light = std::cos(a - 3.93); // 1 toward the upper left
+                Set_Rgb(cr,
+                        light > 0 ? Mix(leaf, Rgba{214, 236, 196, 255}, 0.16 + 0.22 * light)
+                                  : Dark(leaf, 0.75 + 0.2 * light),
+                        0.75);
+                cairo_set_line_width(cr, std::max(0.7, r * 0.022));
+                cairo_stroke(cr);
+            }
+        Circle(cr, cx - r * 0.03, cy - r * 0.04, r * 0.1);
+        Fill(cr, Mix(leaf, Rgba{224, 236, 196, 255}, 0.3));
+    } else {
+        // The clumps' own light and shade, the shaded ones first so that those on the lit
+        // side overlap them, and a clump at the top of the crown in the light.
+        std::vector<Piece> order = rim;
+        std::sort(order.begin(), order.end(),
+                  [](const Piece& p, const Piece& q) { return std::cos(p.a - 3.93) < std::cos(q.a - 3.93); });
+        for (const Piece& p : order) {
+            const double x = cx + std::cos(p.a) * p.d * r * 0.92, y = cy + std::sin(p.a) * p.d * r * 0.92,
+                         rr = p.w * r * 0.86;
+            const double lift = std::cos(p.a - 3.93); // clumps toward the light lighter
+            Circle(cr, x, y, rr);
+            g = lit(x, y, rr, Mix(leaf, Rgba{250, 250, 210, 255}, std::max(0.0, 0.1 * lift)), 1.22f, 0.74f);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+        const double rr = r * (kind == Crown::Bush ? 0.4 : 0.36), x = cx - r * 0.12, y = cy - r * 0.14;
+        Circle(cr, x, y, rr);
+        g = lit(x, y, rr, Mix(leaf, Rgba{250, 250, 210, 255}, 0.12), 1.28f, 0.82f);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        // Leaves: small flecks inside the crown, light on its lit side and dark on its shaded one.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        Circle(cr, cx, cy, r * middle);
+        for (const Piece& p : rim) Circle(cr, cx + std::cos(p.a) * p.d * r, cy + std::sin(p.a) * p.d * r, p.w * r);
+        cairo_clip(cr);
+        for (int k = 0; k < 170; ++k) {
+            const double a = rng.In(0, kTau), d = r * std::sqrt(rng.Next()) * 1.05;
+            const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d;
+            const double side = ((cx - x) + (cy - y)) / (r * 1.4); // 1 up on the left
+            const bool light = rng.Next() < 0.5 + 0.45 * side;
+            Circle(cr, x, y, std::max(0.6, r * rng.In(0.022, 0.04)));
+            Fill(cr, light ? Mix(leaf, Rgba{236, 246, 196, 255}, 0.32) : Dark(leaf, 0.6), 0.5);
+        }
+        cairo_restore(cr);
+    }
+    if (kind == Crown::Fruit)
+        for (int k = 0; k < 11; ++k) {
+            const double a = rng.In(0, kTau), d = r * rng.In(0.25, 0.82);
+            const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d, fr = std::max(1.4, r * 0.065);
+            Circle(cr, x, y, fr);
+            Fill(cr, Rgba{176, 34, 28, 255});
+            Circle(cr, x - fr * 0.35, y - fr * 0.35, fr * 0.4);
+            Fill(cr, Rgba{250, 170, 150, 255});
+        }
+}
+
 namespace {
 
 // clang-format off

@@ -82,6 +82,18 @@ void Light_Over(cairo_t* cr, const Daylight& d);
 void Heaped_Cloud(cairo_t* cr, Seeded_Rng& rng, double cx, double base, double w, double h, const Daylight& d,
                   double sun_x = 0.5, double flat = 0.0);
 
+// The trees of the walk maps, seen from above, all by one hand: a crown of leaf clumps round
+// its middle, inked, lit from the upper left with its shade and its shadow to the lower right;
+// the kinds differ by their shape and their green. A broadleaf tree's crown is a few big
+// round clumps; a pine's many small clumps of dark blue-green with needles radiating from
+// its top; a bush a low crown of small clumps; a fruit tree a broadleaf crown hung with
+// red fruit, or thinned and paler once picked.
+enum class Crown { Broadleaf, Pine, Bush, Fruit, Picked };
+// A crown of radius r centred on (cx, cy) with its shadow; `seed` varies the clumps; `leaf`
+// the green (a kind's own when its alpha is 0).
+void Tree_Crown(cairo_t* cr, double cx, double cy, double r, Crown kind, uint32_t seed,
+                writers::Rgba leaf = writers::Rgba{0, 0, 0, 0});
+
 // A plume of smoke rising from (x0, y0) to (x1, y1) in soft puffs that grow from r0 to r1
 // and thin out from `a0` to `a1` as they rise, `c` at the foot and paler above; `phase` (0
 // to 1) moves the puffs along it, for the cells of a drifting plume. Every puff lies within

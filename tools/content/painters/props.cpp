@@ -99,31 +99,9 @@ void Sandbags(cairo_t* cr, int w, int h) {
         }
 }
 
-void Tree(cairo_t* cr, int w, int h, bool pine) {
-    const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 8;
-    Ellipse(cr, cx + 14, cy + 18, r * 0.95, r * 0.85);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-    cairo_fill(cr);
-    const Rgba leaf = pine ? Rgba{40, 84, 52, 255} : Rgba{62, 112, 46, 255};
-    if (pine) {
-        for (int ring = 0; ring < 3; ++ring) {
-            const double rr = r * (1.0 - ring * 0.28);
-            cairo_move_to(cr, cx + rr, cy);
-            for (int k = 1; k < 18; ++k) {
-                const double a = k * kPi / 9, d = k % 2 ? rr * 0.75 : rr;
-                cairo_line_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
-            }
-            cairo_close_path(cr);
-            Lit(cr, cx - rr, cy - rr, cx + rr, cy + rr, Shade(leaf, 1.0f + ring * 0.15f));
-        }
-        return;
-    }
-    for (int k = 0; k < 9; ++k) { // clumps of foliage round a crown
-        const double a = k * 0.7, d = k == 8 ? 0 : r * 0.45;
-        const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d, rr = r * (k == 8 ? 0.55 : 0.5);
-        cairo_arc(cr, x, y, rr, 0, 2 * kPi);
-        Fill_Shaded(cr, cairo_pattern_create_radial(x - rr * 0.4, y - rr * 0.4, 1, x, y, rr), leaf, 1.35f, 0.65f, false);
-    }
+// A tree or a bush from above, by the walk maps' one hand for trees.
+void Tree(cairo_t* cr, int w, int h, Crown kind) {
+    Tree_Crown(cr, w * 0.45, h * 0.45, w * 0.36, kind, (uint32_t)w * 31u + (uint32_t)kind);
 }
 
 void Jeep(cairo_t* cr, int w, int h, Rgba body = Rgba{96, 110, 62, 255}) {
@@ -521,9 +499,12 @@ bool Write_Props(const std::string& root) {
     ok = Picture(root, "Data/props/barrel", 64, 64, [](cairo_t* cr, int w, int h) { Barrel(cr, w, h, Rgba{80, 96, 60, 255}); }) && ok;
     ok = Picture(root, "Data/props/fuel", 64, 64, [](cairo_t* cr, int w, int h) { Barrel(cr, w, h, Rgba{170, 50, 40, 255}); }) && ok;
     ok = Picture(root, "Data/props/sandbags", 128, 64, Sandbags) && ok;
-    ok = Picture(root, "Data/props/tree", 192, 192, [](cairo_t* cr, int w, int h) { Tree(cr, w, h, false); }) && ok;
-    ok = Picture(root, "Data/props/pine", 160, 160, [](cairo_t* cr, int w, int h) { Tree(cr, w, h, true); }) && ok;
-    ok = Picture(root, "Data/props/bush", 96, 96, [](cairo_t* cr, int w, int h) { Tree(cr, w, h, false); }) && ok;
+    ok = Picture(root, "Data/props/tree", 192, 192,
+                 [](cairo_t* cr, int w, int h) { Tree(cr, w, h, Crown::Broadleaf); }) &&
+         ok;
+    ok = Picture(root, "Data/props/pine", 160, 160, [](cairo_t* cr, int w, int h) { Tree(cr, w, h, Crown::Pine); }) &&
+         ok;
+    ok = Picture(root, "Data/props/bush", 96, 96, [](cairo_t* cr, int w, int h) { Tree(cr, w, h, Crown::Bush); }) && ok;
     ok = Picture(root, "Data/props/jeep", 128, 192, [](cairo_t* cr, int w, int h) { Jeep(cr, w, h); }) && ok;
     ok = Picture(root, "Data/props/flag", 96, 160, Flag) && ok;
     ok = Picture(root, "Data/props/campfire", 96, 96, Campfire) && ok;

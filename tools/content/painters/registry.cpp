@@ -96,6 +96,7 @@ const std::vector<Painter_Entry> kPainters = {
     {"ep2a_crow", Ep2a_Crow, "a crow: animation 0 sitting and pecking, 1 shot down, 2 flapping off"},
     {"ep2a_steeple", Ep2a_Steeple, "a church tower from above: a slate spire with a cross"},
     {"ep2a_well", Ep2a_Well, "a stone well with its winch"},
+    {"ep2a_grave", Ep2a_Grave, "a grave in a churchyard: a grassed mound under its headstone"},
     {"ep2a_boat", Ep2a_Boat, "a rowing boat moored along the quay"},
     {"ep2b_truck", Ep2b_Truck, "the escorted lorry from above: animation 0 standing, 1 driving, 2 burnt out"},
     {"ep2b_radar", Ep2b_Radar, "a radio mast on its pad: animation 0 standing, 1 hit, 2 wrecked"},
@@ -107,7 +108,7 @@ const std::vector<Painter_Entry> kPainters = {
     // ---- Walk scenes: the coast, the fortress and the missile complex ----
     {"ep3a_kit", Ep3a_Kit, "the coast's switched things, a sheet of four looks (`look=` antenna, door, gun, rubble, boat, tree, chest, stores or lantern): 0 as it stands, 1 changed (open, lit, swung), 2 wrecked, 3 a second change"},
     {"ep3b_machine", Ep3b_Machine, "the armoured boss of the submarine pen part by part (`look=` silo, silo_wreck, gun, front_gun, cover, cover_wreck, launcher, core or flash; `anims=`): animation 1 of a part its burning wreck"},
-    {"ep3b_prop", Ep3b_Prop, "the late coast's, the fortress's and the missile complex's props, one look per animation (`look=` lever, console, missile, plane, fighter, truck, crate, barrel, boat, emplacement, blast_door, cell_door, hatch, deck_hatch, radar, table, prisoner, gangway, pump or tank; `anims=`): shut/open, off/on, whole/hit/wrecked"},
+    {"ep3b_prop", Ep3b_Prop, "the late coast's, the fortress's and the missile complex's props, one look per animation (`look=` lever, console, missile (a silo with its missile), great_missile, rocket (a missile on its trailer), board (a launch board), plane, fighter, truck, crate, barrel, boat, emplacement, blast_door, cell_door, hatch, deck_hatch, radar, table, prisoner, gangway, pump or tank; `anims=`): shut/open, off/on, whole/hit/wrecked"},
     {"furniture", Furniture, "a piece of the furniture of the underground places and the ship, seen from above, its picture sized to the piece: `look=` sacks, flour, millstone, bunk, stove, table_chairs, desk, radio, workbench, explosives, plunger, cask, reading_table, globe, rug, stairs, ladder, pillar, shells, lockers, bollard, ventilator or lifebuoy"},
 };
 // clang-format on

@@ -5,11 +5,15 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "content/maps/terrain.h"
+#include "content/painters/kit.h"
 #include "content/painters/paint.h"
 #include "content/painters/walk_art.h"
 
@@ -71,9 +75,10 @@ Col Sand(const Tile_Palette& p, float x, float y) {
     return Scale(Lerp(C(p.sand), C(p.sand2), Fbm(x, y, 37)), 0.94f + 0.08f * ripple);
 }
 Col Mud(const Tile_Palette& p, float x, float y) {
-    const float n = Fbm(x, y, 41);
-    Col c = Lerp(C(p.mud), C(p.mud2), n);
-    if (n > 0.62f) c = Lerp(c, Col{140, 150, 150}, (n - 0.62f) * 1.5f); // wet shine
+    // Soft, without fine grain: a fine grain repeating every tile shows the cells in a patch.
+    const float n = 0.65f * Noise(x, y, 8, 41) + 0.35f * Noise(x, y, 4, 42);
+    Col c = Lerp(C(p.mud), C(p.mud2), 0.2f + 0.6f * n);
+    if (n > 0.68f) c = Lerp(c, Col{132, 140, 138}, (n - 0.68f) * 0.8f); // a wet shine
     return c;
 }
 Col Water(Rgba base, float x, float y, int frame) {
@@ -272,7 +277,9 @@ struct Textures {
                 mud[y][x] = Mud(p, fx, fy);
                 for (int f = 0; f < 2; ++f) {
                     water[f][y][x] = Water(p.water, fx, fy, f);
-                    deep[f][y][x] = Water(p.deep, fx, fy, f);
+                    // The deep only a shade darker than the shallows: its steps, drawn in cells,
+                    // must not show as squares.
+                    deep[f][y][x] = Water(writers::Mix(p.water, p.deep, 0.45f), fx, fy, f);
                 }
             }
     }
@@ -488,21 +495,9 @@ void Gun_Row(cairo_t* cr, const Piece& q) {
     }
 }
 
-// A bush standing alone on its cell: a shadowed round crown with leaf clumps, lit from the
-// north-west.
+// A bush standing alone on its cell, by the walk maps' one hand for trees.
 void Bush(cairo_t* cr, double x, double y, const Rgba& top, int t) {
-    const double cx = x + T / 2.0, cy = y + T / 2.0 - 1;
-    Shadowed_Blob(cr, cx, cy, 11.5, top);
-    for (int k = 0; k < 7; ++k) {
-        const double a = 6.2832 * k / 7 + (Hash3(t, k, 11) % 10) * 0.05;
-        const double r = 4 + Hash3(t, k, 13) % 4;
-        cairo_arc(cr, cx + std::cos(a) * 5.5, cy + std::sin(a) * 5.5, r, 0, 6.2832);
-        Set_Rgb(cr, writers::Shade(top, 0.8f + 0.1f * (k % 4)));
-        cairo_fill(cr);
-    }
-    cairo_arc(cr, cx - 3.5, cy - 3.5, 3.5, 0, 6.2832);
-    Set_Rgb(cr, writers::Shade(top, 1.2f));
-    cairo_fill(cr);
+    Tree_Crown(cr, x + T / 2.0 - 1, y + T / 2.0 - 2, 11.0, Crown::Bush, (uint32_t)t, top);
 }
 
 // A wall tile: a band through the middle with arms toward the joined sides, its top lit,
@@ -890,8 +885,10 @@ std::vector<std::string> Tile_Set_Names() {
     return v;
 }
 
-bool Write_Tile_Set(const std::string& root, const std::string& name, const Tile_Palette& p) {
-    Paint pic(16 * T, 32 * T);
+namespace {
+
+// Paints the tile set of that name into pic (16 x 32 tiles).
+void Paint_Tile_Set(Paint& pic, const std::string& name, const Tile_Palette& p) {
     cairo_surface_t* s = cairo_get_target(pic.cr());
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
@@ -954,6 +951,189 @@ bool Write_Tile_Set(const std::string& root, const std::string& name, const Tile
         } else if (t > 135 && t <= 287) { // spare solid tiles: plain stone
             Wall(cr, x, y, 0, tile::kWallStone, p, t);
         }
+        cairo_restore(cr);
+    }
+}
+
+} // namespace
+
+bool Write_Tile_Set(const std::string& root, const std::string& name, const Tile_Palette& p) {
+    Paint pic(16 * T, 32 * T);
+    Paint_Tile_Set(pic, name, p);
+    return pic.Save(root + "/" + name + ".tga", false);
+}
+
+namespace {
+
+// The painted pixels of a shared tile set (0xAARRGGBB, row by row from the top), painted once
+// for every map tile set that draws on it.
+const std::vector<uint32_t>& Tile_Set_Pixels(const std::string& name) {
+    static std::mutex guard;
+    static std::map<std::string, std::vector<uint32_t>> painted;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto it = painted.find(name);
+    if (it != painted.end()) return it->second;
+    Tile_Palette p{};
+    Tile_Palette_Of(name, p);
+    Paint pic(16 * T, 32 * T);
+    Paint_Tile_Set(pic, name, p);
+    cairo_surface_t* surface = cairo_get_target(pic.cr());
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<uint32_t> v((size_t)16 * T * 32 * T);
+    for (int y = 0; y < 32 * T; ++y) std::memcpy(&v[(size_t)y * 16 * T], data + (size_t)y * stride, (size_t)16 * T * 4);
+    return painted.emplace(name, std::move(v)).first->second;
+}
+
+Col Col_Of(uint32_t p) { return {(float)((p >> 16) & 0xff), (float)((p >> 8) & 0xff), (float)(p & 0xff)}; }
+
+float Smooth_Step(float a, float b, float v) {
+    const float t = std::clamp((v - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// The way the light falls on the walk maps: from the upper left of the screen.
+constexpr float kLightX = -0.6f, kLightY = -0.8f;
+
+// Water over the ground of its shore: a rim of wet ground, a line of foam and the shallows,
+// lighter, running into the water of the water's own cells (both its frames at once, as the
+// picture does not move with them).
+Col Water_Over(const Textures& tx, const Tile_Palette& p, bool underground, Col land, float d, float tone, int x,
+               int y) {
+    const Col wet =
+        Lerp(Lerp(tx.water[0][y][x], tx.water[1][y][x], 0.5f), Lerp(tx.deep[0][y][x], tx.deep[1][y][x], 0.5f), tone);
+    const float rim = Smooth_Step(-7.0f, -0.5f, d);
+    land = underground ? Scale(land, 1.0f - 0.35f * rim) : Lerp(land, Scale(tx.sand[y][x], 0.74f), 0.6f * rim);
+    const Col shallow =
+        Lerp(wet, Lerp(C(p.water), Col{150, 196, 190}, 0.55f), 0.3f * (1.0f - Smooth_Step(0.0f, 6.0f, d)));
+    Col c = Lerp(land, shallow, std::clamp(d + 0.5f, 0.0f, 1.0f));
+    const float foam = std::exp(-(d - 0.8f) * (d - 0.8f) / 1.6f) * (0.55f + 0.45f * Noise((float)x, (float)y, 4, 611));
+    return Lerp(c, Col{236, 242, 238}, 0.6f * foam);
+}
+
+// Deep mud over the ground round it: the ground darkens as it gets wet, then the mud.
+Col Mud_Over(const Textures& tx, Col land, float d, int x, int y) {
+    land = Scale(land, 1.0f - 0.22f * Smooth_Step(-6.0f, 0.0f, d));
+    const Col c = Lerp(land, tx.mud[y][x], Smooth_Step(-1.2f, 1.2f, d));
+    return Lerp(c, Scale(tx.mud[y][x], 1.18f), 0.5f * std::exp(-(d - 2.0f) * (d - 2.0f) / 2.0f)); // its wet lip
+}
+
+// Rock over the floor or the ground: a shadow at its foot, a face where it looks down the
+// screen, a lit lip, and its top. The rock round an underground place catches the light of
+// the room along its lip and falls away into the dark of the mass; an outcrop in the open is
+// lit stone all over.
+Col Rock_Over(const Tile_Palette& p, bool mass, Col below, float d, float nx, float ny, int x, int y) {
+    const float fx = (float)x, fy = (float)y;
+    const float toward_light = std::clamp(-(nx * kLightX + ny * kLightY), -1.0f, 1.0f); // the edge faces the light
+    const float shadow = mass ? 0.45f : 0.42f * std::clamp(0.5f - 0.5f * toward_light, 0.0f, 1.0f);
+    below = Scale(below, 1.0f - shadow * Smooth_Step(mass ? -8.0f : -9.0f, 0.0f, d));
+    const float face = (mass ? 11.0f : 8.0f) * std::clamp(-ny, 0.0f, 1.0f);
+    const Col stone = C(p.stone);
+    const float grain = Fbm(fx, fy, 613), crack = Noise(fx * 1.5f, fy * 1.5f, 4, 617);
+    const float e = d - face; // how far in past the face
+    Col top;
+    if (mass) {
+        const Col dark = Scale(stone, 0.2f + 0.12f * Fbm(fx, fy, 517));
+        const Col lit = Scale(stone, 0.72f + 0.3f * grain - (crack > 0.8f ? 0.18f : 0.0f) + 0.12f * toward_light);
+        top = Lerp(lit, dark, Smooth_Step(1.0f, 15.0f, e));
+    } else {
+        // lit stone, the light rounding off over its edges: brighter toward the light along
+        // the edges that face it, darker along those that face away
+        const float bevel = std::exp(-std::max(e, 0.0f) / 7.0f);
+        const float speck = Noise(fx * 3.0f, fy * 3.0f, 2, 621);
+        top = Scale(stone, 0.74f + 0.3f * grain + 0.28f * toward_light * bevel - (crack > 0.78f ? 0.22f : 0.0f) -
+                               (speck > 0.85f ? 0.1f : 0.0f));
+    }
+    Col c = top;
+    if (e < 3.0f) { // the lip, where the light catches the rock's edge
+        const Col lip = Scale(stone, 1.02f + 0.2f * toward_light + 0.08f * grain);
+        c = Lerp(lip, top, Smooth_Step(1.5f, 3.5f, e));
+    }
+    if (d < face + 0.5f) { // the face, streaked down its height and darker at its foot
+        const float streak = Noise(fx * 2.0f, fy * 0.25f, 4, 619);
+        const Col wall = Scale(stone, 0.42f + 0.2f * (d / std::max(face, 1.0f)) + 0.1f * streak);
+        c = Lerp(wall, c, Smooth_Step(face - 0.5f, face + 0.5f, d));
+    }
+    return Lerp(below, c, std::clamp(d + 0.5f, 0.0f, 1.0f));
+}
+
+} // namespace
+
+bool Write_Map_Tile_Set(const std::string& root, const std::string& name, const std::string& biome_set,
+                        const std::vector<maps::Edge_Picture>& pictures, int sheet) {
+    Tile_Palette p{};
+    if (!Tile_Palette_Of(biome_set, p)) return false;
+    const std::vector<uint32_t>& biome = Tile_Set_Pixels(biome_set);
+    const std::vector<uint32_t>& interior = Tile_Set_Pixels("Data/tiles/interior");
+    const auto tx = std::make_unique<Textures>(p);
+    const bool underground = biome_set == "Data/tiles/cellar" || biome_set == "Data/tiles/bunker";
+    constexpr int W = 16 * T;
+    auto origin = [](int t, int& x, int& y) {
+        x = (t % 16) * T;
+        y = (31 - t / 16) * T;
+    };
+    Paint pic(W, 32 * T);
+    cairo_surface_t* s = cairo_get_target(pic.cr());
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    auto put = [&](int t, int x, int y, uint32_t v) {
+        int ox, oy;
+        origin(t, ox, oy);
+        reinterpret_cast<uint32_t*>(data + (size_t)(oy + y) * stride)[ox + x] = v | 0xff000000u;
+    };
+    auto get = [&](const std::vector<uint32_t>& set, int t, int x, int y) {
+        int ox, oy;
+        origin(t, ox, oy);
+        return set[(size_t)(oy + y) * W + ox + x];
+    };
+    for (const maps::Edge_Picture& pic_of : pictures) {
+        if (pic_of.sheet != sheet) continue;
+        if (pic_of.tile < 0 || pic_of.tile >= 512 || pic_of.base_tile < 0 || pic_of.base_tile >= 512) return false;
+        const std::vector<uint32_t>& base = pic_of.base_set == 1 ? interior : biome;
+        if (pic_of.tone >= 0) { // a step of the water's depth, both its frames
+            for (int f = 0; f < 2; ++f)
+                for (int y = 0; y < T; ++y)
+                    for (int x = 0; x < T; ++x) {
+                        const Col c = Lerp(tx->water[f][y][x], tx->deep[f][y][x], pic_of.tone);
+                        auto ch = [](float v) { return (uint32_t)std::clamp((int)std::lround(v), 0, 255); };
+                        put(pic_of.tile + f, x, y, ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b));
+                    }
+            continue;
+        }
+        for (int y = 0; y < T; ++y)
+            for (int x = 0; x < T; ++x) {
+                Col c = Col_Of(get(base, pic_of.base_tile, x, y));
+                const size_t k = (size_t)y * T + x;
+                for (const maps::Edge_Layer& l : pic_of.layers) {
+                    const float d = l.depth[k];
+                    switch (l.kind) {
+                    case maps::Edge_Kind::Water: c = Water_Over(*tx, p, underground, c, d, l.tone, x, y); break;
+                    case maps::Edge_Kind::Mud: c = Mud_Over(*tx, c, d, x, y); break;
+                    case maps::Edge_Kind::Rock: c = Rock_Over(p, false, c, d, l.nx[k], l.ny[k], x, y); break;
+                    case maps::Edge_Kind::Mass: c = Rock_Over(p, true, c, d, l.nx[k], l.ny[k], x, y); break;
+                    }
+                }
+                auto ch = [](float v) { return (uint32_t)std::clamp((int)std::lround(v), 0, 255); };
+                put(pic_of.tile, x, y, ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b));
+            }
+    }
+    cairo_surface_mark_dirty(s);
+    // What stands on the cells: a boulder or a bush on the shore.
+    cairo_t* cr = pic.cr();
+    for (const maps::Edge_Picture& pic_of : pictures) {
+        if (pic_of.sheet != sheet || pic_of.top_tile < 0) continue;
+        int ox, oy;
+        origin(pic_of.tile, ox, oy);
+        cairo_save(cr);
+        cairo_rectangle(cr, ox, oy, T, T);
+        cairo_clip(cr);
+        const int t = pic_of.top_tile;
+        if (t >= tile::kRockFirst && t <= tile::kRockLast)
+            Rock(cr, ox, oy, t, p);
+        else if (t == tile::kHedge)
+            Wall(cr, ox, oy, 0, tile::kHedge, p, t);
         cairo_restore(cr);
     }
     return pic.Save(root + "/" + name + ".tga", false);
