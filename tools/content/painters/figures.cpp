@@ -71,7 +71,9 @@ void Weapon_Shape(cairo_t* cr, Weapon w, double kick, double lift) {
         break;
     case Weapon::MachineGun:
         Stroke_Line(cr, -4 - kick, 5 + lift, 10 - kick, 4 + lift, 5, kGunMetal);
-        Stroke_Line(cr, 10 - kick, 4 + lift, kMuzzle - kick, 3 + lift, 3.5, kGunMetal);
+        // Its barrel a little shorter than a rifle's: the drum and the heavier stock already
+        // widen the figure toward the reach's edge.
+        Stroke_Line(cr, 10 - kick, 4 + lift, kMuzzle - 3 - kick, 3 + lift, 3.5, kGunMetal);
         cairo_rectangle(cr, 4 - kick, 7 + lift, 6, 5); // drum
         Set_Rgb(cr, Shade(kGunMetal, 1.4f));
         cairo_fill(cr);
@@ -213,7 +215,8 @@ void Figure(cairo_t* cr, double cx, double cy, double angle, Pose pose, int phas
     }
     Head(cr, l);
     if (pose == Pose::Fire && phase == 0 && l.weapon != Weapon::None && l.weapon != Weapon::Grenade)
-        Muzzle_Flash(cr, l.weapon == Weapon::Pistol ? 21 : kMuzzle + 2, l.weapon == Weapon::Pistol ? 2 : 3,
+        Muzzle_Flash(cr, l.weapon == Weapon::Pistol ? 21 : l.weapon == Weapon::MachineGun ? kMuzzle - 1 : kMuzzle + 2,
+                     l.weapon == Weapon::Pistol ? 2 : 3,
                      l.weapon == Weapon::MachineGun ? 4 : 3.5);
     if (pose == Pose::Hit) {
         cairo_arc(cr, 2, 3, 4, 0, 2 * kPi);
