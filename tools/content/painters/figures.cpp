@@ -129,7 +129,7 @@ void Head(cairo_t* cr, const Figure_Look& l) {
 void Figure(cairo_t* cr, double cx, double cy, double angle, Pose pose, int phase, const Figure_Look& l) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    const double s = pose == Pose::Crouch ? 1.35 : 1.55;
+    const double s = (pose == Pose::Crouch ? 1.35 : 1.55) * l.size;
     cairo_scale(cr, s, s);
     // ground shadow (not turned with the figure)
     Ellipse(cr, 3, 4, 14, 11);
@@ -427,6 +427,12 @@ Figure_Look Enemy_Look(Weapon w) {
     l.helmet = Rgba{72, 76, 84, 255};
     l.skin = Rgba{220, 184, 150, 255};
     l.weapon = w;
+    return l;
+}
+
+Figure_Look Giant_Look() {
+    Figure_Look l = Enemy_Look(Weapon::Shotgun);
+    l.size = 1.15;
     return l;
 }
 

@@ -608,6 +608,7 @@ bool Write_Walk_Art(const std::string& root) {
     ok = Write_Figure_Sheet(root, art::kEnemyRifle, Enemy_Look(Weapon::Rifle)) && ok;
     ok = Write_Figure_Sheet(root, art::kEnemyPistol, Enemy_Look(Weapon::Pistol)) && ok;
     ok = Write_Figure_Sheet(root, art::kEnemyMachine, Enemy_Look(Weapon::MachineGun)) && ok;
+    ok = Write_Figure_Sheet(root, art::kEnemyGiant, Giant_Look()) && ok;
     ok = Write_Figure_Sheet(root, art::kAllyRifle, Ally_Look(Weapon::Rifle)) && ok;
     ok = Write_Figures(root, art::kFigures) && ok;
     ok = Write_Camp_People(root, art::kCampPeople) && ok;

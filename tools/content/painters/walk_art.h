@@ -44,6 +44,7 @@ struct Figure_Look {
     bool player = false;      // the player's animation table (crouch, moving fire)
     bool wading = false;      // legs hidden in water
     bool bare_head = false;   // a cap or hair instead of a helmet
+    double size = 1.0;        // a giant stands this much larger than a common soldier
 };
 // A unit sheet: 16 x 8 cells, 5 facings (down, up, side, down-diagonal, up-diagonal) with
 // walking, standing, firing, throwing, crouching, reloading and hit poses, and dying,
@@ -53,6 +54,9 @@ bool Write_Figure_Sheet(const std::string& root, const std::string& name, const 
 // The looks of the player by character (0, 1, 2) and of the sides' soldiers.
 Figure_Look Player_Look(int character, Weapon w);
 Figure_Look Enemy_Look(Weapon w);
+// The other side's giant with his shotgun: his class gives the pointer a wider reach round
+// him than round a common soldier, and he fills it.
+Figure_Look Giant_Look();
 Figure_Look Ally_Look(Weapon w);
 // The one-animation figures: 8 animations of two frames, one figure each.
 bool Write_Figures(const std::string& root, const std::string& name);
@@ -99,6 +103,7 @@ constexpr const char* kPlayerWading = "Data/chars/green_gunnerW";
 constexpr const char* kEnemyRifle = "Data/chars/enemy_rifle";
 constexpr const char* kEnemyPistol = "Data/chars/enemy_officer";
 constexpr const char* kEnemyMachine = "Data/chars/enemy_mgun";
+constexpr const char* kEnemyGiant = "Data/chars/enemy_giant"; // the shotgun giant
 constexpr const char* kAllyRifle = "Data/chars/ally_rifle";
 constexpr const char* kFigures = "Data/chars/figures";          // slot 29: one-animation figures
 constexpr const char* kCampPeople = "Data/chars/camp_people";
