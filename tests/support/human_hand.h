@@ -198,7 +198,8 @@ protected:
         if (std::getenv("STORY_TRACE")) {
             int tx = 0, ty = 0;
             const bool seen_now = sight(tx, ty);
-            std::fprintf(stderr, "    no click: target %d,%d seen %d since %d, hand %d,%d, ready %d\n", tx, ty, (int)seen_now, seen, hand_.x, hand_.y, (int)ready());
+            std::fprintf(stderr, "    no click: target %d,%d seen %d since %d, hand %d,%d, ready %d, look %d\n", tx, ty,
+                         (int)seen_now, seen, hand_.x, hand_.y, (int)ready(), Pointer_Look());
         }
         return stop();
     }
@@ -231,10 +232,11 @@ protected:
         px = Pixel_X(wx), py = Pixel_Y(wy);
         return px > 16 && px < kW - 16 && py > 16 && py < kH - 16 && !Under_Hud(px, py);
     }
-    // What of sprite i's picture the last frame showed on the map part of the window: the
-    // middle of it, and how many pixels (every fourth each way).
+    // What of sprite i's picture the last frame showed on the map part of the window (not
+    // through a panel of the HUD): the middle of it, and how many pixels (every fourth each
+    // way).
     struct Seen_Body {
-        int frame = -1, count = 0, cx = 0, cy = 0;
+        int frame = -1, count = 0, cx = 0, cy = 0, top = 0;
     };
     static inline std::map<int, Seen_Body> seen_bodies_;
     static const Seen_Body& Body(int i) {
@@ -244,7 +246,9 @@ protected:
         b.frame = eyes::last.time;
         long sx = 0, sy = 0;
         for (auto [x, y] : eyes::Shown_Pixels(i, 4, kW)) {
-            if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16) continue;
+            if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16 || (game_mode == MODE_WALK && Under_Hud(x, y)))
+                continue;
+            if (b.count == 0 || y < b.top) b.top = y;
             sx += x, sy += y, ++b.count;
         }
         if (b.count > 0) b.cx = (int)(sx / b.count), b.cy = (int)(sy / b.count);
@@ -258,9 +262,10 @@ protected:
         px = Body(i).cx, py = Body(i).cy;
         // The middle of a ring-shaped picture may show the ground: the nearest pixel of it.
         const eyes::Drawn* d = eyes::Of(i);
-        if (d && !eyes::Shows(*d, px, py)) {
+        if (d && (!eyes::Shows(*d, px, py) || (game_mode == MODE_WALK && Under_Hud(px, py)))) {
             int best = 1 << 30;
             for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW)) {
+                if (game_mode == MODE_WALK && Under_Hud(x, y)) continue;
                 const int dd = (x - Body(i).cx) * (x - Body(i).cx) + (y - Body(i).cy) * (y - Body(i).cy);
                 if (dd < best) best = dd, px = x, py = y;
             }
@@ -346,12 +351,60 @@ protected:
                 if (!Body_Sight(i, px, py)) return false;
                 // Off by the hand's scatter, on a pixel of the picture still.
                 const eyes::Drawn* d = eyes::Of(i);
-                if (d && eyes::Shows(*d, px + sx, py + sy)) px += sx, py += sy;
+                if (d && eyes::Shows(*d, px + sx, py + sy) && !Under_Hud(px + sx, py + sy)) px += sx, py += sy;
                 return true;
             };
             if (Click_On(over, [i] { return Offered(i); }, stop, std::min(1200, until - Now()))) return true;
         }
         return stop();
+    }
+    // Mouse and Keyboard: the button pressed on sprite i where the pointer offers it and held
+    // there, the hand following what shows of it (the gun fires as fast as it can while the
+    // button is down, the stagger of a hit taken aside); let go once stop() holds, the pointer
+    // has stopped offering it for a reaction time, or `ms` have passed. True once pressed.
+    static bool Hold_On(int i, const std::function<bool()>& stop, int ms) {
+        const int until = Now() + ms;
+        const auto [sx, sy] = Scatter();
+        // The upper part of him, where a shot tells most (the pointer shows the sight there).
+        const Sight over = [i, sx, sy](int& px, int& py) {
+            if (!Body_Sight(i, px, py)) return false;
+            const eyes::Drawn* d = eyes::Of(i);
+            const Seen_Body& b = Body(i);
+            const int hx = b.cx + sx, hy = b.top + (b.cy - b.top) * 2 / 5 + sy;
+            if (d && eyes::Shows(*d, hx, hy) && !Under_Hud(hx, hy))
+                px = hx, py = hy;
+            else if (d && eyes::Shows(*d, px + sx, py + sy) && !Under_Hud(px + sx, py + sy))
+                px += sx, py += sy;
+            return true;
+        };
+        if (!Click_On(
+                over, [i] { return Offered(i); }, stop, std::min(1500, until - Now()), 0) ||
+            stop())
+            return false;
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, platform::MakeLParam(hand_.x, hand_.y)});
+        hand_.last_down = Now();
+        ++hand_.clicks;
+        const int down = Now();
+        int ax = hand_.x, ay = hand_.y, lost = -1;
+        while (Now() < until && !stop()) {
+            if (Offered(i))
+                lost = -1;
+            else if (lost < 0)
+                lost = Now();
+            else if (Now() - lost >= kReactMs)
+                break;
+            int px = 0, py = 0;
+            if (Now() - down >= kReactMs && over(px, py) && (std::abs(px - ax) > 4 || std::abs(py - ay) > 4))
+                ax = px, ay = py;
+            if (hand_.x != ax || hand_.y != ay)
+                Glide_Step(ax, ay);
+            else
+                Run(kTickMs);
+        }
+        while (Now() - down < kClickHoldMs) Run(kTickMs);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, platform::MakeLParam(hand_.x, hand_.y)});
+        Run(kTickMs * 2);
+        return true;
     }
     // Clicks the ground at (wx, wy) while it is drawn and the pointer offers nothing there.
     static bool Click_Ground(float wx, float wy, const std::function<bool()>& stop, int ms = 2500) {
