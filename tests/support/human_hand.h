@@ -166,8 +166,10 @@ protected:
     // pointer resting there without a click). The pointer rests once it is there: it follows
     // the spot only when the spot moves (a person's eye follows a man who walks).
     // True once clicked, or once stop() holds; false after `ms` without a click.
-    static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop, int ms,
-                         unsigned down = platform::WM_LBUTTONDOWN) {
+    // `seen_since`: when the eye first saw the thing, if it has been in sight since (the
+    // reaction time runs from then).
+    static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop,
+                         int ms, unsigned down = platform::WM_LBUTTONDOWN, int seen_since = -1) {
         int seen = -1, ax = -1, ay = -1;
         const int until = Now() + ms;
         while (Now() < until) {
@@ -177,11 +179,11 @@ protected:
                 if (!sight(tx, ty)) {
                     // Not in sight: the pointer back toward the middle, as a person looks
                     // round.
-                    seen = ax = ay = -1;
+                    seen = ax = ay = seen_since = -1;
                     Glide_Step(kW / 2, kH / 2);
                     continue;
                 }
-                if (seen < 0) seen = Now();
+                if (seen < 0) seen = seen_since >= 0 ? std::min(seen_since, Now()) : Now();
                 if (ax < 0 || std::abs(tx - ax) > 4 || std::abs(ty - ay) > 4) ax = tx, ay = ty;
             }
             if (hand_.x != ax || hand_.y != ay) {
@@ -338,23 +340,38 @@ protected:
         const int dx = d(scatter_);
         return {dx, d(scatter_)};
     }
+    // Where the hand puts the pointer on sprite i: the middle of what shows of it or, `upper`,
+    // the upper part of a man, where a shot tells most (the pointer shows the sight there);
+    // off by the hand's scatter (sx, sy), on a pixel of the picture still.
+    static Sight Aim_At(int i, int sx, int sy, bool upper) {
+        return [i, sx, sy, upper](int& px, int& py) {
+            if (!Body_Sight(i, px, py)) return false;
+            const eyes::Drawn* d = eyes::Of(i);
+            const auto shows = [d](int x, int y) { return d && eyes::Shows(*d, x, y) && !Under_Hud(x, y); };
+            const Seen_Body& b = Body(i);
+            const int hx = b.cx + sx, hy = b.top + (b.cy - b.top) * 2 / 5 + sy;
+            if (upper && shows(hx, hy))
+                px = hx, py = hy;
+            else if (shows(px + sx, py + sy))
+                px += sx, py += sy;
+            return true;
+        };
+    }
     // Sprite i of a walk scene clicked where the pointer offers it, while it is drawn in the
-    // view: the pointer onto its picture (its middle, as the hand puts it), and the click once
-    // the pointer's look offers it there. A look that does not come is another try at another
-    // point of it. True once clicked or stop() holds.
-    static bool Click_Thing(int i, const std::function<bool()>& stop, int ms = 4000) {
+    // view: the pointer onto its picture (as Aim_At puts it), and the click once the pointer's
+    // look offers it there. A look that does not come is another try at another point of it.
+    // True once clicked or stop() holds.
+    static bool Click_Thing(int i, const std::function<bool()>& stop, int ms = 4000, bool upper = false,
+                            int seen_since = -1) {
         const int until = Now() + ms;
+        const auto offered = [i] { return Offered(i); };
         while (Now() < until) {
             if (stop()) return true;
             const auto [sx, sy] = Scatter();
-            const Sight over = [i, sx, sy](int& px, int& py) {
-                if (!Body_Sight(i, px, py)) return false;
-                // Off by the hand's scatter, on a pixel of the picture still.
-                const eyes::Drawn* d = eyes::Of(i);
-                if (d && eyes::Shows(*d, px + sx, py + sy) && !Under_Hud(px + sx, py + sy)) px += sx, py += sy;
+            if (Click_On(Aim_At(i, sx, sy, upper), offered, stop, std::min(1200, until - Now()),
+                         platform::WM_LBUTTONDOWN, seen_since))
                 return true;
-            };
-            if (Click_On(over, [i] { return Offered(i); }, stop, std::min(1200, until - Now()))) return true;
+            seen_since = -1;
         }
         return stop();
     }
@@ -362,25 +379,12 @@ protected:
     // there, the hand following what shows of it (the gun fires as fast as it can while the
     // button is down, the stagger of a hit taken aside); let go once stop() holds, the pointer
     // has stopped offering it for a reaction time, or `ms` have passed. True once pressed.
-    static bool Hold_On(int i, const std::function<bool()>& stop, int ms) {
+    static bool Hold_On(int i, const std::function<bool()>& stop, int ms, int seen_since = -1) {
         const int until = Now() + ms;
         const auto [sx, sy] = Scatter();
-        // The upper part of him, where a shot tells most (the pointer shows the sight there).
-        const Sight over = [i, sx, sy](int& px, int& py) {
-            if (!Body_Sight(i, px, py)) return false;
-            const eyes::Drawn* d = eyes::Of(i);
-            const Seen_Body& b = Body(i);
-            const int hx = b.cx + sx, hy = b.top + (b.cy - b.top) * 2 / 5 + sy;
-            if (d && eyes::Shows(*d, hx, hy) && !Under_Hud(hx, hy))
-                px = hx, py = hy;
-            else if (d && eyes::Shows(*d, px + sx, py + sy) && !Under_Hud(px + sx, py + sy))
-                px += sx, py += sy;
-            return true;
-        };
-        if (!Click_On(
-                over, [i] { return Offered(i); }, stop, std::min(1500, until - Now()), 0) ||
-            stop())
-            return false;
+        const Sight over = Aim_At(i, sx, sy, true);
+        const auto offered = [i] { return Offered(i); };
+        if (!Click_On(over, offered, stop, std::min(1500, until - Now()), 0, seen_since) || stop()) return false;
         platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, platform::MakeLParam(hand_.x, hand_.y)});
         hand_.last_down = Now();
         ++hand_.clicks;

@@ -555,7 +555,7 @@ protected:
     // beyond a shot's reach, the gun reloaded when the HUD shows it empty.
     void Fight_In_Sight(const std::function<bool()>& stop, int ms = 60000) {
         const int until = Now() + ms;
-        int misses = 0;
+        int misses = 0, aimed = -1, aimed_since = 0;
         while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0) {
             Eat_When_Low();
             const int e = Enemy_In_Sight();
@@ -581,14 +581,17 @@ protected:
                 continue;
             }
             const int rounds = Weapon_Rounds(), health = sprite[e].score;
-            // Mouse Only: a click, and he fires at the man until he falls. Mouse and Keyboard: a
-            // shot a click, so the button is held on him.
+            // Mouse Only: a click, and the shot awaited (a click before it comes stops him
+            // short). Mouse and Keyboard: the button held on him; a man who has been in sight
+            // since the last hold needs no new look.
+            const int since = aimed == e ? aimed_since : -1;
+            if (aimed != e) aimed = e, aimed_since = Now();
+            const auto gone = [e] { return !Enemy(e) || !Drawn(e); };
+            const auto done_firing = [e] { return !Enemy(e) || Weapon_Rounds() <= 0; };
             if (mouse_only_)
-                Click_Thing(
-                    e, [e] { return !Enemy(e) || !Drawn(e); }, 1500);
+                Click_Thing(e, gone, 1500);
             else
-                Hold_On(
-                    e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0; }, 4000);
+                Hold_On(e, done_firing, 4000, since);
             Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e); }, 500);
             Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
             if (Weapon_Rounds() == rounds && sprite[e].score == health && Enemy(e) && ++misses >= 4) {
@@ -693,15 +696,14 @@ protected:
                     continue;
                 }
                 Shot("pace_mast");
+                // Mouse and Keyboard: the button held on it, as on a man.
+                const auto down_or_busy = [&] {
+                    return done() || sprite[mast].score <= 0 || Weapon_Rounds() <= 0 || Enemy_In_Sight() != -1;
+                };
                 if (mouse_only_)
                     Shoot_Target(mast, 8000);
                 else
-                    Hold_On(
-                        mast,
-                        [&] {
-                            return done() || sprite[mast].score <= 0 || Weapon_Rounds() <= 0 || Enemy_In_Sight() != -1;
-                        },
-                        4000);
+                    Hold_On(mast, down_or_busy, 4000);
             }
             Run_Until([] { return Requested(1, 126) || In(1, 126) || Fallen(); }, 6000);
             if (Fallen()) continue;
