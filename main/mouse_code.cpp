@@ -346,6 +346,10 @@ void Pointer_Animation() {
             else anim = PTR_ARROW;
         }
     }
+    // Over a HUD panel a click works the HUD and never what shows through its see-through
+    // parts (the inventory tray's slots): the arrow, not the look of a man or an item under it
+    // kept from the tick before.
+    if (selected_unit && !hud_corner && !on_the_radar && !reloading && alive && !mouse_grabbed) anim = PTR_ARROW;
     if (on_selected_man == SEL_OTHER && !reloading && alive && !on_pickup) anim = PTR_SPECIAL;
     if (on_pickup && !reloading && alive && !on_the_radar && on_selected_man != SEL_UNIT && hud_corner)
         anim = on_selected_man == SEL_PROP ? PTR_PROP : PTR_ITEM;
