@@ -335,6 +335,8 @@ protected:
 
     // The hand's aim: a few pixels off where the eye puts the point, fixed for one try.
     static inline std::mt19937 scatter_;
+    // Spots of a thing's drawn body the hand has rested on to click it, all told.
+    static inline int pointed_ = 0;
     static std::pair<int, int> Scatter() {
         std::uniform_int_distribution<int> d(-4, 4);
         const int dx = d(scatter_);
@@ -368,6 +370,7 @@ protected:
         while (Now() < until) {
             if (stop()) return true;
             const auto [sx, sy] = Scatter();
+            ++pointed_;
             if (Click_On(Aim_At(i, sx, sy, upper), offered, stop, std::min(1200, until - Now()),
                          platform::WM_LBUTTONDOWN, seen_since))
                 return true;

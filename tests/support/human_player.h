@@ -197,6 +197,9 @@ protected:
     // walks him up to it after the click).
     bool Meet(int i, int e, int s) {
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        // The spots of the drawn body pointed at, from near, before the page opened: a person
+        // who rests the pointer on someone a step away gets the use hand there at once.
+        int pointed = 0;
         for (const int until = Now() + 240000; Now() < until && !opened();) {
             if (!Walking()) {
                 Run_Until(opened, 500);
@@ -221,7 +224,10 @@ protected:
                 if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.08f, opened);
                 if (opened()) break;
             }
-            if (!Click_Thing(i, opened)) continue;
+            const int before = pointed_;
+            const bool clicked = Click_Thing(i, opened);
+            pointed += pointed_ - before;
+            if (!clicked) continue;
             if (mouse_only_) {
                 Run_Until(opened, 5000);
             } else {
@@ -229,6 +235,8 @@ protected:
                 Run_Until(opened, 500);
             }
         }
+        EXPECT_LE(pointed, 2) << "object " << i << " offered its page only after " << pointed
+                              << " spots of its drawn body were pointed at";
         return opened() && Settle_On(e, s, 8000);
     }
 
