@@ -535,12 +535,9 @@ protected:
     // How far off a part of the boat can be and still be hit from the quay (the pen's long
     // shots reach some way farther).
     static constexpr float kBossReach = 2.4f;
-    // Points at the farthest spot toward (x, y) that lies on the screen (over the HUD too: the
-    // pointer only rests there) and waits while the view leans that way; true when the pointer
-    // moved.
     // Whether a click at a world position in the pen lands on the map: on the screen and off
     // the panels, buttons and inventory row the walk HUD answers clicks on.
-    static bool Pen_Clickable(float wx, float wy) { return On_Screen(wx, wy) && !StoryGame::Over_Hud(wx + camX, wy + camY); }
+    static bool Pen_Clickable(float wx, float wy) { return StoryGame::On_Screen(wx, wy); }
     // Where to point at a part: the spot of its box nearest the player (a wide part such as
     // the cover is hit anywhere on it), kept off its rim; where that lies off the screen or
     // under the HUD, the nearest spot of the box that shows (a part half under the HUD's
@@ -558,18 +555,12 @@ protected:
             }
         return true;
     }
+    // Leans the view toward (x, y) (see Look_Toward) and waits while it glides; true when the
+    // pointer found a spot to rest on.
     static bool Lean_Toward(float x, float y, const std::function<bool()>& over) {
-        const float px = PX(), py = PY();
-        for (float t = 1.0f; t > 0.2f; t -= 0.05f) {
-            const float wx = px + (x - px) * t, wy = py + (y - py) * t;
-            if (!On_Screen(wx, wy)) continue;
-            Pointer(Pixel_X(wx), Pixel_Y(wy));
-            Run_Until(over, 250);
-            Trace_Line("boss lean toward %.2f %.2f: pointer at %.2f %.2f, the view leans %.2f %.2f", x, y, wx, wy,
-                       -camX_OFFSET, -camY_OFFSET);
-            return true;
-        }
-        return false;
+        if (!Look_Toward(x, y, 250, over)) return false;
+        Trace_Line("boss lean toward %.2f %.2f: the view leans %.2f %.2f", x, y, -camX_OFFSET, -camY_OFFSET);
+        return true;
     }
 
     static bool Fight_The_Boss(int ms = 900000) {
@@ -679,7 +670,21 @@ protected:
         if (way.empty()) way = Way_Over(x, y, goal, false);
         // Waded off the shore in a fight: the way back to dry land goes through the shallows.
         if (way.empty()) way = Way_Over(x, y, goal, true);
+        // Someone stands in the only gap (a guard in a doorway): the way through him, as a
+        // player walks up to the gap and shoots his way through (the fights on the way).
+        if (way.empty()) way = Way_Over(x, y, goal, false, false, true);
         return way;
+    }
+    // Whether a living person (not the player) stands on the cell.
+    static bool Someone_On(int cell) {
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& u = sprite[i];
+            if (i != p1_id && u.type == UNT && u.score > 0 && !u.turn_off &&
+                std::hypot(Box_X(i) - Cell_Centre_X(Cell_Column_Of(cell)),
+                           Box_Y(i) - Cell_Centre_Y(Cell_Row_Of(cell))) < 0.12f)
+                return true;
+        }
+        return false;
     }
     // Whether the middle of a cell lies within a shot's easy reach of a standing enemy.
     static bool Near_An_Enemy(int cell) {
@@ -688,7 +693,8 @@ protected:
             if (Enemy(i) && std::hypot(Box_X(i) - x, Box_Y(i) - y) < 0.9f) return true;
         return false;
     }
-    static std::vector<int> Way_Over(float x, float y, int goal, bool wading, bool shun_enemies = false) {
+    static std::vector<int> Way_Over(float x, float y, int goal, bool wading, bool shun_enemies = false,
+                                     bool through_people = false) {
         const int from = Cell_Of(PX(), PY()), to = Cell_Of(x, y);
         if (from < 0 || to < 0) return {};
         std::vector<int> came(GRID_CELLS, -1);
@@ -699,7 +705,8 @@ protected:
             for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int n = Cell_Index(col + dc, row + dr);
                 if (n < 0 || came[n] != -1) continue;
-                const bool open = Open_Ground(n) || (wading && map_col[n] == COL_WATER);
+                const bool open = Open_Ground(n) || (wading && map_col[n] == COL_WATER) ||
+                                  (through_people && map_col[n] == COL_FOOTPRINT && Someone_On(n));
                 if (n != to && (!open || Busy_Cell(n, goal) || (shun_enemies && Near_An_Enemy(n)))) continue;
                 came[n] = c;
                 queue.push_back(n);

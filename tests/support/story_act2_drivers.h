@@ -48,8 +48,19 @@ protected:
     // Whether a walker may cross cell c: open ground, and outside every exit's box but the
     // one he is heading for (a step into another would take him out of the scene).
     static bool Open_Cell(int c, int exit_wanted) {
-        if (c < 0 || map_col[c] != COL_FREE) return false;
+        return c >= 0 && map_col[c] == COL_FREE && Open_Cell_Under(c, exit_wanted);
+    }
+    // Whether cell c lies outside every exit's box but `exit_wanted`'s and off the tunnel
+    // covers (one broken open by a shot or a blast drops him into the tunnels), whatever
+    // stands on it.
+    static bool Open_Cell_Under(int c, int exit_wanted) {
         const float x = Cell_Centre_X(Cell_Column_Of(c)), y = Cell_Centre_Y(Cell_Row_Of(c));
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (o.type == BAG && o.sector == unit_class::TUNNEL && x > o.w - 0.08f && x < o.w + o.box_width + 0.08f &&
+                y > o.z - 0.08f && y < o.z + o.box_height + 0.08f)
+                return false;
+        }
         for (int k = 0; k < trigger_counter; ++k) {
             const int i = trigger_list[k];
             if (i == exit_wanted) continue;
@@ -80,11 +91,27 @@ protected:
                 if (!round.empty()) return round;
             }
         }
-        return Plan_Way_Avoiding(tx, ty, near, exit_wanted, {});
+        std::vector<int> way = Plan_Way_Avoiding(tx, ty, near, exit_wanted, {});
+        // Someone stands in the only gap (a guard in a gateway): the way through him, as a
+        // player walks up to the gap and shoots his way through (the fights on the walk).
+        if (way.empty()) way = Plan_Way_Avoiding(tx, ty, near, exit_wanted, {}, true);
+        return way;
+    }
+    // Whether a living person (not the player) stands on cell c (his footprint marks it).
+    static bool Someone_On(int c) {
+        const float x = Cell_Centre_X(Cell_Column_Of(c)), y = Cell_Centre_Y(Cell_Row_Of(c));
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& u = sprite[i];
+            if (i != p1_id && u.type == UNT && u.score > 0 && !u.turn_off &&
+                std::hypot(Box_X(i) - x, Box_Y(i) - y) < 0.12f)
+                return true;
+        }
+        return false;
     }
     static inline bool avoid_bunches = true;
     static std::vector<int> Plan_Way_Avoiding(float tx, float ty, float near, int exit_wanted,
-                                              const std::vector<std::pair<float, float>>& bunches) {
+                                              const std::vector<std::pair<float, float>>& bunches,
+                                              bool through_people = false) {
         const int from = Cell_Of(PX(), PY());
         if (from < 0) return {};
         const auto clear = [&](int c) {
@@ -109,7 +136,10 @@ protected:
             const int c = queue[q], col = Cell_Column_Of(c), row = Cell_Row_Of(c);
             for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int n = Cell_Index(col + dc, row + dr);
-                if (n < 0 || came[n] != -1 || !Open_Cell(n, exit_wanted) || !clear(n)) continue;
+                if (n < 0 || came[n] != -1 || !clear(n)) continue;
+                if (!Open_Cell(n, exit_wanted) && !(through_people && map_col[n] == COL_FOOTPRINT && Someone_On(n) &&
+                                                    Open_Cell_Under(n, exit_wanted)))
+                    continue;
                 came[n] = c;
                 queue.push_back(n);
                 if (arrived(n)) {
@@ -659,6 +689,12 @@ protected:
             if (current_weapon >= 0 && player_inv_value2[current_weapon] <= 0 && !reloading) {
                 Reload();
                 t += 300;
+            }
+            // Right on top of him a click orders the knife, which a man reeling from hits
+            // never gets to use: a few steps away first, then the shot.
+            if (Gap_To(e) < 0.12f && !reloading && next_weapon == -1 && Step_Back_From(e)) {
+                t += 300;
+                continue;
             }
             const object& u = sprite[e];
             // The head if the pointer can be put on it there, else the body, else the legs.

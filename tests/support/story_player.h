@@ -165,6 +165,36 @@ protected:
         platform::PostMessage(
             platform::MSG{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(Pixel_X(wx), Pixel_Y(wy))});
     }
+    // Leans the view toward (wx, wy), as a player does to see further that way: the pointer
+    // rests near the window's edge in that direction from the middle of the view (the view
+    // leans only while the pointer lies beyond the middle half of it, the more the nearer the
+    // edge), on a spot clear of the HUD where it offers nothing (the view holds still while
+    // the pointer offers something), turned a little to either side where the straight line
+    // finds none. The view is given `ms` to glide (less once stop() holds); false when no
+    // spot served.
+    static bool Look_Toward(
+        float wx, float wy, int ms = 300, const std::function<bool()>& stop = [] { return false; }) {
+        const float cx = kW / 2.0f, cy = kH / 2.0f, margin = 12.0f;
+        const float toward = std::atan2(Pixel_Y(wy) - cy, Pixel_X(wx) - cx);
+        for (const float turn : {0.0f, 0.2f, -0.2f, 0.4f, -0.4f, 0.7f, -0.7f}) {
+            const float ux = std::cos(toward + turn), uy = std::sin(toward + turn);
+            float reach = 1e9f;
+            if (std::fabs(ux) > 1e-3f) reach = std::min(reach, ((ux > 0 ? kW - margin : margin) - cx) / ux);
+            if (std::fabs(uy) > 1e-3f) reach = std::min(reach, ((uy > 0 ? kH - margin : margin) - cy) / uy);
+            for (float t = reach; t > 0; t -= 16.0f) {
+                const int px = (int)(cx + ux * t), py = (int)(cy + uy * t);
+                if (std::fabs(px - cx) < kW / 4.0f && std::fabs(py - cy) < kH / 4.0f) break; // no lean from here in
+                if (Over_Hud(px, py)) continue;
+                Pointer(px, py);
+                Run(20);
+                if (on_selected_man == 0 && !on_pickup) {
+                    Run_Until(stop, ms);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     // A right click (reload) at a world position; beside the player when that lies under the
     // HUD or off the screen.
     static void Right_Click_At(float wx, float wy) {
