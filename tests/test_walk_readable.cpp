@@ -1,0 +1,149 @@
+// What a person reads on the way, played through the real frame loop: the caption of an exit at
+// the edge of the screen and the bubble over a soldier the view leans away from are drawn
+// whole inside the window.
+#include "support/person_eyes.h"
+#include "support/played_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/codes.h"
+#include "common/input.h"
+#include "common/story_state.h"
+#include "content/object_setup.h"
+#include "content/scene_loader.h"
+#include "hud/hud.h"
+#include "hud/overlays.h"
+#include "main/messages.h"
+#include "render/font.h"
+
+namespace {
+
+constexpr int HUD_BUBBLE = 2; // the speech bubble's picture
+
+class Walk_Readable : public PlayedGame {
+protected:
+    void SetUp() override {
+        PlayedGame::SetUp();
+        eyes::Open(kH);
+    }
+    void TearDown() override {
+        eyes::Close();
+        PlayedGame::TearDown();
+    }
+};
+
+// The view units of the window's edges.
+float Half_W() { return zoom_factor; }
+float Half_H() { return zoom_factor * sc_ratio; }
+
+// Where text slot i's letters fall past the window's edges, as its drawing lays them out
+// (empty when all of it shows).
+std::string Letters_Outside(int i) {
+    glyph_place g[512];
+    const int n = std::min(Font_Layout(i, g, 512), 512);
+    const float w = counter[i].width, h = counter[i].height;
+    std::string out;
+    for (int k = 0; k < n; ++k) {
+        if (g[k].letter == ' ' || g[k].letter == '_' || g[k].letter == '^') continue;
+        if (g[k].x - w < -Half_W() || g[k].x + w > Half_W() || g[k].y - h < -Half_H() || g[k].y + h > Half_H())
+            out += (char)g[k].letter;
+    }
+    return out;
+}
+
+// Whether the last frame drew HUD item k whole inside the window.
+bool Drawn_Inside(int k) {
+    const eyes::Drawn* d = eyes::Of(HUD_RECORD_BASE + k);
+    if (!d) return false;
+    const eyes::Rect r = eyes::Bounds(d->quad);
+    return r.x0 >= -1 && r.y0 >= -1 && r.x1 <= sc_width + 1 && r.y1 <= sc_height + 1;
+}
+
+// The walk scenes of act one's first mission: the camp, the road north and the training ground.
+TEST_F(Walk_Readable, AnExitsCaptionShowsWholeAtTheEdgeOfTheScreen) {
+    ASSERT_TRUE(gl_);
+    CONTROL_SCHEME = true;
+    int tried = 0, at_edge = 0;
+    std::string faults;
+    for (auto [e, sc] : {std::pair{2, 0}, std::pair{2, 6}, std::pair{3, 1}}) {
+        Init_Player();
+        Start_Game();
+        Enter_Scene(e, sc, 0);
+        ASSERT_EQ(game_mode, MODE_WALK);
+        std::vector<int> exits;
+        for (int k = 0; k < std::min(trigger_counter, (int)TRIGGER_LIST_SIZE); ++k) {
+            const int s = trigger_list[k];
+            if (s >= 0 && s < no_sprites && (sprite[s].type == TRI || sprite[s].type == LAD)) exits.push_back(s);
+        }
+        const float home_x = PX(), home_y = PY();
+        for (int s : exits) {
+            if (!In(e, sc) || game_mode != MODE_WALK) break;
+            const object& o = sprite[s];
+            // The soldier a few steps from the exit toward where he came in, the view on him
+            // (held at the map's edge), the pointer on the part of the exit's box the window
+            // shows.
+            const float ex = o.w + o.box_width / 2, ey = o.z + o.box_height / 2;
+            const float d = std::max(std::hypot(home_x - ex, home_y - ey), 0.01f);
+            const float step = std::min(0.6f, d);
+            Place_Player(ex + (home_x - ex) * step / d, ey + (home_y - ey) * step / d, 200);
+            if (!In(e, sc)) break;
+            const float x0 = std::max(o.w, -camX - Half_W() + 0.03f),
+                        x1 = std::min(o.w + o.box_width, -camX + Half_W() - 0.03f);
+            const float y0 = std::max(o.z, -camY - Half_H() + 0.03f),
+                        y1 = std::min(o.z + o.box_height, -camY + Half_H() - 0.03f);
+            if (x0 >= x1 || y0 >= y1) continue;
+            const int px = Pixel_X((x0 + x1) / 2), py = Pixel_Y((y0 + y1) / 2);
+            if (eyes::Hud_At(px, py)) continue;
+            Pointer(px, py);
+            Run(60);
+            if (!In(e, sc) || counter[5].word[0] == '\0') continue;
+            ++tried;
+            if (px < sc_width / 8 || px > sc_width * 7 / 8 || py < sc_height / 8 || py > sc_height * 7 / 8) ++at_edge;
+            const std::string outside = Letters_Outside(5);
+            if (!outside.empty() || !Drawn_Inside(HUD_TOOLTIP_BOX)) {
+                char line[256];
+                std::snprintf(line, sizeof line,
+                              "  scene %d/%d, exit %d \"%s\" at pixel %d,%d: letters \"%s\" past the edge%s\n", e, sc,
+                              s, counter[5].word, px, py, outside.c_str(),
+                              Drawn_Inside(HUD_TOOLTIP_BOX) ? "" : ", its box past the edge");
+                faults += line;
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_GE(tried, 4);
+    EXPECT_GE(at_edge, 2);
+}
+
+// The soldier near the top of the view (at the top of the camp, where the view stops at the
+// map's edge, the pointer low on the screen) presses 1 with no pistol: "I don't have any pistols!" shows whole over him.
+TEST_F(Walk_Readable, ASpeechBubbleShowsWholeWhenTheSpeakerIsAtTheTopOfTheView) {
+    ASSERT_TRUE(gl_);
+    for (bool mouse_only : {true, false}) {
+        SCOPED_TRACE(mouse_only ? "Mouse Only" : "Mouse and Keyboard");
+        CONTROL_SCHEME = mouse_only;
+        Enter_Camp(0);
+        for (int k = 0; k < 16; ++k) player_inv[k] = 0;
+        // Up the camp to where the view stops at the map's top edge and he nears the view's.
+        const float x = PX(), y = PY();
+        auto head_room = [] { return Half_H() - (sprite[p1_id].y + sprite[p1_id].height + camY); };
+        for (float dy = 0.0f; dy < 12.0f && head_room() > 0.1f; dy += 0.1f) Place_Player(x, y + dy);
+        Pointer(kW / 2, kH - 8);
+        Run(600);
+        ASSERT_LT(head_room(), 0.12f) << "the view did not leave him near its top";
+        Tap('1');
+        Run(100);
+        ASSERT_EQ(dialog_active, p1_id);
+        ASSERT_NE(counter[4].word[0], '\0');
+        EXPECT_EQ(Letters_Outside(4), "") << counter[4].word;
+        EXPECT_TRUE(Drawn_Inside(HUD_BUBBLE)) << "the bubble is drawn past the window's edge";
+    }
+}
+
+} // namespace
