@@ -1,6 +1,7 @@
-// What a person reads on the way, played through the real frame loop: the caption of an exit at
-// the edge of the screen and the bubble over a soldier the view leans away from are drawn
-// whole inside the window.
+// What a person meets on the way through the first mission, played through the real frame loop:
+// the caption of an exit at the edge of the screen and the bubble over a soldier the view leans
+// away from are drawn whole inside the window; the medal board by the headquarters leads back
+// to the camp.
 #include "support/person_eyes.h"
 #include "support/played_game.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int HUD_BUBBLE = 2; // the speech bubble's picture
 
-class Walk_Readable : public PlayedGame {
+class Walk_On_The_Way : public PlayedGame {
 protected:
     void SetUp() override {
         PlayedGame::SetUp();
@@ -66,7 +67,7 @@ bool Drawn_Inside(int k) {
 }
 
 // The walk scenes of act one's first mission: the camp, the road north and the training ground.
-TEST_F(Walk_Readable, AnExitsCaptionShowsWholeAtTheEdgeOfTheScreen) {
+TEST_F(Walk_On_The_Way, AnExitsCaptionShowsWholeAtTheEdgeOfTheScreen) {
     ASSERT_TRUE(gl_);
     CONTROL_SCHEME = true;
     int tried = 0, at_edge = 0;
@@ -123,7 +124,7 @@ TEST_F(Walk_Readable, AnExitsCaptionShowsWholeAtTheEdgeOfTheScreen) {
 
 // The soldier near the top of the view (at the top of the camp, where the view stops at the
 // map's edge, the pointer low on the screen) presses 1 with no pistol: "I don't have any pistols!" shows whole over him.
-TEST_F(Walk_Readable, ASpeechBubbleShowsWholeWhenTheSpeakerIsAtTheTopOfTheView) {
+TEST_F(Walk_On_The_Way, ASpeechBubbleShowsWholeWhenTheSpeakerIsAtTheTopOfTheView) {
     ASSERT_TRUE(gl_);
     for (bool mouse_only : {true, false}) {
         SCOPED_TRACE(mouse_only ? "Mouse Only" : "Mouse and Keyboard");
@@ -144,6 +145,45 @@ TEST_F(Walk_Readable, ASpeechBubbleShowsWholeWhenTheSpeakerIsAtTheTopOfTheView) 
         EXPECT_EQ(Letters_Outside(4), "") << counter[4].word;
         EXPECT_TRUE(Drawn_Inside(HUD_BUBBLE)) << "the bubble is drawn past the window's edge";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The middle of what the last frame drew of sprite r, as pointer pixels.
+bool Drawn_Middle(int r, int& px, int& py) {
+    const auto body = eyes::Shown_Pixels(r, 2, sc_width);
+    if (body.empty()) return false;
+    long sx = 0, sy = 0;
+    for (auto [x, y] : body) sx += x, sy += y;
+    px = (int)(sx / (long)body.size()), py = (int)(sy / (long)body.size());
+    return true;
+}
+
+TEST_F(Walk_On_The_Way, TheMedalBoardInTheCampLeadsBackToTheCamp) {
+    ASSERT_TRUE(gl_);
+    CONTROL_SCHEME = true;
+    Enter_Camp(0);
+    constexpr int kBoard = 55;
+    ASSERT_EQ(sprite[kBoard].sector_action, OBJ_MEDALBOX);
+    const object& b = sprite[kBoard];
+    Place_Player(b.w + b.box_width / 2 + 0.3f, b.z - 0.1f, 300);
+    Pointer(kW / 2, kH / 2);
+    Run(300);
+    int px = 0, py = 0;
+    ASSERT_TRUE(Drawn_Middle(kBoard, px, py));
+    Click(px, py);
+    ASSERT_TRUE(Run_Until([] { return In(1, 24) && fade >= 1.0f; }, 8000)) << episode << "/" << scene;
+    Run(500);
+    ASSERT_TRUE(Drawn_Middle(1, px, py)) << "the return button is not drawn";
+    Pointer(px, py);
+    Run(100);
+    EXPECT_STREQ(counter[5].word, "Return^to_camp");
+    Click(px, py);
+    ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f; }, 8000)) << episode << "/" << scene;
+    // He stands below the headquarters again, where he came in.
+    EXPECT_LT(std::hypot(PX() - (b.w + b.box_width / 2), PY() - b.z), 2.0f);
 }
 
 } // namespace
