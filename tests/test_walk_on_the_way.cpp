@@ -22,6 +22,7 @@
 #include "hud/overlays.h"
 #include "main/messages.h"
 #include "render/font.h"
+#include "scripts/level_helpers.h"
 
 namespace {
 
@@ -184,6 +185,64 @@ TEST_F(Walk_On_The_Way, TheMedalBoardInTheCampLeadsBackToTheCamp) {
     ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f; }, 8000)) << episode << "/" << scene;
     // He stands below the headquarters again, where he came in.
     EXPECT_LT(std::hypot(PX() - (b.w + b.box_width / 2), PY() - b.z), 2.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The mean brightness (0..255) of the opaque texels a quad shows of its picture.
+float Shown_Brightness(const Seen_Quad& q) {
+    GLint bound = 0, w = 0, h = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, q.texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    std::vector<unsigned char> rgba((size_t)std::max(w, 0) * (size_t)std::max(h, 0) * 4);
+    if (!rgba.empty()) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (int k = 0; k < 4; ++k) {
+        u0 = std::min(u0, q.uv[2 * k]), u1 = std::max(u1, q.uv[2 * k]);
+        v0 = std::min(v0, q.uv[2 * k + 1]), v1 = std::max(v1, q.uv[2 * k + 1]);
+    }
+    double sum = 0;
+    long n = 0;
+    for (int y = std::max(0, (int)(v0 * h)); y < std::min(h, (int)(v1 * h)); ++y)
+        for (int x = std::max(0, (int)(u0 * w)); x < std::min(w, (int)(u1 * w)); ++x) {
+            const unsigned char* p = &rgba[((size_t)y * w + x) * 4];
+            if (p[3] < 128) continue;
+            sum += 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2];
+            ++n;
+        }
+    return n ? (float)(sum / n) : 0.0f;
+}
+
+// A mission accomplished (the training's ninth target down): the soldier cheers, drawn as
+// himself, not as a dark figure in flames, until the page that tells of it.
+TEST_F(Walk_On_The_Way, TheSoldierCheersAsHimselfWhenAMissionIsAccomplished) {
+    ASSERT_TRUE(gl_);
+    CONTROL_SCHEME = true;
+    Init_Player();
+    Start_Game();
+    Enter_Scene(3, 1, 0);
+    Run(300);
+    const eyes::Drawn* standing = eyes::Of(p1_id);
+    ASSERT_NE(standing, nullptr);
+    const float usual = Shown_Brightness(standing->quad);
+    ASSERT_GT(usual, 40.0f);
+    Mission_Success_Pose(3000);
+    float darkest = 255.0f;
+    for (int t = 0; t < 1500; t += 50) {
+        Run(50);
+        const eyes::Drawn* d = eyes::Of(p1_id);
+        ASSERT_NE(d, nullptr) << "at t=" << t;
+        darkest = std::min(darkest, Shown_Brightness(d->quad));
+    }
+    EXPECT_GT(darkest, usual * 0.75f) << "drawn as a dark figure: " << darkest << " against " << usual;
 }
 
 } // namespace
