@@ -523,7 +523,21 @@ TEST_F(MouseCode, WhileThePointerOffersSomethingTheViewHoldsWhereItIs) {
     // The camera's goal is where it stands: it glides no further.
     EXPECT_NEAR(-px + camX_OFFSET, camX, 1e-5);
     EXPECT_NEAR(-py + camY_OFFSET, camY, 1e-5);
+    // The soldier walks on, the pointer resting on the enemy: the view holds only as far as
+    // the lean could take it from him, a quarter of the view's half width across and a third
+    // of its half height up and down, and then follows him.
+    for (const auto& [dx, dy] : {std::pair{0.6f, 0.0f}, {-0.6f, 0.0f}, {0.0f, 0.6f}, {0.0f, -0.6f}}) {
+        camX = -px + dx;
+        camY = -py + dy;
+        Point_At(Centre_X(1), Centre_Y(1) + 0.05f);
+        Run();
+        ASSERT_EQ(on_selected_man, 2);
+        EXPECT_LE(std::fabs(camX_OFFSET), zoom_factor / 4 + 1e-5f);
+        EXPECT_LE(std::fabs(camY_OFFSET), zoom_factor * sc_ratio / 3 + 1e-5f);
+    }
     // Off him, the lean takes up again.
+    camX = -px - 0.2f;
+    camY = -py + 0.1f;
     Point_At(Centre_X(1) + 0.5f, Centre_Y(1) + 0.5f);
     Run();
     EXPECT_EQ(on_selected_man, 0);
