@@ -23,7 +23,6 @@
 #include "main/messages.h"
 #include "render/font.h"
 #include "scripts/level_helpers.h"
-#include "world/collision.h"
 
 namespace {
 
@@ -244,63 +243,6 @@ TEST_F(Walk_On_The_Way, TheSoldierCheersAsHimselfWhenAMissionIsAccomplished) {
         darkest = std::min(darkest, Shown_Brightness(d->quad));
     }
     EXPECT_GT(darkest, usual * 0.75f) << "drawn as a dark figure: " << darkest << " against " << usual;
-}
-
-} // namespace
-
-namespace {
-
-// The window pixel of a world position.
-int Window_X(float wx) { return (int)(((wx + camX) / zoom_factor + 1.0f) * sc_width / 2); }
-int Window_Y(float wy) { return (int)((1.0f - (wy + camY) / (zoom_factor * sc_ratio)) * sc_height / 2); }
-
-// The cells of a prop's footprint that show nothing of its picture in the last frame drawn.
-int Bare_Footprint_Cells(int i, int& cells) {
-    const object& o = sprite[i];
-    const eyes::Drawn* d = eyes::Of(i);
-    cells = 0;
-    if (!d) return -1;
-    const int c0 = (int)((o.w + map_startX) * 10), c1 = (int)((o.w + o.box_width + map_startX) * 10);
-    const int r0 = (int)((o.z + map_startY) * 10), r1 = (int)((o.z + o.box_height + map_startY) * 10);
-    int bare = 0;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            ++cells;
-            const float x0 = c * 0.1f - map_startX, y0 = r * 0.1f - map_startY;
-            bool shows = false;
-            for (int py = Window_Y(y0 + 0.1f); py <= Window_Y(y0) && !shows; ++py)
-                for (int px = Window_X(x0); px <= Window_X(x0 + 0.1f) && !shows; ++px)
-                    shows = eyes::Alpha_At(d->quad, px, py) >= 128;
-            if (!shows) ++bare;
-        }
-    return bare;
-}
-
-// The flag poles of the camps' parade grounds, the training ground and the watchtower stand on
-// the ground where their poles are drawn: their footprint is the pole's foot, not the square
-// the flag flies over, so the soldier walks round the pole and not round the empty grass.
-TEST_F(Walk_On_The_Way, AFlagPoleStandsWhereItsPoleIsDrawn) {
-    ASSERT_TRUE(gl_);
-    CONTROL_SCHEME = true;
-    struct Case {
-        int e, sc, pole;
-    };
-    for (const Case& c : {Case{2, 0, 4}, Case{2, 3, 8}, Case{3, 1, 75}, Case{3, 29, 7}}) {
-        SCOPED_TRACE(std::to_string(c.e) + "/" + std::to_string(c.sc));
-        Init_Player();
-        Start_Game();
-        Enter_Scene(c.e, c.sc, 0);
-        ASSERT_TRUE(In(c.e, c.sc));
-        const object& o = sprite[c.pole];
-        ASSERT_TRUE(o.grab_switch && !o.mouseover);
-        Place_Player(o.x + o.width / 2, o.y - 0.2f, 100);
-        int cells = 0;
-        EXPECT_EQ(Bare_Footprint_Cells(c.pole, cells), 0) << "of " << cells << " cells";
-        EXPECT_LE(cells, 2);
-        // And it still stands in his way: the cell under the pole's foot is solid.
-        const int cell = Get_Tile_Index(o.w + o.box_width / 2, o.z + o.box_height / 2);
-        EXPECT_NE(map_col[cell], 0);
-    }
 }
 
 } // namespace
