@@ -152,7 +152,9 @@ protected:
                     Point_At(x, y);
                     Run(20);
                 }
-                if (stored_target == i && (on_selected_man == 6 || on_selected_man == 7)) return true;
+                // Where a panel of the HUD lies over it, the pointer shows no offer and a
+                // click works the panel: the player looks for a spot clear of the panels.
+                if (stored_target == i && (on_selected_man == 6 || on_selected_man == 7) && hud_corner) return true;
             }
         return false;
     }
