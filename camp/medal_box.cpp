@@ -10,6 +10,7 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "hud/item_names.h"
+#include "scripts/script_frame.h"
 #include "world/animate.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr int won_anim[MEDALS_PER_LAYER] = {2, 3, 4, 5, 8, 9, 10, 11, 14, 15, 16
 constexpr int FIRST_SLOT_SPRITE = 3, LAST_SLOT_SPRITE = 14;
 
 constexpr int RETURN_BUTTON = 1;
+constexpr int HQ_SPAWN = 4; // the camp's arrival below the headquarters, where the board stands
 constexpr int LAYER_ONE_BUTTON = 15, LAYER_TWO_BUTTON = 16, LAYER_THREE_BUTTON = 17;
 
 // A medal's name: the same on every layer.
@@ -143,10 +145,16 @@ void Run_Medals(int) {
         Camp_Highlight(RETURN_BUTTON, hovered);
         Hover_Latch_Flag(hovered, button_snd);
         if (hovered) {
-            Camp_Tooltip("Return^to_Tent", BOX_TWO_LINES, false);
+            // Opened from its board in the camp, it leads back there, where the soldier was.
+            Camp_Tooltip(medal_box_from_camp ? "Return^to_camp" : "Return^to_Tent", BOX_TWO_LINES, false);
             if (mouseleft) {
-                episode = 1;
-                scene = 25;
+                if (medal_box_from_camp) {
+                    Act_Hub_Request(HQ_SPAWN);
+                    medal_box_from_camp = false;
+                } else {
+                    episode = 1;
+                    scene = 25;
+                }
                 switch_n_sfx = true;
                 next_scene = true;
                 mouseleft = false;

@@ -221,7 +221,10 @@ void Tent_Buttons() {
         Camp_Highlight(SPR_MEDAL_BOX, over);
         if (over) {
             Camp_Tooltip("Medal_Box", BOX_ONE_LINE, true);
-            if (mouseleft) Page_Request(24);
+            if (mouseleft) {
+                medal_box_from_camp = false;
+                Page_Request(24);
+            }
         }
     }
 

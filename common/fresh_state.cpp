@@ -85,12 +85,11 @@ KEEP_FRESH(text_sector, camera_point, unit_selected, ply_pickup_target, file_to_
 
 // common/scene_state.h: the scene header, drawing inputs, flashes, the player in the scene,
 // radar and camp pages
-KEEP_FRESH(g_type, is_a_stealth_mission, game_time, cos_table, draw_light_list,
-           draw_light_count, red_swipe, red_timer, msg_fx, msg_fx_timer, arrow_flash,
-           inventory_timer, shooting, menu_item, player_in_water, no_buddies, current_buddy,
-           bump_player, start_healing, radar_on, map_stat, swipe_color, map_pnt_list, map_pnt_counter,
-           card_selected, stats_episode, stats_scene, tunnel_page, medal_page, card_page,
-           activate_bicycle);
+KEEP_FRESH(g_type, is_a_stealth_mission, game_time, cos_table, draw_light_list, draw_light_count, red_swipe, red_timer,
+           msg_fx, msg_fx_timer, arrow_flash, inventory_timer, shooting, menu_item, player_in_water, no_buddies,
+           current_buddy, bump_player, start_healing, radar_on, map_stat, swipe_color, map_pnt_list, map_pnt_counter,
+           card_selected, stats_episode, stats_scene, tunnel_page, medal_page, card_page, activate_bicycle,
+           medal_box_from_camp);
 
 // common/sound_requests.h
 KEEP_FRESH(glass_sfx, drown_sfx, footstep_sfx, current_song, old_song, old_music_loop, half_volume,

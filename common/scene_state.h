@@ -176,6 +176,9 @@ inline int stats_scene = 0;
 inline int tunnel_page = 1;          // tunnel network shown: 1 beach, 2 village, 3 farmland
 inline int medal_page = 1;           // medal layer shown, 1 to 3
 inline int card_page = 1;            // card album page shown, 1 to 4
+// The medal box was opened from its board in the camp, not from the tent: its return button
+// leads back to the camp.
+inline bool medal_box_from_camp = false;
 // Permission to cycle back to a lost mission from the tent; leaving for the pause page
 // clears it.
 inline bool activate_bicycle = false;

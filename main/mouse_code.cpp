@@ -346,6 +346,10 @@ void Pointer_Animation() {
             else anim = PTR_ARROW;
         }
     }
+    // Over a HUD panel a click works the HUD and never what shows through its see-through
+    // parts (the inventory tray's slots): the arrow, not the look of a man or an item under it
+    // kept from the tick before.
+    if (selected_unit && !hud_corner && !on_the_radar && !reloading && alive && !mouse_grabbed) anim = PTR_ARROW;
     if (on_selected_man == SEL_OTHER && !reloading && alive && !on_pickup) anim = PTR_SPECIAL;
     if (on_pickup && !reloading && alive && !on_the_radar && on_selected_man != SEL_UNIT && hud_corner)
         anim = on_selected_man == SEL_PROP ? PTR_PROP : PTR_ITEM;
@@ -379,9 +383,10 @@ float Reach_Beyond_Middle(float at, float half) {
 // of the view across, two thirds of it up and down. The reach is taken from where the pointer
 // is on the screen, not from the world point under it, which the lean itself carries along:
 // the view would chase its own lean to twice that. Within the middle half, the few steps
-// round the soldier where the people he talks to stand, the view holds still; and while the pointer offers something (a person,
-// a door, an enemy, an item) the view holds where it is, so that what the pointer rests on
-// stays under it.
+// round the soldier where the people he talks to stand, the view holds still; and while the
+// pointer offers something (a person, a door, an enemy, an item) the view holds where it is,
+// so that what the pointer rests on stays under it, as far as the soldier stays within the
+// lean's reach of the middle.
 void Camera_Look_Ahead() {
     if (mouse_stop || cutscene) return;
     ply_sniping = true;
@@ -392,8 +397,13 @@ void Camera_Look_Ahead() {
         py = p.y;
     }
     if ((on_selected_man != SEL_NONE || on_pickup) && Player_Valid()) {
-        camX_OFFSET = std::clamp(camX + px, -0.7f, 0.7f);
-        camY_OFFSET = std::clamp(camY + py, -0.6f, 0.6f);
+        // Held no further from the soldier than the pointer's lean could take it (half the
+        // reach beyond the middle half at the view's edge, two thirds up and down), so that a
+        // soldier who walks on while the pointer rests on something stays well inside the view.
+        const float most_x = std::min(0.7f, Reach_Beyond_Middle(zoom_factor, zoom_factor) / 2);
+        const float most_y = std::min(0.6f, Reach_Beyond_Middle(zoom_factor * sc_ratio, zoom_factor * sc_ratio) * 2 / 3);
+        camX_OFFSET = std::clamp(camX + px, -most_x, most_x);
+        camY_OFFSET = std::clamp(camY + py, -most_y, most_y);
         Get_Mouse_Row();
         return;
     }

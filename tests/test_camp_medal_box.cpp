@@ -38,6 +38,7 @@ protected:
         next_scene = false;
         medal_page = 1;
         current_act = 1;
+        medal_box_from_camp = false;
         std::memset(global_medals, 0, sizeof global_medals);
         std::memset(counter, 0, sizeof counter);
         mouseleft = msg_left = false;
@@ -209,6 +210,37 @@ TEST_F(MedalBoxTest, ReturnButtonGoesBackToTheTent) {
     EXPECT_EQ(scene, 25);
     EXPECT_TRUE(switch_n_sfx);
     EXPECT_FALSE(mouseleft);
+}
+
+// Opened from its board in the camp, the box leads back to the camp (the act's own), where the
+// soldier stood below the headquarters; from the tent, back to the tent.
+TEST_F(MedalBoxTest, ReturnButtonLeadsBackWhereTheBoxWasOpened) {
+    struct Case {
+        bool from_camp;
+        int act;
+        const char* caption;
+        int episode, scene;
+    };
+    const Case cases[] = {
+        {true, 1, "Return^to_camp", 2, 0}, {true, 2, "Return^to_camp", 2, 3}, {false, 1, "Return^to_Tent", 1, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption + std::to_string(c.act));
+        SetUp();
+        medal_box_from_camp = c.from_camp;
+        current_act = c.act;
+        current_spawn = 7;
+        Run_Medals(16);
+        Over(1);
+        Run_Medals(16);
+        EXPECT_EQ(Tip(), c.caption);
+        mouseleft = true;
+        Run_Medals(16);
+        EXPECT_TRUE(next_scene);
+        EXPECT_EQ(episode, c.episode);
+        EXPECT_EQ(scene, c.scene);
+        if (c.from_camp) EXPECT_EQ(current_spawn, 4);
+        EXPECT_FALSE(medal_box_from_camp);
+    }
 }
 
 // A layer number outside the three shows the nearest layer and never reads past the tables.

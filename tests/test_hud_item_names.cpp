@@ -213,16 +213,16 @@ TEST_F(ItemNames, TheBoxFollowsTheBoxCode) {
     Message_Limits();
     EXPECT_FLOAT_EQ(counter[5].x, 0.5f + 0.45f - 0.3f);
     // Over a pickup's effect instead of the pointer.
-    Fx[3].x = 1.0f;
-    Fx[3].y = 2.0f;
+    Fx[3].x = 0.2f;
+    Fx[3].y = 0.5f;
     Fx[3].width = 0.4f;
     Fx[3].height = 0.5f;
     camX = 0.25f;
     camY = -1.0f;
     pkp_msg_target = 3;
     Message_Limits();
-    EXPECT_FLOAT_EQ(counter[5].x, 1.0f + 0.2f + 0.25f - 0.1f);
-    EXPECT_FLOAT_EQ(counter[5].y, 2.0f + 2.2f * 0.5f - 1.0f);
+    EXPECT_FLOAT_EQ(counter[5].x, 0.2f + 0.2f + 0.25f - 0.1f);
+    EXPECT_FLOAT_EQ(counter[5].y, 0.5f + 2.2f * 0.5f - 1.0f);
     // A target outside the effects is ignored, not read.
     pkp_msg_target = MAX_FX + 5;
     Message_Limits();

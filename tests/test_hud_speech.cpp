@@ -80,8 +80,8 @@ TEST_F(Speech, BubbleLastsAHundredMsPerCharacterAndAtLeastTwoSeconds) {
 
 TEST_F(Speech, BubbleStandsOverItsSpeakerWithTheFactorOfItsLength) {
     object& s = sprite[7];
-    s.x = 1.0f;
-    s.y = 2.0f;
+    s.x = -0.4f;
+    s.y = -0.6f;
     s.width = 0.4f;
     s.height = 0.5f;
     camX = 0.1f;
@@ -96,8 +96,8 @@ TEST_F(Speech, BubbleStandsOverItsSpeakerWithTheFactorOfItsLength) {
     for (const Case& c : cases) {
         Display_Message(7, c.id);
         EXPECT_EQ(dialog_active, 7);
-        EXPECT_FLOAT_EQ(hud[2].y, -0.2f + 2.0f + c.f * 0.5f) << c.id;
-        EXPECT_FLOAT_EQ(hud[2].x, 0.1f + 1.0f + 0.2f - hud[2].width / 2) << c.id;
+        EXPECT_FLOAT_EQ(hud[2].y, -0.2f - 0.6f + c.f * 0.5f) << c.id;
+        EXPECT_FLOAT_EQ(hud[2].x, 0.1f - 0.4f + 0.2f - hud[2].width / 2) << c.id;
         EXPECT_FLOAT_EQ(hud[2].height, c.height) << c.id;
         const float text_y = c.height == 0.2f ? hud[2].y + 0.2f / 1.5f + 0.05f : hud[2].y + c.height / 2 + 0.05f;
         EXPECT_FLOAT_EQ(counter[4].y, text_y) << c.id;
@@ -106,9 +106,52 @@ TEST_F(Speech, BubbleStandsOverItsSpeakerWithTheFactorOfItsLength) {
     // Two shouted messages shift the bubble right of the speaker.
     Display_Message(7, 124);
     EXPECT_TRUE(msg_offset);
-    EXPECT_FLOAT_EQ(hud[2].x, 0.1f + 1.0f + 0.2f - hud[2].width / 2 + hud[2].width / 3.5f);
+    EXPECT_FLOAT_EQ(hud[2].x, 0.1f - 0.4f + 0.2f - hud[2].width / 2 + hud[2].width / 3.5f);
     Display_Message(7, 27);
     EXPECT_FALSE(msg_offset);
+}
+
+// A speaker at an edge of the view (the view leans away from him): the bubble and every letter
+// of its text stay inside the view, as near to him as that allows.
+TEST_F(Speech, TheBubbleStaysInsideTheViewAtItsEdges) {
+    object& s = sprite[7];
+    s.width = 0.2f;
+    s.height = 0.3f;
+    camX = camY = 0.0f;
+    const float half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
+    struct Case {
+        float x, y;
+        const char* where;
+    };
+    const Case cases[] = {{-0.1f, 0.6f, "top"},
+                          {0.95f, 0.0f, "right"},
+                          {-1.1f, 0.1f, "left"},
+                          {0.9f, 0.65f, "top right"},
+                          {-0.1f, -0.1f, "middle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        s.x = c.x;
+        s.y = c.y;
+        old_message = -1;
+        Display_Message(7, 15); // a long text of three lines
+        const object& b = hud[2];
+        EXPECT_GE(b.x, -half_w);
+        EXPECT_LE(b.x + b.width, half_w);
+        EXPECT_LE(b.y + b.height, half_h);
+        glyph_place g[256];
+        const int n = Font_Layout(4, g, 256);
+        ASSERT_GT(n, 20);
+        for (int k = 0; k < n; ++k) {
+            EXPECT_GE(g[k].x - counter[4].width, -half_w) << k;
+            EXPECT_LE(g[k].x + counter[4].width, half_w) << k;
+            EXPECT_LE(g[k].y + counter[4].height, half_h) << k;
+        }
+        if (c.where == std::string("middle")) {
+            // Away from the edges it stands where it always did: over the speaker.
+            EXPECT_FLOAT_EQ(b.y, c.y + s.height);
+            EXPECT_FLOAT_EQ(b.x, c.x + s.width / 2 - b.width / 2);
+        }
+    }
 }
 
 TEST_F(Speech, ARepeatIsIgnoredWhileItRunsAndShownAgainAfterwards) {

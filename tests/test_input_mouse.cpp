@@ -523,11 +523,63 @@ TEST_F(MouseCode, WhileThePointerOffersSomethingTheViewHoldsWhereItIs) {
     // The camera's goal is where it stands: it glides no further.
     EXPECT_NEAR(-px + camX_OFFSET, camX, 1e-5);
     EXPECT_NEAR(-py + camY_OFFSET, camY, 1e-5);
+    // The soldier walks on, the pointer resting on the enemy: the view holds only as far as
+    // the lean could take it from him, a quarter of the view's half width across and a third
+    // of its half height up and down, and then follows him.
+    for (const auto& [dx, dy] : {std::pair{0.6f, 0.0f}, {-0.6f, 0.0f}, {0.0f, 0.6f}, {0.0f, -0.6f}}) {
+        camX = -px + dx;
+        camY = -py + dy;
+        Point_At(Centre_X(1), Centre_Y(1) + 0.05f);
+        Run();
+        ASSERT_EQ(on_selected_man, 2);
+        EXPECT_LE(std::fabs(camX_OFFSET), zoom_factor / 4 + 1e-5f);
+        EXPECT_LE(std::fabs(camY_OFFSET), zoom_factor * sc_ratio / 3 + 1e-5f);
+    }
     // Off him, the lean takes up again.
+    camX = -px - 0.2f;
+    camY = -py + 0.1f;
     Point_At(Centre_X(1) + 0.5f, Centre_Y(1) + 0.5f);
     Run();
     EXPECT_EQ(on_selected_man, 0);
     EXPECT_NEAR(camX_OFFSET, -0.275f, 1e-4);
+}
+
+TEST_F(MouseCode, OverAHudPanelThePointerIsTheArrowWhateverShowsUnderIt) {
+    // An enemy, a door and a ground item seen through a panel's see-through parts (the
+    // inventory tray's slots): the click would work the panel, so the pointer offers none of
+    // them, whatever it showed the tick before.
+    Enemy(1, 80, 75);
+    Place_Unit(2, 90, 75);
+    sprite[2].type = DOR;
+    sprite[2].grab_switch = true;
+    const int item = Item(13, 5, 100, 75); // pistol rounds
+    Visible({1, 2, FX_ID_BASE + item});
+    struct Case {
+        const char* name;
+        float x, y;
+        int over_map;
+    };
+    const Case cases[] = {
+        {"enemy", Centre_X(1), sprite[1].z + 2 * sprite[1].box_height, 2},
+        {"door", Centre_X(2), Centre_Y(2), 2},
+        {"ground item", Fx[item].x + 0.05f, Fx[item].y + 0.05f, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Point_At(c.x, c.y);
+        Run();
+        EXPECT_TRUE(hud_corner);
+        EXPECT_EQ(hud[1].anim, c.over_map);
+        object& panel = hud[50];
+        panel.w = mouseX - camX - 0.1f;
+        panel.z = mouseY - camY - 0.1f;
+        panel.box_width = panel.box_height = 0.2f;
+        Point_At(c.x, c.y);
+        Run();
+        EXPECT_FALSE(hud_corner);
+        EXPECT_EQ(hud[1].anim, 0);
+        panel = object{};
+    }
 }
 
 TEST_F(MouseCode, PointerAnimationOverTheMap) {

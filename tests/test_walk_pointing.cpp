@@ -202,7 +202,9 @@ Pointing Point_Over(int i, float reach, float from_y = -1e9f) {
     for (auto [x, y] : body) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     const size_t stride = std::max<size_t>(1, body.size() / 200);
     for (size_t k = 0; k < body.size(); k += stride) {
-        if (Pointer_View_Y(body[k].second) - camY < from_y) continue;
+        // What shows of it through a panel of the HUD (the inventory tray's slots) is the
+        // panel's: a click there works the HUD.
+        if (Pointer_View_Y(body[k].second) - camY < from_y || eyes::Hud_At(body[k].first, body[k].second)) continue;
         ++r.body;
         if (Offered_At(i, body[k].first, body[k].second)) ++r.offered;
     }

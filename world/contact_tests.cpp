@@ -56,6 +56,7 @@ bool Object_Scene_Change(int kind) {
             case OBJ_DODGYDAN:
             case OBJ_UPGRADE:
             case OBJ_CARD_START: shop_intro_type = 0; break;
+            case OBJ_MEDALBOX: medal_box_from_camp = true; break;
             default: break;
         }
         next_scene = true;

@@ -166,8 +166,10 @@ protected:
     // pointer resting there without a click). The pointer rests once it is there: it follows
     // the spot only when the spot moves (a person's eye follows a man who walks).
     // True once clicked, or once stop() holds; false after `ms` without a click.
-    static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop, int ms,
-                         unsigned down = platform::WM_LBUTTONDOWN) {
+    // `seen_since`: when the eye first saw the thing, if it has been in sight since (the
+    // reaction time runs from then).
+    static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop,
+                         int ms, unsigned down = platform::WM_LBUTTONDOWN, int seen_since = -1) {
         int seen = -1, ax = -1, ay = -1;
         const int until = Now() + ms;
         while (Now() < until) {
@@ -177,11 +179,11 @@ protected:
                 if (!sight(tx, ty)) {
                     // Not in sight: the pointer back toward the middle, as a person looks
                     // round.
-                    seen = ax = ay = -1;
+                    seen = ax = ay = seen_since = -1;
                     Glide_Step(kW / 2, kH / 2);
                     continue;
                 }
-                if (seen < 0) seen = Now();
+                if (seen < 0) seen = seen_since >= 0 ? std::min(seen_since, Now()) : Now();
                 if (ax < 0 || std::abs(tx - ax) > 4 || std::abs(ty - ay) > 4) ax = tx, ay = ty;
             }
             if (hand_.x != ax || hand_.y != ay) {
@@ -198,7 +200,8 @@ protected:
         if (std::getenv("STORY_TRACE")) {
             int tx = 0, ty = 0;
             const bool seen_now = sight(tx, ty);
-            std::fprintf(stderr, "    no click: target %d,%d seen %d since %d, hand %d,%d, ready %d\n", tx, ty, (int)seen_now, seen, hand_.x, hand_.y, (int)ready());
+            std::fprintf(stderr, "    no click: target %d,%d seen %d since %d, hand %d,%d, ready %d, look %d\n", tx, ty,
+                         (int)seen_now, seen, hand_.x, hand_.y, (int)ready(), Pointer_Look());
         }
         return stop();
     }
@@ -231,10 +234,11 @@ protected:
         px = Pixel_X(wx), py = Pixel_Y(wy);
         return px > 16 && px < kW - 16 && py > 16 && py < kH - 16 && !Under_Hud(px, py);
     }
-    // What of sprite i's picture the last frame showed on the map part of the window: the
-    // middle of it, and how many pixels (every fourth each way).
+    // What of sprite i's picture the last frame showed on the map part of the window (not
+    // through a panel of the HUD): the middle of it, and how many pixels (every fourth each
+    // way).
     struct Seen_Body {
-        int frame = -1, count = 0, cx = 0, cy = 0;
+        int frame = -1, count = 0, cx = 0, cy = 0, top = 0;
     };
     static inline std::map<int, Seen_Body> seen_bodies_;
     static const Seen_Body& Body(int i) {
@@ -244,7 +248,9 @@ protected:
         b.frame = eyes::last.time;
         long sx = 0, sy = 0;
         for (auto [x, y] : eyes::Shown_Pixels(i, 4, kW)) {
-            if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16) continue;
+            if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16 || (game_mode == MODE_WALK && Under_Hud(x, y)))
+                continue;
+            if (b.count == 0 || y < b.top) b.top = y;
             sx += x, sy += y, ++b.count;
         }
         if (b.count > 0) b.cx = (int)(sx / b.count), b.cy = (int)(sy / b.count);
@@ -258,9 +264,10 @@ protected:
         px = Body(i).cx, py = Body(i).cy;
         // The middle of a ring-shaped picture may show the ground: the nearest pixel of it.
         const eyes::Drawn* d = eyes::Of(i);
-        if (d && !eyes::Shows(*d, px, py)) {
+        if (d && (!eyes::Shows(*d, px, py) || (game_mode == MODE_WALK && Under_Hud(px, py)))) {
             int best = 1 << 30;
             for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW)) {
+                if (game_mode == MODE_WALK && Under_Hud(x, y)) continue;
                 const int dd = (x - Body(i).cx) * (x - Body(i).cx) + (y - Body(i).cy) * (y - Body(i).cy);
                 if (dd < best) best = dd, px = x, py = y;
             }
@@ -328,30 +335,83 @@ protected:
 
     // The hand's aim: a few pixels off where the eye puts the point, fixed for one try.
     static inline std::mt19937 scatter_;
+    // Spots of a thing's drawn body the hand has rested on to click it, all told.
+    static inline int pointed_ = 0;
     static std::pair<int, int> Scatter() {
         std::uniform_int_distribution<int> d(-4, 4);
         const int dx = d(scatter_);
         return {dx, d(scatter_)};
     }
+    // Where the hand puts the pointer on sprite i: the middle of what shows of it or, `upper`,
+    // the upper part of a man, where a shot tells most (the pointer shows the sight there);
+    // off by the hand's scatter (sx, sy), on a pixel of the picture still.
+    static Sight Aim_At(int i, int sx, int sy, bool upper) {
+        return [i, sx, sy, upper](int& px, int& py) {
+            if (!Body_Sight(i, px, py)) return false;
+            const eyes::Drawn* d = eyes::Of(i);
+            const auto shows = [d](int x, int y) { return d && eyes::Shows(*d, x, y) && !Under_Hud(x, y); };
+            const Seen_Body& b = Body(i);
+            const int hx = b.cx + sx, hy = b.top + (b.cy - b.top) * 2 / 5 + sy;
+            if (upper && shows(hx, hy))
+                px = hx, py = hy;
+            else if (shows(px + sx, py + sy))
+                px += sx, py += sy;
+            return true;
+        };
+    }
     // Sprite i of a walk scene clicked where the pointer offers it, while it is drawn in the
-    // view: the pointer onto its picture (its middle, as the hand puts it), and the click once
-    // the pointer's look offers it there. A look that does not come is another try at another
-    // point of it. True once clicked or stop() holds.
-    static bool Click_Thing(int i, const std::function<bool()>& stop, int ms = 4000) {
+    // view: the pointer onto its picture (as Aim_At puts it), and the click once the pointer's
+    // look offers it there. A look that does not come is another try at another point of it.
+    // True once clicked or stop() holds.
+    static bool Click_Thing(int i, const std::function<bool()>& stop, int ms = 4000, bool upper = false,
+                            int seen_since = -1) {
         const int until = Now() + ms;
+        const auto offered = [i] { return Offered(i); };
         while (Now() < until) {
             if (stop()) return true;
             const auto [sx, sy] = Scatter();
-            const Sight over = [i, sx, sy](int& px, int& py) {
-                if (!Body_Sight(i, px, py)) return false;
-                // Off by the hand's scatter, on a pixel of the picture still.
-                const eyes::Drawn* d = eyes::Of(i);
-                if (d && eyes::Shows(*d, px + sx, py + sy)) px += sx, py += sy;
+            ++pointed_;
+            if (Click_On(Aim_At(i, sx, sy, upper), offered, stop, std::min(1200, until - Now()),
+                         platform::WM_LBUTTONDOWN, seen_since))
                 return true;
-            };
-            if (Click_On(over, [i] { return Offered(i); }, stop, std::min(1200, until - Now()))) return true;
+            seen_since = -1;
         }
         return stop();
+    }
+    // Mouse and Keyboard: the button pressed on sprite i where the pointer offers it and held
+    // there, the hand following what shows of it (the gun fires as fast as it can while the
+    // button is down, the stagger of a hit taken aside); let go once stop() holds, the pointer
+    // has stopped offering it for a reaction time, or `ms` have passed. True once pressed.
+    static bool Hold_On(int i, const std::function<bool()>& stop, int ms, int seen_since = -1) {
+        const int until = Now() + ms;
+        const auto [sx, sy] = Scatter();
+        const Sight over = Aim_At(i, sx, sy, true);
+        const auto offered = [i] { return Offered(i); };
+        if (!Click_On(over, offered, stop, std::min(1500, until - Now()), 0, seen_since) || stop()) return false;
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, platform::MakeLParam(hand_.x, hand_.y)});
+        hand_.last_down = Now();
+        ++hand_.clicks;
+        const int down = Now();
+        int ax = hand_.x, ay = hand_.y, lost = -1;
+        while (Now() < until && !stop()) {
+            if (Offered(i))
+                lost = -1;
+            else if (lost < 0)
+                lost = Now();
+            else if (Now() - lost >= kReactMs)
+                break;
+            int px = 0, py = 0;
+            if (Now() - down >= kReactMs && over(px, py) && (std::abs(px - ax) > 4 || std::abs(py - ay) > 4))
+                ax = px, ay = py;
+            if (hand_.x != ax || hand_.y != ay)
+                Glide_Step(ax, ay);
+            else
+                Run(kTickMs);
+        }
+        while (Now() - down < kClickHoldMs) Run(kTickMs);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, platform::MakeLParam(hand_.x, hand_.y)});
+        Run(kTickMs * 2);
+        return true;
     }
     // Clicks the ground at (wx, wy) while it is drawn and the pointer offers nothing there.
     static bool Click_Ground(float wx, float wy, const std::function<bool()>& stop, int ms = 2500) {

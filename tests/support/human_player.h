@@ -197,6 +197,9 @@ protected:
     // walks him up to it after the click).
     bool Meet(int i, int e, int s) {
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        // The spots of the drawn body pointed at, from near, before the page opened: a person
+        // who rests the pointer on someone a step away gets the use hand there at once.
+        int pointed = 0;
         for (const int until = Now() + 240000; Now() < until && !opened();) {
             if (!Walking()) {
                 Run_Until(opened, 500);
@@ -221,7 +224,10 @@ protected:
                 if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.08f, opened);
                 if (opened()) break;
             }
-            if (!Click_Thing(i, opened)) continue;
+            const int before = pointed_;
+            const bool clicked = Click_Thing(i, opened);
+            pointed += pointed_ - before;
+            if (!clicked) continue;
             if (mouse_only_) {
                 Run_Until(opened, 5000);
             } else {
@@ -229,6 +235,8 @@ protected:
                 Run_Until(opened, 500);
             }
         }
+        EXPECT_LE(pointed, 2) << "object " << i << " offered its page only after " << pointed
+                              << " spots of its drawn body were pointed at";
         return opened() && Settle_On(e, s, 8000);
     }
 
@@ -555,13 +563,15 @@ protected:
     // beyond a shot's reach, the gun reloaded when the HUD shows it empty.
     void Fight_In_Sight(const std::function<bool()>& stop, int ms = 60000) {
         const int until = Now() + ms;
-        int misses = 0;
+        int misses = 0, aimed = -1, aimed_since = 0;
         while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0) {
             Eat_When_Low();
             const int e = Enemy_In_Sight();
             if (e == -1) return;
             if (Weapon_Rounds() <= 0) Reload();
-            if (Distance_To(e) > 0.45f || !Line_Of_Fire(Box_X(e), Box_Y(e))) {
+            // Mouse Only: a click on a man beyond a shot's reach walks the soldier up to him; with
+            // Mouse and Keyboard the round goes where the pointer is, however far.
+            if (mouse_only_ && (Distance_To(e) > 0.45f || !Line_Of_Fire(Box_X(e), Box_Y(e)))) {
                 // Beyond a shot's reach: up to him, the way round what stands between.
                 const float ex = Box_X(e), ey = Box_Y(e);
                 const std::vector<int> way = Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - ex, Cell_Y(c) - ey) < 0.4f && Walkable(c); });
@@ -579,7 +589,17 @@ protected:
                 continue;
             }
             const int rounds = Weapon_Rounds(), health = sprite[e].score;
-            Click_Thing(e, [e] { return !Enemy(e) || !Drawn(e); }, 1500);
+            // Mouse Only: a click, and the shot awaited (a click before it comes stops him
+            // short). Mouse and Keyboard: the button held on him; a man who has been in sight
+            // since the last hold needs no new look.
+            const int since = aimed == e ? aimed_since : -1;
+            if (aimed != e) aimed = e, aimed_since = Now();
+            const auto gone = [e] { return !Enemy(e) || !Drawn(e); };
+            const auto done_firing = [e] { return !Enemy(e) || Weapon_Rounds() <= 0; };
+            if (mouse_only_)
+                Click_Thing(e, gone, 1500);
+            else
+                Hold_On(e, done_firing, 4000, since);
             Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e); }, 500);
             Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
             if (Weapon_Rounds() == rounds && sprite[e].score == health && Enemy(e) && ++misses >= 4) {
@@ -616,6 +636,7 @@ protected:
     // camp by the arrow. A fall sends him from the tent to try again.
     void Radio_Masts() {
         left_alone_.clear();
+        int topped_up = -100000;
         for (int attempt = 0; main_mission[2] == 2; ++attempt) {
             ASSERT_LT(attempt, 6) << "the masts still stand; " << Where();
             if (Fallen()) Up_Again();
@@ -624,6 +645,8 @@ protected:
                 // Rested first when the last try left its marks.
                 if (sprite[p1_id].score < PLY_VITALITY) Night_Before_Beach();
                 if (HasFatalFailure()) return;
+                // The gun reloaded before setting off when the HUD shows it half spent.
+                if (Weapon_Rounds() < 5) Reload();
                 ASSERT_TRUE(Go_By_Arrow([] { return Scene_Requested() || !In(2, 0); })) << "the camp not left: " << Where();
                 for (int k = 0; k < 3 && !Settled_In(3, 3); ++k) {
                     Run_Until([] { return Settled_In(3, 3) || Settled_In(1, 59) || Fallen(); }, 20000);
@@ -643,6 +666,13 @@ protected:
                      std::to_string(sprite[kMastEast].score) + " drawn " + std::to_string(Drawn(kMastWest)) + std::to_string(Drawn(kMastEast)));
                 if (Enemy_In_Sight() != -1) {
                     Fight_In_Sight(done);
+                    continue;
+                }
+                // Nobody in sight: the gun reloaded when the HUD shows it half spent, before the
+                // next fight rather than in it.
+                if (Weapon_Rounds() < 5 && !reloading && Now() > topped_up + 10000) {
+                    topped_up = Now();
+                    Reload();
                     continue;
                 }
                 int mast = -1;
@@ -674,7 +704,14 @@ protected:
                     continue;
                 }
                 Shot("pace_mast");
-                Shoot_Target(mast, 8000);
+                // Mouse and Keyboard: the button held on it, as on a man.
+                const auto down_or_busy = [&] {
+                    return done() || sprite[mast].score <= 0 || Weapon_Rounds() <= 0 || Enemy_In_Sight() != -1;
+                };
+                if (mouse_only_)
+                    Shoot_Target(mast, 8000);
+                else
+                    Hold_On(mast, down_or_busy, 4000);
             }
             Run_Until([] { return Requested(1, 126) || In(1, 126) || Fallen(); }, 6000);
             if (Fallen()) continue;

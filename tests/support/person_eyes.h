@@ -169,10 +169,28 @@ inline bool Shows(const Drawn& d, int px, int py) {
     return true;
 }
 
-// Whether any picture of the HUD shows at a pixel (the pointer and what goes with it aside).
+// Whether a pixel of quad d's picture, clear itself, lies within a rim of it: opaque pixels of
+// the picture to its left, right, above and below (a panel's see-through slots, the map
+// showing through them, are part of the panel to the eye).
+inline bool Within_Rim(const Drawn& d, int px, int py) {
+    const Rect r = Bounds(d.quad);
+    if (px <= r.x0 || px >= r.x1 - 1 || py <= r.y0 || py >= r.y1 - 1) return false;
+    for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        bool rim = false;
+        for (int x = px + 2 * dx, y = py + 2 * dy; !rim && x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+             x += 2 * dx, y += 2 * dy)
+            rim = Alpha_At(d.quad, x, y) >= 128;
+        if (!rim) return false;
+    }
+    return true;
+}
+
+// Whether any picture of the HUD shows at a pixel (the pointer and what goes with it aside),
+// the see-through parts within a panel's rim counted with the panel.
 inline bool Hud_At(int px, int py) {
     for (const Drawn& d : last.quads)
-        if (d.quad.record >= HUD_RECORD_BASE && !Passing(d.quad.record) && Alpha_At(d.quad, px, py) >= 128)
+        if (d.quad.record >= HUD_RECORD_BASE && !Passing(d.quad.record) &&
+            (Alpha_At(d.quad, px, py) >= 128 || Within_Rim(d, px, py)))
             return true;
     return false;
 }

@@ -376,7 +376,8 @@ std::vector<std::vector<int>> Unit_Anims(bool player) {
     a[22] = Seq(kDieShot, 4);
     a[23] = Seq(kDieShot2, 4);
     if (player) {
-        a[34] = Seq(kDieBurn, 4);
+        // The cheer of a mission accomplished (and of a beaten boss): a hand raised and lowered.
+        a[34] = {kHandsUp, Facing_Frame(0, kStand)};
         a[35] = {kSalute};
         a[51] = Seq(kPickUp, 2);
         a[52] = {kHandsUp};
