@@ -104,35 +104,6 @@ void Write_Watch() {
     Text_Printf(TIP, minutes <= 9 ? "WATCH^%i:0%i%s" : "WATCH^%i:%i%s", h, minutes, half);
 }
 
-// Moves the caption and its box back inside the view where they would stand past its edge (an
-// exit at the side of the screen, a ground item at its top): all of the text stays readable.
-glyph_place caption_glyphs[sizeof(font::word)];
-KEEP_FRESH(caption_glyphs);
-
-void Keep_Caption_In_View(font& t, object& b) {
-    if (t.word[0] == '\0') return;
-    glyph_place* glyphs = caption_glyphs;
-    const int n = std::min(Font_Layout(TIP, glyphs, (int)(sizeof t.word)), (int)(sizeof t.word));
-    if (n == 0) return;
-    float left = b.x, right = b.x + b.width, bottom = b.y, top = b.y + b.height;
-    for (int k = 0; k < n; ++k) {
-        left = std::min(left, glyphs[k].x - t.width);
-        right = std::max(right, glyphs[k].x + t.width);
-        bottom = std::min(bottom, glyphs[k].y - t.height);
-        top = std::max(top, glyphs[k].y + t.height);
-    }
-    const float margin = 0.01f, half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
-    float dx = 0.0f, dy = 0.0f;
-    if (right > half_w - margin) dx = half_w - margin - right;
-    if (left + dx < -half_w + margin) dx = -half_w + margin - left;
-    if (top > half_h - margin) dy = half_h - margin - top;
-    if (bottom + dy < -half_h + margin) dy = -half_h + margin - bottom;
-    t.x += dx;
-    b.x += dx;
-    t.y += dy;
-    b.y += dy;
-}
-
 }  // namespace
 
 void Slot_Label(int slot) {
@@ -273,7 +244,9 @@ void Message_Limits() {
         break;
     default: break;
     }
-    Keep_Caption_In_View(t, b);
+    // An exit at the side of the screen, a ground item at its top: the caption and its box
+    // stay whole inside the view.
+    if (t.word[0] != '\0') Keep_Text_In_View(TIP, b);
     b.alpha = t.word[0] != '\0' ? 1.0f : 0.0f;
     if (Level == LVL_SHOP || Level == LVL_FILE_SELECT) Set_Sprite(TIP_BOX, 2, ANIM_LOOP, ANIM_ARRAY_HUD, false);
 }

@@ -198,32 +198,6 @@ int Write_By_State(int index, int message, int now) {
     return index;
 }
 
-glyph_place bubble_glyphs[sizeof(font::word)];
-KEEP_FRESH(bubble_glyphs);
-
-// A speaker near an edge of the view (the view leans away from him) would have his bubble
-// drawn past it: the bubble and its text move back inside the view, whole.
-void Keep_Bubble_In_View(object& b, font& t) {
-    float left = b.x, right = b.x + b.width, bottom = b.y, top = b.y + b.height;
-    const int n = std::min(Font_Layout(BUBBLE_SLOT, bubble_glyphs, (int)sizeof(font::word)), (int)sizeof(font::word));
-    for (int k = 0; k < n; ++k) {
-        left = std::min(left, bubble_glyphs[k].x - t.width);
-        right = std::max(right, bubble_glyphs[k].x + t.width);
-        bottom = std::min(bottom, bubble_glyphs[k].y - t.height);
-        top = std::max(top, bubble_glyphs[k].y + t.height);
-    }
-    const float margin = 0.01f, half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
-    float dx = 0.0f, dy = 0.0f;
-    if (right > half_w - margin) dx = half_w - margin - right;
-    if (left + dx < -half_w + margin) dx = -half_w + margin - left;
-    if (top > half_h - margin) dy = half_h - margin - top;
-    if (bottom + dy < -half_h + margin) dy = -half_h + margin - bottom;
-    b.x += dx;
-    t.x += dx;
-    b.y += dy;
-    t.y += dy;
-}
-
 }  // namespace
 
 void Display_Message(int index, int message) {
@@ -287,7 +261,9 @@ void Help_Limits() {
     b.height = L > 48 ? message_height / 1.5f : message_height / 2.0f;
     t.y = L > 48 ? b.y + b.height / 1.5f + t.height : b.y + b.height / 2.0f + t.height;
     t.x = b.x + 4.0f * t.width;
-    Keep_Bubble_In_View(b, t);
+    // A speaker near an edge of the view (the view leans away from him): the bubble and its
+    // text move back inside the view, whole.
+    Keep_Text_In_View(BUBBLE_SLOT, b);
     if (s.type == UNT && s.status == UNIT_JUST_KILLED) {
         dialog_timer = Now();
         b.alpha = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -164,6 +165,34 @@ int Font_Layout(int i, glyph_place* out, int max) {
         if (n < max) out[n] = g;
         n++;
     });
+}
+
+namespace {
+glyph_place in_view_glyphs[sizeof(font::word)];
+KEEP_FRESH(in_view_glyphs);
+} // namespace
+
+void Keep_Text_In_View(int i, object& box) {
+    if (i < 0 || i >= TEXT_SLOTS) return;
+    font& t = counter[i];
+    const int n = std::min(Font_Layout(i, in_view_glyphs, (int)sizeof(font::word)), (int)sizeof(font::word));
+    float left = box.x, right = box.x + box.width, bottom = box.y, top = box.y + box.height;
+    for (int k = 0; k < n; ++k) {
+        left = std::min(left, in_view_glyphs[k].x - t.width);
+        right = std::max(right, in_view_glyphs[k].x + t.width);
+        bottom = std::min(bottom, in_view_glyphs[k].y - t.height);
+        top = std::max(top, in_view_glyphs[k].y + t.height);
+    }
+    const float margin = 0.01f, half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
+    float dx = 0.0f, dy = 0.0f;
+    if (right > half_w - margin) dx = half_w - margin - right;
+    if (left + dx < -half_w + margin) dx = -half_w + margin - left;
+    if (top > half_h - margin) dy = half_h - margin - top;
+    if (bottom + dy < -half_h + margin) dy = -half_h + margin - bottom;
+    t.x += dx;
+    box.x += dx;
+    t.y += dy;
+    box.y += dy;
 }
 
 void Draw_Font(int i) {

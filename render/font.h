@@ -24,6 +24,10 @@ struct glyph_place {
 // Lays out slot i as Draw_Font would draw it (whatever its alpha), writing at most max
 // glyphs to out; returns the number of glyphs of the text.
 int Font_Layout(int i, glyph_place* out, int max);
+// Moves text slot i and the box behind it back inside the view where either would stand past
+// its edge (by a hundredth of a unit), so that every letter stays readable; where they fit,
+// nothing moves.
+void Keep_Text_In_View(int i, object& box);
 // Whether byte `letter` is set tight: no extra 0.005 after its advance.
 bool Glyph_Is_Tight(unsigned char letter);
 // The step between lines after '^' in slot i (the slot's height plus the gap).
