@@ -152,15 +152,6 @@ TEST_F(Walk_On_The_Way, ASpeechBubbleShowsWholeWhenTheSpeakerIsAtTheTopOfTheView
 
 namespace {
 
-// The middle of what the last frame drew of sprite r, as pointer pixels.
-bool Drawn_Middle(int r, int& px, int& py) {
-    const auto body = eyes::Shown_Pixels(r, 2, sc_width);
-    if (body.empty()) return false;
-    long sx = 0, sy = 0;
-    for (auto [x, y] : body) sx += x, sy += y;
-    px = (int)(sx / (long)body.size()), py = (int)(sy / (long)body.size());
-    return true;
-}
 
 TEST_F(Walk_On_The_Way, TheMedalBoardInTheCampLeadsBackToTheCamp) {
     ASSERT_TRUE(gl_);
@@ -173,11 +164,11 @@ TEST_F(Walk_On_The_Way, TheMedalBoardInTheCampLeadsBackToTheCamp) {
     Pointer(kW / 2, kH / 2);
     Run(300);
     int px = 0, py = 0;
-    ASSERT_TRUE(Drawn_Middle(kBoard, px, py));
+    ASSERT_TRUE(eyes::Drawn_Middle(kBoard, px, py, sc_width));
     Click(px, py);
     ASSERT_TRUE(Run_Until([] { return In(1, 24) && fade >= 1.0f; }, 8000)) << episode << "/" << scene;
     Run(500);
-    ASSERT_TRUE(Drawn_Middle(1, px, py)) << "the return button is not drawn";
+    ASSERT_TRUE(eyes::Drawn_Middle(1, px, py, sc_width)) << "the return button is not drawn";
     Pointer(px, py);
     Run(100);
     EXPECT_STREQ(counter[5].word, "Return^to_camp");

@@ -113,15 +113,6 @@ TEST_F(Walk_Pointing, ClicksActWhereThePointerIsDrawnWhileTheViewGlides) {
     }
 }
 
-// The middle of what the last frame drew of record r (a sprite's index), as pointer pixels.
-bool Drawn_Middle(int r, int& px, int& py) {
-    const auto body = eyes::Shown_Pixels(r, 2, sc_width);
-    if (body.empty()) return false;
-    long sx = 0, sy = 0;
-    for (auto [x, y] : body) sx += x, sy += y;
-    px = (int)(sx / (long)body.size()), py = (int)(sy / (long)body.size());
-    return true;
-}
 
 TEST_F(Walk_Pointing, ThePointerStaysWhereTheHandLeftItAcrossAPage) {
     // Her welcome opened with a click on her, followed through with Skip text, and the camp
@@ -134,7 +125,7 @@ TEST_F(Walk_Pointing, ThePointerStaysWhereTheHandLeftItAcrossAPage) {
     Place_Player(c.x + c.width / 2 - 0.35f, c.y - 0.1f, 300);
     Rest_At(kW / 2, kH / 2, 300);
     int px = 0, py = 0;
-    ASSERT_TRUE(Drawn_Middle(kCommander, px, py));
+    ASSERT_TRUE(eyes::Drawn_Middle(kCommander, px, py, sc_width));
     Click(px, py);
     ASSERT_TRUE(Run_Until([] { return In(1, 0) && fade >= 1.0f; }, 8000)) << episode << "/" << scene;
     const int sx = Pixel_X(sprite[7].w + sprite[7].box_width / 2), sy = Pixel_Y(sprite[7].z + sprite[7].box_height / 2);

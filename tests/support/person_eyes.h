@@ -207,4 +207,15 @@ inline std::vector<std::pair<int, int>> Shown_Pixels(int record, int step = 2, i
     return out;
 }
 
+// The middle of what the last frame drew of record r (a window `width` pixels wide), as
+// pointer pixels; false when nothing of it shows.
+inline bool Drawn_Middle(int r, int& px, int& py, int width = 1024) {
+    const auto body = Shown_Pixels(r, 2, width);
+    if (body.empty()) return false;
+    long sx = 0, sy = 0;
+    for (auto [x, y] : body) sx += x, sy += y;
+    px = (int)(sx / (long)body.size()), py = (int)(sy / (long)body.size());
+    return true;
+}
+
 } // namespace eyes
