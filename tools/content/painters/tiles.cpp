@@ -319,8 +319,7 @@ Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
         // threw out lie along its rim, so a road reads as made and used, not as a band laid
         // on the ground.
         Col c = Lerp(tx.road[yi][xi], Lerp(g, Scale(C(p.tuft), 0.8f), 0.3f + 0.3f * Fbm(x * 2, y * 2, 75)), o);
-        if (o > 0.2f && o < 0.9f && Hash3(xi / 2, yi / 2, 77 + t) % 4 == 0)
-            c = Lerp(c, Col{168, 160, 144}, 0.65f);
+        if (o > 0.2f && o < 0.9f && Hash3(xi / 2, yi / 2, 77 + t) % 4 == 0) c = Lerp(c, Col{168, 160, 144}, 0.65f);
         return c;
     }
     if (t >= tile::kSand && t < tile::kSand + 16) {
