@@ -247,7 +247,9 @@ void Lying(cairo_t* cr, double cx, double cy, double t, bool burnt, const Figure
     if (blood > 0) Blood(cr, cx + 4, cy + 6, 20 * blood, 1.0);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1.45, 1.45);
+    // a giant lies larger too, as far as his cell leaves room for his outflung arms
+    const double ls = 1.45 * std::min(l.size, 1.25);
+    cairo_scale(cr, ls, ls);
     cairo_rotate(cr, -0.4);
     const double sq = 1.0 - 0.35 * t; // foreshortened as it falls
     // legs, body, arms flung out, head
@@ -433,7 +435,7 @@ Figure_Look Enemy_Look(Weapon w) {
 
 Figure_Look Giant_Look() {
     Figure_Look l = Enemy_Look(Weapon::Shotgun);
-    l.size = 1.15;
+    l.size = 1.4;
     return l;
 }
 

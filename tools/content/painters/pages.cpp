@@ -910,14 +910,6 @@ bool Backdrop(const std::string& root, const std::string& image, const Arg_Reade
         return false;
     }
     if (margin > 0) {
-        // the shadow on the page below, darkest along the edge
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, margin, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.55);
-        cairo_set_source(cr, g);
-        cairo_rectangle(cr, 0, 0, margin, H);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
         cairo_save(cr);
         cairo_translate(cr, margin, 0);
         cairo_rectangle(cr, 0, 0, W, H);
@@ -931,16 +923,7 @@ bool Backdrop(const std::string& root, const std::string& image, const Arg_Reade
         for (Frac_Rect* f : {&words, &face})
             if (f->x1 > f->x0) f->x0 += margin, f->x1 += margin;
         cairo_restore(cr);
-        // the paper's rim along the edge, a little torn, and the shade under its lip
-        cairo_move_to(cr, margin + 5, 0);
-        for (double y = 0; y <= H; y += 4) cairo_line_to(cr, margin - 1.5 + 1.2 * std::sin(y * 0.7) + rng.Next(), y);
-        cairo_line_to(cr, margin + 5, H);
-        cairo_close_path(cr);
-        Set_Rgb(cr, Rgba{226, 216, 190, 255});
-        cairo_fill(cr);
-        cairo_rectangle(cr, margin + 4, 0, 1.2, H);
-        Set_Rgb(cr, kInk, 0.35);
-        cairo_fill(cr);
+        Page_Edge(cr, margin, H, margin, -1);
     }
     Note_Words(image, title, words, W + margin, H, face.x1 > face.x0 ? &face : nullptr);
     return Save_Picture(p, root, image, false);

@@ -1,6 +1,7 @@
 #include "content/painters/paint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace painters {
@@ -69,6 +70,28 @@ bool Write_Sheet(const std::string& root, const std::string& name, const writers
     writers::Clear_Cell_Rims(c, l);
     return writers::Save_Canvas(root + "/" + name + ".tga", c, keyed) &&
            writers::Write_Anim_Def(root + "/" + name + ".dat", d);
+}
+
+void Page_Edge(cairo_t* cr, double edge_x, double h, double margin, int side) {
+    const double out = edge_x + side * margin;
+    cairo_pattern_t* g = cairo_pattern_create_linear(out, 0, edge_x, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.55);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, std::min(out, edge_x), 0, margin, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // the rim: five pixels of paper inside the edge, its outer line wavering
+    cairo_move_to(cr, edge_x - side * 5, 0);
+    for (double y = 0; y <= h; y += 4)
+        cairo_line_to(cr, edge_x + side * (1.5 - 1.2 * std::sin(y * 0.7) - 0.5 * std::sin(y * 2.3 + 1.0)), y);
+    cairo_line_to(cr, edge_x - side * 5, h);
+    cairo_close_path(cr);
+    Set_Rgb(cr, writers::Rgba{226, 216, 190, 255});
+    cairo_fill(cr);
+    cairo_rectangle(cr, side < 0 ? edge_x + 4 : edge_x - 5.2, 0, 1.2, h);
+    Set_Rgb(cr, writers::Rgba{22, 24, 20, 255}, 0.35);
+    cairo_fill(cr);
 }
 
 void Set_Rgb(cairo_t* cr, writers::Rgba c, double alpha) {

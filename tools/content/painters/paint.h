@@ -62,6 +62,13 @@ double Text_Centred(cairo_t* cr, const std::string& s, double cx, double baselin
 void Caption(cairo_t* cr, const std::string& text, double x, double y, double w, double h, double size,
              writers::Rgba colour, bool bold = true, bool shadow = true);
 
+// The edge of a picture that slides in over another as a page does: in a margin `margin`
+// wide beyond its edge at `edge_x` (to the left of it for side -1, to the right for +1), the
+// shadow it casts on the page below, darkest along the edge, then the paper's rim a little
+// torn along the edge itself, with the shade under its lip. The picture is drawn inside the
+// edge; the margin lies outside the view once the page has come to rest.
+void Page_Edge(cairo_t* cr, double edge_x, double h, double margin, int side);
+
 // Drawing runs the page and cut-scene painters share.
 // A small fixed-seed generator, so a picture comes out the same on every run; `offset`
 // keeps one painter's sequences apart from another's.

@@ -1668,6 +1668,9 @@ void Bunker_Corner(cairo_t* cr, Rng&, double W, double H) {
     Gradient_Box(cr, 0, H * 0.86, W, H * 0.14, Rgba{70, 66, 60, 255}, Rgba{40, 38, 34, 255});
 }
 
+// The share of a room portrait's width that its page edge takes, beyond the view.
+constexpr double kRoomEdge = 0.05;
+
 struct Named_Room {
     const char* name;
     void (*draw)(cairo_t*, Rng&, double, double);
@@ -1723,15 +1726,24 @@ bool Paint_Portrait(const std::string& root, const std::string& image, const Art
     auto it = args.find("room");
     if (it != args.end()) {
         // The speaker in her own room: a whole view, the person standing right of centre.
+        // The room is the left portrait, which slides in from the left over the page below:
+        // its right-hand edge is a page's (kRoomEdge of the picture's width beyond the view's
+        // width, which the scene gives the object), so the edge that leads in is paper with
+        // its shadow and not a seam.
         const std::string room = it->second;
         std::string bad;
         const bool ok = Write_Sheet(
             root, image, SheetLayout{768, 480, 2, 1}, false,
-            [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+            [&](cairo_t* cr, int f, double x, double y, double cw, double h) {
+                const double w = cw / (1.0 + kRoomEdge);
+                cairo_save(cr);
+                cairo_rectangle(cr, x, y, w, h);
+                cairo_clip(cr);
                 cairo_save(cr);
                 cairo_translate(cr, x, y);
                 cairo_scale(cr, w / 1024.0, h / 640.0);
                 if (!Room(cr, room, 1024, 640, Name_Hash(image), bad)) {
+                    cairo_restore(cr);
                     cairo_restore(cr);
                     return;
                 }
@@ -1739,6 +1751,11 @@ bool Paint_Portrait(const std::string& root, const std::string& image, const Art
                 // left of the middle, below the upper speech box
                 Draw_Look(cr, l, f, x + w * 0.05, y + h * 0.34, w * 0.36, h * 0.66);
                 if (l.night) Night_Over(cr, x, y, w, h, false);
+                cairo_restore(cr);
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                Page_Edge(cr, w, h, cw - w, +1);
+                cairo_restore(cr);
             },
             {{0, 0, 0, 0}, {1, 0, 1, 1}}, 1.0f, 1.0f, 150);
         if (!bad.empty()) error = bad;

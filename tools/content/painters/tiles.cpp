@@ -314,7 +314,13 @@ Col Pixel(const Tile_Palette& p, const Textures& tx, int t, int xi, int yi) {
     const Col g = tx.ground[yi][xi];
     if (t >= tile::kRoad && t < tile::kRoad + 16) {
         const float o = Outside(t - tile::kRoad, x, y, 71, 6.0f, 9.0f);
-        return Lerp(tx.road[yi][xi], g, o);
+        if (o <= 0.0f) return tx.road[yi][xi];
+        // The verge: the grass beside a road grows rank and darker, and the stones the wheels
+        // threw out lie along its rim, so a road reads as made and used, not as a band laid
+        // on the ground.
+        Col c = Lerp(tx.road[yi][xi], Lerp(g, Scale(C(p.tuft), 0.8f), 0.3f + 0.3f * Fbm(x * 2, y * 2, 75)), o);
+        if (o > 0.2f && o < 0.9f && Hash3(xi / 2, yi / 2, 77 + t) % 4 == 0) c = Lerp(c, Col{168, 160, 144}, 0.65f);
+        return c;
     }
     if (t >= tile::kSand && t < tile::kSand + 16) {
         const float o = Outside(t - tile::kSand, x, y, 73, 6.0f, 12.0f);
@@ -756,11 +762,63 @@ void Bottle(cairo_t* cr, double x, double y, bool broken, bool brown) {
     cairo_restore(cr);
 }
 
+// What lies about on ground fought over: a splinter of a plank, a stone, a spent brass case,
+// a twist of barbed wire, a tin's lid, by `kind`.
+void Debris(cairo_t* cr, double cx, double cy, int kind, uint32_t h, const Tile_Palette& p) {
+    const double a = (h % 628) / 100.0;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, a);
+    switch (kind) {
+    case 0: // a splinter of a plank
+        cairo_rectangle(cr, -5, -1, 10, 2.2);
+        Set_Rgb(cr, writers::Shade(p.wood, 0.85f));
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+        break;
+    case 1: // a stone
+        cairo_arc(cr, 0, 0, 1.8, 0, 6.2832);
+        Set_Rgb(cr, p.stone);
+        cairo_fill(cr);
+        cairo_arc(cr, 0.6, 0.6, 1.8, 0, 6.2832);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+        cairo_fill(cr);
+        break;
+    case 2: // a spent case
+        cairo_rectangle(cr, -1.8, -0.7, 3.6, 1.4);
+        cairo_set_source_rgb(cr, 0.78, 0.62, 0.28);
+        cairo_fill(cr);
+        break;
+    case 3: // a twist of barbed wire
+        for (int j = 0; j < 3; ++j) cairo_arc(cr, -4 + j * 4, 0, 2.4, 0, 6.2832), cairo_new_sub_path(cr);
+        cairo_move_to(cr, -7, 0);
+        cairo_line_to(cr, 7, 0);
+        cairo_set_source_rgba(cr, 0.28, 0.26, 0.24, 0.9);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+        break;
+    default: // a tin's lid
+        cairo_arc(cr, 0, 0, 2.2, 0, 6.2832);
+        cairo_set_source_rgb(cr, 0.55, 0.56, 0.55);
+        cairo_fill(cr);
+        break;
+    }
+    cairo_restore(cr);
+}
+
 void Decor(cairo_t* cr, double x, double y, int t, const Tile_Palette& p) {
-    // tufts, flowers and pebbles on open ground
+    // tufts, flowers and pebbles on open ground; on a battlefield what the fighting left
     for (int k = 0; k < 5; ++k) {
         const double cx = x + 4 + Hash3(t, k, 11) % 24, cy = y + 4 + Hash3(t, k, 13) % 24;
-        if ((t + k) % 3 == 0) {
+        if (p.battlefield) {
+            if ((t + k) % 4 != 0) {
+                Debris(cr, cx, cy, (t * 3 + k) % 5, Hash3(t, k, 17), p);
+                continue;
+            }
+        } else if ((t + k) % 3 == 0) {
             cairo_arc(cr, cx, cy, 1.6, 0, 6.2832);
             static const double petals[4][3] = {{0.95, 0.9, 0.4}, {0.95, 0.95, 0.95}, {0.8, 0.3, 0.3}, {0.6, 0.5, 0.9}};
             const auto& c = petals[(t + k) % 4];
@@ -844,7 +902,7 @@ const Named_Palette kPalettes[] = {
     {"Data/tiles/trench", {{104, 90, 64}, {86, 76, 54}, {112, 118, 70}, {122, 100, 72}, {100, 82, 58},
                            {196, 176, 130}, {176, 156, 112}, {78, 62, 44}, {58, 46, 32}, {70, 90, 90}, {44, 62, 70},
                            {140, 104, 66}, {130, 130, 126}, {114, 84, 52}, {120, 116, 108}, {70, 84, 46},
-                           {166, 150, 104}, {96, 76, 52}}},
+                           {166, 150, 104}, {96, 76, 52}, true}},
     {"Data/tiles/bunker", {{120, 120, 116}, {104, 104, 100}, {90, 92, 88}, {132, 130, 124}, {112, 110, 106},
                            {190, 176, 140}, {170, 156, 120}, {76, 66, 52}, {60, 52, 40}, {60, 90, 100}, {36, 60, 76},
                            {132, 104, 72}, {136, 134, 128}, {96, 80, 60}, {96, 98, 100}, {60, 80, 50},

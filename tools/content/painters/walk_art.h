@@ -21,6 +21,7 @@ struct Tile_Palette {
     writers::Rgba water, deep;
     writers::Rgba floor, floor2;          // wooden and concrete floors
     writers::Rgba wood, stone, hedge, sandbag, earth;
+    bool battlefield = false; // open ground strewn with what a war leaves, not flowers
 };
 // A tile atlas of 16 x 32 tiles (tile t at column t % 16, row t / 16 from the bottom), tiles
 // numbered as content/maps/terrain.h lays them out. Writes <root>/<name>.tga.

@@ -88,8 +88,10 @@ void Caret(Canvas& c, int x0, int y0, int cell) {
 // The dots of '.' and ':': the drawing squeezes a cell's width to about a third of its height
 // on the screen (the glyphs are drawn wide for it), so a dot is drawn as a flat oval almost
 // three times as wide as it is high, to stand on the screen round, outlined as the letters are.
+// A dot is small beside the letters, a full stop's size, so that a row of them reads as a
+// dotted line and not as a row of rivets.
 void Dot(Canvas& c, float cx, float cy, int cell) {
-    const float ry = cell * 0.075f, rx = ry * 2.75f;
+    const float ry = cell * 0.045f, rx = ry * 2.75f;
     auto oval = [&](float gx, float gy, Rgba col) {
         std::vector<std::pair<float, float>> pts;
         for (int k = 0; k < 24; ++k) {
@@ -98,15 +100,15 @@ void Dot(Canvas& c, float cx, float cy, int cell) {
         }
         c.Polygon(pts, col);
     };
-    oval(2.5f, 1.0f, Rgba{20, 20, 20, 255});
+    oval(2.0f, 0.8f, Rgba{20, 20, 20, 255});
     oval(0.0f, 0.0f, Rgba{250, 250, 250, 255});
 }
 
 void Dots(Canvas& c, char ch, int x0, int y0, int cell) {
     c.Fill(x0, y0, cell, cell, kClear);
     const float cx = x0 + cell / 2.0f, baseline = y0 + cell * 0.78f;
-    Dot(c, cx, baseline - cell * 0.09f, cell);
-    if (ch == ':') Dot(c, cx, baseline - cell * 0.42f, cell);
+    Dot(c, cx, baseline - cell * 0.06f, cell);
+    if (ch == ':') Dot(c, cx, baseline - cell * 0.38f, cell);
 }
 
 // One icon glyph, by its order in the icon table: a small set of symbols in turn.
