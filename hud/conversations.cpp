@@ -2,17 +2,20 @@
 // step that runs the conversation table line by line.
 #include "hud/conversations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "common/call_trace.h"
 #include "common/codes.h"
+#include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/records.h"
 #include "common/scene_state.h"
 #include "common/world_state.h"
 #include "hud/conversation_table.h"
 #include "platform/timer.h"
+#include "render/font.h"
 #include "world/animate.h"
 #include "world/effect_motion.h"
 
@@ -28,6 +31,39 @@ void Lay_Out_Slots() {
     counter[0].x = counter[1].x = -0.2f;
     counter[0].y = 0.56f;
     counter[1].y = 0.0f;
+}
+
+// A speech box is drawn round the line it holds: as wide as the line's longest row and as
+// tall as its rows, with a margin all round, so that a short line does not stand in the
+// corner of a box made for the longest one. Its picture is a plate with rounded corners, so
+// it keeps a least size at which they still read as corners.
+constexpr float BOX_MARGIN_X = 0.056f, BOX_MARGIN_Y = 0.06f, BOX_LEAST_W = 0.36f, BOX_LEAST_H = 0.24f;
+glyph_place box_glyphs[sizeof(font::word)];
+KEEP_FRESH(box_glyphs);
+
+void Fit_Box(int slot, object& box) {
+    const int n = std::min(Font_Layout(slot, box_glyphs, (int)sizeof(font::word)), (int)sizeof(font::word));
+    const font& t = counter[slot];
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool any = false;
+    for (int k = 0; k < n; ++k) {
+        const unsigned char c = box_glyphs[k].letter;
+        if (c == '_' || c == ' ' || c == '^' || c == '%' || c == 0xFF) continue;
+        const glyph_place& g = box_glyphs[k];
+        if (!any) {
+            left = g.x - t.width, right = g.x + t.width, bottom = g.y - t.height, top = g.y + t.height;
+            any = true;
+        }
+        left = std::min(left, g.x - t.width);
+        right = std::max(right, g.x + t.width);
+        bottom = std::min(bottom, g.y - t.height);
+        top = std::max(top, g.y + t.height);
+    }
+    if (!any) return;
+    box.x = left - BOX_MARGIN_X;
+    box.width = std::max(right - left + 2 * BOX_MARGIN_X, BOX_LEAST_W);
+    box.height = std::max(top - bottom + 2 * BOX_MARGIN_Y, BOX_LEAST_H);
+    box.y = top + BOX_MARGIN_Y - box.height;
 }
 
 void Talk(int type, int now) {
@@ -55,6 +91,7 @@ void Talk(int type, int now) {
             const int n = (int)strnlen(counter[s].word, sizeof(counter[s].word));
             if (n > 0) {
                 counter[s].alpha = 1.0f;
+                Fit_Box(s, sprite[s == 0 ? UPPER_BOX : LOWER_BOX]);
                 debriefing_timer = now + (100 * n > 2000 ? 100 * n : 2000);
                 sprite[portrait].anim = 1;
             } else {

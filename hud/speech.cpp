@@ -198,6 +198,27 @@ int Write_By_State(int index, int message, int now) {
     return index;
 }
 
+// The walk HUD's framed panels: the main bar at the foot on the left, the ammunition panel
+// at the foot on the right, the inventory's tray and the quit button at the top on the right.
+constexpr int BUBBLE_CLEAR_OF[] = {0, 49, 50, 46};
+
+// A bubble whose speaker stands behind a panel of the HUD (or at the view's edge beside one)
+// would be drawn over the panel, its letters over the panel's gauges: it moves up off a panel
+// at the foot, or down off one at the top, with its text.
+void Keep_Bubble_Off_Panels(object& b, font& t) {
+    if (!hud || game_mode != MODE_WALK) return;
+    for (int i : BUBBLE_CLEAR_OF) {
+        const object& p = hud[i];
+        if (p.alpha == 0.0f || p.width <= 0.0f || p.height <= 0.0f) continue;
+        const bool across = b.x < p.x + p.width && b.x + b.width > p.x;
+        const bool over = b.y < p.y + p.height && b.y + b.height > p.y;
+        if (!across || !over) continue;
+        const float dy = p.y + p.height / 2 < 0.0f ? p.y + p.height + 0.01f - b.y : p.y - 0.01f - (b.y + b.height);
+        b.y += dy;
+        t.y += dy;
+    }
+}
+
 }  // namespace
 
 void Display_Message(int index, int message) {
@@ -264,6 +285,7 @@ void Help_Limits() {
     // A speaker near an edge of the view (the view leans away from him): the bubble and its
     // text move back inside the view, whole.
     Keep_Text_In_View(BUBBLE_SLOT, b);
+    Keep_Bubble_Off_Panels(b, t);
     if (s.type == UNT && s.status == UNIT_JUST_KILLED) {
         dialog_timer = Now();
         b.alpha = 0.0f;

@@ -458,6 +458,46 @@ TEST(Layout_Check, ALampHangsOnTheWallNotInTheRock) {
     }
 }
 
+// A tree grows on land: one whose crown's middle, or a third of it, lies over water (the
+// shore's curved cells count as what they are) is named; one on the bank beside the water,
+// a lamp over the water and a tree off the map are not.
+TEST(Layout_Check, ATreeStandsOnLandNotInTheWater) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 40;
+    s.map.tiles.assign(1600, maps::tile::kGroundFirst);
+    s.map.set.assign(1600, 0);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 24; c < 40; ++c) s.map.tiles[(size_t)c + (size_t)r * 40] = 480; // the sea from x 0.4
+    for (int r = 0; r < 40; ++r) s.map.set[24 + (size_t)r * 40] = 20;                // its curved edge
+    s.textures = {{0, "Data/props/pine"}, {0, "Data/lamp"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    s.points = {arrival};
+    auto at = [](int id, float x) {
+        ObjectRec o = Obj(id, x, 0.0f, 0.5f, 0.5f, 1);
+        o.type = OBJ;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec object;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"in the sea", at(0, 0.6f), true},    {"half over the curved edge", at(0, 0.2f), true},
+        {"on the bank", at(0, -0.2f), false}, {"a lamp over the sea", at(1, 0.6f), false},
+        {"off the map", at(0, 2.5f), false},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.object};
+        const std::string faults = Faults(3, 204, s);
+        const bool named = faults.find("scene 3/204, object 0: the tree stands in the water") != std::string::npos;
+        EXPECT_EQ(named, c.fault) << c.what << "\n" << faults;
+    }
+}
+
 // A small walk HUD: the main bar with the radar, the face, the life bar, the rounds and the
 // weapon's frame on it; the ammunition panel with its strip and the experience bar; the
 // inventory's tray with its two rows of slots; the quit button beside the tray.

@@ -2,6 +2,7 @@
 // per character), skip, yes/no questions, variants by story state and the closing scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -22,6 +23,7 @@
 #include "main/frame_loop.h"
 #include "main/startup.h"
 #include "platform/timer.h"
+#include "render/font.h"
 #include "scripts/scripts.h"
 #include "support/virtual_clock.h"
 
@@ -113,6 +115,44 @@ TEST_F(Conversations, ALineLastsAHundredMsPerCharacterAndAtLeastTwoSeconds) {
     EXPECT_EQ(shown.back(), "Just_looking.");
     EXPECT_EQ(debriefing_timer, t + 2000);
     EXPECT_EQ(sprite[5].anim, 1);
+}
+
+// Each speech box is drawn round the line it holds: every letter inside it with a margin,
+// and no more room to the right or below than that margin (a short line does not sit in
+// the corner of a box made for the longest).
+TEST_F(Conversations, ASpeechBoxFitsTheLineItHolds) {
+    game_mode = MODE_FRONT;
+    global_objects[60] = 0; // the commander's welcome: lines of one to five rows, both slots
+    Enter_Talking();
+    float widths[2] = {10.0f, 0.0f};
+    int checked = 0;
+    for (int i = 0; i < 30 && !next_scene; ++i) {
+        Step(1);
+        for (int s = 0; s < 2; ++s) {
+            if (!counter[s].word[0]) continue;
+            const object& box = sprite[s == 0 ? 3 : 4];
+            glyph_place g[1024];
+            const int n = Font_Layout(s, g, 1024);
+            float right = -10, bottom = 10;
+            for (int k = 0; k < n; ++k) {
+                if (g[k].letter == '_' || g[k].letter == '^') continue;
+                SCOPED_TRACE(counter[s].word);
+                EXPECT_GE(g[k].x - counter[s].width, box.x + 0.04f);
+                EXPECT_LE(g[k].x + counter[s].width, box.x + box.width - 0.04f);
+                EXPECT_GE(g[k].y - counter[s].height, box.y + 0.04f);
+                EXPECT_LE(g[k].y + counter[s].height, box.y + box.height - 0.04f);
+                right = std::max(right, g[k].x + counter[s].width);
+                bottom = std::min(bottom, g[k].y - counter[s].height);
+            }
+            if (box.width > 0.37f) EXPECT_LE(box.x + box.width - right, 0.07f) << counter[s].word;
+            if (box.height > 0.25f) EXPECT_LE(bottom - box.y, 0.07f) << counter[s].word;
+            widths[0] = std::min(widths[0], box.width);
+            widths[1] = std::max(widths[1], box.width);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 7);
+    EXPECT_LT(widths[0] + 0.1f, widths[1]); // the boxes differ with their lines
 }
 
 TEST_F(Conversations, ConversationsWithoutLinesCloseOnTheHundredAndFirstStep) {

@@ -154,6 +154,40 @@ TEST_F(Speech, TheBubbleStaysInsideTheViewAtItsEdges) {
     }
 }
 
+// A speaker behind a panel of the walk HUD: his bubble stands off the panel, above one at the
+// foot and below one at the top, its text with it; beside a panel it stays over him.
+TEST_F(Speech, TheBubbleStandsOffTheHudPanels) {
+    game_mode = MODE_WALK;
+    object& s = sprite[7];
+    s.width = 0.2f;
+    s.height = 0.3f;
+    camX = camY = 0.0f;
+    for (int i : {0, 46, 49, 50}) hud[i].alpha = 0.0f;
+    hud[49].x = 0.4f, hud[49].y = -0.74f, hud[49].width = 0.5f, hud[49].height = 0.18f, hud[49].alpha = 1.0f;
+    hud[50].x = 0.3f, hud[50].y = 0.55f, hud[50].width = 0.6f, hud[50].height = 0.15f, hud[50].alpha = 1.0f;
+    struct Case {
+        float x, y;
+        int below, above; // the panel the bubble must stand above or below (-1 none)
+        const char* where;
+    };
+    const Case cases[] = {{0.5f, -1.0f, 49, -1, "behind the panel at the foot"},
+                          {0.5f, 0.3f, -1, 50, "under the tray"},
+                          {-0.6f, -0.9f, -1, -1, "beside the panels"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        s.x = c.x;
+        s.y = c.y;
+        old_message = -1;
+        Display_Message(7, 24);
+        const object& b = hud[2];
+        const float text_gap = counter[4].y - b.y;
+        if (c.below >= 0) EXPECT_GE(b.y, hud[c.below].y + hud[c.below].height);
+        if (c.above >= 0) EXPECT_LE(b.y + b.height, hud[c.above].y);
+        if (c.below < 0 && c.above < 0) EXPECT_FLOAT_EQ(b.y, c.y + 1.2f * s.height); // 28 letters stand higher
+        EXPECT_FLOAT_EQ(text_gap, b.height / 2 + counter[4].height);                 // the text moved with it
+    }
+}
+
 TEST_F(Speech, ARepeatIsIgnoredWhileItRunsAndShownAgainAfterwards) {
     srand(5);
     Display_Message(3, 32);

@@ -695,6 +695,43 @@ void Props_In_The_Dark(int e, int s, const SceneFiles& f, std::vector<Layout_Fau
     }
 }
 
+// A tree (a prop drawn with a tree's picture) stands on land: a crown whose middle or a
+// third of whose cells lie over water grows out of the sea or a pond.
+void Trees_In_Water(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    if (!f.has_map || f.map.width <= 0 || f.map.height <= 0) return;
+    const int W = f.map.width, H = f.map.height;
+    const float half_w = W * 0.05f, half_h = H * 0.05f;
+    auto water = [&](int c, int r) {
+        if (c < 0 || r < 0 || c >= W || r >= H) return false;
+        const size_t k = (size_t)c + (size_t)r * H;
+        // A cell the shore's curve crosses shows a picture of its own but keeps its tile.
+        return k < f.map.tiles.size() && maps::Is_Water_Tile(f.map.tiles[k]);
+    };
+    for (int i = 0; i < (int)f.objects.size(); ++i) {
+        const ObjectRec& o = f.objects[i];
+        if (o.type != OBJ || o.alpha == 0.0f || o.mouseover || o.width <= 0 || o.height <= 0) continue;
+        if (o.id < 0 || o.id >= (int)f.textures.size()) continue;
+        const std::string& name = f.textures[o.id].name;
+        const size_t slash = name.rfind('/');
+        const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+        if (leaf.find("tree") == std::string::npos && leaf.find("pine") == std::string::npos) continue;
+        const int c0 = (int)std::floor((o.x + half_w) * 10), c1 = (int)std::floor((o.x + o.width + half_w) * 10);
+        const int r0 = (int)std::floor((o.y + half_h) * 10), r1 = (int)std::floor((o.y + o.height + half_h) * 10);
+        int cells = 0, wet = 0;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                ++cells;
+                wet += water(c, r) ? 1 : 0;
+            }
+        const bool middle = water((c0 + c1) / 2, (r0 + r1) / 2);
+        if (middle || (cells > 0 && wet * 3 >= cells))
+            out.push_back(Layout_Fault{e, s, i,
+                                       "the tree stands in the water (" + std::to_string(wet) + " of its " +
+                                           std::to_string(cells) + " cells; " +
+                                           Box_Text(Rect{o.x, o.y, o.x + o.width, o.y + o.height}) + ")"});
+    }
+}
+
 } // namespace
 
 // The ammunition count the game writes against item 30's corner (w, z), as wide as one to
@@ -823,6 +860,7 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         Plain_Arrivals(episode, scene, s, out);
         Story_Under_Hud(episode, scene, s, out);
         Props_In_The_Dark(episode, scene, s, out);
+        Trees_In_Water(episode, scene, s, out);
     }
     return Unique(out);
 }

@@ -636,13 +636,28 @@ Frac_Rect Map_Table(cairo_t* cr, Rng& rng, double W, double H, const std::string
     Set_Rgb(cr, Rgba{120, 100, 70, 255});
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    Set_Rgb(cr, kWhite, 0.18);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, W / 2, y0);
-    cairo_line_to(cr, W / 2, y1);
-    cairo_move_to(cr, x0, (y0 + y1) / 2);
-    cairo_line_to(cr, x1, (y0 + y1) / 2);
-    cairo_stroke(cr);
+    // A fold is a crease, not a line: a soft shade on its one side fading into the paper and
+    // a soft light on the other, so that drawn large it reads as the paper's bend rather than
+    // a hairline across the page.
+    auto crease = [&](double ax, double ay, double bx, double by, double nx, double ny) {
+        for (int side = 0; side < 2; ++side) {
+            const double sx = side ? nx : -nx, sy = side ? ny : -ny;
+            cairo_pattern_t* p = cairo_pattern_create_linear(ax, ay, ax + sx * 5, ay + sy * 5);
+            const Rgba tone = side ? kWhite : kInk;
+            cairo_pattern_add_color_stop_rgba(p, 0, tone.r / 255.0, tone.g / 255.0, tone.b / 255.0, side ? 0.16 : 0.10);
+            cairo_pattern_add_color_stop_rgba(p, 1, tone.r / 255.0, tone.g / 255.0, tone.b / 255.0, 0);
+            cairo_move_to(cr, ax, ay);
+            cairo_line_to(cr, bx, by);
+            cairo_line_to(cr, bx + sx * 5, by + sy * 5);
+            cairo_line_to(cr, ax + sx * 5, ay + sy * 5);
+            cairo_close_path(cr);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
+    };
+    crease(W / 2, y0 + 1, W / 2, y1 - 1, 1, 0);
+    crease(x0 + 1, (y0 + y1) / 2, x1 - 1, (y0 + y1) / 2, 0, 1);
     return board;
 }
 

@@ -159,13 +159,28 @@ void DrawCursor(Canvas& c, int f, int x, int y, int w, int) {
     }
 }
 
+// The message panel's frames, painted at twice the size they were first laid out for (a
+// frame 64 pixels high), so that a bubble stretched over a fifth of the view keeps a smooth
+// outline. The speech bubbles (frames 1 and 2) carry no inner line: the game writes their
+// text close to the plate's left edge and fills them to their foot, and a line there would
+// run through the letters.
 void DrawPanel(Canvas& c, int f, int x, int y, int w, int h) {
+    const float s = h / 64.0f;
     const Rgba tint = f == 9 ? Rgba{150, 60, 50, 255} : Mix(kOliveDark, kSand, (f % 4) * 0.12f);
-    c.RoundRect(x + 1, y + 1, w - 2, h - 2, 8.0f, kInk);
-    c.RoundRect(x + 3, y + 3, w - 6, h - 6, 6.0f, tint);
-    c.Frame(x + 7, y + 7, w - 14, h - 14, 1, Shade(tint, 1.4f));
-    if (f == 1 || f == 2) // speech bubble tail
-        c.Polygon({{x + w * 0.4f, y + h - 4.0f}, {x + w * 0.55f, y + h - 4.0f}, {x + w * 0.42f, y + h - 0.5f}}, tint);
+    const bool speech = f == 1 || f == 2;
+    const int rim = (int)std::lround(1 * s), plate = (int)std::lround(3 * s);
+    c.RoundRect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, 8.0f * s, kInk);
+    c.RoundRect(x + plate, y + plate, w - 2 * plate, h - 2 * plate, 6.0f * s, tint);
+    if (speech) { // a soft light along the plate's upper rim, clear of the letters
+        c.Fill(x + plate + (int)(6 * s), y + plate + (int)s, w - 2 * plate - (int)(12 * s), (int)std::max(1.0f, s),
+               Shade(tint, 1.25f));
+        c.Polygon(
+            {{x + w * 0.4f, y + h - 4.0f * s}, {x + w * 0.55f, y + h - 4.0f * s}, {x + w * 0.42f, y + h - 0.5f * s}},
+            tint);
+    } else {
+        const int in = (int)std::lround(7 * s);
+        c.Frame(x + in, y + in, w - 2 * in, h - 2 * in, (int)std::max(1.0f, s), Shade(tint, 1.4f));
+    }
 }
 
 void DrawFace(Canvas& c, int f, int x, int y, int w, int, Rgba skin, Rgba helmet) {
@@ -517,8 +532,9 @@ bool Write_Hud_Textures(const std::string& root) {
     ok = Write_Font_Sheet(root, "Data/hud/font2", 16) && ok;
     ok = Write_Sheet(root, "Data/hud/cursor", SheetLayout{64, 64, 8, 2}, true, DrawCursor, OneFrameEach(10, 10), 0.06f,
                      0.06f) && ok;
-    ok = Write_Sheet(root, "Data/hud/message", SheetLayout{128, 64, 4, 4}, true, DrawPanel, OneFrameEach(16, 16),
-                     0.6f, 0.3f) && ok;
+    ok = Write_Sheet(root, "Data/hud/message", SheetLayout{256, 128, 4, 4}, true, DrawPanel, OneFrameEach(16, 16), 0.6f,
+                     0.3f) &&
+         ok;
     ok = WriteFaces(root, "Data/hud/faces", Rgba{222, 180, 140, 255}, kOlive) && ok;
     ok = WriteFaces(root, "Data/hud/faces1", Rgba{190, 150, 120, 255}, Rgba{90, 90, 96, 255}) && ok;
     ok = WriteFaces(root, "Data/hud/faces2", Rgba{160, 112, 80, 255}, Rgba{110, 84, 50, 255}) && ok;
