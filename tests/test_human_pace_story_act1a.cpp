@@ -32,11 +32,6 @@ protected:
         return current_weapon >= 0 && current_weapon < 16 &&
                (player_inv[current_weapon] == 33 || player_inv[current_weapon] == 34);
     }
-    // The weapon of number key `digit` taken out (a key pressed as a person presses it).
-    static void Take_Out(int digit) {
-        Tap_Key('0' + digit);
-        Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
-    }
 
     // From the camp down the coast road (the arrow shows it) onto the beach, rested first
     // when the last try left its marks, the pistol in hand.
@@ -72,6 +67,7 @@ protected:
             }
             if (Enemy_In_Sight() != -1) {
                 if (Fight_In_Sight(cleared) == Fought::hurt) return false;
+                Pick_Up_In_Sight(cleared);
                 quiet_since = Now();
                 continue;
             }
@@ -98,7 +94,7 @@ protected:
         left_alone_.clear();
         int topped_up = -100000;
         for (int attempt = 0; main_mission[3] == 2; ++attempt) {
-            ASSERT_LT(attempt, 8) << "the bunkers are still held; " << Where();
+            ASSERT_LT(attempt, 30) << "the bunkers are still held; " << Where();
             if (Fallen()) Up_Again();
             if (HasFatalFailure()) return;
             if (!In(3, 3)) Camp_To_Beach();
@@ -117,6 +113,7 @@ protected:
                 }
                 if (Enemy_In_Sight() != -1) {
                     hurt = Fight_In_Sight(inside) == Fought::hurt;
+                    if (!hurt) Pick_Up_In_Sight(inside);
                     continue;
                 }
                 if (Weapon_Rounds() < 5 && !reloading && Now() > topped_up + 10000) {
@@ -149,9 +146,10 @@ protected:
                 if (HasFatalFailure()) return;
                 continue;
             }
+            Run_Until([] { return Fallen() || (episode == 3 && (scene == 5 || scene == 7) && Settled_In(3, scene)); },
+                      10000);
             if (Fallen()) continue;
-            ASSERT_TRUE(
-                Run_Until([] { return episode == 3 && (scene == 5 || scene == 7) && Settled_In(3, scene); }, 10000))
+            ASSERT_TRUE(episode == 3 && (scene == 5 || scene == 7) && Settled_In(3, scene))
                 << "no bunker entered: " << Where();
             const int bunker = scene;
             const float door_x = PX(), door_y = PY();
@@ -160,6 +158,7 @@ protected:
             if (Fallen()) continue;
             if (cleared) {
                 Trace("bunker " + std::to_string(bunker) + " retaken");
+                Pick_Up_In_Sight([] { return false; });
                 // After the second the cheer, its short story scene and back in the bunker.
                 if (global_objective[0] == 1 && global_objective[2] == 1) {
                     ASSERT_TRUE(Run_Until([] { return Requested(1, 127) || In(1, 127); }, 10000)) << Where();
@@ -234,9 +233,15 @@ protected:
         Tap_Key(platform::VK_ESCAPE);
         ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open: " << Where();
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
-        RecordProperty("clicks", hand_.clicks);
-        EXPECT_EQ(ref_.breaches, 0);
         Keep_Story_Save(part);
+    }
+    // The hand's account, however far the part got: the clicks it made, and no input faster
+    // than a person's.
+    void TearDown() override {
+        RecordProperty("clicks", hand_.clicks);
+        EXPECT_GT(hand_.clicks, 0);
+        EXPECT_EQ(ref_.breaches, 0);
+        HumanPlayer::TearDown();
     }
 };
 

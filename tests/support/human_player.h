@@ -11,6 +11,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -547,6 +548,10 @@ protected:
     // left to eat, he breaks off the fight.
     static constexpr float kEatBelow = 0.5f, kBreakOffBelow = 0.35f;
 
+    // A man nearer than this (pixels of the screen) shoots at a soldier who turns his back.
+    static constexpr float kCloseGapPx = 330.0f;
+    // Hurt too much to go on, with nothing left to eat.
+    static bool Too_Hurt() { return Life() < kBreakOffBelow && Food_Slot() == -1; }
     // How a fight ended.
     enum class Fought { clear, stopped, hurt, fallen, timed_out };
 
@@ -620,6 +625,41 @@ protected:
         Run_Until([before] { return p1_id == -1 || sprite[p1_id].score != before; }, 300);
         Note("ate from slot " + std::to_string(n));
     }
+    // The weapon of number key `digit` taken out (the key pressed as a person presses it).
+    static void Take_Out(int digit) {
+        Run_Until([] { return next_weapon == -1 && !reloading; }, 2000); // a switch under way ends first
+        Tap_Key('0' + digit);
+        Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
+    }
+    // Grenades kept back whatever the fight (the later fights count on a few).
+    static inline int grenades_kept_ = 1;
+    // Whether a grenade is the answer to man e: a strong one (the bar over him, while the
+    // pointer is on him, shows much health) or one of a bunch, neither right next to the
+    // soldier nor beyond a throw.
+    static bool Grenade_For(int e) {
+        if (INV_GRENADE_COUNT <= grenades_kept_ || !Drawn(e)) return false;
+        const float gap = Gap_Px(e);
+        if (gap < 130.0f || gap > 420.0f) return false;
+        int bunch = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) &&
+                std::hypot((float)(Body(i).cx - Body(e).cx), (float)(Body(i).cy - Body(e).cy)) < 160.0f)
+                ++bunch;
+        return sprite[e].score >= 40 || bunch >= 3;
+    }
+    // A grenade thrown at man e: grenades taken out (3), a click on him, the throw waited
+    // for, and the weapon he had back in hand.
+    void Throw_Grenade_On(int e) {
+        const int back = current_weapon >= 0 && current_weapon < 16 ? Key_Of(player_inv[current_weapon]) : 1;
+        const int count = INV_GRENADE_COUNT;
+        Take_Out(3);
+        Click_Thing(
+            e, [e, count] { return !Enemy(e) || !Drawn(e) || Fallen() || INV_GRENADE_COUNT < count; }, 1500, false);
+        Run_Until([count] { return INV_GRENADE_COUNT < count || Fallen(); }, 1000);
+        Run(400);
+        Note("grenade at " + std::to_string(e) + ": " + std::to_string(INV_GRENADE_COUNT) + " left");
+        if (!Fallen() && back > 0 && back != 3) Take_Out(back);
+    }
     // A shot at enemy e as the scheme fires it. Mouse Only: within reach a click on him,
     // further a click with Space held (a man in reach gets the plain click: it keeps the sight
     // on him); Mouse and Keyboard: the button held on him while the gun fires. `since`: when
@@ -655,9 +695,11 @@ protected:
             if (stop()) return Fought::stopped;
             if (!Walking()) return Fought::stopped;
             Eat_When_Low();
-            if (Life() < kBreakOffBelow && Food_Slot() == -1) return Fought::hurt;
             const int e = Enemy_In_Sight();
             if (e == -1) return Fought::clear;
+            // Hurt with nothing to eat: broken off while nobody is close enough to shoot him in
+            // the back as he goes; a man that close is fought on.
+            if (Too_Hurt() && Gap_Px(e) > kCloseGapPx) return Fought::hurt;
             if (Weapon_Rounds() <= 0) {
                 Reload();
                 continue;
@@ -677,6 +719,10 @@ protected:
                             [&] { return stop() || Fallen() || !Enemy(e) || (Drawn(e) && Open_Shot(e)); });
                 // No step taken, or none that brought him nearer: he is left alone a while.
                 if (Now() == set_off || (Gap_Px(e) > before - 20.0f && !Open_Shot(e))) left_alone_[e] = Now() + 15000;
+                continue;
+            }
+            if (Grenade_For(e)) {
+                Throw_Grenade_On(e);
                 continue;
             }
             const int rounds = Weapon_Rounds(), health = sprite[e].score;
@@ -703,6 +749,48 @@ protected:
         if (best == -1) return false;
         x = Box_X(best), y = Box_Y(best);
         return true;
+    }
+    // What the fallen dropped (food, rounds, gold), lying drawn on the ground near the
+    // soldier, picked up: the pointer on it until it shows the pick-up hand, a click (Mouse
+    // Only: he walks there; Mouse and Keyboard: then W walks him onto it). Stops when a man
+    // comes into sight or stop() holds.
+    void Pick_Up_In_Sight(const std::function<bool()>& stop) {
+        std::set<int> tried;
+        for (int round = 0; round < 8; ++round) {
+            if (stop() || Fallen() || !Walking() || Enemy_In_Sight() != -1) return;
+            int best = -1, bx = 0, by = 0;
+            float best_gap = 300.0f;
+            int sx = 0, sy = 0;
+            Soldier_At(sx, sy);
+            for (int k = 0; k < no_fx; ++k) {
+                const object& f = Fx[k];
+                if (f.type != PKU || f.mouseover || f.turn_off || tried.count(k)) continue;
+                int px = 0, py = 0;
+                if (!eyes::Drawn_Middle(FX_ID_BASE + k, px, py, kW) || px < 16 || py < 16 || px > kW - 16 ||
+                    py > kH - 16 || Under_Hud(px, py))
+                    continue;
+                const float gap = std::hypot((float)(px - sx), (float)(py - sy));
+                if (gap < best_gap) best_gap = gap, best = k, bx = px, by = py;
+            }
+            if (best == -1) return;
+            tried.insert(best);
+            const int k = best;
+            const auto taken = [k] { return Fx[k].type != PKU || Fx[k].turn_off || Fx[k].mouseover; };
+            const auto done = [&] { return taken() || stop() || Fallen() || Enemy_In_Sight() != -1; };
+            const Sight item = [k](int& px, int& py) {
+                return eyes::Drawn_Middle(FX_ID_BASE + k, px, py, kW) && !Under_Hud(px, py);
+            };
+            Note("picking up drop " + std::to_string(k));
+            if (!Click_On(item, Look_Offers, done, 2000)) continue;
+            if (mouse_only_) {
+                Run_Until(done, 3000);
+            } else {
+                float wx = 0, wy = 0;
+                Ground_At(bx, by, wx, wy);
+                Leg_To(wx, wy, done);
+                Run_Until(done, 500);
+            }
+        }
     }
     // The pointer glided out from the soldier toward ground at (x, y), near the screen's edge
     // that way (clear of the HUD), and held there a moment: the view leans toward it. True
@@ -874,7 +962,7 @@ protected:
             bool fleeing = false;
             const auto on = [&] { return away() || (!fleeing && Enemy_In_Sight() != -1); };
             for (const int until = Now() + 300000; In(3, 3) && !away();) {
-                fleeing = Life() < kBreakOffBelow && Food_Slot() == -1;
+                fleeing = Too_Hurt() && (Enemy_In_Sight() == -1 || Gap_Px(Enemy_In_Sight()) > kCloseGapPx);
                 ASSERT_LT(Now(), until) << "no way back to the camp found from the beach: " << Where();
                 Note("on the way back: arrow to " + std::to_string(arrow_point) + (hud[HUD_TARGET_ARROW].alpha > 0.0f ? " (shown)" : "") + ", enemy in sight " +
                      std::to_string(Enemy_In_Sight()) + ", walking " + std::to_string(Walking()));
