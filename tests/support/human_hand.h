@@ -228,6 +228,12 @@ protected:
     // ---- The eyes ----
     // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots).
     static bool Under_Hud(int px, int py) { return eyes::Hud_At(px, py); }
+    // Whether it lies on the HUD or within a finger's breadth of it.
+    static bool Near_Hud(int px, int py) {
+        for (auto [dx, dy] : {std::pair{0, 0}, {-16, 0}, {16, 0}, {0, -16}, {0, 16}})
+            if (Under_Hud(px + dx, py + dy)) return true;
+        return false;
+    }
     // A world position drawn on the map part of the view (not under the HUD, clear of the
     // window's edge).
     static bool Ground_Sight(float wx, float wy, int& px, int& py) {
@@ -241,13 +247,16 @@ protected:
         int frame = -1, count = 0, cx = 0, cy = 0, top = 0;
     };
     static inline std::map<int, Seen_Body> seen_bodies_;
+    // The least alpha of a drawn pixel the eye makes out on sprite i: a man in the dark is
+    // drawn faint (as dim as the light where he stands), and a person still sees him move.
+    static int Least_Seen(int i) { return i >= 0 && i < no_sprites && sprite[i].type == UNT ? 64 : 128; }
     static const Seen_Body& Body(int i) {
         Seen_Body& b = seen_bodies_[i];
         if (b.frame == eyes::last.time) return b;
         b = Seen_Body{};
         b.frame = eyes::last.time;
         long sx = 0, sy = 0;
-        for (auto [x, y] : eyes::Shown_Pixels(i, 4, kW)) {
+        for (auto [x, y] : eyes::Shown_Pixels(i, 4, kW, Least_Seen(i))) {
             if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16 || (game_mode == MODE_WALK && Under_Hud(x, y)))
                 continue;
             if (b.count == 0 || y < b.top) b.top = y;
@@ -264,9 +273,9 @@ protected:
         px = Body(i).cx, py = Body(i).cy;
         // The middle of a ring-shaped picture may show the ground: the nearest pixel of it.
         const eyes::Drawn* d = eyes::Of(i);
-        if (d && (!eyes::Shows(*d, px, py) || (game_mode == MODE_WALK && Under_Hud(px, py)))) {
+        if (d && (!eyes::Shows(*d, px, py, Least_Seen(i)) || (game_mode == MODE_WALK && Under_Hud(px, py)))) {
             int best = 1 << 30;
-            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW)) {
+            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW, Least_Seen(i))) {
                 if (game_mode == MODE_WALK && Under_Hud(x, y)) continue;
                 const int dd = (x - Body(i).cx) * (x - Body(i).cx) + (y - Body(i).cy) * (y - Body(i).cy);
                 if (dd < best) best = dd, px = x, py = y;
@@ -296,7 +305,7 @@ protected:
     // The pointer offers sprite i: a look that offers, over its picture.
     static bool Offered(int i) {
         const eyes::Drawn* d = eyes::Of(i);
-        return Look_Offers() && d && eyes::Shows(*d, hand_.x, hand_.y);
+        return Look_Offers() && d && eyes::Shows(*d, hand_.x, hand_.y, Least_Seen(i));
     }
     // Whether a person, a door or another thing the pointer would offer shows at the ground
     // of `cell` (or a few pixels round it): a person clicks the ground beside it instead.
@@ -349,14 +358,18 @@ protected:
         return [i, sx, sy, upper](int& px, int& py) {
             if (!Body_Sight(i, px, py)) return false;
             const eyes::Drawn* d = eyes::Of(i);
-            const auto shows = [d](int x, int y) { return d && eyes::Shows(*d, x, y) && !Under_Hud(x, y); };
+            const auto shows = [d, i](int x, int y) {
+                return d && eyes::Shows(*d, x, y, Least_Seen(i)) && !Under_Hud(x, y);
+            };
             const Seen_Body& b = Body(i);
             const int hx = b.cx + sx, hy = b.top + (b.cy - b.top) * 2 / 5 + sy;
             if (upper && shows(hx, hy))
                 px = hx, py = hy;
             else if (shows(px + sx, py + sy))
                 px += sx, py += sy;
-            return true;
+            // A spot on or right beside a panel (its buttons) is not aimed at: a press or a
+            // release there works the panel.
+            return !(game_mode == MODE_WALK && Near_Hud(px, py));
         };
     }
     // Sprite i of a walk scene clicked where the pointer offers it, while it is drawn in the

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,7 +294,13 @@ protected:
     void Night_In_Tent() {
         const auto inside = [] { return Requested(1, 25) || In(1, 25); };
         for (int tries = 0; tries < 6 && !inside(); ++tries) {
-            if (!Drawn(kMyTent)) Follow_Arrow([&] { return inside() || Drawn(kMyTent); }, 8);
+            // The arrow shows it only when the mission sends him to bed; otherwise he goes where
+            // he knows it stands, at the west end of the upper row.
+            if (!Drawn(kMyTent) && arrow_point == kTentDoor)
+                Follow_Arrow([&] { return inside() || Drawn(kMyTent); }, 8);
+            else if (!Drawn(kMyTent))
+                Walk_Toward(
+                    o_x(kTentDoor), o_y(kTentDoor), 0.3f, [&] { return inside() || Drawn(kMyTent); }, kTentDoor);
             if (inside()) break;
             if (!Drawn(kMyTent)) continue;
             float x = 0, y = 0;
@@ -526,11 +533,65 @@ protected:
     }
 
     // ---- Fighting ----
-    // The nearest enemy drawn in the view.
+    // A fight as a person fights it: the men of the other side are known by their uniform
+    // where the view draws them, and each stands where his picture shows; the soldier is the
+    // picture near the middle. The hand aims at the drawn upper body of a man, a few pixels off
+    // (its scatter). Mouse Only: a click on a man within the gun's reach (about a quarter of
+    // the screen's width, a little less to be sure) fires; beyond it, Space held and a click.
+    // Mouse and Keyboard: the button held with the sight on him. The life bar read off the HUD
+    // says when to eat (first aid from the inventory) and when to go back and rest.
+
+    // How far a Mouse Only click on a man fires, in pixels of the screen: a little inside
+    // a quarter of its width.
+    static constexpr int kShotReachPx = kW * 22 / 100;
+    // The life bar's share below which he eats what he carries, and below which, with nothing
+    // left to eat, he breaks off the fight.
+    static constexpr float kEatBelow = 0.5f, kBreakOffBelow = 0.35f;
+
+    // A man nearer than this (pixels of the screen) shoots at a soldier who turns his back.
+    static constexpr float kCloseGapPx = 330.0f;
+    // Hurt too much to go on, with nothing left to eat.
+    static bool Too_Hurt() { return Life() < kBreakOffBelow && Food_Slot() == -1; }
+    // How a fight ended.
+    enum class Fought { clear, stopped, hurt, fallen, timed_out };
+
+    // The share of his full health the life bar shows.
+    static float Life() { return p1_id == -1 ? 0.0f : (float)sprite[p1_id].score / (float)PLY_VITALITY; }
+    // Where the soldier shows on the screen: the middle of his drawn body (the middle of the
+    // view when he is hidden, under a roof say).
+    static void Soldier_At(int& px, int& py) {
+        if (p1_id != -1 && Drawn(p1_id))
+            px = Body(p1_id).cx, py = Body(p1_id).cy;
+        else
+            px = Pixel_X(PX()), py = Pixel_Y(PY());
+    }
+    // The ground a window pixel shows (where the eye puts a spot of the map).
+    static void Ground_At(int px, int py, float& wx, float& wy) {
+        wx = ((float)px * 2.0f / (float)sc_width - 1.0f) * zoom_factor - camX;
+        wy = (1.0f - (float)py * 2.0f / (float)sc_height) * zoom_factor * sc_ratio - camY;
+    }
+    // How far man i's drawn body stands from the soldier's on the screen, in pixels; 1e9 when
+    // he is not drawn.
+    static float Gap_Px(int i) {
+        if (!Drawn(i)) return 1e9f;
+        int sx = 0, sy = 0;
+        Soldier_At(sx, sy);
+        return std::hypot((float)(Body(i).cx - sx), (float)(Body(i).cy - sy));
+    }
+    // Where man i stands on the ground, as his drawn body shows it.
+    static void Seen_At(int i, float& wx, float& wy) { Ground_At(Body(i).cx, Body(i).cy, wx, wy); }
+    // Whether nothing solid of the scenery (a wall, sandbags) stands between the soldier and
+    // man i as drawn.
+    static bool Open_Shot(int i) {
+        float x = 0, y = 0;
+        Seen_At(i, x, y);
+        return in_dungeon || Line_Of_Fire(x, y); // indoors a shot carries over the sandbags
+    }
+    // The nearest enemy drawn in the view (one left alone a while aside).
     static int Enemy_In_Sight() {
         int best = -1;
         for (int i = 0; i < no_sprites; ++i)
-            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && (best == -1 || Distance_To(i) < Distance_To(best))) best = i;
+            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && (best == -1 || Gap_Px(i) < Gap_Px(best))) best = i;
         return best;
     }
     // An enemy he cannot get at from here (across water, behind a wall) is left alone a while.
@@ -539,74 +600,229 @@ protected:
         const auto k = left_alone_.find(i);
         return k == left_alone_.end() ? 0 : k->second;
     }
-    // Something to eat from the inventory when the life bar (read off the HUD) runs low: a
-    // click on its slot.
-    void Eat_When_Low() {
-        if (p1_id == -1 || sprite[p1_id].score > PLY_VITALITY / 2) return;
+    // Whether he carries something to eat (first aid): cans, apples, fish, bread.
+    static int Food_Slot() {
         for (int n = 0; n < 16; ++n) {
             const int code = player_inv[n];
-            if (code != 3 && code != 4 && code != 23 && code != 26 && code != 45) continue;
-            const Sight slot = [n](int& px, int& py) {
-                const object& h = hud[11 + n];
-                const int64_t at = Pixels(h.x + h.width / 2, h.y + h.height / 2);
-                px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
-                return h.alpha > 0.0f;
-            };
-            Click_On(slot, [] { return true; }, [] { return false; }, 2000);
-            Note("ate from slot " + std::to_string(n));
+            if (code == 3 || code == 4 || code == 23 || code == 26 || code == 43 || code == 45) return n;
+        }
+        return -1;
+    }
+    // Something to eat from the inventory when the life bar runs low: a click on its slot.
+    void Eat_When_Low() {
+        if (p1_id == -1 || Life() > kEatBelow) return;
+        const int n = Food_Slot();
+        if (n == -1) return;
+        const Sight slot = [n](int& px, int& py) {
+            const object& h = hud[11 + n];
+            const int64_t at = Pixels(h.x + h.width / 2, h.y + h.height / 2);
+            px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
+            return h.alpha > 0.0f;
+        };
+        const int before = sprite[p1_id].score;
+        Click_On(
+            slot, [] { return true; }, [] { return false; }, 2000);
+        Run_Until([before] { return p1_id == -1 || sprite[p1_id].score != before; }, 300);
+        Note("ate from slot " + std::to_string(n));
+    }
+    // The weapon of number key `digit` taken out (the key pressed as a person presses it).
+    static void Take_Out(int digit) {
+        Run_Until([] { return next_weapon == -1 && !reloading; }, 2000); // a switch under way ends first
+        Tap_Key('0' + digit);
+        Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
+    }
+    // Grenades kept back whatever the fight (the later fights count on a few).
+    static inline int grenades_kept_ = 1;
+    // Whether a grenade is the answer to man e: a strong one (the bar over him, while the
+    // pointer is on him, shows much health) or one of a bunch, neither right next to the
+    // soldier nor beyond a throw.
+    static bool Grenade_For(int e) {
+        if (INV_GRENADE_COUNT <= grenades_kept_ || !Drawn(e)) return false;
+        const float gap = Gap_Px(e);
+        if (gap < 130.0f || gap > 420.0f) return false;
+        int bunch = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) &&
+                std::hypot((float)(Body(i).cx - Body(e).cx), (float)(Body(i).cy - Body(e).cy)) < 160.0f)
+                ++bunch;
+        return sprite[e].score >= 40 || bunch >= 3;
+    }
+    // A grenade thrown at man e: grenades taken out (3), a click on him, the throw waited
+    // for, and the weapon he had back in hand.
+    void Throw_Grenade_On(int e) {
+        const int back = current_weapon >= 0 && current_weapon < 16 ? Key_Of(player_inv[current_weapon]) : 1;
+        const int count = INV_GRENADE_COUNT;
+        Take_Out(3);
+        Click_Thing(
+            e, [e, count] { return !Enemy(e) || !Drawn(e) || Fallen() || INV_GRENADE_COUNT < count; }, 1500, false);
+        Run_Until([count] { return INV_GRENADE_COUNT < count || Fallen(); }, 1000);
+        Run(400);
+        Note("grenade at " + std::to_string(e) + ": " + std::to_string(INV_GRENADE_COUNT) + " left");
+        if (!Fallen() && back > 0 && back != 3) Take_Out(back);
+    }
+    // A shot at enemy e as the scheme fires it. Mouse Only: within reach a click on him,
+    // further a click with Space held (a man in reach gets the plain click: it keeps the sight
+    // on him); Mouse and Keyboard: the button held on him while the gun fires. `since`: when
+    // he came into sight, if the eye has followed him since.
+    void Fire_On(int e, int since = -1) {
+        const auto gone = [e] { return !Enemy(e) || !Drawn(e) || Fallen(); };
+        if (!mouse_only_) {
+            Hold_On(
+                e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen(); }, 4000, since);
             return;
         }
+        if (Gap_Px(e) <= kShotReachPx) {
+            Click_Thing(e, gone, 1500, true, since);
+            return;
+        }
+        Key_Down(platform::VK_SPACE);
+        const int down = Now();
+        Click_Thing(e, gone, 1500, true, since);
+        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+        Key_Up(platform::VK_SPACE);
+        Run(kTickMs);
     }
-    // Fights what comes into sight until stop() holds or none is drawn in the view: the
-    // nearest one clicked (Mouse Only: the soldier shoots what is clicked; Mouse and
-    // Keyboard: the round flies where the pointer is, on him), walked toward when he stands
-    // beyond a shot's reach, the gun reloaded when the HUD shows it empty.
-    void Fight_In_Sight(const std::function<bool()>& stop, int ms = 60000) {
+    // Fights what comes into sight until stop() holds or nobody is drawn in the view: the
+    // nearest man shot at where he shows (Fire_On), walked toward the way round what stands
+    // between when no shot gets through to him, the gun reloaded when the HUD shows it empty,
+    // food eaten when the life bar runs low. Breaks off (hurt) when the bar is low with
+    // nothing left to eat, for the caller to take him back to rest.
+    Fought Fight_In_Sight(const std::function<bool()>& stop, int ms = 60000) {
         const int until = Now() + ms;
         int misses = 0, aimed = -1, aimed_since = 0;
-        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0) {
+        while (Now() < until) {
+            if (Fallen()) return Fought::fallen;
+            if (stop()) return Fought::stopped;
+            if (!Walking()) return Fought::stopped;
             Eat_When_Low();
             const int e = Enemy_In_Sight();
-            if (e == -1) return;
-            if (Weapon_Rounds() <= 0) Reload();
-            // Mouse Only: a click on a man beyond a shot's reach walks the soldier up to him; with
-            // Mouse and Keyboard the round goes where the pointer is, however far.
-            if (mouse_only_ && (Distance_To(e) > 0.45f || !Line_Of_Fire(Box_X(e), Box_Y(e)))) {
-                // Beyond a shot's reach: up to him, the way round what stands between.
-                const float ex = Box_X(e), ey = Box_Y(e);
+            if (e == -1) return Fought::clear;
+            // Hurt with nothing to eat: broken off while nobody is close enough to shoot him in
+            // the back as he goes; a man that close is fought on.
+            if (Too_Hurt() && Gap_Px(e) > kCloseGapPx) return Fought::hurt;
+            if (Weapon_Rounds() <= 0) {
+                Reload();
+                continue;
+            }
+            if (!Open_Shot(e)) {
+                // Behind something solid: up to him, the way round it.
+                float ex = 0, ey = 0;
+                Seen_At(e, ex, ey);
                 const std::vector<int> way = Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - ex, Cell_Y(c) - ey) < 0.4f && Walkable(c); });
                 if (way.size() < 2 || way.size() > 40) {
                     left_alone_[e] = Now() + 15000;
                     continue;
                 }
-                const float before = Distance_To(e);
+                const float before = Gap_Px(e);
                 const int set_off = Now();
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.08f,
-                            [&] { return stop() || !Enemy(e) || (Distance_To(e) < 0.42f && Line_Of_Fire(Box_X(e), Box_Y(e))); });
-                // No step taken toward him, or none that brought him closer: he is left alone a
-                // while.
-                if (Now() == set_off || (Distance_To(e) > before - 0.05f && Distance_To(e) > 0.45f)) left_alone_[e] = Now() + 15000;
+                            [&] { return stop() || Fallen() || !Enemy(e) || (Drawn(e) && Open_Shot(e)); });
+                // No step taken, or none that brought him nearer: he is left alone a while.
+                if (Now() == set_off || (Gap_Px(e) > before - 20.0f && !Open_Shot(e))) left_alone_[e] = Now() + 15000;
+                continue;
+            }
+            if (Grenade_For(e)) {
+                Throw_Grenade_On(e);
                 continue;
             }
             const int rounds = Weapon_Rounds(), health = sprite[e].score;
-            // Mouse Only: a click, and the shot awaited (a click before it comes stops him
-            // short). Mouse and Keyboard: the button held on him; a man who has been in sight
-            // since the last hold needs no new look.
             const int since = aimed == e ? aimed_since : -1;
             if (aimed != e) aimed = e, aimed_since = Now();
-            const auto gone = [e] { return !Enemy(e) || !Drawn(e); };
-            const auto done_firing = [e] { return !Enemy(e) || Weapon_Rounds() <= 0; };
-            if (mouse_only_)
-                Click_Thing(e, gone, 1500);
-            else
-                Hold_On(e, done_firing, 4000, since);
-            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e); }, 500);
-            Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
+            Fire_On(e, since);
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); },
+                      500);
+            Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
+                 std::to_string((int)Gap_Px(e)) + " px away");
             if (Weapon_Rounds() == rounds && sprite[e].score == health && Enemy(e) && ++misses >= 4) {
                 left_alone_[e] = Now() + 10000;
                 misses = 0;
             }
         }
+        return Fought::timed_out;
+    }
+    // The nearest enemy's mark on the radar (red: the radar shows the whole place in small);
+    // false when it shows none.
+    static bool Radar_Enemy(float& x, float& y) {
+        int best = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && (best == -1 || Distance_To(i) < Distance_To(best))) best = i;
+        if (best == -1) return false;
+        x = Box_X(best), y = Box_Y(best);
+        return true;
+    }
+    // What the fallen dropped (food, rounds, gold), lying drawn on the ground near the
+    // soldier, picked up: the pointer on it until it shows the pick-up hand, a click (Mouse
+    // Only: he walks there; Mouse and Keyboard: then W walks him onto it). Stops when a man
+    // comes into sight or stop() holds.
+    void Pick_Up_In_Sight(const std::function<bool()>& stop) {
+        std::set<int> tried;
+        for (int round = 0; round < 8; ++round) {
+            if (stop() || Fallen() || !Walking() || Enemy_In_Sight() != -1) return;
+            int best = -1, bx = 0, by = 0;
+            float best_gap = 300.0f;
+            int sx = 0, sy = 0;
+            Soldier_At(sx, sy);
+            for (int k = 0; k < no_fx; ++k) {
+                const object& f = Fx[k];
+                if (f.type != PKU || f.mouseover || f.turn_off || tried.count(k)) continue;
+                int px = 0, py = 0;
+                if (!eyes::Drawn_Middle(FX_ID_BASE + k, px, py, kW) || px < 16 || py < 16 || px > kW - 16 ||
+                    py > kH - 16 || Under_Hud(px, py))
+                    continue;
+                const float gap = std::hypot((float)(px - sx), (float)(py - sy));
+                if (gap < best_gap) best_gap = gap, best = k, bx = px, by = py;
+            }
+            if (best == -1) return;
+            tried.insert(best);
+            const int k = best;
+            const auto taken = [k] { return Fx[k].type != PKU || Fx[k].turn_off || Fx[k].mouseover; };
+            const auto done = [&] { return taken() || stop() || Fallen() || Enemy_In_Sight() != -1; };
+            const Sight item = [k](int& px, int& py) {
+                return eyes::Drawn_Middle(FX_ID_BASE + k, px, py, kW) && !Under_Hud(px, py);
+            };
+            Note("picking up drop " + std::to_string(k));
+            if (!Click_On(item, Look_Offers, done, 2000)) continue;
+            if (mouse_only_) {
+                Run_Until(done, 3000);
+            } else {
+                float wx = 0, wy = 0;
+                Ground_At(bx, by, wx, wy);
+                Leg_To(wx, wy, done);
+                Run_Until(done, 500);
+            }
+        }
+    }
+    // The pointer glided out from the soldier toward ground at (x, y), near the screen's edge
+    // that way (clear of the HUD), and held there a moment: the view leans toward it. True
+    // once stop() holds.
+    static bool Look_Toward(float x, float y, const std::function<bool()>& stop) {
+        int sx = 0, sy = 0;
+        Soldier_At(sx, sy);
+        const float dx = (float)(Pixel_X(x) - sx), dy = (float)(Pixel_Y(y) - sy), d = std::hypot(dx, dy);
+        if (d < 1.0f) return stop();
+        int tx = std::clamp(sx + (int)(dx / d * 340.0f), 40, kW - 40),
+            ty = std::clamp(sy + (int)(dy / d * 300.0f), 40, kH - 40);
+        for (int k = 0; k < 6 && Under_Hud(tx, ty); ++k) tx = (tx + sx) / 2, ty = (ty + sy) / 2;
+        for (int k = 0; k < 200 && (hand_.x != tx || hand_.y != ty); ++k) {
+            if (stop()) return true;
+            Glide_Step(tx, ty);
+        }
+        return Run_Until(stop, 600);
+    }
+    // With nobody in sight, toward the nearest red mark of the radar until a man is drawn in
+    // the view or stop() holds; false when the radar shows nobody or no way leads there.
+    bool Seek_Enemy(const std::function<bool()>& stop) {
+        float x = 0, y = 0;
+        if (!Radar_Enemy(x, y)) return false;
+        const std::vector<int> way =
+            Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.35f && Walkable(c); });
+        if (way.size() < 2) return false;
+        // A look that way first: the pointer out toward it leans the view there.
+        if (Look_Toward(x, y, [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; })) return true;
+        Note("toward the radar's red mark at " + std::to_string(x) + "," + std::to_string(y));
+        Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f,
+                    [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; });
+        return true;
     }
     // The mission's mark on the radar nearest the soldier's own (where the radar shows it).
     static bool Radar_Mark(float& x, float& y) {
@@ -624,6 +840,7 @@ protected:
     // and out into the camp.
     void Up_Again() {
         Note("fallen");
+        Trace("fallen");
         ASSERT_TRUE(Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; }, 20000)) << Where();
         Press_Button(4); // Skip scene
         ASSERT_TRUE(Settle_On(1, 25, 20000)) << "not revived in the tent: " << Where();
@@ -657,7 +874,8 @@ protected:
                 Note("on the beach");
             }
             const auto done = [] { return Fallen() || Requested(1, 126) || In(1, 126) || main_mission[2] != 2; };
-            for (int round = 0; round < 200 && !done(); ++round) {
+            bool hurt = false;
+            for (int round = 0; round < 200 && !done() && !hurt; ++round) {
                 if (!Walking() || lock_player) {
                     Run(200);
                     continue;
@@ -665,7 +883,7 @@ protected:
                 Note("on the beach: enemy in sight " + std::to_string(Enemy_In_Sight()) + ", masts " + std::to_string(sprite[kMastWest].score) + "/" +
                      std::to_string(sprite[kMastEast].score) + " drawn " + std::to_string(Drawn(kMastWest)) + std::to_string(Drawn(kMastEast)));
                 if (Enemy_In_Sight() != -1) {
-                    Fight_In_Sight(done);
+                    hurt = Fight_In_Sight(done) == Fought::hurt;
                     continue;
                 }
                 // Nobody in sight: the gun reloaded when the HUD shows it half spent, before the
@@ -713,6 +931,13 @@ protected:
                 else
                     Hold_On(mast, down_or_busy, 4000);
             }
+            if (hurt) {
+                // Too hurt to go on, nothing left to eat: back to the camp to rest.
+                Note("hurt: back to the camp");
+                Beach_To_Camp(true);
+                if (HasFatalFailure()) return;
+                continue;
+            }
             Run_Until([] { return Requested(1, 126) || In(1, 126) || Fallen(); }, 6000);
             if (Fallen()) continue;
             if (Requested(1, 126) || In(1, 126)) {
@@ -720,7 +945,13 @@ protected:
                 Note("the masts are down");
             }
         }
-        // Back to the camp where the arrow leads.
+        Beach_To_Camp();
+    }
+    // From the beach back to the camp where the arrow leads (or the way he came), fighting
+    // whoever comes into sight on the way; a fall ends in the camp too.
+    // `way_in`: the way he came onto the beach, whatever the arrow shows (it points on at the
+    // mission's goal until the mission is done). Too hurt to fight, he walks on past them.
+    void Beach_To_Camp(bool way_in = false) {
         for (int k = 0; k < 4 && !Settled_In(2, 0); ++k) {
             if (Fallen()) {
                 Up_Again();
@@ -728,13 +959,17 @@ protected:
                 break;
             }
             const auto away = [] { return Scene_Requested() || !In(3, 3) || Fallen(); };
-            const auto on = [&] { return away() || Enemy_In_Sight() != -1; };
+            bool fleeing = false;
+            const auto on = [&] { return away() || (!fleeing && Enemy_In_Sight() != -1); };
             for (const int until = Now() + 300000; In(3, 3) && !away();) {
+                fleeing = Too_Hurt() && (Enemy_In_Sight() == -1 || Gap_Px(Enemy_In_Sight()) > kCloseGapPx);
                 ASSERT_LT(Now(), until) << "no way back to the camp found from the beach: " << Where();
                 Note("on the way back: arrow to " + std::to_string(arrow_point) + (hud[HUD_TARGET_ARROW].alpha > 0.0f ? " (shown)" : "") + ", enemy in sight " +
                      std::to_string(Enemy_In_Sight()) + ", walking " + std::to_string(Walking()));
-                if (Enemy_In_Sight() != -1) Fight_In_Sight(away);
-                else if (arrow_point >= 0 || !came_in_) Go_By_Arrow(on, 60000);
+                if (!fleeing && Enemy_In_Sight() != -1)
+                    Fight_In_Sight(away);
+                else if (!(way_in && came_in_) && (arrow_point >= 0 || !came_in_))
+                    Go_By_Arrow(on, 60000);
                 else Go_Back_The_Way_In(on, 60000);
             }
             Run_Until([] { return Settled_In(2, 0) || Settled_In(1, 59) || Fallen(); }, 20000);
