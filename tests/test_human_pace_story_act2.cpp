@@ -69,16 +69,29 @@ protected:
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries) {
         for (int k = 0; k < tries && !done(); ++k) {
             ASSERT_TRUE(Back_To_Camp()) << "not back in the camp: " << Where();
+            Spend_Points();
+            if (HasFatalFailure()) return;
             if (sprite[p1_id].score < PLY_VITALITY) Sleep_In_Tent();
             if (HasFatalFailure()) return;
             if (Short_Of_Rounds()) Restock();
             if (HasFatalFailure()) return;
             Trace(std::string(what) + ": attempt " + std::to_string(k + 1));
             Gun_In_Hand();
+            if (Weapon_Rounds() < 6) Reload(); // a full gun before setting out
             leg();
+            give_up_below_ = 0;
             if (HasFatalFailure()) return;
         }
         ASSERT_TRUE(done()) << what << " not done: " << Where();
+    }
+    // Hurt to a third of his life in the village: back out by the road he came in by, past the
+    // men rather than at them, to rest in the camp (the guns he blew up stay down).
+    static bool Too_Hurt_To_Stay() { return p1_id != -1 && !Fallen() && In(2, 2) && sprite[p1_id].score < PLY_VITALITY / 3; }
+    void Fall_Back_From_Village() {
+        Trace("too hurt: back to the camp to rest");
+        fight_on_walks_ = false;
+        Go(LVL_TRANS_FORK1, 2, 4);
+        fight_on_walks_ = true;
     }
     // From the camp to the village, by the farm track and the roadway.
     bool To_Village() { return Go(LVL_TRANS_FORK, 2, 4) && Go(LVL_TRANS_VILLAGE, 2, 2); }
@@ -88,7 +101,7 @@ protected:
     bool Reach_And_Meet(int i, int e, int s, int ms = 240000) {
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
         const int until = Now() + ms;
-        while (Now() < until && !opened() && !Fallen()) {
+        while (Now() < until && !opened() && !Fallen() && !Too_Hurt()) {
             if (!Walking()) {
                 Run_Until(opened, 200);
                 continue;
@@ -102,7 +115,7 @@ protected:
                 continue;
             }
             Walk_Toward(Box_X(i), Box_Y(i), 0.5f,
-                        [&] { return opened() || Enemy_In_Sight() != -1 || (Drawn(i) && Distance_To(i) < 0.6f); });
+                        [&] { return opened() || Too_Hurt() || Enemy_In_Sight() != -1 || (Drawn(i) && Distance_To(i) < 0.6f); });
         }
         return opened() && Settle_On(e, s, 8000);
     }
@@ -128,7 +141,9 @@ protected:
                   if (!To_Village()) return;
                   const int nun = Object_Of_Kind(OBJ_NUN);
                   ASSERT_NE(nun, -1) << "the nun is not at the church: " << Where();
+                  give_up_below_ = PLY_VITALITY / 3;
                   if (Reach_And_Meet(nun, 1, 131)) Pass_Pages(2, 2);
+                  else if (Too_Hurt_To_Stay()) Fall_Back_From_Village();
               },
               "the nun's errand", 8);
         if (HasFatalFailure()) return;
@@ -147,6 +162,7 @@ protected:
               [&] {
                   if (!To_Village()) return;
                   const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
+                  give_up_below_ = PLY_VITALITY / 3;
                   for (int n = 0; n < 4 && !gone(); ++n) {
                       grenades_kept_ = 0;
                       int next = -1;
@@ -157,9 +173,14 @@ protected:
                       if (next == -1 || !Blow_Up(next, gone)) break;
                   }
                   grenades_kept_ = 0;
+                  give_up_below_ = 0;
+                  if (Too_Hurt_To_Stay() && main_mission[8] == 2) {
+                      Fall_Back_From_Village();
+                      return;
+                  }
                   Pass_Pages(2, 2); // the picture of the mission's end, and back
               },
-              "the revenge on the guns", 14);
+              "the revenge on the guns", 24);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Back_To_Camp()) << Where();
         Visit_Commander();
@@ -187,7 +208,7 @@ protected:
                   if (!To_Village()) return;
                   if (Go(LVL_SH00T_TRENCH, 2, 8)) Run(500);
               },
-              "the attack along the trench", 16);
+              "the attack along the trench", 24);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Back_To_Camp()) << Where();
         Visit_Commander();

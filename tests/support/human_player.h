@@ -804,6 +804,19 @@ protected:
     // Whether walks stop to fight what comes into sight, and how many grenades are kept back
     // (for the guns still standing, say) rather than thrown at men.
     static inline bool fight_on_walks_ = true;
+    // Below this health (0: never) a fight or a walk gives up, for the caller to take him
+    // out of the scene to rest.
+    static inline int give_up_below_ = 0;
+    static bool Too_Hurt() { return give_up_below_ > 0 && p1_id != -1 && sprite[p1_id].score < give_up_below_; }
+    // The nearest man drawn within `range` who has turned on him (his gun toward him).
+    static int Threat_In_Sight(float range) {
+        int best = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) && Distance_To(i) < range && (sprite[i].spotted || sprite[i].fire_target == p1_id) &&
+                (best == -1 || Distance_To(i) < Distance_To(best)))
+                best = i;
+        return best;
+    }
     static inline int grenades_kept_ = 0;
     // The grenades he carries (the inventory shows them).
     static int Grenades_Carried() {
@@ -852,7 +865,7 @@ protected:
     // off, then the shots of Fight_In_Sight.
     void Fight_Act2(const std::function<bool()>& stop, int ms = 60000) {
         const int until = Now() + ms;
-        while (Now() < until && !stop() && Walking() && !Fallen()) {
+        while (Now() < until && !stop() && Walking() && !Fallen() && !Too_Hurt()) {
             const int e = Enemy_In_Sight();
             if (e == -1) return;
             Gun_In_Hand();
@@ -871,8 +884,9 @@ protected:
                 Run(200);
                 continue;
             }
-            if (Enemy_In_Sight() != -1) {
-                Fight_Act2(stop, 20000);
+            if (Too_Hurt()) return false;
+            if (Threat_In_Sight(0.7f) != -1) {
+                Fight_Act2([&] { return stop() || Too_Hurt() || Threat_In_Sight(0.7f) == -1; }, 20000);
                 continue;
             }
             if (Grenades_Carried() <= 0) return false;
@@ -887,7 +901,7 @@ protected:
                     continue;
                 }
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
-                    return stop() || Enemy_In_Sight() != -1 ||
+                    return stop() || Too_Hurt() || Threat_In_Sight(0.6f) != -1 ||
                            (Drawn(g) && Distance_To(g) < 0.65f && Distance_To(g) > 0.35f);
                 });
                 continue;
