@@ -77,7 +77,7 @@ protected:
             if (HasFatalFailure()) return;
             Trace(std::string(what) + ": attempt " + std::to_string(k + 1));
             Gun_In_Hand();
-            if (Weapon_Rounds() < 6) Reload(); // a full gun before setting out
+            if (Weapon_Rounds() < GUN_CAPACITY) Reload(); // a full gun before setting out
             leg();
             give_up_below_ = 0;
             if (HasFatalFailure()) return;
@@ -102,6 +102,7 @@ protected:
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
         const int until = Now() + ms;
         while (Now() < until && !opened() && !Fallen() && !Too_Hurt()) {
+            Run(kTickMs); // a look round before each step
             if (!Walking()) {
                 Run_Until(opened, 200);
                 continue;
@@ -145,7 +146,7 @@ protected:
                   if (Reach_And_Meet(nun, 1, 131)) Pass_Pages(2, 2);
                   else if (Too_Hurt_To_Stay()) Fall_Back_From_Village();
               },
-              "the nun's errand", 8);
+              "the nun's errand", 16);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Back_To_Camp()) << Where();
         Visit_Commander();

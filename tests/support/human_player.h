@@ -812,7 +812,8 @@ protected:
     static int Threat_In_Sight(float range) {
         int best = -1;
         for (int i = 0; i < no_sprites; ++i)
-            if (Enemy(i) && Drawn(i) && Distance_To(i) < range && (sprite[i].spotted || sprite[i].fire_target == p1_id) &&
+            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && Distance_To(i) < range &&
+                (sprite[i].spotted || sprite[i].fire_target == p1_id) &&
                 (best == -1 || Distance_To(i) < Distance_To(best)))
                 best = i;
         return best;
@@ -880,6 +881,7 @@ protected:
     bool Blow_Up(int g, const std::function<bool()>& stop, int ms = 120000) {
         const int until = Now() + ms;
         while (Now() < until && sprite[g].score > 0 && !stop() && !Fallen()) {
+            Run(kTickMs); // a look round before each step
             if (!Walking()) {
                 Run(200);
                 continue;

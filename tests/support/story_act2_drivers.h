@@ -102,6 +102,7 @@ protected:
         const auto busy = [&] { return left() || (fight_on_walks_ && Enemy_In_Sight() != -1); };
         const int until = Now() + ms;
         while (Now() < until && !left()) {
+            Run(kTickMs); // a look round before each step
             if (!Walking()) {
                 Run_Until(left, 200);
                 continue;
