@@ -161,7 +161,14 @@ protected:
         static constexpr int kGuns[] = {10, 336, 337, 338};
         Until([] { return main_mission[8] == 1 || main_mission[8] == 3; },
               [&] {
-                  if (!To_Village()) return;
+                  // A grenade kept for each gun still standing, from the road on.
+                  grenades_kept_ = 0;
+                  for (int g : kGuns) grenades_kept_ += sprite[g].score > 0;
+                  const bool there = To_Village();
+                  if (!there) {
+                      grenades_kept_ = 0;
+                      return;
+                  }
                   const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
                   give_up_below_ = PLY_VITALITY / 3;
                   for (int n = 0; n < 4 && !gone(); ++n) {
