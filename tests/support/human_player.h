@@ -801,8 +801,7 @@ protected:
     }
 
     // ---- Fighting (act2) ----
-    // Whether walks stop to fight what comes into sight, and how many grenades are kept back
-    // (for the guns still standing, say) rather than thrown at men.
+    // Whether walks stop to fight what comes into sight.
     static inline bool fight_on_walks_ = true;
     // Below this health (0: never) a fight or a walk gives up, for the caller to take him
     // out of the scene to rest.
@@ -818,6 +817,8 @@ protected:
                 best = i;
         return best;
     }
+    // How many grenades are kept back (for the guns still standing, say) rather than thrown
+    // at men.
     static inline int grenades_kept_ = 0;
     // The grenades he carries (the inventory shows them).
     static int Grenades_Carried() {
