@@ -115,6 +115,9 @@ protected:
     // `near` or stop() holds; `exit` is a way out he means to take (its box is no obstacle).
     bool Walk_Toward(float x, float y, float near, const std::function<bool()>& stop, int exit = -1) {
         const int to = Cell_Of(x, y);
+        // Spots where the pointer showed no walk look (a door's reach over the grass before
+        // it): another spot is clicked instead.
+        std::vector<int> refused;
         for (int leg = 0; leg < 80; ++leg) {
             if (stop()) return true;
             if (!Walking()) return stop();
@@ -124,7 +127,9 @@ protected:
             size_t pick = 0;
             for (size_t j = 1; j < way.size() && j <= 6; ++j) {
                 int px = 0, py = 0;
-                if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j])) pick = j;
+                if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j]) &&
+                    std::find(refused.begin(), refused.end(), way[j]) == refused.end())
+                    pick = j;
             }
             if (pick == 0) pick = std::min<size_t>(1, way.size() - 1);
             if (std::getenv("STORY_TRACE")) {
@@ -132,7 +137,9 @@ protected:
                 const bool seen = Ground_Sight(Cell_X(way[pick]), Cell_Y(way[pick]), px, py);
                 std::fprintf(stderr, "    way %zu pick %zu at %.2f,%.2f px %d,%d seen %d hand %d,%d\n", way.size(), pick, Cell_X(way[pick]), Cell_Y(way[pick]), px, py, (int)seen, hand_.x, hand_.y);
             }
+            const float from_x = PX(), from_y = PY();
             if (Leg_To(Cell_X(way[pick]), Cell_Y(way[pick]), stop, exit != -1)) return true;
+            if (std::hypot(PX() - from_x, PY() - from_y) < 0.02f) refused.push_back(way[pick]);
         }
         return stop() || Distance_To(x, y) < near;
     }
@@ -1026,5 +1033,120 @@ protected:
         ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
         ASSERT_TRUE(Back_In(2, 0)) << Where();
         Note("mission 2 reported");
+    }
+
+    // ---- Fighting (act2) ----
+    // Whether walks stop to fight what comes into sight.
+    static inline bool fight_on_walks_ = true;
+    // Below this health (0: never) a fight or a walk gives up, for the caller to take him
+    // out of the scene to rest.
+    static inline int give_up_below_ = 0;
+    static bool Too_Hurt() { return give_up_below_ > 0 && p1_id != -1 && sprite[p1_id].score < give_up_below_; }
+    // The nearest man drawn within `range` who has turned on him (his gun toward him).
+    static int Threat_In_Sight(float range) {
+        int best = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && Distance_To(i) < range &&
+                (sprite[i].spotted || sprite[i].fire_target == p1_id) &&
+                (best == -1 || Distance_To(i) < Distance_To(best)))
+                best = i;
+        return best;
+    }
+    // How many grenades are kept back (for the guns still standing, say) rather than thrown
+    // at men.
+    static inline int grenades_kept_ = 0;
+    // The grenades he carries (the inventory shows them).
+    static int Grenades_Carried() {
+        for (int n = 0; n < 16; ++n)
+            if (player_inv[n] == 28 || player_inv[n] == 29 || player_inv[n] == 30) return player_inv_value[n];
+        return 0;
+    }
+    // The weapon of number key `digit` taken out (1 pistol, 2 shotgun, 3 grenades, 4 machine
+    // gun, 5 rifle), a switch under way ended first.
+    void Weapon_By_Key(int digit) {
+        Run_Until([] { return next_weapon == -1; }, 2000);
+        Tap_Key('0' + digit);
+        Run_Until([] { return next_weapon == -1; }, 2000);
+    }
+    // The best gun he has rounds for in hand (the inventory and the rounds shown tell which).
+    void Gun_In_Hand() {
+        const int key = Best_Gun_Key();
+        if (current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == key) return;
+        Weapon_By_Key(key);
+    }
+    // Men drawn within a short step of enemy e, he included.
+    static int Bunch_Around(int e) {
+        int n = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            n += Enemy(i) && Drawn(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
+        return n;
+    }
+    // A grenade thrown at sprite g drawn in the view a few steps off (a man, a field gun):
+    // key 3, the pointer on it where the pointer offers it, a click; the gun back in hand.
+    // True once a grenade left his hand.
+    bool Grenade_At(int g) {
+        const int before = Grenades_Carried();
+        if (before <= 0 || !Drawn(g)) return false;
+        if (!Grenade_In_Hand()) Weapon_By_Key(3);
+        const auto thrown = [before] { return Grenades_Carried() != before; };
+        Click_Thing(g, thrown, 3000);
+        Run_Until(thrown, 1500);
+        Note("grenade at " + std::to_string(g) + (thrown() ? ": thrown" : ": not thrown") + " from " +
+             std::to_string(Distance_To(g)));
+        Run(300);
+        Gun_In_Hand();
+        return thrown();
+    }
+    // Fights what comes into sight until stop() holds or none is drawn: the best gun in hand,
+    // a grenade first at a strong man (the jailer) or a bunch of three still a few steps
+    // off, then the shots of Fight_In_Sight.
+    void Fight_Act2(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && Walking() && !Fallen() && !Too_Hurt()) {
+            const int e = Enemy_In_Sight();
+            if (e == -1) return;
+            Gun_In_Hand();
+            if (Grenades_Carried() > grenades_kept_ && (sprite[e].score > 200 || Bunch_Around(e) >= 3) &&
+                Distance_To(e) > 0.55f && Distance_To(e) < 1.0f && Grenade_At(e))
+                continue;
+            Fight_In_Sight(stop, 3000);
+        }
+    }
+    // Blows up sprite g (a field gun) with a grenade: up to a few steps from where it stands
+    // (as he has seen it), fighting who comes into sight, then the throw. True once it is down.
+    bool Blow_Up(int g, const std::function<bool()>& stop, int ms = 120000) {
+        const int until = Now() + ms;
+        while (Now() < until && sprite[g].score > 0 && !stop() && !Fallen()) {
+            Run(kTickMs); // a look round before each step
+            if (!Walking()) {
+                Run(200);
+                continue;
+            }
+            if (Too_Hurt()) return false;
+            if (Threat_In_Sight(0.7f) != -1) {
+                Fight_Act2([&] { return stop() || Too_Hurt() || Threat_In_Sight(0.7f) == -1; }, 20000);
+                continue;
+            }
+            if (Grenades_Carried() <= 0) return false;
+            if (!Drawn(g) || Distance_To(g) > 0.75f || Distance_To(g) < 0.3f) {
+                const float x = Box_X(g), y = Box_Y(g);
+                const std::vector<int> way = Way_To_Cell([&](int c) {
+                    const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
+                    return d > 0.4f && d < 0.6f && Walkable(c);
+                });
+                if (way.size() < 2) {
+                    Look_Round();
+                    continue;
+                }
+                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
+                    return stop() || Too_Hurt() || Threat_In_Sight(0.6f) != -1 ||
+                           (Drawn(g) && Distance_To(g) < 0.65f && Distance_To(g) > 0.35f);
+                });
+                continue;
+            }
+            Grenade_At(g);
+            Run_Until([g] { return sprite[g].score <= 0; }, 2500);
+        }
+        return sprite[g].score <= 0;
     }
 };
