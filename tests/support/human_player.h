@@ -868,6 +868,11 @@ protected:
                 continue;
             }
             Arm_For_Fight();
+            Top_Up();
+            // Standing by a way out he does not mean to take (come up from a tunnel, say), no
+            // way leads on from here: first a step clear of it, onto ground in sight.
+            const int to = Cell_Of(x, y);
+            if (Way_To_Cell([to](int c) { return c == to; }, exit).size() < 2) Step_Clear(exit);
             const float before = Distance_To(x, y);
             Walk_Toward(
                 x, y, near, [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; }, exit);
@@ -879,6 +884,24 @@ protected:
             }
         }
         return stop();
+    }
+    // A step to the nearest open ground in sight from which ways lead on (clear of every way
+    // out but `exit`).
+    bool Step_Clear(int exit) {
+        const int from = Cell_Of(PX(), PY());
+        int best = -1;
+        float best_d = 1e9f;
+        for (int dc = -6; dc <= 6; ++dc)
+            for (int dr = -6; dr <= 6; ++dr) {
+                const int c = Cell_Index(Cell_Column_Of(from) + dc, Cell_Row_Of(from) + dr);
+                int px = 0, py = 0;
+                if (c < 0 || !Walkable(c, exit) || Offers_Something(c) || !Ground_Sight(Cell_X(c), Cell_Y(c), px, py)) continue;
+                const float d = Distance_To(Cell_X(c), Cell_Y(c));
+                if (d > 0.12f && d < best_d) best_d = d, best = c;
+            }
+        if (best == -1) return false;
+        Note("a step clear of the ways out");
+        return Leg_To(Cell_X(best), Cell_Y(best), [] { return Scene_Requested(); });
     }
     // Out by exit or ladder t, a way out he knows (a road's end, a door, a hatch): over the
     // ground toward it, fighting on the way, and into its box. True once the scene asks for
@@ -906,8 +929,27 @@ protected:
         Spend_Points();
         float x = 0, y = 0;
         Exit_Spot(kTentDoor, x, y);
-        if (!Drawn(kMyTent)) Travel_To(x, y, 0.3f, [] { return Drawn(kMyTent); });
+        if (!Drawn(kMyTent)) Travel_To(x, y, 0.3f, [] { return Drawn(kMyTent); }, kTentDoor);
         Night_In_Tent();
+    }
+
+    // A place a page's picture shows that has no picture of its own over it (the camp drawn on
+    // the tunnels' map): the middle of the box that answers a click there.
+    static Sight Page_Spot(int i) {
+        return [i](int& px, int& py) {
+            const int64_t at = Pixels(Box_X(i), Box_Y(i));
+            px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
+            return fade >= 1.0f;
+        };
+    }
+    // Clicks such a place of a page (again while the page stays); true once the page asks for
+    // another.
+    static bool Press_Spot(int i, int ms = 6000) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
+        const int until = Now() + ms;
+        while (Now() < until && !left()) Click_On(Page_Spot(i), [] { return true; }, left, until - Now());
+        return left();
     }
 
     // ---- Fighting (act1b) ----
@@ -934,6 +976,15 @@ protected:
             Note("took out the gun of key " + std::to_string(key));
         }
         if (Weapon_Rounds() <= 0 && !Gun_Dry()) Reload();
+    }
+    // In a quiet moment (nobody in sight) a gun less than half full is filled, before the next
+    // fight rather than in it.
+    void Top_Up() {
+        if (p1_id == -1 || !Walking() || reloading || Enemy_In_Sight() != -1 || Gun_Dry()) return;
+        const int code = player_inv[current_weapon];
+        const int full = code == 10 ? 10 : code == 38 || code == 39 ? 30 : 6;
+        if (Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10 ? 13 : code == 33 || code == 34 ? 36 : code == 6 || code == 7 ? 2 : 41) > Weapon_Rounds())
+            Reload();
     }
     // Fights whoever is in sight (see Fight_In_Sight) with a gun that has rounds; false on a
     // fall.

@@ -918,10 +918,30 @@ protected:
         return false;
     }
     // The tunnels' map page (after a hatch or the camp's tunnel): the way to `button` taken.
+    // The way back to the camp is the camp drawn on the map (a spot with no picture of its
+    // own); the other ways are buttons.
     bool Tunnels_To(int button, int e, int s) {
         if (!Went(Arrive(1, 31))) return false;
-        Press_Button(button);
+        Shot("pace_tunnels_map");
+        if (Drawn(button)) Press_Button(button);
+        else Press_Spot(button);
         return Went(Arrive(e, s, 20000));
+    }
+    // Goes by `go` (a way through scenes from the camp, or on from where he is) until it holds;
+    // a fall on the way wakes him in the tent, and he goes again from the camp.
+    void Again_After_Falls(const std::string& what, const std::function<bool()>& go, int tries = 6) {
+        for (int k = 0;; ++k) {
+            ASSERT_LT(k, tries) << what << " not done: " << Where();
+            if (Fallen()) Up_And_Spend();
+            if (HasFatalFailure()) return;
+            if (go()) return;
+            ASSERT_TRUE(Fallen()) << what << " stopped: " << Where();
+        }
+    }
+    // Home to the camp: down the open hatch and through the tunnels (a fall on the way ends in
+    // the camp too).
+    void Home_By_Hatch(int hatch) {
+        Again_After_Falls("home by the hatch", [=, this] { return In(2, 0) || (Out_By(hatch) && Tunnels_To(4, 2, 0)); });
     }
     // Up again after a fall, in the camp; the points of a rank won on the way spent.
     void Up_And_Spend() {
@@ -1045,7 +1065,8 @@ protected:
 
         // Down the hatch, through the tunnels to the camp, a night's sleep; then the camp's
         // tunnel to the boat yard, up the cliff road to the spy in his hide: mission 4.
-        ASSERT_TRUE(Out_By(kBayHatch) && Tunnels_To(4, 2, 0)) << Where();
+        Home_By_Hatch(kBayHatch);
+        if (HasFatalFailure()) return;
         Rest_In_Tent();
         if (HasFatalFailure()) return;
         std::vector<std::string> lines;
@@ -1057,7 +1078,7 @@ protected:
             lines = Talk_There(kSpy, 1, 28, {true});
             if (!Fallen()) break;
         }
-        EXPECT_TRUE(Said(lines, "Your_one_of^Betsy&s_lot")) << (lines.empty() ? "" : lines.front());
+        EXPECT_TRUE(Heard(lines, "Your_one_of^Betsy&s_lot")) << (lines.empty() ? "" : lines.front());
         EXPECT_EQ(main_mission[4], 2);
         ASSERT_TRUE(Arrive(3, 21)) << Where();
         Trace("mission 4 taken");
@@ -1106,12 +1127,13 @@ protected:
         Trace("mission 4 done");
 
         // Through the tunnels to the camp: the commander takes the report and gives mission 5.
-        ASSERT_TRUE(Out_By(kBayHatch) && Tunnels_To(4, 2, 0)) << Where();
+        Home_By_Hatch(kBayHatch);
+        if (HasFatalFailure()) return;
         Talk(kCommander, 1, 0);
         ASSERT_TRUE(Arrive(2, 0)) << Where();
         EXPECT_EQ(main_mission[4], 3);
         lines = Talk(kCommander, 1, 0, {true});
-        EXPECT_TRUE(Said(lines, "Our_Spy_Bigg&s")) << (lines.empty() ? "" : lines.front());
+        EXPECT_TRUE(Heard(lines, "Our_Spy_Bigg&s")) << (lines.empty() ? "" : lines.front());
         EXPECT_EQ(main_mission[5], 2);
         ASSERT_TRUE(Arrive(2, 0)) << Where();
         Trace("mission 5 taken");
@@ -1141,17 +1163,19 @@ protected:
         }
         Rest_In_Tent();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Out_By(kCoastRoad) && Arrive(3, 3, 30000)) << Where();
+        Again_After_Falls("down to the beach", [this] { return In(3, 3) || (Out_By(kCoastRoad) && Arrive(3, 3, 30000)); });
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run_Until([] { return main_mission[5] == 1; }, 3000)) << "mission 5 not done";
         Trace("mission 5 done");
 
         // Back up the coast road: the report and mission 6.
-        ASSERT_TRUE(Out_By(kBeachToCamp) && Arrive(2, 0, 30000)) << Where();
+        Again_After_Falls("up to the camp", [this] { return In(2, 0) || (Out_By(kBeachToCamp) && Arrive(2, 0, 30000)); });
+        if (HasFatalFailure()) return;
         Talk(kCommander, 1, 0);
         ASSERT_TRUE(Arrive(2, 0)) << Where();
         EXPECT_EQ(main_mission[5], 3);
         lines = Talk(kCommander, 1, 0, {true});
-        EXPECT_TRUE(Said(lines, "The_Professor_plan&s")) << (lines.empty() ? "" : lines.front());
+        EXPECT_TRUE(Heard(lines, "The_Professor_plan&s")) << (lines.empty() ? "" : lines.front());
         EXPECT_EQ(main_mission[6], 2);
         ASSERT_TRUE(Arrive(2, 0)) << Where();
         Trace("mission 6 taken");
@@ -1160,21 +1184,26 @@ protected:
         // the start of the road, clear of the tripwires.
         Rest_In_Tent();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Out_By(kCoastRoad) && Arrive(3, 3, 30000)) << Where();
-        Run_Until([] { return !sprite[kConvoyRoad].moving; }, 2000);
-        ASSERT_TRUE(Out_By(kConvoyRoad) && Arrive(3, 4)) << Where();
+        Again_After_Falls("to the lorry park", [this] {
+            if (In(2, 0) && !(Out_By(kCoastRoad) && Arrive(3, 3, 30000))) return false;
+            Run_Until([] { return !sprite[kConvoyRoad].moving; }, 2000);
+            return Out_By(kConvoyRoad) && Arrive(3, 4);
+        });
+        if (HasFatalFailure()) return;
         ASSERT_NE(a_vehicle, -1) << "no lorry on the convoy road";
         ASSERT_TRUE(Wait_Fighting([] { return title_sequence == 2; }, 8000)) << "the lorry never set off";
         ASSERT_TRUE(Wait_Fighting([] { return a_vehicle == -1 || title_sequence >= 100; }, 90000))
             << "the lorry never reached the gate";
         EXPECT_EQ(success_condition, 1) << "the escort failed";
-        ASSERT_TRUE(Out_By(kConvoyBack) && Arrive(3, 3, 30000)) << Where();
         Trace("the convoy through");
 
-        // After the Professor: the bay's hatch to the camp, a night's sleep, and down to the
-        // lower laboratory; its ramp into the submarine pen, his boat fought until its core
-        // blows.
-        ASSERT_TRUE(Out_By(kBayHatch) && Tunnels_To(4, 2, 0)) << Where();
+        // After the Professor: back to the beach, the bay's hatch to the camp, a night's sleep,
+        // and down to the lower laboratory; its ramp into the submarine pen, his boat fought
+        // until its core blows.
+        Again_After_Falls("home from the convoy", [this] {
+            return In(2, 0) || ((In(3, 3) || (Out_By(kConvoyBack) && Arrive(3, 3, 30000))) && Out_By(kBayHatch) && Tunnels_To(4, 2, 0));
+        });
+        if (HasFatalFailure()) return;
         Rest_In_Tent();
         if (HasFatalFailure()) return;
         for (int tries = 0;; ++tries) {
@@ -1192,7 +1221,7 @@ protected:
         }
         ASSERT_TRUE(Arrive(1, 44, 30000)) << Where();
         lines = Converse();
-        EXPECT_TRUE(Said(lines, "DAMN_AND_BLAST")) << (lines.empty() ? "" : lines.front());
+        EXPECT_TRUE(Heard(lines, "DAMN_AND_BLAST")) << (lines.empty() ? "" : lines.front());
         ASSERT_TRUE(Arrive(3, 3, 40000)) << Where();
         EXPECT_EQ(current_act, 2);
         EXPECT_EQ(main_mission[6], 1);
@@ -1218,4 +1247,8 @@ protected:
         Trace("kept");
     }
     static int sprite_type_of(int i) { return sprite[i].type; }
+    // Whether one of the lines shown begins with (or holds) `text`.
+    static bool Heard(const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
 };
