@@ -844,7 +844,7 @@ protected:
     // Points won with a rank: the perk page opened by Tab, spent, and back.
     void Spend_Points() {
         if (level_up_points <= 0 || !Walking()) return;
-        Tap_Key(platform::VK_TAB);
+        Tap_Key(platform::VK_TAB, 300);
         if (Run_Until([] { return Settled_In(1, 141); }, 3000)) Points_On_Perk_Page();
     }
     // Walks toward (x, y) as Walk_Toward does, fighting whoever comes into sight on the way.
@@ -986,11 +986,27 @@ protected:
         if (Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10 ? 13 : code == 33 || code == 34 ? 36 : code == 6 || code == 7 ? 2 : 41) > Weapon_Rounds())
             Reload();
     }
+    // A grenade for a tough one (an officer: his coat tells him) who stands a few steps off:
+    // 3 takes the grenades out, a click on him throws, and the gun is taken out again.
+    void Grenade_For_An_Officer() {
+        const int e = Enemy_In_Sight();
+        if (e == -1 || sprite[e].score < 60 || INV_GRENADE_COUNT <= 0 || Distance_To(e) < 0.5f || Distance_To(e) > 1.0f) return;
+        const int back = Best_Gun_Key(), before = INV_GRENADE_COUNT;
+        Tap_Key('3');
+        Run_Until([] { return next_weapon == -1 || Fallen(); }, 1500);
+        if (Grenade_In_Hand()) Click_Thing(e, [=] { return Fallen() || !Enemy(e) || INV_GRENADE_COUNT != before; }, 1500);
+        Run_Until([=] { return Fallen() || INV_GRENADE_COUNT != before; }, 1000);
+        Note("a grenade at " + std::to_string(e) + (INV_GRENADE_COUNT != before ? ": thrown" : ": not thrown"));
+        Run_Until([] { return Fallen() || (p1_id != -1 && sprite[p1_id].status != STATUS_THROWING); }, 1000);
+        Tap_Key('0' + back);
+        Run_Until([] { return next_weapon == -1 || Fallen(); }, 1500);
+    }
     // Fights whoever is in sight (see Fight_In_Sight) with a gun that has rounds; false on a
     // fall.
     bool Fight_Through(const std::function<bool()>& stop, int ms = 60000) {
         const int until = Now() + ms;
         while (Now() < until && !stop() && !Fallen() && Walking() && Enemy_In_Sight() != -1) {
+            Grenade_For_An_Officer();
             Arm_For_Fight();
             Eat_When_Low();
             Fight_In_Sight([&] { return stop() || Fallen() || Gun_Dry(); }, std::min(20000, until - Now()));

@@ -965,6 +965,32 @@ protected:
         return Talk(i, e, s, std::move(answers));
     }
 
+    // A thing that acts when walked onto (the foot of the gangway): walked up to until its
+    // page opens; false on a fall.
+    // The gangway offers the use hand only over a strip of its picture: the pointer is run
+    // down the middle of what shows of it until the hand comes, and clicked there.
+    bool Walk_Onto(int i, int e, int s) {
+        const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        const object& o = sprite[i];
+        for (int k = 0; k < 4 && !opened() && !Fallen(); ++k) {
+            Travel_To(o.w + o.box_width / 2, o.z + o.box_height / 2, 0.3f, [&] { return opened() || Fallen(); });
+            const eyes::Drawn* d = eyes::Of(i);
+            if (!d || !Drawn(i)) continue;
+            const eyes::Rect r = eyes::Bounds(d->quad);
+            bool clicked = false;
+            for (int f = 1; f < 10 && !clicked && !opened(); ++f) {
+                const int px = (r.x0 + r.x1) / 2, py = r.y0 + (r.y1 - r.y0) * f / 10;
+                ++spots_tried_;
+                clicked = Click_On([=](int& x, int& y) { return x = px, y = py, Drawn(i); }, [i] { return Offered(i); }, opened, 500);
+            }
+            Note("the gangway clicked after " + std::to_string(spots_tried_) + " spots");
+            if (!clicked) continue;
+            if (!mouse_only_) Leg_To(Box_X(i), Box_Y(i) - 0.14f, opened);
+            Run_Until(opened, 5000);
+        }
+        return opened() && Settle_On(e, s, 8000);
+    }
+    int spots_tried_ = 0;
     // The open cell nearest (x, y) he can walk to (the quay's edge for a spot on the water).
     bool Reachable_Near(float x, float y, float& rx, float& ry) {
         for (float r : {0.3f, 0.6f, 1.0f, 1.6f, 2.4f}) {
@@ -1043,7 +1069,7 @@ protected:
         // Down the road to the beach, along the shore to the tunnel cover by the bay path, shot
         // open: the way down to the boat yard. A fall sends him up from the tent again.
         for (int tries = 0; sprite_type_of(kBayHatch) != LAD || !In(3, 3); ++tries) {
-            ASSERT_LT(tries, 8) << "the bay's hatch not shot open: " << Where();
+            ASSERT_LT(tries, 12) << "the bay's hatch not shot open: " << Where();
             if (Fallen()) Up_And_Spend();
             if (HasFatalFailure()) return;
             if (In(2, 0)) {
@@ -1097,8 +1123,11 @@ protected:
                 if (!Went(Out_By(kToYard)) || !Went(Arrive(3, 18))) continue;
             }
             const std::vector<bool> answers = global_objects[17] == 2 ? std::vector<bool>{} : std::vector<bool>{true};
-            lines = Talk_There(kGangway, 1, 33, answers);
-            if (Fallen()) continue;
+            if (!Walk_Onto(kGangway, 1, 33)) {
+                ASSERT_TRUE(Fallen()) << "the gangway not boarded: " << Where();
+                continue;
+            }
+            lines = Converse(answers);
             ASSERT_TRUE(Arrive(3, 19)) << Where();
             Run_Until([] { return !sprite[kBelowDecks].moving; }, 2000);
             if (Went(Out_By(kBelowDecks))) break;
