@@ -1001,6 +1001,27 @@ protected:
         Tap_Key('0' + back);
         Run_Until([] { return next_weapon == -1 || Fallen(); }, 1500);
     }
+    // Mouse Only: an enemy in sight beyond the gun's reach for a plain click (which would walk
+    // the soldier up to him) shot from where he stands: Space held and a click on him for
+    // each shot, while he stays in sight and the gun has rounds.
+    // True when a round went.
+    bool Shoot_From_Afar(int e, const std::function<bool()>& stop) {
+        Key_Down(platform::VK_SPACE);
+        const int down = Now(), first = Weapon_Rounds();
+        bool fired = false;
+        for (int shots = 0; shots < 6 && !stop() && !Fallen() && Enemy(e) && Drawn(e) && Weapon_Rounds() > 0; ++shots) {
+            const int rounds = Weapon_Rounds(), health = sprite[e].score;
+            Click_Thing(e, [e] { return !Enemy(e) || !Drawn(e) || Fallen(); }, 1500, true);
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); }, 500);
+            fired |= Weapon_Rounds() != first;
+            if (!fired) break;
+            Note("from afar at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
+        }
+        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+        Key_Up(platform::VK_SPACE);
+        Run(30);
+        return fired;
+    }
     // Fights whoever is in sight (see Fight_In_Sight) with a gun that has rounds; false on a
     // fall.
     bool Fight_Through(const std::function<bool()>& stop, int ms = 60000) {
@@ -1008,6 +1029,10 @@ protected:
         while (Now() < until && !stop() && !Fallen() && Walking() && Enemy_In_Sight() != -1) {
             Grenade_For_An_Officer();
             Arm_For_Fight();
+            if (const int e = Enemy_In_Sight(); mouse_only_ && e != -1 && Weapon_Rounds() > 0 && Distance_To(e) > 0.45f &&
+                                                Distance_To(e) < 1.3f && Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                if (Shoot_From_Afar(e, stop)) continue;
+            }
             Eat_When_Low();
             Fight_In_Sight([&] { return stop() || Fallen() || Gun_Dry(); }, std::min(20000, until - Now()));
             if (Gun_Dry() && Out_Of_Rounds()) break;
@@ -1038,35 +1063,37 @@ protected:
                o.status != 30 && Drawn(i);
     }
     // A round of the shooting gallery as a person shoots it, until it asks for another page:
-    // the figure nearest the pointer clicked as it stands up, the right button when the clip
-    // shows empty.
+    // the figure that stood up first (the one about to fire) clicked, the eye on it from when
+    // it showed; the right button when the clip shows empty, or half spent while none stands.
     void Shoot_Gallery_Round(int ms = 300000) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s || ::done; };
         const Sight here = [](int& px, int& py) { return px = hand_.x, py = hand_.y, true; };
+        std::map<int, int> up_since; // figure -> when it was first seen standing
+        const auto look = [&] {
+            for (int i = 0; i < no_sprites && i < 40; ++i) {
+                if (!Gallery_Figure(i)) up_since.erase(i);
+                else if (!up_since.count(i)) up_since[i] = Now();
+            }
+        };
         for (const int until = Now() + ms; Now() < until && !left();) {
-            if (gallery_clip <= 0 && !gallery_reloading) {
-                Click_On(
-                    here, [] { return true; }, left, 1000, platform::WM_RBUTTONDOWN);
+            look();
+            if (!gallery_reloading && (gallery_clip <= 0 || (up_since.empty() && gallery_clip <= 3))) {
+                Click_On(here, [] { return true; }, left, 1000, platform::WM_RBUTTONDOWN);
                 Run_Until([&] { return left() || !gallery_reloading; }, 2000);
                 continue;
             }
             int target = -1;
-            float best = 1e9f;
-            for (int i = 0; i < no_sprites && i < 40; ++i) {
-                int px = 0, py = 0;
-                if (!Gallery_Figure(i) || !Body_Sight(i, px, py)) continue;
-                const float d = std::hypot((float)(px - hand_.x), (float)(py - hand_.y));
-                if (d < best) best = d, target = i;
-            }
+            for (const auto& [i, since] : up_since)
+                if (target == -1 || since < up_since[target]) target = i;
             if (target == -1) {
                 Run_Until(left, 20);
                 continue;
             }
             const int clip = gallery_clip;
-            Click_On([target](int& px, int& py) { return Gallery_Figure(target) && Body_Sight(target, px, py); },
-                     [] { return true; }, [&] { return left() || !Gallery_Figure(target); }, 1500);
-            Run_Until([&] { return left() || gallery_clip != clip; }, 100);
+            Click_On([target](int& px, int& py) { return Gallery_Figure(target) && Body_Sight(target, px, py); }, [] { return true; },
+                     [&] { return left() || !Gallery_Figure(target); }, 1500, platform::WM_LBUTTONDOWN, up_since[target]);
+            Run_Until([&] { return left() || gallery_clip != clip; }, 60);
         }
     }
 };
