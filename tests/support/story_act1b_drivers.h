@@ -932,7 +932,7 @@ protected:
     void Again_After_Falls(const std::string& what, const std::function<bool()>& go, int tries = 6) {
         for (int k = 0;; ++k) {
             ASSERT_LT(k, tries) << what << " not done: " << Where();
-            if (Fallen()) Up_And_Spend();
+            Up_And_Spend();
             if (HasFatalFailure()) return;
             if (go()) return;
             ASSERT_TRUE(Fallen()) << what << " stopped: " << Where();
@@ -943,9 +943,12 @@ protected:
     void Home_By_Hatch(int hatch) {
         Again_After_Falls("home by the hatch", [=, this] { return In(2, 0) || (Out_By(hatch) && Tunnels_To(4, 2, 0)); });
     }
-    // Up again after a fall, in the camp; the points of a rank won on the way spent.
+    // Up again after a fall (or out of the tent where a fall left him), in the camp; the
+    // points of a rank won on the way spent.
     void Up_And_Spend() {
-        Up_Again();
+        if (Fallen()) Up_Again();
+        else if (In(1, 25) && Press_Button(13)) Arrive(2, 0); // Leave Tent
+        else return;
         if (HasFatalFailure()) return;
         Spend_Points();
     }
@@ -1070,7 +1073,7 @@ protected:
         // open: the way down to the boat yard. A fall sends him up from the tent again.
         for (int tries = 0; sprite_type_of(kBayHatch) != LAD || !In(3, 3); ++tries) {
             ASSERT_LT(tries, 12) << "the bay's hatch not shot open: " << Where();
-            if (Fallen()) Up_And_Spend();
+            Up_And_Spend();
             if (HasFatalFailure()) return;
             if (In(2, 0)) {
                 if (sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
@@ -1098,7 +1101,7 @@ protected:
         std::vector<std::string> lines;
         for (int tries = 0;; ++tries) {
             ASSERT_LT(tries, 8) << "the spy not reached: " << Where();
-            if (Fallen()) Up_And_Spend();
+            Up_And_Spend();
             if (HasFatalFailure()) return;
             if (!Camp_To_Boat_Yard() || !Went(Out_By(kToCliffs)) || !Went(Arrive(3, 21))) continue;
             lines = Talk_There(kSpy, 1, 28, {true});
@@ -1113,7 +1116,7 @@ protected:
         // below decks.
         for (int tries = 0;; ++tries) {
             ASSERT_LT(tries, 8) << "the gangway not reached: " << Where();
-            if (Fallen()) Up_And_Spend();
+            Up_And_Spend();
             if (HasFatalFailure()) return;
             if (In(2, 0)) {
                 if (sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
@@ -1173,7 +1176,7 @@ protected:
         if (HasFatalFailure()) return;
         for (int tries = 0;; ++tries) {
             ASSERT_LT(tries, 8) << "the Professor's plans not brought out: " << Where();
-            if (Fallen()) Up_And_Spend();
+            Up_And_Spend();
             if (HasFatalFailure()) return;
             if (In(2, 0) && sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
             if (HasFatalFailure()) return;
@@ -1237,7 +1240,7 @@ protected:
         if (HasFatalFailure()) return;
         for (int tries = 0;; ++tries) {
             ASSERT_LT(tries, 8) << "the pen was not won: " << Where();
-            if (Fallen()) Up_And_Spend();
+            Up_And_Spend();
             if (HasFatalFailure()) return;
             if (In(2, 0) && (!Camp_To_Boat_Yard() || !Boat_Yard_To_Lower_Laboratory())) continue;
             if (!Went(Out_By(kPenRamp))) continue;
