@@ -911,10 +911,11 @@ protected:
     static constexpr int kProfessor = 2, kLowerLabStairs = 0, kPenRamp = 1;     // the lower laboratory
     static constexpr int kConvoyBack = 30;                                      // the convoy road
 
-    // A step that went, or a fall (taken up by the caller); anything else fails the test.
+    // A step that went, or a fall (taken up by the caller; he may already be up in the tent);
+    // anything else fails the test.
     static bool Went(bool ok) {
         if (ok) return true;
-        if (!Fallen()) ADD_FAILURE() << "the trip stopped " << Where();
+        if (!Fallen() && !In(1, 25)) ADD_FAILURE() << "the trip stopped " << Where();
         return false;
     }
     // The tunnels' map page (after a hatch or the camp's tunnel): the way to `button` taken.
