@@ -184,6 +184,7 @@ protected:
                     continue;
                 }
                 if (seen < 0) seen = seen_since >= 0 ? std::min(seen_since, Now()) : Now();
+                tx = std::clamp(tx, 1, kW - 2), ty = std::clamp(ty, 1, kH - 2); // the hand stays in the window
                 if (ax < 0 || std::abs(tx - ax) > 4 || std::abs(ty - ay) > 4) ax = tx, ay = ty;
             }
             if (hand_.x != ax || hand_.y != ay) {

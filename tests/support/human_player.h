@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "camp/gallery.h"
+#include "combat/combat.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
@@ -1148,5 +1150,308 @@ protected:
             Run_Until([g] { return sprite[g].score <= 0; }, 2500);
         }
         return sprite[g].score <= 0;
+    }
+
+    // ---- Taking up a saved game, going places (act1b) ----
+    // From the title: Start, the record of save slot `slot` (it bears the player's name)
+    // clicked twice; the saved game comes back through its pages (a briefing's button
+    // clicked once shown) into its walk scene.
+    void Take_Up_Record(int slot) {
+        Boot_To_Menu();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Press_Button(22)) << Where(); // Start
+        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "the service records not reached: " << Where();
+        int entry = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == fe_type::FILE && sprite[i].sector_action == slot) entry = i;
+        ASSERT_NE(entry, -1) << "no record of slot " << slot << " on the page";
+        ASSERT_TRUE(Click_Page(entry)); // chosen
+        ASSERT_EQ(file_selected, entry);
+        ASSERT_TRUE(Press_Button(entry)) << Where(); // and opened
+        for (int guard = 0; guard < 8; ++guard) {
+            if (Run_Until([] { return Walking(); }, 15000)) return;
+            if (game_mode != MODE_WALK && Drawn(1)) Press_Button(1); // Start the fight!, Skip Page
+        }
+        FAIL() << "the saved game did not come back: " << Where();
+    }
+    // Waits until scene e/s is on and faded in; a perk page opened on the way (the rank
+    // button clicked in a fight) has its points spent and is left.
+    bool Arrive(int e, int s, int ms = 20000) {
+        const int until = Now() + ms;
+        while (Now() < until) {
+            if (Run_Until([=] { return Settled_In(e, s) || (Settled_In(1, 141) && !(e == 1 && s == 141)); },
+                          until - Now()) &&
+                Settled_In(1, 141) && !(e == 1 && s == 141)) {
+                Points_On_Perk_Page();
+                continue;
+            }
+            break;
+        }
+        return Settled_In(e, s);
+    }
+    // On the perk page: the points go to the heart (more life, then regeneration), then back
+    // to the game.
+    void Points_On_Perk_Page() {
+        Settle_On(1, 141, 5000);
+        Wait(kReactMs + 150);
+        for (int k = 0; k < 6 && level_up_points > 0; ++k) Click_Page(st_heart < 3 ? 6 : 9, 3000);
+        Press_Button(1); // Return to game
+        Run_Until([] { return Walking(); }, 10000);
+        Note("points spent: heart " + std::to_string(st_heart));
+    }
+    // Points won with a rank: the perk page opened by Tab, spent, and back.
+    void Spend_Points() {
+        if (level_up_points <= 0 || !Walking()) return;
+        Tap_Key(platform::VK_TAB, 300);
+        if (Run_Until([] { return Settled_In(1, 141); }, 3000)) Points_On_Perk_Page();
+    }
+    // Walks toward (x, y) as Walk_Toward does, fighting whoever comes into sight on the way.
+    // True once within `near` or stop() holds; false on a fall or when no step leads on.
+    bool Travel_To(float x, float y, float near, const std::function<bool()>& stop, int exit = -1, int ms = 400000) {
+        const int until = Now() + ms;
+        for (int stuck = 0; Now() < until;) {
+            if (stop()) return true;
+            if (Fallen()) return false;
+            if (!Walking()) {
+                if (Settled_In(1, 141))
+                    Points_On_Perk_Page();
+                else
+                    Run_Until(stop, 200);
+                continue;
+            }
+            if (Distance_To(x, y) < near) return true;
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Through(stop);
+                continue;
+            }
+            Arm_For_Fight();
+            Top_Up();
+            // Standing by a way out he does not mean to take (come up from a tunnel, say), no
+            // way leads on from here: first a step clear of it, onto ground in sight.
+            const int to = Cell_Of(x, y);
+            if (Way_To_Cell([to](int c) { return c == to; }, exit).size() < 2) Step_Clear(exit);
+            const float before = Distance_To(x, y);
+            Walk_Toward(
+                x, y, near, [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; }, exit);
+            if (Distance_To(x, y) > before - 0.02f && Enemy_In_Sight() == -1 && !stop()) {
+                if (++stuck > 6) return false;
+                Look_Round();
+            } else {
+                stuck = 0;
+            }
+        }
+        return stop();
+    }
+    // A step to the nearest open ground in sight from which ways lead on (clear of every way
+    // out but `exit`).
+    bool Step_Clear(int exit) {
+        const int from = Cell_Of(PX(), PY());
+        int best = -1;
+        float best_d = 1e9f;
+        for (int dc = -6; dc <= 6; ++dc)
+            for (int dr = -6; dr <= 6; ++dr) {
+                const int c = Cell_Index(Cell_Column_Of(from) + dc, Cell_Row_Of(from) + dr);
+                int px = 0, py = 0;
+                if (c < 0 || !Walkable(c, exit) || Offers_Something(c) || !Ground_Sight(Cell_X(c), Cell_Y(c), px, py)) continue;
+                const float d = Distance_To(Cell_X(c), Cell_Y(c));
+                if (d > 0.12f && d < best_d) best_d = d, best = c;
+            }
+        if (best == -1) return false;
+        Note("a step clear of the ways out");
+        return Leg_To(Cell_X(best), Cell_Y(best), [] { return Scene_Requested(); });
+    }
+    // Out by exit or ladder t, a way out he knows (a road's end, a door, a hatch): over the
+    // ground toward it, fighting on the way, and into its box. True once the scene asks for
+    // another (or the ladder takes him down).
+    bool Out_By(int t) {
+        const int e = episode, s = scene;
+        const bool ladder = sprite[t].type == LAD;
+        const auto left = [e, s, ladder] {
+            return Scene_Requested() || episode != e || scene != s || (ladder && lock_player && tunnel_timer > 0);
+        };
+        for (int k = 0; k < 5 && !left() && !Fallen(); ++k) {
+            float x = 0, y = 0;
+            Exit_Spot(t, x, y);
+            Note("out by " + std::to_string(t) + " at " + std::to_string(x) + "," + std::to_string(y));
+            Travel_To(x, y, 0.03f, left, t);
+            if (Run_Until(left, 400)) break;
+            Travel_To(o_x(t), o_y(t), 0.03f, left, t);
+            Run_Until(left, 500);
+        }
+        return left();
+    }
+    // A night in the tent from anywhere in the act-one camp: over the camp's streets until
+    // the tent shows, then in by its door, to sleep and out again.
+    void Rest_In_Tent() {
+        Spend_Points();
+        float x = 0, y = 0;
+        Exit_Spot(kTentDoor, x, y);
+        if (!Drawn(kMyTent)) Travel_To(x, y, 0.3f, [] { return Drawn(kMyTent); }, kTentDoor);
+        Night_In_Tent();
+    }
+
+    // A place a page's picture shows that has no picture of its own over it (the camp drawn on
+    // the tunnels' map): the middle of the box that answers a click there.
+    static Sight Page_Spot(int i) {
+        return [i](int& px, int& py) {
+            const int64_t at = Pixels(Box_X(i), Box_Y(i));
+            px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
+            return fade >= 1.0f;
+        };
+    }
+    // Clicks such a place of a page (again while the page stays); true once the page asks for
+    // another.
+    static bool Press_Spot(int i, int ms = 6000) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
+        const int until = Now() + ms;
+        while (Now() < until && !left()) Click_On(Page_Spot(i), [] { return true; }, left, until - Now());
+        return left();
+    }
+
+    // ---- Fighting (act1b) ----
+    // Whether the gun in hand is spent: nothing loaded and nothing carried for it (the HUD's
+    // two counts).
+    static bool Gun_Dry() {
+        if (current_weapon < 0 || current_weapon >= 16) return true;
+        const int code = player_inv[current_weapon];
+        if (code == 10) return Rounds_For({10}, 13) <= 0;
+        if (code == 33 || code == 34) return Rounds_For({33, 34}, 36) <= 0;
+        if (code == 6 || code == 7) return Rounds_For({6, 7}, 2) <= 0;
+        if (code == 38 || code == 39) return Rounds_For({38, 39}, 41) <= 0;
+        return true; // grenades or nothing in hand: a gun wanted
+    }
+    // The best gun he has rounds for in hand (its number key), when the one in hand is spent
+    // or is not a gun; the gun reloaded when it is empty.
+    void Arm_For_Fight() {
+        if (p1_id == -1 || !Walking()) return;
+        if (Gun_Dry() && !Out_Of_Rounds()) {
+            const int key = Best_Gun_Key();
+            Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
+            Tap_Key('0' + key);
+            Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
+            Note("took out the gun of key " + std::to_string(key));
+        }
+        if (Weapon_Rounds() <= 0 && !Gun_Dry()) Reload();
+    }
+    // In a quiet moment (nobody in sight) a gun less than half full is filled, before the next
+    // fight rather than in it.
+    void Top_Up() {
+        if (p1_id == -1 || !Walking() || reloading || Enemy_In_Sight() != -1 || Gun_Dry()) return;
+        const int code = player_inv[current_weapon];
+        const int full = code == 10 ? 10 : code == 38 || code == 39 ? 30 : 6;
+        if (Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10 ? 13 : code == 33 || code == 34 ? 36 : code == 6 || code == 7 ? 2 : 41) > Weapon_Rounds())
+            Reload();
+    }
+    // A grenade for a tough one (an officer: his coat tells him) who stands a few steps off:
+    // 3 takes the grenades out, a click on him throws, and the gun is taken out again.
+    void Grenade_For_An_Officer() {
+        const int e = Enemy_In_Sight();
+        if (e == -1 || sprite[e].score < 60 || INV_GRENADE_COUNT <= 0 || Distance_To(e) < 0.5f || Distance_To(e) > 1.0f) return;
+        const int back = Best_Gun_Key(), before = INV_GRENADE_COUNT;
+        Tap_Key('3');
+        Run_Until([] { return next_weapon == -1 || Fallen(); }, 1500);
+        if (Grenade_In_Hand()) Click_Thing(e, [=] { return Fallen() || !Enemy(e) || INV_GRENADE_COUNT != before; }, 1500);
+        Run_Until([=] { return Fallen() || INV_GRENADE_COUNT != before; }, 1000);
+        Note("a grenade at " + std::to_string(e) + (INV_GRENADE_COUNT != before ? ": thrown" : ": not thrown"));
+        Run_Until([] { return Fallen() || (p1_id != -1 && sprite[p1_id].status != STATUS_THROWING); }, 1000);
+        Tap_Key('0' + back);
+        Run_Until([] { return next_weapon == -1 || Fallen(); }, 1500);
+    }
+    // Mouse Only: an enemy in sight beyond the gun's reach for a plain click (which would walk
+    // the soldier up to him) shot from where he stands: Space held and a click on him for
+    // each shot, while he stays in sight and the gun has rounds.
+    // True when a round went.
+    bool Shoot_From_Afar(int e, const std::function<bool()>& stop) {
+        Key_Down(platform::VK_SPACE);
+        const int down = Now(), first = Weapon_Rounds();
+        bool fired = false;
+        for (int shots = 0; shots < 6 && !stop() && !Fallen() && Enemy(e) && Drawn(e) && Weapon_Rounds() > 0; ++shots) {
+            const int rounds = Weapon_Rounds(), health = sprite[e].score;
+            Click_Thing(e, [e] { return !Enemy(e) || !Drawn(e) || Fallen(); }, 1500, true);
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); }, 500);
+            fired |= Weapon_Rounds() != first;
+            if (!fired) break;
+            Note("from afar at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
+        }
+        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+        Key_Up(platform::VK_SPACE);
+        Run(30);
+        return fired;
+    }
+    // Fights whoever is in sight (see Fight_In_Sight) with a gun that has rounds; false on a
+    // fall.
+    bool Fight_Through(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && !Fallen() && Walking() && Enemy_In_Sight() != -1) {
+            Grenade_For_An_Officer();
+            Arm_For_Fight();
+            if (const int e = Enemy_In_Sight(); mouse_only_ && e != -1 && Weapon_Rounds() > 0 && Distance_To(e) > 0.45f &&
+                                                Distance_To(e) < 1.3f && Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                if (Shoot_From_Afar(e, stop)) continue;
+            }
+            Eat_When_Low();
+            Fight_In_Sight([&] { return stop() || Fallen() || Gun_Dry(); }, std::min(20000, until - Now()));
+            if (Gun_Dry() && Out_Of_Rounds()) break;
+        }
+        return !Fallen();
+    }
+    // Waits where he stands until ready() holds, fighting whoever comes into sight.
+    bool Wait_Fighting(const std::function<bool()>& ready, int ms) {
+        const int until = Now() + ms;
+        while (Now() < until && !ready() && !Fallen()) {
+            if (Walking() && Enemy_In_Sight() != -1)
+                Fight_Through(ready, until - Now());
+            else
+                Run_Until(ready, 200);
+        }
+        return ready();
+    }
+    // A figure of the shooting gallery standing up (or a prize or the boss's shot that can be
+    // hit), drawn on the page.
+    static bool Gallery_Figure(int i) {
+        const object& o = sprite[i];
+        if (i >= 10 && i <= 11) return o.alpha == 1.0f && o.grab_switch && Drawn(i);
+        if (i >= 33 && i <= 35)
+            return gallery_scene == 7 && o.alpha == 1.0f && o.grab_switch && o.width > 0.6f &&
+                   o.y + o.height / 2 < 0.6f && Drawn(i);
+        if (i == 32) return gallery_scene == 11 && o.grab_switch && Drawn(i);
+        return o.type == MNE && o.sector_action != 23 && o.alpha == 1.0f && o.grab_switch && o.score > 0 &&
+               o.status != 30 && Drawn(i);
+    }
+    // A round of the shooting gallery as a person shoots it, until it asks for another page:
+    // the figure that stood up first (the one about to fire) clicked, the eye on it from when
+    // it showed; the right button when the clip shows empty, or half spent while none stands.
+    void Shoot_Gallery_Round(int ms = 300000) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s || ::done; };
+        const Sight here = [](int& px, int& py) { return px = hand_.x, py = hand_.y, true; };
+        std::map<int, int> up_since; // figure -> when it was first seen standing
+        const auto look = [&] {
+            for (int i = 0; i < no_sprites && i < 40; ++i) {
+                if (!Gallery_Figure(i)) up_since.erase(i);
+                else if (!up_since.count(i)) up_since[i] = Now();
+            }
+        };
+        for (const int until = Now() + ms; Now() < until && !left();) {
+            look();
+            if (!gallery_reloading && (gallery_clip <= 0 || (up_since.empty() && gallery_clip <= 3))) {
+                Click_On(here, [] { return true; }, left, 1000, platform::WM_RBUTTONDOWN);
+                Run_Until([&] { return left() || !gallery_reloading; }, 2000);
+                continue;
+            }
+            int target = -1;
+            for (const auto& [i, since] : up_since)
+                if (target == -1 || since < up_since[target]) target = i;
+            if (target == -1) {
+                Run_Until(left, 20);
+                continue;
+            }
+            const int clip = gallery_clip;
+            Click_On([target](int& px, int& py) { return Gallery_Figure(target) && Body_Sight(target, px, py); }, [] { return true; },
+                     [&] { return left() || !Gallery_Figure(target); }, 1500, platform::WM_LBUTTONDOWN, up_since[target]);
+            Run_Until([&] { return left() || gallery_clip != clip; }, 60);
+        }
     }
 };
