@@ -309,8 +309,11 @@ protected:
             if (o.type != OBJ && o.type != UNT && o.type != BAG && o.type != DOR && o.type != LAD) continue;
             if (o.type == OBJ && o.sector_action <= 0) continue;
             const eyes::Rect b = eyes::Bounds(d.quad);
-            if (px < b.x0 - 12 || px > b.x1 + 12 || py < b.y0 - 12 || py > b.y1 + 12) continue;
-            for (auto [dx, dy] : {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}})
+            // A step's width round it too: the view leans while the hand travels, and a click
+            // meant for the ground beside a man may land on him.
+            if (px < b.x0 - 24 || px > b.x1 + 24 || py < b.y0 - 24 || py > b.y1 + 24) continue;
+            for (auto [dx, dy] :
+                 {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}, {-24, 0}, {24, 0}, {0, -24}, {0, 24}})
                 if (eyes::Shows(d, px + dx, py + dy)) return true;
         }
         return false;

@@ -197,6 +197,10 @@ protected:
     // walks him up to it after the click).
     bool Meet(int i, int e, int s) {
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        return Use_Thing(i, opened) && Settle_On(e, s, 8000);
+    }
+    // The same for anything the use hand offers (a person, a lever): until done() holds.
+    bool Use_Thing(int i, const std::function<bool()>& opened) {
         // The spots of the drawn body pointed at, from near, before the page opened: a person
         // who rests the pointer on someone a step away gets the use hand there at once.
         int pointed = 0;
@@ -237,7 +241,7 @@ protected:
         }
         EXPECT_LE(pointed, 2) << "object " << i << " offered its page only after " << pointed
                               << " spots of its drawn body were pointed at";
-        return opened() && Settle_On(e, s, 8000);
+        return opened();
     }
 
     // A portrait page's conversation followed as a person follows it: each line read (shown
@@ -305,12 +309,16 @@ protected:
         }
         if (!inside()) Shot("pace_tent_missed");
         ASSERT_TRUE(inside()) << "the tent not entered: " << Where();
+        Sleep_On_The_Cot(2, 0);
+    }
+    // In the tent: a night on the cot, then Leave Tent, out into the camp e/s.
+    void Sleep_On_The_Cot(int e, int s) {
         ASSERT_TRUE(Settle_On(1, 25, 10000)) << Where();
         ASSERT_TRUE(Click_Page(6)); // the cot
         ASSERT_TRUE(Run_Until([] { return was_sleeping; }, 3000)) << Where();
         ASSERT_TRUE(Settle_On(1, 25, 20000)) << Where();
         ASSERT_TRUE(Press_Button(13)) << Where(); // Leave Tent
-        ASSERT_TRUE(Back_In(2, 0)) << Where();
+        ASSERT_TRUE(Back_In(e, s)) << Where();
     }
 
     // Out by exit `t` (an invisible box on a road's end, a door): the arrow followed until
@@ -791,5 +799,196 @@ protected:
         ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
         ASSERT_TRUE(Back_In(2, 0)) << Where();
         Note("mission 2 reported");
+    }
+    // ---- Saved games, the perk page, the shop, the tent after a fall (act3) ----
+    // From the title: Start, the record of save slot `slot` (it bears his name) clicked to
+    // choose it and again to open it; the game then starts where a loaded game starts.
+    void Take_Up_Saved_Game(int slot) {
+        Boot_To_Menu();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Press_Button(22)) << Where(); // Start
+        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "the service records not reached: " << Where();
+        int entry = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == fe_type::FILE && sprite[i].sector_action == slot) entry = i;
+        ASSERT_NE(entry, -1) << "no record of slot " << slot << " on the page";
+        ASSERT_TRUE(Click_Page(entry)); // chosen
+        ASSERT_EQ(file_selected, entry);
+        ASSERT_TRUE(Press_Button(entry)) << "the record did not open: " << Where(); // and opened
+        ASSERT_EQ(current_file, slot);
+    }
+    // Escape in a walk scene: the game saves itself into his record and the pause page opens.
+    void Save_With_Escape() {
+        ASSERT_EQ(game_mode, MODE_WALK) << Where();
+        Tap_Key(platform::VK_ESCAPE);
+        ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open: " << Where();
+    }
+    // The level-up points spent on his health: Tab opens the perk page, the heart (more life)
+    // clicked, then regeneration, and Return to game.
+    bool Spend_Points_On_Health() {
+        if (level_up_points <= 0) return true;
+        const int e = episode, s = scene;
+        Tap_Key(platform::VK_TAB);
+        if (!Settle_On(1, 141, 8000)) {
+            ADD_FAILURE() << "the perk page did not open; " << Where();
+            return false;
+        }
+        constexpr int kHeart = 6, kRegen = 9, kBack = 1;
+        for (int tries = 0; tries < 8 && level_up_points > 0; ++tries) {
+            const int before = level_up_points;
+            Click_Page(st_heart == 0 || st_regen >= 3 ? kHeart : kRegen);
+            Wait(kReactMs, [=] { return level_up_points != before; });
+        }
+        Press_Button(kBack);
+        if (!Back_In(e, s)) {
+            ADD_FAILURE() << "not back from the perk page; " << Where();
+            return false;
+        }
+        return true;
+    }
+    // A panel of the HUD (item k) where it is drawn: the middle of its picture.
+    static Sight Hud_Item(int k) {
+        return [k](int& px, int& py) {
+            const eyes::Drawn* d = eyes::Of(HUD_RECORD_BASE + k);
+            if (!d) return false;
+            const eyes::Rect b = eyes::Bounds(d->quad);
+            px = (b.x0 + b.x1) / 2, py = (b.y0 + b.y1) / 2;
+            return true;
+        };
+    }
+    // In the shop (1/7): the shown row that offers good `code` clicked and the box that asks
+    // answered OK. False when no row shows it.
+    bool Shop_Row(int code) {
+        if (!Settle_On(1, 7, 3000)) return false;
+        int row = -1;
+        for (int k = 0; k < 8; ++k)
+            if (shop[shop_row + k] == code) row = k;
+        if (row == -1) return false;
+        Click_Page(7 + row);
+        Click_On(
+            Hud_Item(40), [] { return true; }, [] { return false; }, 3000); // OK
+        Wait(300);
+        return true;
+    }
+    // Selling: "Sell Item", the row, back to "Buy Item".
+    bool Shop_Sell(int code) {
+        Click_Page(3);
+        Wait(300);
+        const bool sold = Shop_Row(code);
+        Click_Page(0);
+        Wait(300);
+        return sold;
+    }
+    // After a fall: the death page skipped, the revival in the tent and a night on its cot;
+    // then the red button back to the mission (when the tent shows it and `to_camp` is not
+    // asked), else out into the camp. True once walking again.
+    bool Back_From_Tent(bool to_camp = false) {
+        Note("fallen");
+        if (Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; },
+                      20000))
+            Press_Button(4); // Skip scene
+        if (!Settle_On(1, 25, 60000)) {
+            ADD_FAILURE() << "no revival in the tent; " << Where();
+            return false;
+        }
+        Click_Page(6); // Go to sleep
+        if (!Run_Until([] { return Scene_Requested(); }, 3000) || !Settle_On(1, 25, 10000)) {
+            ADD_FAILURE() << "no sleep after the revival; " << Where();
+            return false;
+        }
+        constexpr int kCycle = 35, kLeave = 13;
+        Wait(kReactMs);
+        Press_Button(!to_camp && Drawn(kCycle) ? kCycle : kLeave);
+        return Run_Until([] { return Walking(); }, 30000);
+    }
+
+    // ---- Fighting (act3) ----
+    // The best gun he has rounds for in hand (as the HUD's inventory shows them), by its key.
+    void Arm_Best_Gun() {
+        if (Grenade_In_Hand() || next_weapon != -1) {
+            if (next_weapon != -1) Wait(2000, [] { return next_weapon == -1; });
+        }
+        const int key = Best_Gun_Key();
+        if (current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == key) return;
+        Tap_Key('0' + key);
+        Wait(2000, [] { return next_weapon == -1 && !reloading; });
+    }
+    // The gun reloaded in a quiet moment when the HUD shows it less than half full.
+    void Top_Up_Gun() {
+        if (current_weapon < 0 || current_weapon >= 16 || reloading || Enemy_In_Sight() != -1) return;
+        const int code = player_inv[current_weapon];
+        const int full = code == 10 ? 10 : code == 38 || code == 39 ? 30 : 6;
+        if (Weapon_Rounds() * 2 < full) Reload();
+    }
+    // Fights whoever shows in the view until stop() holds or nobody is in sight: the best gun
+    // taken out, the fight itself Fight_In_Sight's, the gun topped up after.
+    void Fight_Around(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
+            Arm_Best_Gun();
+            Fight_In_Sight(stop, std::min(8000, until - Now()));
+        }
+        if (Walking() && !stop()) Top_Up_Gun();
+    }
+    // Out by exit t (a road's end, a door) over the ground he knows, fighting whoever comes
+    // into sight on the way; true once the scene asks for the next.
+    bool Fight_To_The_Exit(int t) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
+        for (int round = 0; round < 60 && !left(); ++round) {
+            if (!Walking()) {
+                if (Fallen()) return false;
+                Run_Until(left, 300);
+                continue;
+            }
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Around(left);
+                continue;
+            }
+            float x = 0, y = 0;
+            Exit_Spot(t, x, y);
+            Walk_Toward(
+                x, y, 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
+            if (left() || Enemy_In_Sight() != -1) continue;
+            Walk_Toward(
+                o_x(t), o_y(t), 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
+            Run_Until(left, 500);
+        }
+        return left();
+    }
+    // Brings down a standing thing i (a mast): up to within a shot's reach of it where it shows,
+    // the gun at it; whoever comes into sight is fought first. True once it is down.
+    bool Bring_Down_Thing(int i, const std::function<bool()>& stop) {
+        for (int round = 0; round < 40 && sprite[i].score > 0 && !stop(); ++round) {
+            if (!Walking()) return false;
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Around([&] { return stop() || sprite[i].score <= 0; });
+                continue;
+            }
+            if (Distance_To(i) > 0.42f || !Drawn(i) || !Line_Of_Fire(Box_X(i), Box_Y(i))) {
+                const float x = Box_X(i), y = Box_Y(i);
+                const std::vector<int> way = Way_To_Cell([&](int c) {
+                    const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
+                    return d > 0.2f && d < 0.38f && Walkable(c);
+                });
+                if (way.size() < 2) return false;
+                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
+                    return stop() || Enemy_In_Sight() != -1 ||
+                           (Distance_To(i) < 0.4f && Drawn(i) && Line_Of_Fire(x, y));
+                });
+                continue;
+            }
+            Arm_Best_Gun();
+            if (mouse_only_)
+                Shoot_Target(i, 6000);
+            else
+                Hold_On(
+                    i, [&] { return stop() || sprite[i].score <= 0 || Weapon_Rounds() <= 0 || Enemy_In_Sight() != -1; },
+                    4000);
+            if (Weapon_Rounds() <= 0) Reload();
+        }
+        return sprite[i].score <= 0;
     }
 };
