@@ -309,11 +309,11 @@ protected:
             if (o.type != OBJ && o.type != UNT && o.type != BAG && o.type != DOR && o.type != LAD) continue;
             if (o.type == OBJ && o.sector_action <= 0) continue;
             const eyes::Rect b = eyes::Bounds(d.quad);
-            // A step's width round it too: the view leans while the hand travels, and a click
-            // meant for the ground beside a man may land on him.
-            if (px < b.x0 - 24 || px > b.x1 + 24 || py < b.y0 - 24 || py > b.y1 + 24) continue;
+            // A step round it too: the view follows a soldier who walks, and a button held on
+            // the ground right beside a man slides onto him and takes him for its target.
+            if (px < b.x0 - 48 || px > b.x1 + 48 || py < b.y0 - 48 || py > b.y1 + 48) continue;
             for (auto [dx, dy] :
-                 {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}, {-24, 0}, {24, 0}, {0, -24}, {0, 24}})
+                 {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}, {-48, 0}, {48, 0}, {0, -48}, {0, 48}})
                 if (eyes::Shows(d, px + dx, py + dy)) return true;
         }
         return false;

@@ -926,7 +926,24 @@ protected:
         const int until = Now() + ms;
         while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
             Arm_Best_Gun();
-            Fight_In_Sight(stop, std::min(8000, until - Now()));
+            Eat_When_Low();
+            const int e = Enemy_In_Sight();
+            if (mouse_only_ && Distance_To(e) > 0.45f && Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                // Mouse Only, a man beyond the gun's reach with nothing between: Space held
+                // and a click on him, a shot from where the soldier stands.
+                if (Weapon_Rounds() <= 0) Reload();
+                const int rounds = Weapon_Rounds(), health = sprite[e].score;
+                Key_Down(platform::VK_SPACE);
+                const int down = Now();
+                Click_Thing(
+                    e, [e] { return !Enemy(e) || !Drawn(e); }, 1500, true);
+                while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+                Key_Up(platform::VK_SPACE);
+                Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e); }, 400);
+                Note("shot from afar at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score));
+                continue;
+            }
+            Fight_In_Sight(stop, std::min(1500, until - Now()));
         }
         if (Walking() && !stop()) Top_Up_Gun();
     }

@@ -79,7 +79,8 @@ protected:
                 kills = player_kill_count;
                 continue;
             }
-            ASSERT_TRUE(Fallen()) << "step \"" << st.what << "\" failed; " << Where();
+            ASSERT_TRUE(Fallen()) << "step \"" << st.what << "\" failed; " << Where() << " (the pointer at " << hand_.x
+                                  << "," << hand_.y << ")";
             ++falls;
             idle = player_kill_count > kills ? 0 : idle + 1;
             kills = player_kill_count;
@@ -145,6 +146,14 @@ protected:
                 Fight_Around(Scene_Requested);
             if (Fallen()) return false;
             const auto asked = [=] { return Requested(1, page) || In(1, page); };
+            // Where he was told to find him, till he shows; his guards there fought first.
+            for (int round = 0; round < 10 && !Drawn(who) && Walking(); ++round) {
+                Toward_Until_Drawn(who);
+                if (Enemy_In_Sight() != -1) Fight_Around(Scene_Requested);
+            }
+            for (int round = 0; round < 20 && Enemy_In_Sight() != -1 && Walking(); ++round)
+                Fight_Around(Scene_Requested);
+            if (Fallen()) return false;
             if (!Use_Thing(who, [=] { return asked() || Fallen(); }) || Fallen()) return false;
             if (!Settle_On(1, page, 8000)) return false;
             Converse();
@@ -159,7 +168,8 @@ protected:
         const std::vector<int> way =
             Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.3f && Walkable(c); });
         if (way.size() >= 2)
-            Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f, [i] { return Drawn(i) || Scene_Requested(); });
+            Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f,
+                        [i] { return Drawn(i) || Scene_Requested() || Enemy_In_Sight() != -1; });
         Note("toward " + std::to_string(i) + ": " + Where());
     }
 
