@@ -6,6 +6,7 @@
 // pointer, click, press keys and wait; the game's state is read, never written.
 #pragma once
 
+#include "support/story_act3_places.h"
 #include "support/story_player.h"
 
 #include <algorithm>
@@ -27,23 +28,8 @@
 #include "hud/weapons.h"
 #include "platform/timer.h"
 
-class Act3_Machine_Player : public StoryGame {
+class Act3_Machine_Player : public StoryGame, protected Act3_Places {
 protected:
-    // The act-three camp (2/10) and the places around it.
-    static constexpr int kHqDoor = 91;                              // the camp's headquarters door (to the commander)
-    static constexpr int kTentDoor = 92;                            // the player's tent in the camp
-    static constexpr int kRoadwayExit = 17;                         // the camp's lane to the roadway
-    static constexpr int kHighwayExit = 49;                         // the camp's lane to the highway
-    static constexpr int kRoadwayToFarms = 26, kRoadwayToCamp = 24; // exits of the roadway (2/4)
-    static constexpr int kFarmsToMill = 297, kFarmsToRoadway = 0;   // exits of the farms (2/9)
-    static constexpr int kCaptive = 31;                             // the agent under the windmill (3/0)
-    static constexpr int kBasementStairs = 30;                      // the barn basement's stairs (3/12)
-    static constexpr int kMasts[] = {320, 321, 322};                // the radio masts on the farms
-    static constexpr int kAgent = 145, kGateControl = 0;            // on the highway (2/1)
-    static constexpr int kControlCommander = 1;                     // in the control room (3/31)
-    static constexpr int kGalleryBoss = 32;                         // the boss of the last gallery
-    static constexpr int kMenuCredits = 25;                         // the menu's Credits button
-
     // The name the stages are logged (and their screenshots filed) under.
     static inline std::string stage_label = "act3";
 
@@ -439,6 +425,6 @@ protected:
     }
     // A night's sleep in the camp's tent, the points he has earned spent on his health first.
     static std::function<bool()> Sleep() {
-        return [] { return Spend_Points_On_Health() && Sleep_In_The_Tent(kTentDoor, 2, 10); };
+        return [] { return Spend_Points_On_Health() && Sleep_In_The_Tent(kCampTentDoor, 2, 10); };
     }
 };
