@@ -923,6 +923,9 @@ protected:
     // Fights whoever shows in the view until stop() holds or nobody is in sight: the best gun
     // taken out, the fight itself Fight_In_Sight's, the gun topped up after.
     void Fight_Around(const std::function<bool()>& stop, int ms = 60000) {
+        // Those he left alone were men of the place he left them in: another place, other men.
+        static int fought_in = -1;
+        if (fought_in != episode * 1000 + scene) left_alone_.clear(), fought_in = episode * 1000 + scene;
         const int until = Now() + ms;
         while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
             Arm_Best_Gun();
