@@ -406,6 +406,9 @@ protected:
             int px = 0, py = 0;
             if (Now() - down >= kReactMs && over(px, py) && (std::abs(px - ax) > 4 || std::abs(py - ay) > 4))
                 ax = px, ay = py;
+            // A man who walks on behind a panel of the HUD is let go: a button held over the
+            // HUD works it (over the Quit button, the game is saved and paused).
+            if (Under_Hud(ax, ay) || Under_Hud(hand_.x, hand_.y)) break;
             if (hand_.x != ax || hand_.y != ay)
                 Glide_Step(ax, ay);
             else
