@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "hud/gauges.h"
+#include "hud/overlays.h"
 #include "main/messages.h"
 
 // What the referee knows of the input so far (the pointer starts in the middle of the
@@ -227,7 +228,14 @@ protected:
 
     // ---- The eyes ----
     // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots).
-    static bool Under_Hud(int px, int py) { return eyes::Hud_At(px, py); }
+    static bool Under_Hud(int px, int py) {
+        if (eyes::Hud_At(px, py)) return true;
+        // The Quit button takes a click anywhere in its frame, its soft edge too.
+        const eyes::Drawn* quit = eyes::Of(HUD_RECORD_BASE + HUD_QUIT_BUTTON);
+        if (!quit) return false;
+        const eyes::Rect b = eyes::Bounds(quit->quad);
+        return px >= b.x0 - 3 && px <= b.x1 + 3 && py >= b.y0 - 3 && py <= b.y1 + 3;
+    }
     // A world position drawn on the map part of the view (not under the HUD, clear of the
     // window's edge).
     static bool Ground_Sight(float wx, float wy, int& px, int& py) {

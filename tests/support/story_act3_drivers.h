@@ -45,6 +45,7 @@ protected:
     // is played again where the tent's bicycle brings him back (the scene keeps those he had
     // beaten, so each try gets further); a step he falls at again and again without bringing
     // anyone down fails the part.
+    int shots_ = 0;
     struct Step {
         int e, s;
         std::string what;
@@ -57,6 +58,7 @@ protected:
             ASSERT_TRUE(Run_Until([&] { return Settled_In(st.e, st.s); }, 30000))
                 << "step \"" << st.what << "\" wants " << st.e << "/" << st.s << "; " << Where();
             Rest();
+            Shot(stage_label + "_" + Scheme() + "_" + std::to_string(shots_++)); // with VARNOTH_SHOT_DIR set
             const bool done = st.act();
             if (HasFatalFailure()) return;
             if (done) {
@@ -72,6 +74,7 @@ protected:
             idle = player_kill_count > kills ? 0 : idle + 1;
             kills = player_kill_count;
             Stage("fell during \"" + st.what + "\" " + Where());
+            Shot(stage_label + "_" + Scheme() + "_" + std::to_string(shots_++) + "_fallen");
             ASSERT_LT(idle, 3) << "he falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 24) << "he falls again and again at \"" << st.what << "\"";
             ASSERT_TRUE(Back_From_Tent());
