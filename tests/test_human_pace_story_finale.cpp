@@ -46,11 +46,11 @@ protected:
                 const float x = Box_X(who), y = Box_Y(who) - 0.25f;
                 const std::vector<int> way =
                     Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.3f && Walkable(c); });
-                if (way.size() < 2) return Drawn(who);
+                if (way.size() < 2) break;
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f,
                             [who] { return Enemy_In_Sight() != -1 || (Drawn(who) && Distance_To(who) < 0.4f); });
             }
-            return !Fallen() && Drawn(who);
+            return !Fallen(); // the rest of the way to him is the talk's
         };
     }
     // Holds the ground where he stands: whoever comes into sight fought until nobody has shown

@@ -114,6 +114,7 @@ protected:
     // `near` or stop() holds; `exit` is a way out he means to take (its box is no obstacle).
     bool Walk_Toward(float x, float y, float near, const std::function<bool()>& stop, int exit = -1) {
         const int to = Cell_Of(x, y);
+        int refused = -1; // a spot the pointer would not take for the ground (it offered something)
         for (int leg = 0; leg < 80; ++leg) {
             if (stop()) return true;
             if (!Walking()) return stop();
@@ -123,7 +124,9 @@ protected:
             size_t pick = 0;
             for (size_t j = 1; j < way.size() && j <= 6; ++j) {
                 int px = 0, py = 0;
-                if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j])) pick = j;
+                if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j]) &&
+                    way[j] != refused)
+                    pick = j;
             }
             if (pick == 0) pick = std::min<size_t>(1, way.size() - 1);
             if (std::getenv("STORY_TRACE")) {
@@ -131,7 +134,9 @@ protected:
                 const bool seen = Ground_Sight(Cell_X(way[pick]), Cell_Y(way[pick]), px, py);
                 std::fprintf(stderr, "    way %zu pick %zu at %.2f,%.2f px %d,%d seen %d hand %d,%d\n", way.size(), pick, Cell_X(way[pick]), Cell_Y(way[pick]), px, py, (int)seen, hand_.x, hand_.y);
             }
+            const float bx = PX(), by = PY();
             if (Leg_To(Cell_X(way[pick]), Cell_Y(way[pick]), stop, exit != -1)) return true;
+            if (Walking() && std::hypot(PX() - bx, PY() - by) < 0.02f) refused = way[pick];
         }
         return stop() || Distance_To(x, y) < near;
     }
