@@ -28,18 +28,8 @@ protected:
         Restore_Story_Save(part);
         if (HasFatalFailure()) return;
         const int slot = Kept_Slot(part);
-        Boot_To_Menu();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Press_Button(22)) << Where(); // Start
-        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "the service records not reached: " << Where();
-        int record = -1;
-        for (int i = 0; i < no_sprites; ++i)
-            if (sprite[i].type == fe_type::FILE && sprite[i].sector_action == slot) record = i;
-        ASSERT_NE(record, -1) << "no record of slot " << slot;
-        ASSERT_TRUE(Click_Page(record));              // chosen
-        ASSERT_TRUE(Press_Button(record)) << Where(); // and opened
+        ASSERT_NO_FATAL_FAILURE(Take_Up_Record(slot));
         ASSERT_TRUE(Pass_Pages(kCampE, kCampS)) << "the act-two camp did not come back: " << Where();
-        ASSERT_EQ(current_file, slot);
         ASSERT_EQ(CONTROL_SCHEME, mouse_only_) << "the record keeps the scheme it was started with";
         Trace("the act-two camp");
     }
@@ -69,17 +59,17 @@ protected:
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries) {
         for (int k = 0; k < tries && !done(); ++k) {
             ASSERT_TRUE(Back_To_Camp()) << "not back in the camp: " << Where();
-            Spend_Points();
+            ASSERT_TRUE(Spend_Points()) << "the points not spent: " << Where();
             if (HasFatalFailure()) return;
             if (sprite[p1_id].score < PLY_VITALITY) Sleep_In_Tent();
             if (HasFatalFailure()) return;
             if (Short_Of_Rounds()) Restock();
             if (HasFatalFailure()) return;
             Trace(std::string(what) + ": attempt " + std::to_string(k + 1));
-            Gun_In_Hand();
+            Arm_Best_Gun();
             if (Weapon_Rounds() < GUN_CAPACITY) Reload(); // a full gun before setting out
             leg();
-            give_up_below_ = 0;
+            break_off_below_ = 0;
             if (HasFatalFailure()) return;
         }
         ASSERT_TRUE(done()) << what << " not done: " << Where();
@@ -123,6 +113,7 @@ protected:
 
     void Play(bool mouse_only, const std::string& scheme) {
         mouse_only_ = mouse_only;
+        break_off_below_ = 0, grenades_kept_ = 0; // the village's fights count them as they go
         Open_Kept_Game("test_human_pace_story_" + scheme + "_act1b");
         if (HasFatalFailure()) return;
         EXPECT_EQ(current_act, 2);
@@ -142,7 +133,7 @@ protected:
                   if (!To_Village()) return;
                   const int nun = Object_Of_Kind(OBJ_NUN);
                   ASSERT_NE(nun, -1) << "the nun is not at the church: " << Where();
-                  give_up_below_ = PLY_VITALITY / 3;
+                  break_off_below_ = 1.0f / 3;
                   if (Reach_And_Meet(nun, 1, 131)) Pass_Pages(2, 2);
                   else if (Too_Hurt_To_Stay()) Fall_Back_From_Village();
               },
@@ -170,7 +161,7 @@ protected:
                       return;
                   }
                   const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
-                  give_up_below_ = PLY_VITALITY / 3;
+                  break_off_below_ = 1.0f / 3;
                   for (int n = 0; n < 4 && !gone(); ++n) {
                       grenades_kept_ = 0;
                       int next = -1;
@@ -181,7 +172,7 @@ protected:
                       if (next == -1 || !Blow_Up(next, gone)) break;
                   }
                   grenades_kept_ = 0;
-                  give_up_below_ = 0;
+                  break_off_below_ = 0;
                   if (Too_Hurt_To_Stay() && main_mission[8] == 2) {
                       Fall_Back_From_Village();
                       return;
@@ -204,7 +195,7 @@ protected:
         if (Rounds_For({10}, 13) < 60) Buy(9);
         Leave_Shop();
         if (HasFatalFailure()) return;
-        Gun_In_Hand();
+        Arm_Best_Gun();
 
         // The attack along the trench: the village's north road to the trench gallery, its
         // rounds and the pages after them, into the fortress's gardens.

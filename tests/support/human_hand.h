@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "hud/gauges.h"
+#include "hud/overlays.h"
 #include "main/messages.h"
 
 // What the referee knows of the input so far (the pointer starts in the middle of the
@@ -228,7 +229,14 @@ protected:
 
     // ---- The eyes ----
     // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots).
-    static bool Under_Hud(int px, int py) { return eyes::Hud_At(px, py); }
+    static bool Under_Hud(int px, int py) {
+        if (eyes::Hud_At(px, py)) return true;
+        // The Quit button takes a click anywhere in its frame, its soft edge too.
+        const eyes::Drawn* quit = eyes::Of(HUD_RECORD_BASE + HUD_QUIT_BUTTON);
+        if (!quit) return false;
+        const eyes::Rect b = eyes::Bounds(quit->quad);
+        return px >= b.x0 - 3 && px <= b.x1 + 3 && py >= b.y0 - 3 && py <= b.y1 + 3;
+    }
     // Whether it lies on the HUD or within a finger's breadth of it.
     static bool Near_Hud(int px, int py) {
         for (auto [dx, dy] : {std::pair{0, 0}, {-16, 0}, {16, 0}, {0, -16}, {0, 16}})
@@ -319,8 +327,11 @@ protected:
             if (o.type != OBJ && o.type != UNT && o.type != BAG && o.type != DOR && o.type != LAD) continue;
             if (o.type == OBJ && o.sector_action <= 0) continue;
             const eyes::Rect b = eyes::Bounds(d.quad);
-            if (px < b.x0 - 12 || px > b.x1 + 12 || py < b.y0 - 12 || py > b.y1 + 12) continue;
-            for (auto [dx, dy] : {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}})
+            // A step round it too: the view follows a soldier who walks, and a button held on
+            // the ground right beside a man slides onto him and takes him for its target.
+            if (px < b.x0 - 48 || px > b.x1 + 48 || py < b.y0 - 48 || py > b.y1 + 48) continue;
+            for (auto [dx, dy] :
+                 {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}, {-48, 0}, {48, 0}, {0, -48}, {0, 48}})
                 if (eyes::Shows(d, px + dx, py + dy)) return true;
         }
         return false;
@@ -417,6 +428,9 @@ protected:
             int px = 0, py = 0;
             if (Now() - down >= kReactMs && over(px, py) && (std::abs(px - ax) > 4 || std::abs(py - ay) > 4))
                 ax = px, ay = py;
+            // A man who walks on behind a panel of the HUD is let go: a button held over the
+            // HUD works it (over the Quit button, the game is saved and paused).
+            if (Under_Hud(ax, ay) || Under_Hud(hand_.x, hand_.y)) break;
             if (hand_.x != ax || hand_.y != ay)
                 Glide_Step(ax, ay);
             else

@@ -118,7 +118,7 @@ protected:
     bool Walk_Toward(float x, float y, float near, const std::function<bool()>& stop, int exit = -1) {
         const int to = Cell_Of(x, y);
         // Spots where the pointer showed no walk look (a door's reach over the grass before
-        // it): another spot is clicked instead.
+        // it, something it offered): another spot is clicked instead.
         std::vector<int> refused;
         for (int leg = 0; leg < 80; ++leg) {
             if (stop()) return true;
@@ -141,7 +141,7 @@ protected:
             }
             const float from_x = PX(), from_y = PY();
             if (Leg_To(Cell_X(way[pick]), Cell_Y(way[pick]), stop, exit != -1)) return true;
-            if (std::hypot(PX() - from_x, PY() - from_y) < 0.02f) refused.push_back(way[pick]);
+            if (Walking() && std::hypot(PX() - from_x, PY() - from_y) < 0.02f) refused.push_back(way[pick]);
         }
         return stop() || Distance_To(x, y) < near;
     }
@@ -207,6 +207,10 @@ protected:
     // walks him up to it after the click).
     bool Meet(int i, int e, int s) {
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        return Use_Thing(i, opened) && Settle_On(e, s, 8000);
+    }
+    // The same for anything the use hand offers (a person, a lever): until done() holds.
+    bool Use_Thing(int i, const std::function<bool()>& opened) {
         // The spots of the drawn body pointed at, from near, before the page opened: a person
         // who rests the pointer on someone a step away gets the use hand there at once.
         int pointed = 0;
@@ -241,13 +245,19 @@ protected:
             if (mouse_only_) {
                 Run_Until(opened, 5000);
             } else {
+                // W walks him up to it, round what stands between (a dais, a desk) when open
+                // ground lies within arm's reach of it.
+                const float x = Box_X(i), y = Box_Y(i);
+                const std::vector<int> way =
+                    Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.1f && Walkable(c); });
+                if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.04f, opened);
                 Leg_To(Box_X(i), Box_Y(i), opened);
                 Run_Until(opened, 500);
             }
         }
         EXPECT_LE(pointed, 2) << "object " << i << " offered its page only after " << pointed
                               << " spots of its drawn body were pointed at";
-        return opened() && Settle_On(e, s, 8000);
+        return opened();
     }
 
     // A portrait page's conversation followed as a person follows it: each line read (shown
@@ -321,12 +331,16 @@ protected:
         }
         if (!inside()) Shot("pace_tent_missed");
         ASSERT_TRUE(inside()) << "the tent not entered: " << Where();
+        Sleep_On_The_Cot(2, 0);
+    }
+    // In the tent: a night on the cot, then Leave Tent, out into the camp e/s.
+    void Sleep_On_The_Cot(int e, int s) {
         ASSERT_TRUE(Settle_On(1, 25, 10000)) << Where();
         ASSERT_TRUE(Click_Page(6)); // the cot
         ASSERT_TRUE(Run_Until([] { return was_sleeping; }, 3000)) << Where();
         ASSERT_TRUE(Settle_On(1, 25, 20000)) << Where();
         ASSERT_TRUE(Press_Button(13)) << Where(); // Leave Tent
-        ASSERT_TRUE(Back_In(2, 0)) << Where();
+        ASSERT_TRUE(Back_In(e, s)) << Where();
     }
 
     // Out by exit `t` (an invisible box on a road's end, a door): the arrow followed until
@@ -559,8 +573,11 @@ protected:
 
     // A man nearer than this (pixels of the screen) shoots at a soldier who turns his back.
     static constexpr float kCloseGapPx = 330.0f;
+    // Below this share of the life bar, with nothing left to eat, a fight or a walk breaks
+    // off (for the caller to take him out of the scene to rest); 0: never. A part sets its own.
+    static inline float break_off_below_ = kBreakOffBelow;
     // Hurt too much to go on, with nothing left to eat.
-    static bool Too_Hurt() { return Life() < kBreakOffBelow && Food_Slot() == -1; }
+    static bool Too_Hurt() { return Life() < break_off_below_ && Food_Slot() == -1; }
     // How a fight ended.
     enum class Fought { clear, stopped, hurt, fallen, timed_out };
 
@@ -634,13 +651,15 @@ protected:
         Run_Until([before] { return p1_id == -1 || sprite[p1_id].score != before; }, 300);
         Note("ate from slot " + std::to_string(n));
     }
-    // The weapon of number key `digit` taken out (the key pressed as a person presses it).
+    // The weapon of number key `digit` taken out (the key pressed as a person presses it): 1
+    // pistol, 2 shotgun, 3 grenades, 4 machine gun, 5 rifle.
     static void Take_Out(int digit) {
         Run_Until([] { return next_weapon == -1 && !reloading; }, 2000); // a switch under way ends first
         Tap_Key('0' + digit);
         Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
     }
-    // Grenades kept back whatever the fight (the later fights count on a few).
+    // Grenades kept back whatever the fight (the later fights count on a few; a part sets
+    // its own, say one for each gun still standing).
     static inline int grenades_kept_ = 1;
     // Whether a grenade is the answer to man e: a strong one (the bar over him, while the
     // pointer is on him, shows much health) or one of a bunch, neither right next to the
@@ -857,6 +876,330 @@ protected:
         ASSERT_TRUE(Back_In(2, 0)) << Where();
     }
 
+    // Whether walks stop to fight what comes into sight.
+    static inline bool fight_on_walks_ = true;
+    // The nearest man drawn within `range` who has turned on him (his gun toward him).
+    static int Threat_In_Sight(float range) {
+        int best = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && Distance_To(i) < range &&
+                (sprite[i].spotted || sprite[i].fire_target == p1_id) &&
+                (best == -1 || Distance_To(i) < Distance_To(best)))
+                best = i;
+        return best;
+    }
+    // Men drawn within a short step of enemy e, he included.
+    static int Bunch_Around(int e) {
+        int n = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            n += Enemy(i) && Drawn(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
+        return n;
+    }
+    // A grenade thrown at sprite g drawn in the view a few steps off (a man, a field gun):
+    // key 3, the pointer on it where the pointer offers it, a click; the gun back in hand.
+    // True once a grenade left his hand.
+    bool Grenade_At(int g) {
+        const int before = INV_GRENADE_COUNT;
+        if (before <= 0 || !Drawn(g)) return false;
+        if (!Grenade_In_Hand()) Take_Out(3);
+        const auto thrown = [before] { return INV_GRENADE_COUNT != before; };
+        Click_Thing(g, thrown, 3000);
+        Run_Until(thrown, 1500);
+        Note("grenade at " + std::to_string(g) + (thrown() ? ": thrown" : ": not thrown") + " from " +
+             std::to_string(Distance_To(g)));
+        Run(300);
+        Arm_Best_Gun();
+        return thrown();
+    }
+    // Fights what comes into sight until stop() holds or none is drawn: the best gun in hand,
+    // a grenade first at a strong man (the jailer) or a bunch of three still a few steps
+    // off, then the shots of Fight_In_Sight.
+    void Fight_Act2(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && Walking() && !Fallen() && !Too_Hurt()) {
+            const int e = Enemy_In_Sight();
+            if (e == -1) return;
+            Arm_Best_Gun();
+            if (INV_GRENADE_COUNT > grenades_kept_ && (sprite[e].score > 200 || Bunch_Around(e) >= 3) &&
+                Distance_To(e) > 0.55f && Distance_To(e) < 1.0f && Grenade_At(e))
+                continue;
+            Fight_In_Sight(stop, 3000);
+        }
+    }
+    // Blows up sprite g (a field gun) with a grenade: up to a few steps from where it stands
+    // (as he has seen it), fighting who comes into sight, then the throw. True once it is down.
+    bool Blow_Up(int g, const std::function<bool()>& stop, int ms = 120000) {
+        const int until = Now() + ms;
+        while (Now() < until && sprite[g].score > 0 && !stop() && !Fallen()) {
+            Run(kTickMs); // a look round before each step
+            if (!Walking()) {
+                Run(200);
+                continue;
+            }
+            if (Too_Hurt()) return false;
+            if (Threat_In_Sight(0.7f) != -1) {
+                Fight_Act2([&] { return stop() || Too_Hurt() || Threat_In_Sight(0.7f) == -1; }, 20000);
+                continue;
+            }
+            if (INV_GRENADE_COUNT <= 0) return false;
+            if (!Drawn(g) || Distance_To(g) > 0.75f || Distance_To(g) < 0.3f) {
+                const float x = Box_X(g), y = Box_Y(g);
+                const std::vector<int> way = Way_To_Cell([&](int c) {
+                    const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
+                    return d > 0.4f && d < 0.6f && Walkable(c);
+                });
+                if (way.size() < 2) {
+                    Look_Round();
+                    continue;
+                }
+                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
+                    return stop() || Too_Hurt() || Threat_In_Sight(0.6f) != -1 ||
+                           (Drawn(g) && Distance_To(g) < 0.65f && Distance_To(g) > 0.35f);
+                });
+                continue;
+            }
+            Grenade_At(g);
+            Run_Until([g] { return sprite[g].score <= 0; }, 2500);
+        }
+        return sprite[g].score <= 0;
+    }
+    // Whether the gun in hand is spent: nothing loaded and nothing carried for it (the HUD's
+    // two counts).
+    static bool Gun_Dry() {
+        if (current_weapon < 0 || current_weapon >= 16) return true;
+        const int code = player_inv[current_weapon];
+        if (code == 10) return Rounds_For({10}, 13) <= 0;
+        if (code == 33 || code == 34) return Rounds_For({33, 34}, 36) <= 0;
+        if (code == 6 || code == 7) return Rounds_For({6, 7}, 2) <= 0;
+        if (code == 38 || code == 39) return Rounds_For({38, 39}, 41) <= 0;
+        return true; // grenades or nothing in hand: a gun wanted
+    }
+    // The best gun he has rounds for in hand (its number key), when the one in hand is spent
+    // or is not a gun; the gun reloaded when it is empty.
+    void Arm_For_Fight() {
+        if (p1_id == -1 || !Walking()) return;
+        if (Gun_Dry() && !Out_Of_Rounds()) {
+            const int key = Best_Gun_Key();
+            Take_Out(key);
+            Note("took out the gun of key " + std::to_string(key));
+        }
+        if (Weapon_Rounds() <= 0 && !Gun_Dry()) Reload();
+    }
+    // In a quiet moment (nobody in sight) a gun less than half full is filled, before the next
+    // fight rather than in it.
+    void Top_Up() {
+        if (p1_id == -1 || !Walking() || reloading || Enemy_In_Sight() != -1 || Gun_Dry()) return;
+        const int code = player_inv[current_weapon];
+        const int full = code == 10 ? 10 : code == 38 || code == 39 ? 30 : 6;
+        if (Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10                 ? 13
+                                                             : code == 33 || code == 34 ? 36
+                                                             : code == 6 || code == 7   ? 2
+                                                                                        : 41) > Weapon_Rounds())
+            Reload();
+    }
+    // A grenade for a tough one (an officer: his coat tells him) who stands a few steps off:
+    // 3 takes the grenades out, a click on him throws, and the gun is taken out again.
+    void Grenade_For_An_Officer() {
+        const int e = Enemy_In_Sight();
+        if (e == -1 || sprite[e].score < 60 || INV_GRENADE_COUNT <= 0 || Distance_To(e) < 0.5f || Distance_To(e) > 1.0f)
+            return;
+        Throw_Grenade_On(e);
+    }
+    // Mouse Only: an enemy in sight beyond the gun's reach for a plain click (which would walk
+    // the soldier up to him) shot from where he stands: Space held and a click on him for
+    // each shot, while he stays in sight and the gun has rounds.
+    // True when a round went.
+    bool Shoot_From_Afar(int e, const std::function<bool()>& stop) {
+        Key_Down(platform::VK_SPACE);
+        const int down = Now(), first = Weapon_Rounds();
+        bool fired = false;
+        for (int shots = 0; shots < 6 && !stop() && !Fallen() && Enemy(e) && Drawn(e) && Weapon_Rounds() > 0; ++shots) {
+            const int rounds = Weapon_Rounds(), health = sprite[e].score;
+            Click_Thing(
+                e, [e] { return !Enemy(e) || !Drawn(e) || Fallen(); }, 1500, true);
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); },
+                      500);
+            fired |= Weapon_Rounds() != first;
+            if (!fired) break;
+            Note("from afar at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
+                 std::to_string(Distance_To(e)) + " away");
+        }
+        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+        Key_Up(platform::VK_SPACE);
+        Run(30);
+        return fired;
+    }
+    // Fights whoever is in sight (see Fight_In_Sight) with a gun that has rounds; false on a
+    // fall.
+    bool Fight_Through(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && !Fallen() && Walking() && Enemy_In_Sight() != -1) {
+            Grenade_For_An_Officer();
+            Arm_For_Fight();
+            if (const int e = Enemy_In_Sight(); mouse_only_ && e != -1 && Weapon_Rounds() > 0 &&
+                                                Distance_To(e) > 0.45f && Distance_To(e) < 1.3f &&
+                                                Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                if (Shoot_From_Afar(e, stop)) continue;
+            }
+            Eat_When_Low();
+            Fight_In_Sight([&] { return stop() || Fallen() || Gun_Dry(); }, std::min(20000, until - Now()));
+            if (Gun_Dry() && Out_Of_Rounds()) break;
+        }
+        return !Fallen();
+    }
+    // Waits where he stands until ready() holds, fighting whoever comes into sight.
+    bool Wait_Fighting(const std::function<bool()>& ready, int ms) {
+        const int until = Now() + ms;
+        while (Now() < until && !ready() && !Fallen()) {
+            if (Walking() && Enemy_In_Sight() != -1)
+                Fight_Through(ready, until - Now());
+            else
+                Run_Until(ready, 200);
+        }
+        return ready();
+    }
+    // A figure of the shooting gallery standing up (or a prize or the boss's shot that can be
+    // hit), drawn on the page.
+    static bool Gallery_Figure(int i) {
+        const object& o = sprite[i];
+        if (i >= 10 && i <= 11) return o.alpha == 1.0f && o.grab_switch && Drawn(i);
+        if (i >= 33 && i <= 35)
+            return gallery_scene == 7 && o.alpha == 1.0f && o.grab_switch && o.width > 0.6f &&
+                   o.y + o.height / 2 < 0.6f && Drawn(i);
+        if (i == 32) return gallery_scene == 11 && o.grab_switch && Drawn(i);
+        return o.type == MNE && o.sector_action != 23 && o.alpha == 1.0f && o.grab_switch && o.score > 0 &&
+               o.status != 30 && Drawn(i);
+    }
+    // A round of the shooting gallery as a person shoots it, until it asks for another page:
+    // the figure that stood up first (the one about to fire) clicked, the eye on it from when
+    // it showed; the right button when the clip shows empty, or half spent while none stands.
+    void Shoot_Gallery_Round(int ms = 300000) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s || ::done; };
+        const Sight here = [](int& px, int& py) { return px = hand_.x, py = hand_.y, true; };
+        std::map<int, int> up_since; // figure -> when it was first seen standing
+        const auto look = [&] {
+            for (int i = 0; i < no_sprites && i < 40; ++i) {
+                if (!Gallery_Figure(i))
+                    up_since.erase(i);
+                else if (!up_since.count(i))
+                    up_since[i] = Now();
+            }
+        };
+        for (const int until = Now() + ms; Now() < until && !left();) {
+            look();
+            if (!gallery_reloading && (gallery_clip <= 0 || (up_since.empty() && gallery_clip <= 3))) {
+                Click_On(
+                    here, [] { return true; }, left, 1000, platform::WM_RBUTTONDOWN);
+                Run_Until([&] { return left() || !gallery_reloading; }, 2000);
+                continue;
+            }
+            int target = -1;
+            for (const auto& [i, since] : up_since)
+                if (target == -1 || since < up_since[target]) target = i;
+            if (target == -1) {
+                Run_Until(left, 20);
+                continue;
+            }
+            const int clip = gallery_clip;
+            Click_On([target](int& px, int& py) { return Gallery_Figure(target) && Body_Sight(target, px, py); },
+                     [] { return true; }, [&] { return left() || !Gallery_Figure(target); }, 1500,
+                     platform::WM_LBUTTONDOWN, up_since[target]);
+            Run_Until([&] { return left() || gallery_clip != clip; }, 60);
+        }
+    }
+    // The best gun he has rounds for in hand (as the HUD's inventory shows them), by its key.
+    void Arm_Best_Gun() {
+        if (next_weapon != -1) Wait(2000, [] { return next_weapon == -1; });
+        const int key = Best_Gun_Key();
+        if (current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == key) return;
+        Take_Out(key);
+    }
+    // Fights whoever shows in the view until stop() holds or nobody is in sight: the best gun
+    // taken out, the fight itself Fight_In_Sight's, the gun topped up after.
+    void Fight_Around(const std::function<bool()>& stop, int ms = 60000) {
+        // Those he left alone were men of the place he left them in: another place, other men.
+        static int fought_in = -1;
+        if (fought_in != episode * 1000 + scene) left_alone_.clear(), fought_in = episode * 1000 + scene;
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
+            Arm_Best_Gun();
+            Eat_When_Low();
+            const int e = Enemy_In_Sight();
+            if (mouse_only_ && Distance_To(e) > 0.45f && Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                // Mouse Only, a man beyond the gun's reach with nothing between: shots from
+                // where the soldier stands.
+                if (Weapon_Rounds() <= 0) Reload();
+                if (Shoot_From_Afar(e, stop)) continue;
+            }
+            Fight_In_Sight(stop, std::min(1500, until - Now()));
+        }
+        if (Walking() && !stop()) Top_Up();
+    }
+
+    // Out by exit t (a road's end, a door) over the ground he knows, fighting whoever comes
+    // into sight on the way; true once the scene asks for the next.
+    bool Fight_To_The_Exit(int t) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
+        for (int round = 0; round < 60 && !left(); ++round) {
+            if (!Walking()) {
+                if (Fallen()) return false;
+                Run_Until(left, 300);
+                continue;
+            }
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Around(left);
+                continue;
+            }
+            float x = 0, y = 0;
+            Exit_Spot(t, x, y);
+            Walk_Toward(
+                x, y, 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
+            if (left() || Enemy_In_Sight() != -1) continue;
+            Walk_Toward(
+                o_x(t), o_y(t), 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
+            Run_Until(left, 500);
+        }
+        return left();
+    }
+    // Brings down a standing thing i (a mast): up to within a shot's reach of it where it shows,
+    // the gun at it; whoever comes into sight is fought first. True once it is down.
+    bool Bring_Down_Thing(int i, const std::function<bool()>& stop) {
+        for (int round = 0; round < 40 && sprite[i].score > 0 && !stop(); ++round) {
+            if (!Walking()) return false;
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Around([&] { return stop() || sprite[i].score <= 0; });
+                continue;
+            }
+            if (Distance_To(i) > 0.42f || !Drawn(i) || !Line_Of_Fire(Box_X(i), Box_Y(i))) {
+                const float x = Box_X(i), y = Box_Y(i);
+                const std::vector<int> way = Way_To_Cell([&](int c) {
+                    const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
+                    return d > 0.2f && d < 0.38f && Walkable(c);
+                });
+                if (way.size() < 2) return false;
+                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
+                    return stop() || Enemy_In_Sight() != -1 ||
+                           (Distance_To(i) < 0.4f && Drawn(i) && Line_Of_Fire(x, y));
+                });
+                continue;
+            }
+            Arm_Best_Gun();
+            if (mouse_only_)
+                Shoot_Target(i, 6000);
+            else
+                Hold_On(
+                    i, [&] { return stop() || sprite[i].score <= 0 || Weapon_Rounds() <= 0 || Enemy_In_Sight() != -1; },
+                    4000);
+            if (Weapon_Rounds() <= 0) Reload();
+        }
+        return sprite[i].score <= 0;
+    }
+
+    // ---- Act one's missions ----
     // Mission 2: down the coast road (the arrow shows it) to the beach, the two radio masts
     // found by the arrow and shot down, whoever comes into sight fought; then back to the
     // camp by the arrow. A fall sends him from the tent to try again.
@@ -1037,121 +1380,6 @@ protected:
         Note("mission 2 reported");
     }
 
-    // ---- Fighting (act2) ----
-    // Whether walks stop to fight what comes into sight.
-    static inline bool fight_on_walks_ = true;
-    // Below this health (0: never) a fight or a walk gives up, for the caller to take him
-    // out of the scene to rest.
-    static inline int give_up_below_ = 0;
-    static bool Too_Hurt() { return give_up_below_ > 0 && p1_id != -1 && sprite[p1_id].score < give_up_below_; }
-    // The nearest man drawn within `range` who has turned on him (his gun toward him).
-    static int Threat_In_Sight(float range) {
-        int best = -1;
-        for (int i = 0; i < no_sprites; ++i)
-            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && Distance_To(i) < range &&
-                (sprite[i].spotted || sprite[i].fire_target == p1_id) &&
-                (best == -1 || Distance_To(i) < Distance_To(best)))
-                best = i;
-        return best;
-    }
-    // How many grenades are kept back (for the guns still standing, say) rather than thrown
-    // at men.
-    static inline int grenades_kept_ = 0;
-    // The grenades he carries (the inventory shows them).
-    static int Grenades_Carried() {
-        for (int n = 0; n < 16; ++n)
-            if (player_inv[n] == 28 || player_inv[n] == 29 || player_inv[n] == 30) return player_inv_value[n];
-        return 0;
-    }
-    // The weapon of number key `digit` taken out (1 pistol, 2 shotgun, 3 grenades, 4 machine
-    // gun, 5 rifle), a switch under way ended first.
-    void Weapon_By_Key(int digit) {
-        Run_Until([] { return next_weapon == -1; }, 2000);
-        Tap_Key('0' + digit);
-        Run_Until([] { return next_weapon == -1; }, 2000);
-    }
-    // The best gun he has rounds for in hand (the inventory and the rounds shown tell which).
-    void Gun_In_Hand() {
-        const int key = Best_Gun_Key();
-        if (current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == key) return;
-        Weapon_By_Key(key);
-    }
-    // Men drawn within a short step of enemy e, he included.
-    static int Bunch_Around(int e) {
-        int n = 0;
-        for (int i = 0; i < no_sprites; ++i)
-            n += Enemy(i) && Drawn(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
-        return n;
-    }
-    // A grenade thrown at sprite g drawn in the view a few steps off (a man, a field gun):
-    // key 3, the pointer on it where the pointer offers it, a click; the gun back in hand.
-    // True once a grenade left his hand.
-    bool Grenade_At(int g) {
-        const int before = Grenades_Carried();
-        if (before <= 0 || !Drawn(g)) return false;
-        if (!Grenade_In_Hand()) Weapon_By_Key(3);
-        const auto thrown = [before] { return Grenades_Carried() != before; };
-        Click_Thing(g, thrown, 3000);
-        Run_Until(thrown, 1500);
-        Note("grenade at " + std::to_string(g) + (thrown() ? ": thrown" : ": not thrown") + " from " +
-             std::to_string(Distance_To(g)));
-        Run(300);
-        Gun_In_Hand();
-        return thrown();
-    }
-    // Fights what comes into sight until stop() holds or none is drawn: the best gun in hand,
-    // a grenade first at a strong man (the jailer) or a bunch of three still a few steps
-    // off, then the shots of Fight_In_Sight.
-    void Fight_Act2(const std::function<bool()>& stop, int ms = 60000) {
-        const int until = Now() + ms;
-        while (Now() < until && !stop() && Walking() && !Fallen() && !Too_Hurt()) {
-            const int e = Enemy_In_Sight();
-            if (e == -1) return;
-            Gun_In_Hand();
-            if (Grenades_Carried() > grenades_kept_ && (sprite[e].score > 200 || Bunch_Around(e) >= 3) &&
-                Distance_To(e) > 0.55f && Distance_To(e) < 1.0f && Grenade_At(e))
-                continue;
-            Fight_In_Sight(stop, 3000);
-        }
-    }
-    // Blows up sprite g (a field gun) with a grenade: up to a few steps from where it stands
-    // (as he has seen it), fighting who comes into sight, then the throw. True once it is down.
-    bool Blow_Up(int g, const std::function<bool()>& stop, int ms = 120000) {
-        const int until = Now() + ms;
-        while (Now() < until && sprite[g].score > 0 && !stop() && !Fallen()) {
-            Run(kTickMs); // a look round before each step
-            if (!Walking()) {
-                Run(200);
-                continue;
-            }
-            if (Too_Hurt()) return false;
-            if (Threat_In_Sight(0.7f) != -1) {
-                Fight_Act2([&] { return stop() || Too_Hurt() || Threat_In_Sight(0.7f) == -1; }, 20000);
-                continue;
-            }
-            if (Grenades_Carried() <= 0) return false;
-            if (!Drawn(g) || Distance_To(g) > 0.75f || Distance_To(g) < 0.3f) {
-                const float x = Box_X(g), y = Box_Y(g);
-                const std::vector<int> way = Way_To_Cell([&](int c) {
-                    const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
-                    return d > 0.4f && d < 0.6f && Walkable(c);
-                });
-                if (way.size() < 2) {
-                    Look_Round();
-                    continue;
-                }
-                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
-                    return stop() || Too_Hurt() || Threat_In_Sight(0.6f) != -1 ||
-                           (Drawn(g) && Distance_To(g) < 0.65f && Distance_To(g) > 0.35f);
-                });
-                continue;
-            }
-            Grenade_At(g);
-            Run_Until([g] { return sprite[g].score <= 0; }, 2500);
-        }
-        return sprite[g].score <= 0;
-    }
-
     // ---- Taking up a saved game, going places (act1b) ----
     // From the title: Start, the record of save slot `slot` (it bears the player's name)
     // clicked twice; the saved game comes back through its pages (a briefing's button
@@ -1167,7 +1395,8 @@ protected:
         ASSERT_NE(entry, -1) << "no record of slot " << slot << " on the page";
         ASSERT_TRUE(Click_Page(entry)); // chosen
         ASSERT_EQ(file_selected, entry);
-        ASSERT_TRUE(Press_Button(entry)) << Where(); // and opened
+        ASSERT_TRUE(Press_Button(entry)) << "the record did not open: " << Where(); // and opened
+        ASSERT_EQ(current_file, slot);
         for (int guard = 0; guard < 8; ++guard) {
             if (Run_Until([] { return Walking(); }, 15000)) return;
             if (game_mode != MODE_WALK && Drawn(1)) Press_Button(1); // Start the fight!, Skip Page
@@ -1199,11 +1428,14 @@ protected:
         Run_Until([] { return Walking(); }, 10000);
         Note("points spent: heart " + std::to_string(st_heart));
     }
-    // Points won with a rank: the perk page opened by Tab, spent, and back.
-    void Spend_Points() {
-        if (level_up_points <= 0 || !Walking()) return;
+    // Points won with a rank: the perk page opened by Tab, spent, and back. False when the
+    // page did not open or the game did not come back.
+    bool Spend_Points() {
+        if (level_up_points <= 0 || !Walking()) return true;
         Tap_Key(platform::VK_TAB, 300);
-        if (Run_Until([] { return Settled_In(1, 141); }, 3000)) Points_On_Perk_Page();
+        if (!Run_Until([] { return Settled_In(1, 141); }, 5000)) return false;
+        Points_On_Perk_Page();
+        return Walking();
     }
     // Walks toward (x, y) as Walk_Toward does, fighting whoever comes into sight on the way.
     // True once within `near` or stop() holds; false on a fall or when no step leads on.
@@ -1310,148 +1542,66 @@ protected:
         return left();
     }
 
-    // ---- Fighting (act1b) ----
-    // Whether the gun in hand is spent: nothing loaded and nothing carried for it (the HUD's
-    // two counts).
-    static bool Gun_Dry() {
-        if (current_weapon < 0 || current_weapon >= 16) return true;
-        const int code = player_inv[current_weapon];
-        if (code == 10) return Rounds_For({10}, 13) <= 0;
-        if (code == 33 || code == 34) return Rounds_For({33, 34}, 36) <= 0;
-        if (code == 6 || code == 7) return Rounds_For({6, 7}, 2) <= 0;
-        if (code == 38 || code == 39) return Rounds_For({38, 39}, 41) <= 0;
-        return true; // grenades or nothing in hand: a gun wanted
+    // ---- Saved games, the perk page, the shop, the tent after a fall (act3) ----
+    // Escape in a walk scene: the game saves itself into his record and the pause page opens.
+    void Save_With_Escape() {
+        ASSERT_EQ(game_mode, MODE_WALK) << Where();
+        Tap_Key(platform::VK_ESCAPE);
+        ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open: " << Where();
     }
-    // The best gun he has rounds for in hand (its number key), when the one in hand is spent
-    // or is not a gun; the gun reloaded when it is empty.
-    void Arm_For_Fight() {
-        if (p1_id == -1 || !Walking()) return;
-        if (Gun_Dry() && !Out_Of_Rounds()) {
-            const int key = Best_Gun_Key();
-            Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
-            Tap_Key('0' + key);
-            Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
-            Note("took out the gun of key " + std::to_string(key));
-        }
-        if (Weapon_Rounds() <= 0 && !Gun_Dry()) Reload();
-    }
-    // In a quiet moment (nobody in sight) a gun less than half full is filled, before the next
-    // fight rather than in it.
-    void Top_Up() {
-        if (p1_id == -1 || !Walking() || reloading || Enemy_In_Sight() != -1 || Gun_Dry()) return;
-        const int code = player_inv[current_weapon];
-        const int full = code == 10 ? 10 : code == 38 || code == 39 ? 30 : 6;
-        if (Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10 ? 13 : code == 33 || code == 34 ? 36 : code == 6 || code == 7 ? 2 : 41) > Weapon_Rounds())
-            Reload();
-    }
-    // A grenade for a tough one (an officer: his coat tells him) who stands a few steps off:
-    // 3 takes the grenades out, a click on him throws, and the gun is taken out again.
-    void Grenade_For_An_Officer() {
-        const int e = Enemy_In_Sight();
-        if (e == -1 || sprite[e].score < 60 || INV_GRENADE_COUNT <= 0 || Distance_To(e) < 0.5f || Distance_To(e) > 1.0f) return;
-        const int back = Best_Gun_Key(), before = INV_GRENADE_COUNT;
-        Tap_Key('3');
-        Run_Until([] { return next_weapon == -1 || Fallen(); }, 1500);
-        if (Grenade_In_Hand()) Click_Thing(e, [=] { return Fallen() || !Enemy(e) || INV_GRENADE_COUNT != before; }, 1500);
-        Run_Until([=] { return Fallen() || INV_GRENADE_COUNT != before; }, 1000);
-        Note("a grenade at " + std::to_string(e) + (INV_GRENADE_COUNT != before ? ": thrown" : ": not thrown"));
-        Run_Until([] { return Fallen() || (p1_id != -1 && sprite[p1_id].status != STATUS_THROWING); }, 1000);
-        Tap_Key('0' + back);
-        Run_Until([] { return next_weapon == -1 || Fallen(); }, 1500);
-    }
-    // Mouse Only: an enemy in sight beyond the gun's reach for a plain click (which would walk
-    // the soldier up to him) shot from where he stands: Space held and a click on him for
-    // each shot, while he stays in sight and the gun has rounds.
-    // True when a round went.
-    bool Shoot_From_Afar(int e, const std::function<bool()>& stop) {
-        Key_Down(platform::VK_SPACE);
-        const int down = Now(), first = Weapon_Rounds();
-        bool fired = false;
-        for (int shots = 0; shots < 6 && !stop() && !Fallen() && Enemy(e) && Drawn(e) && Weapon_Rounds() > 0; ++shots) {
-            const int rounds = Weapon_Rounds(), health = sprite[e].score;
-            Click_Thing(e, [e] { return !Enemy(e) || !Drawn(e) || Fallen(); }, 1500, true);
-            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); }, 500);
-            fired |= Weapon_Rounds() != first;
-            if (!fired) break;
-            Note("from afar at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
-        }
-        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
-        Key_Up(platform::VK_SPACE);
-        Run(30);
-        return fired;
-    }
-    // Fights whoever is in sight (see Fight_In_Sight) with a gun that has rounds; false on a
-    // fall.
-    bool Fight_Through(const std::function<bool()>& stop, int ms = 60000) {
-        const int until = Now() + ms;
-        while (Now() < until && !stop() && !Fallen() && Walking() && Enemy_In_Sight() != -1) {
-            Grenade_For_An_Officer();
-            Arm_For_Fight();
-            if (const int e = Enemy_In_Sight(); mouse_only_ && e != -1 && Weapon_Rounds() > 0 && Distance_To(e) > 0.45f &&
-                                                Distance_To(e) < 1.3f && Line_Of_Fire(Box_X(e), Box_Y(e))) {
-                if (Shoot_From_Afar(e, stop)) continue;
-            }
-            Eat_When_Low();
-            Fight_In_Sight([&] { return stop() || Fallen() || Gun_Dry(); }, std::min(20000, until - Now()));
-            if (Gun_Dry() && Out_Of_Rounds()) break;
-        }
-        return !Fallen();
-    }
-    // Waits where he stands until ready() holds, fighting whoever comes into sight.
-    bool Wait_Fighting(const std::function<bool()>& ready, int ms) {
-        const int until = Now() + ms;
-        while (Now() < until && !ready() && !Fallen()) {
-            if (Walking() && Enemy_In_Sight() != -1)
-                Fight_Through(ready, until - Now());
-            else
-                Run_Until(ready, 200);
-        }
-        return ready();
-    }
-    // A figure of the shooting gallery standing up (or a prize or the boss's shot that can be
-    // hit), drawn on the page.
-    static bool Gallery_Figure(int i) {
-        const object& o = sprite[i];
-        if (i >= 10 && i <= 11) return o.alpha == 1.0f && o.grab_switch && Drawn(i);
-        if (i >= 33 && i <= 35)
-            return gallery_scene == 7 && o.alpha == 1.0f && o.grab_switch && o.width > 0.6f &&
-                   o.y + o.height / 2 < 0.6f && Drawn(i);
-        if (i == 32) return gallery_scene == 11 && o.grab_switch && Drawn(i);
-        return o.type == MNE && o.sector_action != 23 && o.alpha == 1.0f && o.grab_switch && o.score > 0 &&
-               o.status != 30 && Drawn(i);
-    }
-    // A round of the shooting gallery as a person shoots it, until it asks for another page:
-    // the figure that stood up first (the one about to fire) clicked, the eye on it from when
-    // it showed; the right button when the clip shows empty, or half spent while none stands.
-    void Shoot_Gallery_Round(int ms = 300000) {
-        const int e = episode, s = scene;
-        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s || ::done; };
-        const Sight here = [](int& px, int& py) { return px = hand_.x, py = hand_.y, true; };
-        std::map<int, int> up_since; // figure -> when it was first seen standing
-        const auto look = [&] {
-            for (int i = 0; i < no_sprites && i < 40; ++i) {
-                if (!Gallery_Figure(i)) up_since.erase(i);
-                else if (!up_since.count(i)) up_since[i] = Now();
-            }
+    // A panel of the HUD (item k) where it is drawn: the middle of its picture.
+    static Sight Hud_Item(int k) {
+        return [k](int& px, int& py) {
+            const eyes::Drawn* d = eyes::Of(HUD_RECORD_BASE + k);
+            if (!d) return false;
+            const eyes::Rect b = eyes::Bounds(d->quad);
+            px = (b.x0 + b.x1) / 2, py = (b.y0 + b.y1) / 2;
+            return true;
         };
-        for (const int until = Now() + ms; Now() < until && !left();) {
-            look();
-            if (!gallery_reloading && (gallery_clip <= 0 || (up_since.empty() && gallery_clip <= 3))) {
-                Click_On(here, [] { return true; }, left, 1000, platform::WM_RBUTTONDOWN);
-                Run_Until([&] { return left() || !gallery_reloading; }, 2000);
-                continue;
-            }
-            int target = -1;
-            for (const auto& [i, since] : up_since)
-                if (target == -1 || since < up_since[target]) target = i;
-            if (target == -1) {
-                Run_Until(left, 20);
-                continue;
-            }
-            const int clip = gallery_clip;
-            Click_On([target](int& px, int& py) { return Gallery_Figure(target) && Body_Sight(target, px, py); }, [] { return true; },
-                     [&] { return left() || !Gallery_Figure(target); }, 1500, platform::WM_LBUTTONDOWN, up_since[target]);
-            Run_Until([&] { return left() || gallery_clip != clip; }, 60);
+    }
+    // In the shop (1/7): the shown row that offers good `code` clicked and the box that asks
+    // answered OK. False when no row shows it.
+    bool Shop_Row(int code) {
+        if (!Settle_On(1, 7, 3000)) return false;
+        int row = -1;
+        for (int k = 0; k < 8; ++k)
+            if (shop[shop_row + k] == code) row = k;
+        if (row == -1) return false;
+        Click_Page(7 + row);
+        Click_On(
+            Hud_Item(40), [] { return true; }, [] { return false; }, 3000); // OK
+        Wait(300);
+        return true;
+    }
+    // Selling: "Sell Item", the row, back to "Buy Item".
+    bool Shop_Sell(int code) {
+        Click_Page(3);
+        Wait(300);
+        const bool sold = Shop_Row(code);
+        Click_Page(0);
+        Wait(300);
+        return sold;
+    }
+    // After a fall: the death page skipped, the revival in the tent and a night on its cot;
+    // then the red button back to the mission (when the tent shows it and `to_camp` is not
+    // asked), else out into the camp. True once walking again.
+    bool Back_From_Tent(bool to_camp = false) {
+        Note("fallen");
+        if (Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; },
+                      20000))
+            Press_Button(4); // Skip scene
+        if (!Settle_On(1, 25, 60000)) {
+            ADD_FAILURE() << "no revival in the tent; " << Where();
+            return false;
         }
+        Click_Page(6); // Go to sleep
+        if (!Run_Until([] { return Scene_Requested(); }, 3000) || !Settle_On(1, 25, 10000)) {
+            ADD_FAILURE() << "no sleep after the revival; " << Where();
+            return false;
+        }
+        constexpr int kCycle = 35, kLeave = 13;
+        Wait(kReactMs);
+        Press_Button(!to_camp && Drawn(kCycle) ? kCycle : kLeave);
+        return Run_Until([] { return Walking(); }, 30000);
     }
 };

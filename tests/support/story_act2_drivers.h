@@ -176,21 +176,6 @@ protected:
         Note("slept: health " + std::to_string(sprite[p1_id].score) + " at " + std::to_string(hours) + ":" +
              std::to_string(minutes));
     }
-    // The points of a rank won spent on the perk page (Tab): the heart's levels (more life),
-    // then its regeneration; Return to game.
-    void Spend_Points() {
-        if (level_up_points <= 0 || !Walking()) return;
-        Tap_Key(platform::VK_TAB);
-        ASSERT_TRUE(Settle_On(1, 141, 5000)) << "the perk page did not open: " << Where();
-        for (int k = 0; k < 6 && level_up_points > 0; ++k) {
-            const int points = level_up_points;
-            Click_Page(st_heart < 3 ? 6 : 9);
-            Run_Until([points] { return level_up_points != points; }, 600);
-        }
-        ASSERT_TRUE(Press_Button(1)) << Where(); // Return to game
-        ASSERT_TRUE(Pass_Pages(kCampE, kCampS)) << Where();
-        Note("perks spent: heart " + std::to_string(st_heart) + ", life " + std::to_string(PLY_VITALITY));
-    }
     // Whether the night is on (from a quarter past ten) with some hours of it left.
     static bool Night_Ahead() { return (hours == 22 && minutes > 14) || hours >= 23 || hours <= 3; }
 
