@@ -361,9 +361,15 @@ protected:
     static float Row(int r) { return (69 - r) * 0.1f + 0.05f - 3.5f; }
 
     // Reloads (the right button, the pointer beside the soldier) when the rounds shown on
-    // the HUD are out.
+    // the HUD are out. With no gun in hand (the grenades he held when he fell, say: the game
+    // reloads nothing then) the best gun is taken out instead.
     void Reload() {
         if (reloading || p1_id == -1) return;
+        if (current_weapon < 0 || current_weapon >= 16 || Grenade_In_Hand() ||
+            Key_Of(player_inv[current_weapon]) == 0) {
+            Arm_Best_Gun();
+            return;
+        }
         const Sight beside = [](int& px, int& py) { return Ground_Sight(PX() + 0.2f, PY(), px, py); };
         Click_On(beside, [] { return true; }, [] { return false; }, 2000, platform::WM_RBUTTONDOWN);
         Run_Until([] { return !reloading; }, 4000);
