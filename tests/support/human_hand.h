@@ -380,8 +380,18 @@ protected:
             else if (shows(px + sx, py + sy))
                 px += sx, py += sy;
             // A spot on or right beside a panel (its buttons) is not aimed at: a press or a
-            // release there works the panel.
-            return !(game_mode == MODE_WALK && Near_Hud(px, py));
+            // release there works the panel. A man half behind a panel is aimed at where he
+            // shows clear of it, the nearest such spot of him.
+            if (!(game_mode == MODE_WALK && Near_Hud(px, py))) return true;
+            int best = 1 << 30, bx = 0, by = 0;
+            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW, Least_Seen(i))) {
+                if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16 || Near_Hud(x, y)) continue;
+                const int dd = (x - px) * (x - px) + (y - py) * (y - py);
+                if (dd < best) best = dd, bx = x, by = y;
+            }
+            if (best == 1 << 30) return false;
+            px = bx, py = by;
+            return true;
         };
     }
     // Sprite i of a walk scene clicked where the pointer offers it, while it is drawn in the
