@@ -623,8 +623,57 @@ protected:
     static int Enemy_In_Sight() {
         int best = -1;
         for (int i = 0; i < no_sprites; ++i)
-            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && (best == -1 || Gap_Px(i) < Gap_Px(best))) best = i;
+            if (Enemy(i) && Drawn(i)) {
+                Glimpse& g = seen_[i];
+                Seen_At(i, g.x, g.y);
+                g.at = Now();
+                if (Now() >= Left_Until(i) && (best == -1 || Gap_Px(i) < Gap_Px(best))) best = i;
+            }
         return best;
+    }
+    // Where each man was last drawn (the ground his body showed) and when: a man who slips out
+    // of sight (behind a panel of the HUD, past the screen's edge) is still there for a person.
+    struct Glimpse {
+        float x = 0, y = 0;
+        int at = 0;
+    };
+    static inline std::map<int, Glimpse> seen_;
+    static constexpr int kRememberMs = 4000;
+    static void Remember_Drawn() {
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i)) {
+                Glimpse& g = seen_[i];
+                Seen_At(i, g.x, g.y);
+                g.at = Now();
+            }
+    }
+    // A live man seen close a moment ago and not drawn now: the nearest such, -1 when none. A man
+    // seen to fall is not remembered (he no longer stands).
+    static int Remembered_Close() {
+        Remember_Drawn();
+        int sx = 0, sy = 0;
+        Soldier_At(sx, sy);
+        int best = -1;
+        float best_gap = kCloseGapPx;
+        for (const auto& [i, g] : seen_) {
+            if (!Enemy(i) || Drawn(i) || Now() - g.at > kRememberMs || Now() < Left_Until(i)) continue;
+            const float gap = std::hypot((float)(Pixel_X(g.x) - sx), (float)(Pixel_Y(g.y) - sy));
+            if (gap < best_gap) best_gap = gap, best = i;
+        }
+        return best;
+    }
+    // Facing where a remembered man went (the pointer out that way), food eaten when low, until
+    // he or another shows, stop() holds or the memory of him fades. True when a man shows.
+    bool Face_Remembered(int i, const std::function<bool()>& stop) {
+        const Glimpse g = seen_[i];
+        Note("facing where " + std::to_string(i) + " went");
+        Eat_When_Low();
+        const auto shows = [&] {
+            return stop() || Fallen() || Enemy_In_Sight() != -1 || Now() - g.at > kRememberMs || !Enemy(i);
+        };
+        Look_Toward(g.x, g.y, shows);
+        Run_Until(shows, kRememberMs);
+        return Enemy_In_Sight() != -1;
     }
     // An enemy he cannot get at from here (across water, behind a wall) is left alone a while.
     static inline std::map<int, int> left_alone_;
@@ -664,6 +713,12 @@ protected:
         Tap_Key('0' + digit);
         Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
     }
+    // Men a grenade would not go at a moment ago (no throw came of the click), until when.
+    static inline std::map<int, int> no_throw_;
+    static int No_Throw_Until(int e) {
+        const auto k = no_throw_.find(e);
+        return k == no_throw_.end() ? 0 : k->second;
+    }
     // Grenades kept back whatever the fight (the later fights count on a few; a part sets
     // its own, say one for each gun still standing).
     static inline int grenades_kept_ = 1;
@@ -671,7 +726,7 @@ protected:
     // pointer is on him, shows much health) or one of a bunch, neither right next to the
     // soldier nor beyond a throw.
     static bool Grenade_For(int e) {
-        if (INV_GRENADE_COUNT <= grenades_kept_ || !Drawn(e)) return false;
+        if (INV_GRENADE_COUNT <= grenades_kept_ || !Drawn(e) || Now() < No_Throw_Until(e)) return false;
         const float gap = Gap_Px(e);
         if (gap < 130.0f || gap > 420.0f) return false;
         int bunch = 0;
@@ -692,6 +747,8 @@ protected:
         Run_Until([count] { return INV_GRENADE_COUNT < count || Fallen(); }, 1000);
         Run(400);
         Note("grenade at " + std::to_string(e) + ": " + std::to_string(INV_GRENADE_COUNT) + " left");
+        // No throw left his hand: the gun on this man for a while rather than try again.
+        if (INV_GRENADE_COUNT == count) no_throw_[e] = Now() + 10000;
         if (!Fallen() && back > 0 && back != 3) Take_Out(back);
     }
     // A shot at enemy e as the scheme fires it. Mouse Only: within reach a click on him,
@@ -730,10 +787,16 @@ protected:
             if (!Walking()) return Fought::stopped;
             Eat_When_Low();
             const int e = Enemy_In_Sight();
-            if (e == -1) return Fought::clear;
-            // Hurt with nothing to eat: broken off while nobody is close enough to shoot him in
-            // the back as he goes; a man that close is fought on.
-            if (Too_Hurt() && Gap_Px(e) > kCloseGapPx) return Fought::hurt;
+            if (e == -1) {
+                // A man who just went out of sight close by is not gone: faced until he shows.
+                const int r = Remembered_Close();
+                // Nobody near, seen or remembered: the time to break off when hurt.
+                if (r == -1) return Too_Hurt() ? Fought::hurt : Fought::clear;
+                Face_Remembered(r, stop);
+                continue;
+            }
+            // Hurt with nothing to eat: he breaks off only once nobody is in sight (a man in
+            // sight shoots him in the back as he goes): until then the man is fought.
             if (Weapon_Rounds() <= 0) {
                 Reload();
                 continue;
@@ -1126,7 +1189,8 @@ protected:
     void Fight_Around(const std::function<bool()>& stop, int ms = 60000) {
         // Those he left alone were men of the place he left them in: another place, other men.
         static int fought_in = -1;
-        if (fought_in != episode * 1000 + scene) left_alone_.clear(), fought_in = episode * 1000 + scene;
+        if (fought_in != episode * 1000 + scene)
+            left_alone_.clear(), seen_.clear(), no_throw_.clear(), fought_in = episode * 1000 + scene;
         const int until = Now() + ms;
         while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
             Arm_Best_Gun();
@@ -1211,6 +1275,8 @@ protected:
     // camp by the arrow. A fall sends him from the tent to try again.
     void Radio_Masts() {
         left_alone_.clear();
+        seen_.clear();
+        no_throw_.clear();
         int topped_up = -100000;
         for (int attempt = 0; main_mission[2] == 2; ++attempt) {
             ASSERT_LT(attempt, 6) << "the masts still stand; " << Where();
@@ -1240,7 +1306,7 @@ protected:
                 }
                 Note("on the beach: enemy in sight " + std::to_string(Enemy_In_Sight()) + ", masts " + std::to_string(sprite[kMastWest].score) + "/" +
                      std::to_string(sprite[kMastEast].score) + " drawn " + std::to_string(Drawn(kMastWest)) + std::to_string(Drawn(kMastEast)));
-                if (Enemy_In_Sight() != -1) {
+                if (Enemy_In_Sight() != -1 || Remembered_Close() != -1) {
                     hurt = Fight_In_Sight(done) == Fought::hurt;
                     continue;
                 }
@@ -1320,11 +1386,11 @@ protected:
             bool fleeing = false;
             const auto on = [&] { return away() || (!fleeing && Enemy_In_Sight() != -1); };
             for (const int until = Now() + 300000; In(3, 3) && !away();) {
-                fleeing = Too_Hurt() && (Enemy_In_Sight() == -1 || Gap_Px(Enemy_In_Sight()) > kCloseGapPx);
+                fleeing = Too_Hurt() && Enemy_In_Sight() == -1 && Remembered_Close() == -1;
                 ASSERT_LT(Now(), until) << "no way back to the camp found from the beach: " << Where();
                 Note("on the way back: arrow to " + std::to_string(arrow_point) + (hud[HUD_TARGET_ARROW].alpha > 0.0f ? " (shown)" : "") + ", enemy in sight " +
                      std::to_string(Enemy_In_Sight()) + ", walking " + std::to_string(Walking()));
-                if (!fleeing && Enemy_In_Sight() != -1)
+                if (!fleeing && (Enemy_In_Sight() != -1 || Remembered_Close() != -1))
                     Fight_In_Sight(away);
                 else if (!(way_in && came_in_) && (arrow_point >= 0 || !came_in_))
                     Go_By_Arrow(on, 60000);
