@@ -824,15 +824,20 @@ protected:
             }
             const int rounds = Weapon_Rounds(), health = sprite[e].score;
             const int since = aimed == e ? aimed_since : -1;
-            if (aimed != e) aimed = e, aimed_since = Now();
+            if (aimed != e) aimed = e, aimed_since = Now(), misses = 0;
             Fire_On(e, since);
             Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); },
                       500);
             Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
                  std::to_string((int)Gap_Px(e)) + " px away");
+            // Four shots in a row at one man that came to nothing: he is left alone a while,
+            // unless he stands close (a man that close shoots back, and turning from him is
+            // worse than shooting on).
             if (Weapon_Rounds() == rounds && sprite[e].score == health && Enemy(e) && ++misses >= 4) {
-                left_alone_[e] = Now() + 10000;
                 misses = 0;
+                if (Drawn(e) && Gap_Px(e) < kCloseGapPx) continue;
+                left_alone_[e] = Now() + 10000;
+                Note("left alone " + std::to_string(e) + " at " + std::to_string((int)Gap_Px(e)) + " px");
             }
         }
         return Fought::timed_out;
