@@ -8,7 +8,7 @@
 // is taken up again as a player does: from the tent, back to where he fell. The part ends in
 // the camp with the game saved by Escape, kept for the part after it. Only the pointer,
 // clicks, keys and waiting: the game's state is read, never written.
-#include "support/story_act3_drivers.h"
+#include "support/story_act3_machine_drivers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +21,7 @@
 
 namespace {
 
-class Story_Act3 : public Act3_Player {
+class Story_Act3 : public Act3_Machine_Player {
 protected:
     // A rifle, once he has one, is taken before the shotgun on the farms' open ground; a man
     // who comes right on top of him (the farms' patrols rush him) is stepped away from; out

@@ -8,7 +8,7 @@
 // "The End" brings the commander's thanks that close the game. A fall is taken up again as a
 // player does: from the tent, back to where he fell. Only the pointer, clicks, keys and
 // waiting: the game's state is read, never written. Nothing is saved at the end.
-#include "support/story_act3_drivers.h"
+#include "support/story_act3_machine_drivers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +31,10 @@ namespace {
 
 constexpr int kTheEnd = 3; // "The End" on the credits' last card
 
-class Story_Finale : public Act3_Player {
+class Story_Finale : public Act3_Machine_Player {
 protected:
     void SetUp() override {
-        Act3_Player::SetUp();
+        Act3_Machine_Player::SetUp();
         stage_label = "finale";
     }
 

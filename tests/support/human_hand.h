@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "hud/gauges.h"
+#include "hud/overlays.h"
 #include "main/messages.h"
 
 // What the referee knows of the input so far (the pointer starts in the middle of the
@@ -184,6 +185,7 @@ protected:
                     continue;
                 }
                 if (seen < 0) seen = seen_since >= 0 ? std::min(seen_since, Now()) : Now();
+                tx = std::clamp(tx, 1, kW - 2), ty = std::clamp(ty, 1, kH - 2); // the hand stays in the window
                 if (ax < 0 || std::abs(tx - ax) > 4 || std::abs(ty - ay) > 4) ax = tx, ay = ty;
             }
             if (hand_.x != ax || hand_.y != ay) {
@@ -227,7 +229,20 @@ protected:
 
     // ---- The eyes ----
     // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots).
-    static bool Under_Hud(int px, int py) { return eyes::Hud_At(px, py); }
+    static bool Under_Hud(int px, int py) {
+        if (eyes::Hud_At(px, py)) return true;
+        // The Quit button takes a click anywhere in its frame, its soft edge too.
+        const eyes::Drawn* quit = eyes::Of(HUD_RECORD_BASE + HUD_QUIT_BUTTON);
+        if (!quit) return false;
+        const eyes::Rect b = eyes::Bounds(quit->quad);
+        return px >= b.x0 - 3 && px <= b.x1 + 3 && py >= b.y0 - 3 && py <= b.y1 + 3;
+    }
+    // Whether it lies on the HUD or within a finger's breadth of it.
+    static bool Near_Hud(int px, int py) {
+        for (auto [dx, dy] : {std::pair{0, 0}, {-16, 0}, {16, 0}, {0, -16}, {0, 16}})
+            if (Under_Hud(px + dx, py + dy)) return true;
+        return false;
+    }
     // A world position drawn on the map part of the view (not under the HUD, clear of the
     // window's edge).
     static bool Ground_Sight(float wx, float wy, int& px, int& py) {
@@ -241,13 +256,16 @@ protected:
         int frame = -1, count = 0, cx = 0, cy = 0, top = 0;
     };
     static inline std::map<int, Seen_Body> seen_bodies_;
+    // The least alpha of a drawn pixel the eye makes out on sprite i: a man in the dark is
+    // drawn faint (as dim as the light where he stands), and a person still sees him move.
+    static int Least_Seen(int i) { return i >= 0 && i < no_sprites && sprite[i].type == UNT ? 64 : 128; }
     static const Seen_Body& Body(int i) {
         Seen_Body& b = seen_bodies_[i];
         if (b.frame == eyes::last.time) return b;
         b = Seen_Body{};
         b.frame = eyes::last.time;
         long sx = 0, sy = 0;
-        for (auto [x, y] : eyes::Shown_Pixels(i, 4, kW)) {
+        for (auto [x, y] : eyes::Shown_Pixels(i, 4, kW, Least_Seen(i))) {
             if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16 || (game_mode == MODE_WALK && Under_Hud(x, y)))
                 continue;
             if (b.count == 0 || y < b.top) b.top = y;
@@ -264,9 +282,9 @@ protected:
         px = Body(i).cx, py = Body(i).cy;
         // The middle of a ring-shaped picture may show the ground: the nearest pixel of it.
         const eyes::Drawn* d = eyes::Of(i);
-        if (d && (!eyes::Shows(*d, px, py) || (game_mode == MODE_WALK && Under_Hud(px, py)))) {
+        if (d && (!eyes::Shows(*d, px, py, Least_Seen(i)) || (game_mode == MODE_WALK && Under_Hud(px, py)))) {
             int best = 1 << 30;
-            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW)) {
+            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW, Least_Seen(i))) {
                 if (game_mode == MODE_WALK && Under_Hud(x, y)) continue;
                 const int dd = (x - Body(i).cx) * (x - Body(i).cx) + (y - Body(i).cy) * (y - Body(i).cy);
                 if (dd < best) best = dd, px = x, py = y;
@@ -296,7 +314,7 @@ protected:
     // The pointer offers sprite i: a look that offers, over its picture.
     static bool Offered(int i) {
         const eyes::Drawn* d = eyes::Of(i);
-        return Look_Offers() && d && eyes::Shows(*d, hand_.x, hand_.y);
+        return Look_Offers() && d && eyes::Shows(*d, hand_.x, hand_.y, Least_Seen(i));
     }
     // Whether a person, a door or another thing the pointer would offer shows at the ground
     // of `cell` (or a few pixels round it): a person clicks the ground beside it instead.
@@ -309,8 +327,11 @@ protected:
             if (o.type != OBJ && o.type != UNT && o.type != BAG && o.type != DOR && o.type != LAD) continue;
             if (o.type == OBJ && o.sector_action <= 0) continue;
             const eyes::Rect b = eyes::Bounds(d.quad);
-            if (px < b.x0 - 12 || px > b.x1 + 12 || py < b.y0 - 12 || py > b.y1 + 12) continue;
-            for (auto [dx, dy] : {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}})
+            // A step round it too: the view follows a soldier who walks, and a button held on
+            // the ground right beside a man slides onto him and takes him for its target.
+            if (px < b.x0 - 48 || px > b.x1 + 48 || py < b.y0 - 48 || py > b.y1 + 48) continue;
+            for (auto [dx, dy] :
+                 {std::pair{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}, {-48, 0}, {48, 0}, {0, -48}, {0, 48}})
                 if (eyes::Shows(d, px + dx, py + dy)) return true;
         }
         return false;
@@ -349,13 +370,27 @@ protected:
         return [i, sx, sy, upper](int& px, int& py) {
             if (!Body_Sight(i, px, py)) return false;
             const eyes::Drawn* d = eyes::Of(i);
-            const auto shows = [d](int x, int y) { return d && eyes::Shows(*d, x, y) && !Under_Hud(x, y); };
+            const auto shows = [d, i](int x, int y) {
+                return d && eyes::Shows(*d, x, y, Least_Seen(i)) && !Under_Hud(x, y);
+            };
             const Seen_Body& b = Body(i);
             const int hx = b.cx + sx, hy = b.top + (b.cy - b.top) * 2 / 5 + sy;
             if (upper && shows(hx, hy))
                 px = hx, py = hy;
             else if (shows(px + sx, py + sy))
                 px += sx, py += sy;
+            // A spot on or right beside a panel (its buttons) is not aimed at: a press or a
+            // release there works the panel. A man half behind a panel is aimed at where he
+            // shows clear of it, the nearest such spot of him.
+            if (!(game_mode == MODE_WALK && Near_Hud(px, py))) return true;
+            int best = 1 << 30, bx = 0, by = 0;
+            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW, Least_Seen(i))) {
+                if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16 || Near_Hud(x, y)) continue;
+                const int dd = (x - px) * (x - px) + (y - py) * (y - py);
+                if (dd < best) best = dd, bx = x, by = y;
+            }
+            if (best == 1 << 30) return false;
+            px = bx, py = by;
             return true;
         };
     }
@@ -403,6 +438,9 @@ protected:
             int px = 0, py = 0;
             if (Now() - down >= kReactMs && over(px, py) && (std::abs(px - ax) > 4 || std::abs(py - ay) > 4))
                 ax = px, ay = py;
+            // A man who walks on behind a panel of the HUD is let go: a button held over the
+            // HUD works it (over the Quit button, the game is saved and paused).
+            if (Under_Hud(ax, ay) || Under_Hud(hand_.x, hand_.y)) break;
             if (hand_.x != ax || hand_.y != ay)
                 Glide_Step(ax, ay);
             else

@@ -11,9 +11,12 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "camp/gallery.h"
+#include "combat/combat.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
@@ -114,6 +117,9 @@ protected:
     // `near` or stop() holds; `exit` is a way out he means to take (its box is no obstacle).
     bool Walk_Toward(float x, float y, float near, const std::function<bool()>& stop, int exit = -1) {
         const int to = Cell_Of(x, y);
+        // Spots where the pointer showed no walk look (a door's reach over the grass before
+        // it, something it offered): another spot is clicked instead.
+        std::vector<int> refused;
         for (int leg = 0; leg < 80; ++leg) {
             if (stop()) return true;
             if (!Walking()) return stop();
@@ -123,7 +129,9 @@ protected:
             size_t pick = 0;
             for (size_t j = 1; j < way.size() && j <= 6; ++j) {
                 int px = 0, py = 0;
-                if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j])) pick = j;
+                if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j]) &&
+                    std::find(refused.begin(), refused.end(), way[j]) == refused.end())
+                    pick = j;
             }
             if (pick == 0) pick = std::min<size_t>(1, way.size() - 1);
             if (std::getenv("STORY_TRACE")) {
@@ -131,7 +139,9 @@ protected:
                 const bool seen = Ground_Sight(Cell_X(way[pick]), Cell_Y(way[pick]), px, py);
                 std::fprintf(stderr, "    way %zu pick %zu at %.2f,%.2f px %d,%d seen %d hand %d,%d\n", way.size(), pick, Cell_X(way[pick]), Cell_Y(way[pick]), px, py, (int)seen, hand_.x, hand_.y);
             }
+            const float from_x = PX(), from_y = PY();
             if (Leg_To(Cell_X(way[pick]), Cell_Y(way[pick]), stop, exit != -1)) return true;
+            if (Walking() && std::hypot(PX() - from_x, PY() - from_y) < 0.02f) refused.push_back(way[pick]);
         }
         return stop() || Distance_To(x, y) < near;
     }
@@ -197,6 +207,10 @@ protected:
     // walks him up to it after the click).
     bool Meet(int i, int e, int s) {
         const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        return Use_Thing(i, opened) && Settle_On(e, s, 8000);
+    }
+    // The same for anything the use hand offers (a person, a lever): until done() holds.
+    bool Use_Thing(int i, const std::function<bool()>& opened) {
         // The spots of the drawn body pointed at, from near, before the page opened: a person
         // who rests the pointer on someone a step away gets the use hand there at once.
         int pointed = 0;
@@ -231,13 +245,19 @@ protected:
             if (mouse_only_) {
                 Run_Until(opened, 5000);
             } else {
+                // W walks him up to it, round what stands between (a dais, a desk) when open
+                // ground lies within arm's reach of it.
+                const float x = Box_X(i), y = Box_Y(i);
+                const std::vector<int> way =
+                    Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.1f && Walkable(c); });
+                if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.04f, opened);
                 Leg_To(Box_X(i), Box_Y(i), opened);
                 Run_Until(opened, 500);
             }
         }
         EXPECT_LE(pointed, 2) << "object " << i << " offered its page only after " << pointed
                               << " spots of its drawn body were pointed at";
-        return opened() && Settle_On(e, s, 8000);
+        return opened();
     }
 
     // A portrait page's conversation followed as a person follows it: each line read (shown
@@ -293,7 +313,13 @@ protected:
     void Night_In_Tent() {
         const auto inside = [] { return Requested(1, 25) || In(1, 25); };
         for (int tries = 0; tries < 6 && !inside(); ++tries) {
-            if (!Drawn(kMyTent)) Follow_Arrow([&] { return inside() || Drawn(kMyTent); }, 8);
+            // The arrow shows it only when the mission sends him to bed; otherwise he goes where
+            // he knows it stands, at the west end of the upper row.
+            if (!Drawn(kMyTent) && arrow_point == kTentDoor)
+                Follow_Arrow([&] { return inside() || Drawn(kMyTent); }, 8);
+            else if (!Drawn(kMyTent))
+                Walk_Toward(
+                    o_x(kTentDoor), o_y(kTentDoor), 0.3f, [&] { return inside() || Drawn(kMyTent); }, kTentDoor);
             if (inside()) break;
             if (!Drawn(kMyTent)) continue;
             float x = 0, y = 0;
@@ -305,12 +331,16 @@ protected:
         }
         if (!inside()) Shot("pace_tent_missed");
         ASSERT_TRUE(inside()) << "the tent not entered: " << Where();
+        Sleep_On_The_Cot(2, 0);
+    }
+    // In the tent: a night on the cot, then Leave Tent, out into the camp e/s.
+    void Sleep_On_The_Cot(int e, int s) {
         ASSERT_TRUE(Settle_On(1, 25, 10000)) << Where();
         ASSERT_TRUE(Click_Page(6)); // the cot
         ASSERT_TRUE(Run_Until([] { return was_sleeping; }, 3000)) << Where();
         ASSERT_TRUE(Settle_On(1, 25, 20000)) << Where();
         ASSERT_TRUE(Press_Button(13)) << Where(); // Leave Tent
-        ASSERT_TRUE(Back_In(2, 0)) << Where();
+        ASSERT_TRUE(Back_In(e, s)) << Where();
     }
 
     // Out by exit `t` (an invisible box on a road's end, a door): the arrow followed until
@@ -331,9 +361,15 @@ protected:
     static float Row(int r) { return (69 - r) * 0.1f + 0.05f - 3.5f; }
 
     // Reloads (the right button, the pointer beside the soldier) when the rounds shown on
-    // the HUD are out.
+    // the HUD are out. With no gun in hand (the grenades he held when he fell, say: the game
+    // reloads nothing then) the best gun is taken out instead.
     void Reload() {
         if (reloading || p1_id == -1) return;
+        if (current_weapon < 0 || current_weapon >= 16 || Grenade_In_Hand() ||
+            Key_Of(player_inv[current_weapon]) == 0) {
+            Arm_Best_Gun();
+            return;
+        }
         const Sight beside = [](int& px, int& py) { return Ground_Sight(PX() + 0.2f, PY(), px, py); };
         Click_On(beside, [] { return true; }, [] { return false; }, 2000, platform::WM_RBUTTONDOWN);
         Run_Until([] { return !reloading; }, 4000);
@@ -526,12 +562,118 @@ protected:
     }
 
     // ---- Fighting ----
-    // The nearest enemy drawn in the view.
+    // A fight as a person fights it: the men of the other side are known by their uniform
+    // where the view draws them, and each stands where his picture shows; the soldier is the
+    // picture near the middle. The hand aims at the drawn upper body of a man, a few pixels off
+    // (its scatter). Mouse Only: a click on a man within the gun's reach (about a quarter of
+    // the screen's width, a little less to be sure) fires; beyond it, Space held and a click.
+    // Mouse and Keyboard: the button held with the sight on him. The life bar read off the HUD
+    // says when to eat (first aid from the inventory) and when to go back and rest.
+
+    // How far a Mouse Only click on a man fires, in pixels of the screen: a little inside
+    // a quarter of its width.
+    static constexpr int kShotReachPx = kW * 22 / 100;
+    // The life bar's share below which he eats what he carries, and below which, with nothing
+    // left to eat, he breaks off the fight.
+    static constexpr float kEatBelow = 0.5f, kBreakOffBelow = 0.35f;
+
+    // A man nearer than this (pixels of the screen) shoots at a soldier who turns his back.
+    static constexpr float kCloseGapPx = 330.0f;
+    // Below this share of the life bar, with nothing left to eat, a fight or a walk breaks
+    // off (for the caller to take him out of the scene to rest); 0: never. A part sets its own.
+    static inline float break_off_below_ = kBreakOffBelow;
+    // Hurt too much to go on, with nothing left to eat.
+    static bool Too_Hurt() { return Life() < break_off_below_ && Food_Slot() == -1; }
+    // How a fight ended.
+    enum class Fought { clear, stopped, hurt, fallen, timed_out };
+
+    // The share of his full health the life bar shows.
+    static float Life() { return p1_id == -1 ? 0.0f : (float)sprite[p1_id].score / (float)PLY_VITALITY; }
+    // Where the soldier shows on the screen: the middle of his drawn body (the middle of the
+    // view when he is hidden, under a roof say).
+    static void Soldier_At(int& px, int& py) {
+        if (p1_id != -1 && Drawn(p1_id))
+            px = Body(p1_id).cx, py = Body(p1_id).cy;
+        else
+            px = Pixel_X(PX()), py = Pixel_Y(PY());
+    }
+    // The ground a window pixel shows (where the eye puts a spot of the map).
+    static void Ground_At(int px, int py, float& wx, float& wy) {
+        wx = ((float)px * 2.0f / (float)sc_width - 1.0f) * zoom_factor - camX;
+        wy = (1.0f - (float)py * 2.0f / (float)sc_height) * zoom_factor * sc_ratio - camY;
+    }
+    // How far man i's drawn body stands from the soldier's on the screen, in pixels; 1e9 when
+    // he is not drawn.
+    static float Gap_Px(int i) {
+        if (!Drawn(i)) return 1e9f;
+        int sx = 0, sy = 0;
+        Soldier_At(sx, sy);
+        return std::hypot((float)(Body(i).cx - sx), (float)(Body(i).cy - sy));
+    }
+    // Where man i stands on the ground, as his drawn body shows it.
+    static void Seen_At(int i, float& wx, float& wy) { Ground_At(Body(i).cx, Body(i).cy, wx, wy); }
+    // Whether nothing solid of the scenery (a wall, sandbags) stands between the soldier and
+    // man i as drawn.
+    static bool Open_Shot(int i) {
+        float x = 0, y = 0;
+        Seen_At(i, x, y);
+        return in_dungeon || Line_Of_Fire(x, y); // indoors a shot carries over the sandbags
+    }
+    // The nearest enemy drawn in the view (one left alone a while aside).
     static int Enemy_In_Sight() {
         int best = -1;
         for (int i = 0; i < no_sprites; ++i)
-            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && (best == -1 || Distance_To(i) < Distance_To(best))) best = i;
+            if (Enemy(i) && Drawn(i)) {
+                Glimpse& g = seen_[i];
+                Seen_At(i, g.x, g.y);
+                g.at = Now();
+                if (Now() >= Left_Until(i) && (best == -1 || Gap_Px(i) < Gap_Px(best))) best = i;
+            }
         return best;
+    }
+    // Where each man was last drawn (the ground his body showed) and when: a man who slips out
+    // of sight (behind a panel of the HUD, past the screen's edge) is still there for a person.
+    struct Glimpse {
+        float x = 0, y = 0;
+        int at = 0;
+    };
+    static inline std::map<int, Glimpse> seen_;
+    static constexpr int kRememberMs = 4000;
+    static void Remember_Drawn() {
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i)) {
+                Glimpse& g = seen_[i];
+                Seen_At(i, g.x, g.y);
+                g.at = Now();
+            }
+    }
+    // A live man seen close a moment ago and not drawn now: the nearest such, -1 when none. A man
+    // seen to fall is not remembered (he no longer stands).
+    static int Remembered_Close() {
+        Remember_Drawn();
+        int sx = 0, sy = 0;
+        Soldier_At(sx, sy);
+        int best = -1;
+        float best_gap = kCloseGapPx;
+        for (const auto& [i, g] : seen_) {
+            if (!Enemy(i) || Drawn(i) || Now() - g.at > kRememberMs || Now() < Left_Until(i)) continue;
+            const float gap = std::hypot((float)(Pixel_X(g.x) - sx), (float)(Pixel_Y(g.y) - sy));
+            if (gap < best_gap) best_gap = gap, best = i;
+        }
+        return best;
+    }
+    // Facing where a remembered man went (the pointer out that way), food eaten when low, until
+    // he or another shows, stop() holds or the memory of him fades. True when a man shows.
+    bool Face_Remembered(int i, const std::function<bool()>& stop) {
+        const Glimpse g = seen_[i];
+        Note("facing where " + std::to_string(i) + " went");
+        Eat_When_Low();
+        const auto shows = [&] {
+            return stop() || Fallen() || Enemy_In_Sight() != -1 || Now() - g.at > kRememberMs || !Enemy(i);
+        };
+        Look_Toward(g.x, g.y, shows);
+        Run_Until(shows, kRememberMs);
+        return Enemy_In_Sight() != -1;
     }
     // An enemy he cannot get at from here (across water, behind a wall) is left alone a while.
     static inline std::map<int, int> left_alone_;
@@ -539,74 +681,250 @@ protected:
         const auto k = left_alone_.find(i);
         return k == left_alone_.end() ? 0 : k->second;
     }
-    // Something to eat from the inventory when the life bar (read off the HUD) runs low: a
-    // click on its slot.
-    void Eat_When_Low() {
-        if (p1_id == -1 || sprite[p1_id].score > PLY_VITALITY / 2) return;
+    // Whether he carries something to eat (first aid): cans, apples, fish, bread.
+    static int Food_Slot() {
         for (int n = 0; n < 16; ++n) {
             const int code = player_inv[n];
-            if (code != 3 && code != 4 && code != 23 && code != 26 && code != 45) continue;
-            const Sight slot = [n](int& px, int& py) {
-                const object& h = hud[11 + n];
-                const int64_t at = Pixels(h.x + h.width / 2, h.y + h.height / 2);
-                px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
-                return h.alpha > 0.0f;
-            };
-            Click_On(slot, [] { return true; }, [] { return false; }, 2000);
-            Note("ate from slot " + std::to_string(n));
+            if (code == 3 || code == 4 || code == 23 || code == 26 || code == 43 || code == 45) return n;
+        }
+        return -1;
+    }
+    // Something to eat from the inventory when the life bar runs low: a click on its slot.
+    void Eat_When_Low() {
+        if (p1_id == -1 || Life() > kEatBelow) return;
+        const int n = Food_Slot();
+        if (n == -1) return;
+        const Sight slot = [n](int& px, int& py) {
+            const object& h = hud[11 + n];
+            const int64_t at = Pixels(h.x + h.width / 2, h.y + h.height / 2);
+            px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
+            return h.alpha > 0.0f;
+        };
+        const int before = sprite[p1_id].score;
+        Click_On(
+            slot, [] { return true; }, [] { return false; }, 2000);
+        Run_Until([before] { return p1_id == -1 || sprite[p1_id].score != before; }, 300);
+        Note("ate from slot " + std::to_string(n));
+    }
+    // The weapon of number key `digit` taken out (the key pressed as a person presses it): 1
+    // pistol, 2 shotgun, 3 grenades, 4 machine gun, 5 rifle.
+    static void Take_Out(int digit) {
+        Run_Until([] { return next_weapon == -1 && !reloading; }, 2000); // a switch under way ends first
+        Tap_Key('0' + digit);
+        Run_Until([] { return next_weapon == -1 && !reloading; }, 2000);
+    }
+    // Men a grenade would not go at a moment ago (no throw came of the click), until when.
+    static inline std::map<int, int> no_throw_;
+    static int No_Throw_Until(int e) {
+        const auto k = no_throw_.find(e);
+        return k == no_throw_.end() ? 0 : k->second;
+    }
+    // Grenades kept back whatever the fight (the later fights count on a few; a part sets
+    // its own, say one for each gun still standing).
+    static inline int grenades_kept_ = 1;
+    // Whether a grenade is the answer to man e: a strong one (the bar over him, while the
+    // pointer is on him, shows much health) or one of a bunch, neither right next to the
+    // soldier nor beyond a throw.
+    static bool Grenade_For(int e) {
+        if (INV_GRENADE_COUNT <= grenades_kept_ || !Drawn(e) || Now() < No_Throw_Until(e)) return false;
+        const float gap = Gap_Px(e);
+        if (gap < 130.0f || gap > 420.0f) return false;
+        int bunch = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) &&
+                std::hypot((float)(Body(i).cx - Body(e).cx), (float)(Body(i).cy - Body(e).cy)) < 160.0f)
+                ++bunch;
+        return sprite[e].score >= 40 || bunch >= 3;
+    }
+    // A grenade thrown at man e: grenades taken out (3), a click on him, the throw waited
+    // for, and the weapon he had back in hand.
+    void Throw_Grenade_On(int e) {
+        const int back = current_weapon >= 0 && current_weapon < 16 ? Key_Of(player_inv[current_weapon]) : 1;
+        const int count = INV_GRENADE_COUNT;
+        Take_Out(3);
+        Click_Thing(
+            e, [e, count] { return !Enemy(e) || !Drawn(e) || Fallen() || INV_GRENADE_COUNT < count; }, 1500, false);
+        Run_Until([count] { return INV_GRENADE_COUNT < count || Fallen(); }, 1000);
+        Run(400);
+        Note("grenade at " + std::to_string(e) + ": " + std::to_string(INV_GRENADE_COUNT) + " left");
+        // No throw left his hand: the gun on this man for a while rather than try again.
+        if (INV_GRENADE_COUNT == count) no_throw_[e] = Now() + 10000;
+        if (!Fallen() && back > 0 && back != 3) Take_Out(back);
+    }
+    // A shot at enemy e as the scheme fires it. Mouse Only: within reach a click on him,
+    // further a click with Space held (a man in reach gets the plain click: it keeps the sight
+    // on him); Mouse and Keyboard: the button held on him while the gun fires. `since`: when
+    // he came into sight, if the eye has followed him since.
+    void Fire_On(int e, int since = -1) {
+        const auto gone = [e] { return !Enemy(e) || !Drawn(e) || Fallen(); };
+        if (!mouse_only_) {
+            Hold_On(
+                e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen(); }, 4000, since);
             return;
         }
+        if (Gap_Px(e) <= kShotReachPx) {
+            Click_Thing(e, gone, 1500, true, since);
+            return;
+        }
+        Key_Down(platform::VK_SPACE);
+        const int down = Now();
+        Click_Thing(e, gone, 1500, true, since);
+        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+        Key_Up(platform::VK_SPACE);
+        Run(kTickMs);
     }
-    // Fights what comes into sight until stop() holds or none is drawn in the view: the
-    // nearest one clicked (Mouse Only: the soldier shoots what is clicked; Mouse and
-    // Keyboard: the round flies where the pointer is, on him), walked toward when he stands
-    // beyond a shot's reach, the gun reloaded when the HUD shows it empty.
-    void Fight_In_Sight(const std::function<bool()>& stop, int ms = 60000) {
+    // Fights what comes into sight until stop() holds or nobody is drawn in the view: the
+    // nearest man shot at where he shows (Fire_On), walked toward the way round what stands
+    // between when no shot gets through to him, the gun reloaded when the HUD shows it empty,
+    // food eaten when the life bar runs low. Breaks off (hurt) when the bar is low with
+    // nothing left to eat, for the caller to take him back to rest.
+    Fought Fight_In_Sight(const std::function<bool()>& stop, int ms = 60000) {
         const int until = Now() + ms;
         int misses = 0, aimed = -1, aimed_since = 0;
-        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0) {
+        while (Now() < until) {
+            if (Fallen()) return Fought::fallen;
+            if (stop()) return Fought::stopped;
+            if (!Walking()) return Fought::stopped;
             Eat_When_Low();
             const int e = Enemy_In_Sight();
-            if (e == -1) return;
-            if (Weapon_Rounds() <= 0) Reload();
-            // Mouse Only: a click on a man beyond a shot's reach walks the soldier up to him; with
-            // Mouse and Keyboard the round goes where the pointer is, however far.
-            if (mouse_only_ && (Distance_To(e) > 0.45f || !Line_Of_Fire(Box_X(e), Box_Y(e)))) {
-                // Beyond a shot's reach: up to him, the way round what stands between.
-                const float ex = Box_X(e), ey = Box_Y(e);
+            if (e == -1) {
+                // A man who just went out of sight close by is not gone: faced until he shows.
+                const int r = Remembered_Close();
+                // Nobody near, seen or remembered: the time to break off when hurt.
+                if (r == -1) return Too_Hurt() ? Fought::hurt : Fought::clear;
+                Face_Remembered(r, stop);
+                continue;
+            }
+            // Hurt with nothing to eat: he breaks off only once nobody is in sight (a man in
+            // sight shoots him in the back as he goes): until then the man is fought.
+            if (Weapon_Rounds() <= 0) {
+                Reload();
+                continue;
+            }
+            if (!Open_Shot(e)) {
+                // Behind something solid: up to him, the way round it.
+                float ex = 0, ey = 0;
+                Seen_At(e, ex, ey);
                 const std::vector<int> way = Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - ex, Cell_Y(c) - ey) < 0.4f && Walkable(c); });
                 if (way.size() < 2 || way.size() > 40) {
                     left_alone_[e] = Now() + 15000;
                     continue;
                 }
-                const float before = Distance_To(e);
+                const float before = Gap_Px(e);
                 const int set_off = Now();
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.08f,
-                            [&] { return stop() || !Enemy(e) || (Distance_To(e) < 0.42f && Line_Of_Fire(Box_X(e), Box_Y(e))); });
-                // No step taken toward him, or none that brought him closer: he is left alone a
-                // while.
-                if (Now() == set_off || (Distance_To(e) > before - 0.05f && Distance_To(e) > 0.45f)) left_alone_[e] = Now() + 15000;
+                            [&] { return stop() || Fallen() || !Enemy(e) || (Drawn(e) && Open_Shot(e)); });
+                // No step taken, or none that brought him nearer: he is left alone a while.
+                if (Now() == set_off || (Gap_Px(e) > before - 20.0f && !Open_Shot(e))) left_alone_[e] = Now() + 15000;
+                continue;
+            }
+            if (Grenade_For(e)) {
+                Throw_Grenade_On(e);
                 continue;
             }
             const int rounds = Weapon_Rounds(), health = sprite[e].score;
-            // Mouse Only: a click, and the shot awaited (a click before it comes stops him
-            // short). Mouse and Keyboard: the button held on him; a man who has been in sight
-            // since the last hold needs no new look.
             const int since = aimed == e ? aimed_since : -1;
-            if (aimed != e) aimed = e, aimed_since = Now();
-            const auto gone = [e] { return !Enemy(e) || !Drawn(e); };
-            const auto done_firing = [e] { return !Enemy(e) || Weapon_Rounds() <= 0; };
-            if (mouse_only_)
-                Click_Thing(e, gone, 1500);
-            else
-                Hold_On(e, done_firing, 4000, since);
-            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e); }, 500);
-            Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " + std::to_string(Distance_To(e)) + " away");
+            if (aimed != e) aimed = e, aimed_since = Now(), misses = 0;
+            Fire_On(e, since);
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); },
+                      500);
+            Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
+                 std::to_string((int)Gap_Px(e)) + " px away");
+            // Four shots in a row at one man that came to nothing: he is left alone a while,
+            // unless he stands close (a man that close shoots back, and turning from him is
+            // worse than shooting on).
             if (Weapon_Rounds() == rounds && sprite[e].score == health && Enemy(e) && ++misses >= 4) {
-                left_alone_[e] = Now() + 10000;
                 misses = 0;
+                if (Drawn(e) && Gap_Px(e) < kCloseGapPx) continue;
+                left_alone_[e] = Now() + 10000;
+                Note("left alone " + std::to_string(e) + " at " + std::to_string((int)Gap_Px(e)) + " px");
             }
         }
+        return Fought::timed_out;
+    }
+    // The nearest enemy's mark on the radar (red: the radar shows the whole place in small);
+    // false when it shows none.
+    static bool Radar_Enemy(float& x, float& y) {
+        int best = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && (best == -1 || Distance_To(i) < Distance_To(best))) best = i;
+        if (best == -1) return false;
+        x = Box_X(best), y = Box_Y(best);
+        return true;
+    }
+    // What the fallen dropped (food, rounds, gold), lying drawn on the ground near the
+    // soldier, picked up: the pointer on it until it shows the pick-up hand, a click (Mouse
+    // Only: he walks there; Mouse and Keyboard: then W walks him onto it). Stops when a man
+    // comes into sight or stop() holds.
+    void Pick_Up_In_Sight(const std::function<bool()>& stop) {
+        std::set<int> tried;
+        for (int round = 0; round < 8; ++round) {
+            if (stop() || Fallen() || !Walking() || Enemy_In_Sight() != -1) return;
+            int best = -1, bx = 0, by = 0;
+            float best_gap = 300.0f;
+            int sx = 0, sy = 0;
+            Soldier_At(sx, sy);
+            for (int k = 0; k < no_fx; ++k) {
+                const object& f = Fx[k];
+                if (f.type != PKU || f.mouseover || f.turn_off || tried.count(k)) continue;
+                int px = 0, py = 0;
+                if (!eyes::Drawn_Middle(FX_ID_BASE + k, px, py, kW) || px < 16 || py < 16 || px > kW - 16 ||
+                    py > kH - 16 || Under_Hud(px, py))
+                    continue;
+                const float gap = std::hypot((float)(px - sx), (float)(py - sy));
+                if (gap < best_gap) best_gap = gap, best = k, bx = px, by = py;
+            }
+            if (best == -1) return;
+            tried.insert(best);
+            const int k = best;
+            const auto taken = [k] { return Fx[k].type != PKU || Fx[k].turn_off || Fx[k].mouseover; };
+            const auto done = [&] { return taken() || stop() || Fallen() || Enemy_In_Sight() != -1; };
+            const Sight item = [k](int& px, int& py) {
+                return eyes::Drawn_Middle(FX_ID_BASE + k, px, py, kW) && !Under_Hud(px, py);
+            };
+            Note("picking up drop " + std::to_string(k));
+            if (!Click_On(item, Look_Offers, done, 2000)) continue;
+            if (mouse_only_) {
+                Run_Until(done, 3000);
+            } else {
+                float wx = 0, wy = 0;
+                Ground_At(bx, by, wx, wy);
+                Leg_To(wx, wy, done);
+                Run_Until(done, 500);
+            }
+        }
+    }
+    // The pointer glided out from the soldier toward ground at (x, y), near the screen's edge
+    // that way (clear of the HUD), and held there a moment: the view leans toward it. True
+    // once stop() holds.
+    static bool Look_Toward(float x, float y, const std::function<bool()>& stop) {
+        int sx = 0, sy = 0;
+        Soldier_At(sx, sy);
+        const float dx = (float)(Pixel_X(x) - sx), dy = (float)(Pixel_Y(y) - sy), d = std::hypot(dx, dy);
+        if (d < 1.0f) return stop();
+        int tx = std::clamp(sx + (int)(dx / d * 340.0f), 40, kW - 40),
+            ty = std::clamp(sy + (int)(dy / d * 300.0f), 40, kH - 40);
+        for (int k = 0; k < 6 && Under_Hud(tx, ty); ++k) tx = (tx + sx) / 2, ty = (ty + sy) / 2;
+        for (int k = 0; k < 200 && (hand_.x != tx || hand_.y != ty); ++k) {
+            if (stop()) return true;
+            Glide_Step(tx, ty);
+        }
+        return Run_Until(stop, 600);
+    }
+    // With nobody in sight, toward the nearest red mark of the radar until a man is drawn in
+    // the view or stop() holds; false when the radar shows nobody or no way leads there.
+    bool Seek_Enemy(const std::function<bool()>& stop) {
+        float x = 0, y = 0;
+        if (!Radar_Enemy(x, y)) return false;
+        const std::vector<int> way =
+            Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.35f && Walkable(c); });
+        if (way.size() < 2) return false;
+        // A look that way first: the pointer out toward it leans the view there.
+        if (Look_Toward(x, y, [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; })) return true;
+        Note("toward the radar's red mark at " + std::to_string(x) + "," + std::to_string(y));
+        Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f,
+                    [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; });
+        return true;
     }
     // The mission's mark on the radar nearest the soldier's own (where the radar shows it).
     static bool Radar_Mark(float& x, float& y) {
@@ -624,6 +942,7 @@ protected:
     // and out into the camp.
     void Up_Again() {
         Note("fallen");
+        Trace("fallen");
         ASSERT_TRUE(Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; }, 20000)) << Where();
         Press_Button(4); // Skip scene
         ASSERT_TRUE(Settle_On(1, 25, 20000)) << "not revived in the tent: " << Where();
@@ -631,11 +950,338 @@ protected:
         ASSERT_TRUE(Back_In(2, 0)) << Where();
     }
 
+    // Whether walks stop to fight what comes into sight.
+    static inline bool fight_on_walks_ = true;
+    // The nearest man drawn within `range` who has turned on him (his gun toward him).
+    static int Threat_In_Sight(float range) {
+        int best = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && Distance_To(i) < range &&
+                (sprite[i].spotted || sprite[i].fire_target == p1_id) &&
+                (best == -1 || Distance_To(i) < Distance_To(best)))
+                best = i;
+        return best;
+    }
+    // Men drawn within a short step of enemy e, he included.
+    static int Bunch_Around(int e) {
+        int n = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            n += Enemy(i) && Drawn(i) && std::hypot(Box_X(i) - Box_X(e), Box_Y(i) - Box_Y(e)) < 0.45f;
+        return n;
+    }
+    // A grenade thrown at sprite g drawn in the view a few steps off (a man, a field gun):
+    // key 3, the pointer on it where the pointer offers it, a click; the gun back in hand.
+    // True once a grenade left his hand.
+    bool Grenade_At(int g) {
+        const int before = INV_GRENADE_COUNT;
+        if (before <= 0 || !Drawn(g)) return false;
+        if (!Grenade_In_Hand()) Take_Out(3);
+        const auto thrown = [before] { return INV_GRENADE_COUNT != before; };
+        Click_Thing(g, thrown, 3000);
+        Run_Until(thrown, 1500);
+        Note("grenade at " + std::to_string(g) + (thrown() ? ": thrown" : ": not thrown") + " from " +
+             std::to_string(Distance_To(g)));
+        Run(300);
+        Arm_Best_Gun();
+        return thrown();
+    }
+    // Fights what comes into sight until stop() holds or none is drawn: the best gun in hand,
+    // a grenade first at a strong man (the jailer) or a bunch of three still a few steps
+    // off, then the shots of Fight_In_Sight.
+    void Fight_Act2(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && Walking() && !Fallen() && !Too_Hurt()) {
+            const int e = Enemy_In_Sight();
+            if (e == -1) return;
+            Arm_Best_Gun();
+            if (INV_GRENADE_COUNT > grenades_kept_ && (sprite[e].score > 200 || Bunch_Around(e) >= 3) &&
+                Distance_To(e) > 0.55f && Distance_To(e) < 1.0f && Grenade_At(e))
+                continue;
+            Fight_In_Sight(stop, 3000);
+        }
+    }
+    // Blows up sprite g (a field gun) with a grenade: up to a few steps from where it stands
+    // (as he has seen it), fighting who comes into sight, then the throw. True once it is down.
+    bool Blow_Up(int g, const std::function<bool()>& stop, int ms = 120000) {
+        const int until = Now() + ms;
+        while (Now() < until && sprite[g].score > 0 && !stop() && !Fallen()) {
+            Run(kTickMs); // a look round before each step
+            if (!Walking()) {
+                Run(200);
+                continue;
+            }
+            if (Too_Hurt()) return false;
+            if (Threat_In_Sight(0.7f) != -1) {
+                Fight_Act2([&] { return stop() || Too_Hurt() || Threat_In_Sight(0.7f) == -1; }, 20000);
+                continue;
+            }
+            if (INV_GRENADE_COUNT <= 0) return false;
+            if (!Drawn(g) || Distance_To(g) > 0.75f || Distance_To(g) < 0.3f) {
+                const float x = Box_X(g), y = Box_Y(g);
+                const std::vector<int> way = Way_To_Cell([&](int c) {
+                    const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
+                    return d > 0.4f && d < 0.6f && Walkable(c);
+                });
+                if (way.size() < 2) {
+                    Look_Round();
+                    continue;
+                }
+                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
+                    return stop() || Too_Hurt() || Threat_In_Sight(0.6f) != -1 ||
+                           (Drawn(g) && Distance_To(g) < 0.65f && Distance_To(g) > 0.35f);
+                });
+                continue;
+            }
+            Grenade_At(g);
+            Run_Until([g] { return sprite[g].score <= 0; }, 2500);
+        }
+        return sprite[g].score <= 0;
+    }
+    // Whether the gun in hand is spent: nothing loaded and nothing carried for it (the HUD's
+    // two counts).
+    static bool Gun_Dry() {
+        if (current_weapon < 0 || current_weapon >= 16) return true;
+        const int code = player_inv[current_weapon];
+        if (code == 10) return Rounds_For({10}, 13) <= 0;
+        if (code == 33 || code == 34) return Rounds_For({33, 34}, 36) <= 0;
+        if (code == 6 || code == 7) return Rounds_For({6, 7}, 2) <= 0;
+        if (code == 38 || code == 39) return Rounds_For({38, 39}, 41) <= 0;
+        return true; // grenades or nothing in hand: a gun wanted
+    }
+    // The best gun he has rounds for in hand (its number key), when the one in hand is spent
+    // or is not a gun; the gun reloaded when it is empty.
+    void Arm_For_Fight() {
+        if (p1_id == -1 || !Walking()) return;
+        if (Gun_Dry() && !Out_Of_Rounds()) {
+            const int key = Best_Gun_Key();
+            Take_Out(key);
+            Note("took out the gun of key " + std::to_string(key));
+        }
+        if (Weapon_Rounds() <= 0 && !Gun_Dry()) Reload();
+    }
+    // In a quiet moment (nobody in sight) a gun less than half full is filled, before the next
+    // fight rather than in it.
+    void Top_Up() {
+        if (p1_id == -1 || !Walking() || reloading || Enemy_In_Sight() != -1 || Gun_Dry()) return;
+        const int code = player_inv[current_weapon];
+        const int full = code == 10 ? 10 : code == 38 || code == 39 ? 30 : 6;
+        if (Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10                 ? 13
+                                                             : code == 33 || code == 34 ? 36
+                                                             : code == 6 || code == 7   ? 2
+                                                                                        : 41) > Weapon_Rounds())
+            Reload();
+    }
+    // A grenade for a tough one (an officer: his coat tells him) who stands a few steps off:
+    // 3 takes the grenades out, a click on him throws, and the gun is taken out again.
+    void Grenade_For_An_Officer() {
+        const int e = Enemy_In_Sight();
+        if (e == -1 || sprite[e].score < 60 || INV_GRENADE_COUNT <= 0 || Distance_To(e) < 0.5f || Distance_To(e) > 1.0f)
+            return;
+        Throw_Grenade_On(e);
+    }
+    // Mouse Only: an enemy in sight beyond the gun's reach for a plain click (which would walk
+    // the soldier up to him) shot from where he stands: Space held and a click on him for
+    // each shot, while he stays in sight and the gun has rounds.
+    // True when a round went.
+    bool Shoot_From_Afar(int e, const std::function<bool()>& stop) {
+        Key_Down(platform::VK_SPACE);
+        const int down = Now(), first = Weapon_Rounds();
+        bool fired = false;
+        for (int shots = 0; shots < 6 && !stop() && !Fallen() && Enemy(e) && Drawn(e) && Weapon_Rounds() > 0; ++shots) {
+            const int rounds = Weapon_Rounds(), health = sprite[e].score;
+            Click_Thing(
+                e, [e] { return !Enemy(e) || !Drawn(e) || Fallen(); }, 1500, true);
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); },
+                      500);
+            fired |= Weapon_Rounds() != first;
+            if (!fired) break;
+            Note("from afar at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
+                 std::to_string(Distance_To(e)) + " away");
+        }
+        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+        Key_Up(platform::VK_SPACE);
+        Run(30);
+        return fired;
+    }
+    // Fights whoever is in sight (see Fight_In_Sight) with a gun that has rounds; false on a
+    // fall.
+    bool Fight_Through(const std::function<bool()>& stop, int ms = 60000) {
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && !Fallen() && Walking() && Enemy_In_Sight() != -1) {
+            Grenade_For_An_Officer();
+            Arm_For_Fight();
+            if (const int e = Enemy_In_Sight(); mouse_only_ && e != -1 && Weapon_Rounds() > 0 &&
+                                                Distance_To(e) > 0.45f && Distance_To(e) < 1.3f &&
+                                                Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                if (Shoot_From_Afar(e, stop)) continue;
+            }
+            Eat_When_Low();
+            Fight_In_Sight([&] { return stop() || Fallen() || Gun_Dry(); }, std::min(20000, until - Now()));
+            if (Gun_Dry() && Out_Of_Rounds()) break;
+        }
+        return !Fallen();
+    }
+    // Waits where he stands until ready() holds, fighting whoever comes into sight.
+    bool Wait_Fighting(const std::function<bool()>& ready, int ms) {
+        const int until = Now() + ms;
+        while (Now() < until && !ready() && !Fallen()) {
+            if (Walking() && Enemy_In_Sight() != -1)
+                Fight_Through(ready, until - Now());
+            else
+                Run_Until(ready, 200);
+        }
+        return ready();
+    }
+    // A figure of the shooting gallery standing up (or a prize or the boss's shot that can be
+    // hit), drawn on the page.
+    static bool Gallery_Figure(int i) {
+        const object& o = sprite[i];
+        if (i >= 10 && i <= 11) return o.alpha == 1.0f && o.grab_switch && Drawn(i);
+        if (i >= 33 && i <= 35)
+            return gallery_scene == 7 && o.alpha == 1.0f && o.grab_switch && o.width > 0.6f &&
+                   o.y + o.height / 2 < 0.6f && Drawn(i);
+        if (i == 32) return gallery_scene == 11 && o.grab_switch && Drawn(i);
+        return o.type == MNE && o.sector_action != 23 && o.alpha == 1.0f && o.grab_switch && o.score > 0 &&
+               o.status != 30 && Drawn(i);
+    }
+    // A round of the shooting gallery as a person shoots it, until it asks for another page:
+    // the figure that stood up first (the one about to fire) clicked, the eye on it from when
+    // it showed; the right button when the clip shows empty, or half spent while none stands.
+    void Shoot_Gallery_Round(int ms = 300000) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s || ::done; };
+        const Sight here = [](int& px, int& py) { return px = hand_.x, py = hand_.y, true; };
+        std::map<int, int> up_since; // figure -> when it was first seen standing
+        const auto look = [&] {
+            for (int i = 0; i < no_sprites && i < 40; ++i) {
+                if (!Gallery_Figure(i))
+                    up_since.erase(i);
+                else if (!up_since.count(i))
+                    up_since[i] = Now();
+            }
+        };
+        for (const int until = Now() + ms; Now() < until && !left();) {
+            look();
+            if (!gallery_reloading && (gallery_clip <= 0 || (up_since.empty() && gallery_clip <= 3))) {
+                Click_On(
+                    here, [] { return true; }, left, 1000, platform::WM_RBUTTONDOWN);
+                Run_Until([&] { return left() || !gallery_reloading; }, 2000);
+                continue;
+            }
+            int target = -1;
+            for (const auto& [i, since] : up_since)
+                if (target == -1 || since < up_since[target]) target = i;
+            if (target == -1) {
+                Run_Until(left, 20);
+                continue;
+            }
+            const int clip = gallery_clip;
+            Click_On([target](int& px, int& py) { return Gallery_Figure(target) && Body_Sight(target, px, py); },
+                     [] { return true; }, [&] { return left() || !Gallery_Figure(target); }, 1500,
+                     platform::WM_LBUTTONDOWN, up_since[target]);
+            Run_Until([&] { return left() || gallery_clip != clip; }, 60);
+        }
+    }
+    // The best gun he has rounds for in hand (as the HUD's inventory shows them), by its key.
+    void Arm_Best_Gun() {
+        if (next_weapon != -1) Wait(2000, [] { return next_weapon == -1; });
+        const int key = Best_Gun_Key();
+        if (current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == key) return;
+        Take_Out(key);
+    }
+    // Fights whoever shows in the view until stop() holds or nobody is in sight: the best gun
+    // taken out, the fight itself Fight_In_Sight's, the gun topped up after.
+    void Fight_Around(const std::function<bool()>& stop, int ms = 60000) {
+        // Those he left alone were men of the place he left them in: another place, other men.
+        static int fought_in = -1;
+        if (fought_in != episode * 1000 + scene)
+            left_alone_.clear(), seen_.clear(), no_throw_.clear(), fought_in = episode * 1000 + scene;
+        const int until = Now() + ms;
+        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
+            Arm_Best_Gun();
+            Eat_When_Low();
+            const int e = Enemy_In_Sight();
+            if (mouse_only_ && Distance_To(e) > 0.45f && Line_Of_Fire(Box_X(e), Box_Y(e))) {
+                // Mouse Only, a man beyond the gun's reach with nothing between: shots from
+                // where the soldier stands.
+                if (Weapon_Rounds() <= 0) Reload();
+                if (Shoot_From_Afar(e, stop)) continue;
+            }
+            Fight_In_Sight(stop, std::min(1500, until - Now()));
+        }
+        if (Walking() && !stop()) Top_Up();
+    }
+
+    // Out by exit t (a road's end, a door) over the ground he knows, fighting whoever comes
+    // into sight on the way; true once the scene asks for the next.
+    bool Fight_To_The_Exit(int t) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
+        for (int round = 0; round < 60 && !left(); ++round) {
+            if (!Walking()) {
+                if (Fallen()) return false;
+                Run_Until(left, 300);
+                continue;
+            }
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Around(left);
+                continue;
+            }
+            float x = 0, y = 0;
+            Exit_Spot(t, x, y);
+            Walk_Toward(
+                x, y, 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
+            if (left() || Enemy_In_Sight() != -1) continue;
+            Walk_Toward(
+                o_x(t), o_y(t), 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
+            Run_Until(left, 500);
+        }
+        return left();
+    }
+    // Brings down a standing thing i (a mast): up to within a shot's reach of it where it shows,
+    // the gun at it; whoever comes into sight is fought first. True once it is down.
+    bool Bring_Down_Thing(int i, const std::function<bool()>& stop) {
+        for (int round = 0; round < 40 && sprite[i].score > 0 && !stop(); ++round) {
+            if (!Walking()) return false;
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Around([&] { return stop() || sprite[i].score <= 0; });
+                continue;
+            }
+            if (Distance_To(i) > 0.42f || !Drawn(i) || !Line_Of_Fire(Box_X(i), Box_Y(i))) {
+                const float x = Box_X(i), y = Box_Y(i);
+                const std::vector<int> way = Way_To_Cell([&](int c) {
+                    const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
+                    return d > 0.2f && d < 0.38f && Walkable(c);
+                });
+                if (way.size() < 2) return false;
+                Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
+                    return stop() || Enemy_In_Sight() != -1 ||
+                           (Distance_To(i) < 0.4f && Drawn(i) && Line_Of_Fire(x, y));
+                });
+                continue;
+            }
+            Arm_Best_Gun();
+            if (mouse_only_)
+                Shoot_Target(i, 6000);
+            else
+                Hold_On(
+                    i, [&] { return stop() || sprite[i].score <= 0 || Weapon_Rounds() <= 0 || Enemy_In_Sight() != -1; },
+                    4000);
+            if (Weapon_Rounds() <= 0) Reload();
+        }
+        return sprite[i].score <= 0;
+    }
+
+    // ---- Act one's missions ----
     // Mission 2: down the coast road (the arrow shows it) to the beach, the two radio masts
     // found by the arrow and shot down, whoever comes into sight fought; then back to the
     // camp by the arrow. A fall sends him from the tent to try again.
     void Radio_Masts() {
         left_alone_.clear();
+        seen_.clear();
+        no_throw_.clear();
         int topped_up = -100000;
         for (int attempt = 0; main_mission[2] == 2; ++attempt) {
             ASSERT_LT(attempt, 6) << "the masts still stand; " << Where();
@@ -657,15 +1303,16 @@ protected:
                 Note("on the beach");
             }
             const auto done = [] { return Fallen() || Requested(1, 126) || In(1, 126) || main_mission[2] != 2; };
-            for (int round = 0; round < 200 && !done(); ++round) {
+            bool hurt = false;
+            for (int round = 0; round < 200 && !done() && !hurt; ++round) {
                 if (!Walking() || lock_player) {
                     Run(200);
                     continue;
                 }
                 Note("on the beach: enemy in sight " + std::to_string(Enemy_In_Sight()) + ", masts " + std::to_string(sprite[kMastWest].score) + "/" +
                      std::to_string(sprite[kMastEast].score) + " drawn " + std::to_string(Drawn(kMastWest)) + std::to_string(Drawn(kMastEast)));
-                if (Enemy_In_Sight() != -1) {
-                    Fight_In_Sight(done);
+                if (Enemy_In_Sight() != -1 || Remembered_Close() != -1) {
+                    hurt = Fight_In_Sight(done) == Fought::hurt;
                     continue;
                 }
                 // Nobody in sight: the gun reloaded when the HUD shows it half spent, before the
@@ -713,6 +1360,13 @@ protected:
                 else
                     Hold_On(mast, down_or_busy, 4000);
             }
+            if (hurt) {
+                // Too hurt to go on, nothing left to eat: back to the camp to rest.
+                Note("hurt: back to the camp");
+                Beach_To_Camp(true);
+                if (HasFatalFailure()) return;
+                continue;
+            }
             Run_Until([] { return Requested(1, 126) || In(1, 126) || Fallen(); }, 6000);
             if (Fallen()) continue;
             if (Requested(1, 126) || In(1, 126)) {
@@ -720,7 +1374,13 @@ protected:
                 Note("the masts are down");
             }
         }
-        // Back to the camp where the arrow leads.
+        Beach_To_Camp();
+    }
+    // From the beach back to the camp where the arrow leads (or the way he came), fighting
+    // whoever comes into sight on the way; a fall ends in the camp too.
+    // `way_in`: the way he came onto the beach, whatever the arrow shows (it points on at the
+    // mission's goal until the mission is done). Too hurt to fight, he walks on past them.
+    void Beach_To_Camp(bool way_in = false) {
         for (int k = 0; k < 4 && !Settled_In(2, 0); ++k) {
             if (Fallen()) {
                 Up_Again();
@@ -728,13 +1388,17 @@ protected:
                 break;
             }
             const auto away = [] { return Scene_Requested() || !In(3, 3) || Fallen(); };
-            const auto on = [&] { return away() || Enemy_In_Sight() != -1; };
+            bool fleeing = false;
+            const auto on = [&] { return away() || (!fleeing && Enemy_In_Sight() != -1); };
             for (const int until = Now() + 300000; In(3, 3) && !away();) {
+                fleeing = Too_Hurt() && Enemy_In_Sight() == -1 && Remembered_Close() == -1;
                 ASSERT_LT(Now(), until) << "no way back to the camp found from the beach: " << Where();
                 Note("on the way back: arrow to " + std::to_string(arrow_point) + (hud[HUD_TARGET_ARROW].alpha > 0.0f ? " (shown)" : "") + ", enemy in sight " +
                      std::to_string(Enemy_In_Sight()) + ", walking " + std::to_string(Walking()));
-                if (Enemy_In_Sight() != -1) Fight_In_Sight(away);
-                else if (arrow_point >= 0 || !came_in_) Go_By_Arrow(on, 60000);
+                if (!fleeing && (Enemy_In_Sight() != -1 || Remembered_Close() != -1))
+                    Fight_In_Sight(away);
+                else if (!(way_in && came_in_) && (arrow_point >= 0 || !came_in_))
+                    Go_By_Arrow(on, 60000);
                 else Go_Back_The_Way_In(on, 60000);
             }
             Run_Until([] { return Settled_In(2, 0) || Settled_In(1, 59) || Fallen(); }, 20000);
@@ -791,5 +1455,230 @@ protected:
         ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
         ASSERT_TRUE(Back_In(2, 0)) << Where();
         Note("mission 2 reported");
+    }
+
+    // ---- Taking up a saved game, going places (act1b) ----
+    // From the title: Start, the record of save slot `slot` (it bears the player's name)
+    // clicked twice; the saved game comes back through its pages (a briefing's button
+    // clicked once shown) into its walk scene.
+    void Take_Up_Record(int slot) {
+        Boot_To_Menu();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Press_Button(22)) << Where(); // Start
+        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "the service records not reached: " << Where();
+        int entry = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == fe_type::FILE && sprite[i].sector_action == slot) entry = i;
+        ASSERT_NE(entry, -1) << "no record of slot " << slot << " on the page";
+        ASSERT_TRUE(Click_Page(entry)); // chosen
+        ASSERT_EQ(file_selected, entry);
+        ASSERT_TRUE(Press_Button(entry)) << "the record did not open: " << Where(); // and opened
+        ASSERT_EQ(current_file, slot);
+        for (int guard = 0; guard < 8; ++guard) {
+            if (Run_Until([] { return Walking(); }, 15000)) return;
+            if (game_mode != MODE_WALK && Drawn(1)) Press_Button(1); // Start the fight!, Skip Page
+        }
+        FAIL() << "the saved game did not come back: " << Where();
+    }
+    // Waits until scene e/s is on and faded in; a perk page opened on the way (the rank
+    // button clicked in a fight) has its points spent and is left.
+    bool Arrive(int e, int s, int ms = 20000) {
+        const int until = Now() + ms;
+        while (Now() < until) {
+            if (Run_Until([=] { return Settled_In(e, s) || (Settled_In(1, 141) && !(e == 1 && s == 141)); },
+                          until - Now()) &&
+                Settled_In(1, 141) && !(e == 1 && s == 141)) {
+                Points_On_Perk_Page();
+                continue;
+            }
+            break;
+        }
+        return Settled_In(e, s);
+    }
+    // On the perk page: the points go to the heart (more life, then regeneration), then back
+    // to the game.
+    void Points_On_Perk_Page() {
+        Settle_On(1, 141, 5000);
+        Wait(kReactMs + 150);
+        for (int k = 0; k < 6 && level_up_points > 0; ++k) Click_Page(st_heart < 3 ? 6 : 9, 3000);
+        Press_Button(1); // Return to game
+        Run_Until([] { return Walking(); }, 10000);
+        Note("points spent: heart " + std::to_string(st_heart));
+    }
+    // Points won with a rank: the perk page opened by Tab, spent, and back. False when the
+    // page did not open or the game did not come back.
+    bool Spend_Points() {
+        if (level_up_points <= 0 || !Walking()) return true;
+        Tap_Key(platform::VK_TAB, 300);
+        if (!Run_Until([] { return Settled_In(1, 141); }, 5000)) return false;
+        Points_On_Perk_Page();
+        return Walking();
+    }
+    // Walks toward (x, y) as Walk_Toward does, fighting whoever comes into sight on the way.
+    // True once within `near` or stop() holds; false on a fall or when no step leads on.
+    bool Travel_To(float x, float y, float near, const std::function<bool()>& stop, int exit = -1, int ms = 400000) {
+        const int until = Now() + ms;
+        for (int stuck = 0; Now() < until;) {
+            if (stop()) return true;
+            if (Fallen()) return false;
+            if (!Walking()) {
+                if (Settled_In(1, 141))
+                    Points_On_Perk_Page();
+                else
+                    Run_Until(stop, 200);
+                continue;
+            }
+            if (Distance_To(x, y) < near) return true;
+            Eat_When_Low();
+            if (Enemy_In_Sight() != -1) {
+                Fight_Through(stop);
+                continue;
+            }
+            Arm_For_Fight();
+            Top_Up();
+            // Standing by a way out he does not mean to take (come up from a tunnel, say), no
+            // way leads on from here: first a step clear of it, onto ground in sight.
+            const int to = Cell_Of(x, y);
+            if (Way_To_Cell([to](int c) { return c == to; }, exit).size() < 2) Step_Clear(exit);
+            const float before = Distance_To(x, y);
+            Walk_Toward(
+                x, y, near, [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; }, exit);
+            if (Distance_To(x, y) > before - 0.02f && Enemy_In_Sight() == -1 && !stop()) {
+                if (++stuck > 6) return false;
+                Look_Round();
+            } else {
+                stuck = 0;
+            }
+        }
+        return stop();
+    }
+    // A step to the nearest open ground in sight from which ways lead on (clear of every way
+    // out but `exit`).
+    bool Step_Clear(int exit) {
+        const int from = Cell_Of(PX(), PY());
+        int best = -1;
+        float best_d = 1e9f;
+        for (int dc = -6; dc <= 6; ++dc)
+            for (int dr = -6; dr <= 6; ++dr) {
+                const int c = Cell_Index(Cell_Column_Of(from) + dc, Cell_Row_Of(from) + dr);
+                int px = 0, py = 0;
+                if (c < 0 || !Walkable(c, exit) || Offers_Something(c) || !Ground_Sight(Cell_X(c), Cell_Y(c), px, py)) continue;
+                const float d = Distance_To(Cell_X(c), Cell_Y(c));
+                if (d > 0.12f && d < best_d) best_d = d, best = c;
+            }
+        if (best == -1) return false;
+        Note("a step clear of the ways out");
+        return Leg_To(Cell_X(best), Cell_Y(best), [] { return Scene_Requested(); });
+    }
+    // Out by exit or ladder t, a way out he knows (a road's end, a door, a hatch): over the
+    // ground toward it, fighting on the way, and into its box. True once the scene asks for
+    // another (or the ladder takes him down).
+    bool Out_By(int t) {
+        const int e = episode, s = scene;
+        const bool ladder = sprite[t].type == LAD;
+        const auto left = [e, s, ladder] {
+            return Scene_Requested() || episode != e || scene != s || (ladder && lock_player && tunnel_timer > 0);
+        };
+        for (int k = 0; k < 5 && !left() && !Fallen(); ++k) {
+            float x = 0, y = 0;
+            Exit_Spot(t, x, y);
+            Note("out by " + std::to_string(t) + " at " + std::to_string(x) + "," + std::to_string(y));
+            Travel_To(x, y, 0.03f, left, t);
+            if (Run_Until(left, 400)) break;
+            Travel_To(o_x(t), o_y(t), 0.03f, left, t);
+            Run_Until(left, 500);
+        }
+        return left();
+    }
+    // A night in the tent from anywhere in the act-one camp: over the camp's streets until
+    // the tent shows, then in by its door, to sleep and out again.
+    void Rest_In_Tent() {
+        Spend_Points();
+        float x = 0, y = 0;
+        Exit_Spot(kTentDoor, x, y);
+        if (!Drawn(kMyTent)) Travel_To(x, y, 0.3f, [] { return Drawn(kMyTent); }, kTentDoor);
+        Night_In_Tent();
+    }
+
+    // A place a page's picture shows that has no picture of its own over it (the camp drawn on
+    // the tunnels' map): the middle of the box that answers a click there.
+    static Sight Page_Spot(int i) {
+        return [i](int& px, int& py) {
+            const int64_t at = Pixels(Box_X(i), Box_Y(i));
+            px = (int16_t)platform::LoWord((uint64_t)at), py = (int16_t)platform::HiWord((uint64_t)at);
+            return fade >= 1.0f;
+        };
+    }
+    // Clicks such a place of a page (again while the page stays); true once the page asks for
+    // another.
+    static bool Press_Spot(int i, int ms = 6000) {
+        const int e = episode, s = scene;
+        const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
+        const int until = Now() + ms;
+        while (Now() < until && !left()) Click_On(Page_Spot(i), [] { return true; }, left, until - Now());
+        return left();
+    }
+
+    // ---- Saved games, the perk page, the shop, the tent after a fall (act3) ----
+    // Escape in a walk scene: the game saves itself into his record and the pause page opens.
+    void Save_With_Escape() {
+        ASSERT_EQ(game_mode, MODE_WALK) << Where();
+        Tap_Key(platform::VK_ESCAPE);
+        ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open: " << Where();
+    }
+    // A panel of the HUD (item k) where it is drawn: the middle of its picture.
+    static Sight Hud_Item(int k) {
+        return [k](int& px, int& py) {
+            const eyes::Drawn* d = eyes::Of(HUD_RECORD_BASE + k);
+            if (!d) return false;
+            const eyes::Rect b = eyes::Bounds(d->quad);
+            px = (b.x0 + b.x1) / 2, py = (b.y0 + b.y1) / 2;
+            return true;
+        };
+    }
+    // In the shop (1/7): the shown row that offers good `code` clicked and the box that asks
+    // answered OK. False when no row shows it.
+    bool Shop_Row(int code) {
+        if (!Settle_On(1, 7, 3000)) return false;
+        int row = -1;
+        for (int k = 0; k < 8; ++k)
+            if (shop[shop_row + k] == code) row = k;
+        if (row == -1) return false;
+        Click_Page(7 + row);
+        Click_On(
+            Hud_Item(40), [] { return true; }, [] { return false; }, 3000); // OK
+        Wait(300);
+        return true;
+    }
+    // Selling: "Sell Item", the row, back to "Buy Item".
+    bool Shop_Sell(int code) {
+        Click_Page(3);
+        Wait(300);
+        const bool sold = Shop_Row(code);
+        Click_Page(0);
+        Wait(300);
+        return sold;
+    }
+    // After a fall: the death page skipped, the revival in the tent and a night on its cot;
+    // then the red button back to the mission (when the tent shows it and `to_camp` is not
+    // asked), else out into the camp. True once walking again.
+    bool Back_From_Tent(bool to_camp = false) {
+        Note("fallen");
+        if (Run_Until([] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; },
+                      20000))
+            Press_Button(4); // Skip scene
+        if (!Settle_On(1, 25, 60000)) {
+            ADD_FAILURE() << "no revival in the tent; " << Where();
+            return false;
+        }
+        Click_Page(6); // Go to sleep
+        if (!Run_Until([] { return Scene_Requested(); }, 3000) || !Settle_On(1, 25, 10000)) {
+            ADD_FAILURE() << "no sleep after the revival; " << Where();
+            return false;
+        }
+        constexpr int kCycle = 35, kLeave = 13;
+        Wait(kReactMs);
+        Press_Button(!to_camp && Drawn(kCycle) ? kCycle : kLeave);
+        return Run_Until([] { return Walking(); }, 30000);
     }
 };

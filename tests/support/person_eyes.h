@@ -157,10 +157,11 @@ inline bool Passing(int record) {
     return k == 1 || k == 6 || k == 27 || k == 28 || k == 44 || k == 45;
 }
 
-// Whether the pixel shows quad d's picture: opaque there (alpha over a half), and not covered
-// by an opaque pixel of a picture drawn after it (a roof, a panel of the HUD).
-inline bool Shows(const Drawn& d, int px, int py) {
-    if (Alpha_At(d.quad, px, py) < 128) return false;
+// Whether the pixel shows quad d's picture: opaque there (alpha over a half, or over `least`:
+// a man in the dark is drawn faint, and the eye still makes him out), and not covered by an
+// opaque pixel of a picture drawn after it (a roof, a panel of the HUD).
+inline bool Shows(const Drawn& d, int px, int py, int least = 128) {
+    if (Alpha_At(d.quad, px, py) < least) return false;
     for (size_t k = (size_t)d.order + 1; k < last.quads.size(); ++k) {
         const Drawn& o = last.quads[k];
         if (o.quad.record == d.quad.record || Passing(o.quad.record)) continue;
@@ -196,14 +197,14 @@ inline bool Hud_At(int px, int py) {
 }
 
 // The window pixels (every `step`-th) where the record's picture shows in the last frame.
-inline std::vector<std::pair<int, int>> Shown_Pixels(int record, int step = 2, int width = 1024) {
+inline std::vector<std::pair<int, int>> Shown_Pixels(int record, int step = 2, int width = 1024, int least = 128) {
     std::vector<std::pair<int, int>> out;
     const Drawn* d = Of(record);
     if (!d) return out;
     const Rect r = Bounds(d->quad);
     for (int y = std::max(r.y0, 0); y < std::min(r.y1, window_height); y += step)
         for (int x = std::max(r.x0, 0); x < std::min(r.x1, width); x += step)
-            if (Shows(*d, x, y)) out.emplace_back(x, y);
+            if (Shows(*d, x, y, least)) out.emplace_back(x, y);
     return out;
 }
 

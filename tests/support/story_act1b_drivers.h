@@ -5,6 +5,7 @@
 // keys and waiting; the game's state is read, never written.
 #pragma once
 
+#include "support/human_player.h"
 #include "support/story_player.h"
 
 #include <algorithm>
@@ -890,5 +891,397 @@ protected:
         for (const std::string& l : lines)
             if (l.find(text) != std::string::npos) return true;
         return false;
+    }
+};
+
+// ---- The same stretch of the story at a person's pace ----
+// Act one after the bunkers played by the human player (support/human_player.h) in either
+// control scheme: every walk, meeting, talk and fight goes through its paced eyes and hand.
+// Where to go is what a person who has played the game knows (the map's layout, where people
+// stood, the exits); what to click is only what the view shows.
+class Act1bHumanPlayer : public HumanPlayer {
+protected:
+    // The act-one camp (the commander, the tent, the road to the beach are HumanPlayer's).
+    static constexpr int kCampTunnel = 42;
+    static constexpr int kBayHatch = 190, kBeachToCamp = 60, kConvoyRoad = 180; // the beach
+    static constexpr int kToCliffs = 1, kGangway = 2, kYardHatch = 28;          // the boat yard
+    static constexpr int kSpy = 3, kToYard = 0, kLabDoor = 1;                   // the cliffs
+    static constexpr int kBelowDecks = 18;                                      // the battleship
+    static constexpr int kStairWell = 1, kLabToCliffs = 0;                      // the laboratory
+    static constexpr int kProfessor = 2, kLowerLabStairs = 0, kPenRamp = 1;     // the lower laboratory
+    static constexpr int kConvoyBack = 30;                                      // the convoy road
+
+    // A step that went, or a fall (taken up by the caller; he may already be up in the tent);
+    // anything else fails the test.
+    static bool Went(bool ok) {
+        if (ok) return true;
+        if (!Fallen() && !In(1, 25)) ADD_FAILURE() << "the trip stopped " << Where();
+        return false;
+    }
+    // The tunnels' map page (after a hatch or the camp's tunnel): the way to `button` taken.
+    // The way back to the camp is the camp drawn on the map (a spot with no picture of its
+    // own); the other ways are buttons.
+    bool Tunnels_To(int button, int e, int s) {
+        if (!Went(Arrive(1, 31))) return false;
+        Shot("pace_tunnels_map");
+        if (Drawn(button)) Press_Button(button);
+        else Press_Spot(button);
+        return Went(Arrive(e, s, 20000));
+    }
+    // Goes by `go` (a way through scenes from the camp, or on from where he is) until it holds;
+    // a fall on the way wakes him in the tent, and he goes again from the camp.
+    void Again_After_Falls(const std::string& what, const std::function<bool()>& go, int tries = 6) {
+        for (int k = 0;; ++k) {
+            ASSERT_LT(k, tries) << what << " not done: " << Where();
+            Up_And_Spend();
+            if (HasFatalFailure()) return;
+            if (go()) return;
+            ASSERT_TRUE(Fallen()) << what << " stopped: " << Where();
+        }
+    }
+    // Home to the camp: down the open hatch and through the tunnels (a fall on the way ends in
+    // the camp too).
+    void Home_By_Hatch(int hatch) {
+        Again_After_Falls("home by the hatch", [=, this] { return In(2, 0) || (Out_By(hatch) && Tunnels_To(4, 2, 0)); });
+    }
+    // Up again after a fall (or out of the tent where a fall left him), in the camp; the
+    // points of a rank won on the way spent.
+    void Up_And_Spend() {
+        if (Fallen()) Up_Again();
+        else if (In(1, 25) && Press_Button(13)) Arrive(2, 0); // Leave Tent
+        else return;
+        if (HasFatalFailure()) return;
+        Spend_Points();
+    }
+    // The camp's tunnel to the boat yard, up the cliff road, through the steel door and down
+    // the stair well to the lower laboratory; false on a fall.
+    bool Camp_To_Boat_Yard() { return Went(Out_By(kCampTunnel)) && Tunnels_To(8, 3, 18); }
+    bool Boat_Yard_To_Lower_Laboratory() {
+        return Went(Out_By(kToCliffs)) && Went(Arrive(3, 21)) && Went(Out_By(kLabDoor)) && Went(Arrive(3, 22)) &&
+               Went(Out_By(kStairWell)) && Went(Arrive(3, 23));
+    }
+    // Someone met where he stood when last seen: over the ground there until he shows, then
+    // met (Meet) and his page followed.
+    std::vector<std::string> Talk_There(int i, int e, int s, std::vector<bool> answers = {}) {
+        const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        if (!Drawn(i)) Travel_To(Box_X(i), Box_Y(i), 0.4f, [&] { return opened() || Drawn(i) || Fallen(); });
+        if (Fallen()) return {};
+        return Talk(i, e, s, std::move(answers));
+    }
+
+    // A thing that acts when walked onto (the foot of the gangway): walked up to until its
+    // page opens; false on a fall.
+    // The gangway offers the use hand only over a strip of its picture: the pointer is run
+    // down the middle of what shows of it until the hand comes, and clicked there.
+    bool Walk_Onto(int i, int e, int s) {
+        const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        const object& o = sprite[i];
+        for (int k = 0; k < 4 && !opened() && !Fallen(); ++k) {
+            Travel_To(o.w + o.box_width / 2, o.z + o.box_height / 2, 0.3f, [&] { return opened() || Fallen(); });
+            const eyes::Drawn* d = eyes::Of(i);
+            if (!d || !Drawn(i)) continue;
+            const eyes::Rect r = eyes::Bounds(d->quad);
+            bool clicked = false;
+            for (int f = 1; f < 10 && !clicked && !opened(); ++f) {
+                const int px = (r.x0 + r.x1) / 2, py = r.y0 + (r.y1 - r.y0) * f / 10;
+                ++spots_tried_;
+                clicked = Click_On([=](int& x, int& y) { return x = px, y = py, Drawn(i); }, [i] { return Offered(i); }, opened, 500);
+            }
+            Note("the gangway clicked after " + std::to_string(spots_tried_) + " spots");
+            if (!clicked) continue;
+            if (!mouse_only_) Leg_To(Box_X(i), Box_Y(i) - 0.14f, opened);
+            Run_Until(opened, 5000);
+        }
+        return opened() && Settle_On(e, s, 8000);
+    }
+    int spots_tried_ = 0;
+    // The open cell nearest (x, y) he can walk to (the quay's edge for a spot on the water).
+    bool Reachable_Near(float x, float y, float& rx, float& ry) {
+        for (float r : {0.3f, 0.6f, 1.0f, 1.6f, 2.4f}) {
+            const std::vector<int> way =
+                Way_To_Cell([&](int c) { return Walkable(c) && std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < r; });
+            if (way.empty()) continue;
+            rx = Cell_X(way.back()), ry = Cell_Y(way.back());
+            return true;
+        }
+        return false;
+    }
+    // The Professor's armoured boat fought part by part as a person fights it: the part of
+    // its present phase that shows nearest him (the silos and their guns, the front gun, the
+    // cover, the core) clicked (Mouse Only) or fired at with the button held (Mouse and
+    // Keyboard); with none in sight, to the quay's edge by the middle of its run to wait for
+    // it. True once the fight is over and the game moves on.
+    bool Fight_The_Boat(int ms = 900000) {
+        const auto over = [] { return Scene_Requested() || Fallen() || !In(3, 20); };
+        const auto live = [](int i) { return sprite[i].score > 0 && sprite[i].grab_switch && sprite[i].alpha > 0.5f; };
+        float qx = 0, qy = 0;
+        const bool quay = Reachable_Near((points[2].x + points[3].x) / 2, (points[2].y + points[3].y) / 2, qx, qy);
+        const int until = Now() + ms;
+        while (Now() < until && !over()) {
+            if (lock_player || !Walking()) {
+                Run_Until(over, 200);
+                continue;
+            }
+            if (Enemy_In_Sight() != -1) {
+                Fight_Through(over, 20000);
+                continue;
+            }
+            int part = -1;
+            for (const auto& phase : {std::vector<int>{27, 28, 29, 30}, {36}, {31}, {33}, {32}}) {
+                for (int i : phase)
+                    if (live(i) && Drawn(i) && (part == -1 || Distance_To(i) < Distance_To(part))) part = i;
+                if (part != -1) break;
+            }
+            if (part == -1) {
+                if (quay && Distance_To(qx, qy) > 0.3f)
+                    Travel_To(
+                        qx, qy, 0.2f, [&] { return over(); }, -1, 20000);
+                else
+                    Look_Round();
+                continue;
+            }
+            Arm_For_Fight();
+            const int health = sprite[part].score, rounds = Weapon_Rounds();
+            const auto stop = [&] { return over() || !live(part) || Weapon_Rounds() <= 0; };
+            if (mouse_only_)
+                Click_Thing(part, stop, 1500, false);
+            else
+                Hold_On(part, stop, 3000);
+            Run_Until([&] { return over() || sprite[part].score != health || Weapon_Rounds() != rounds; }, 500);
+            Note("at the boat's part " + std::to_string(part) + ": " + std::to_string(sprite[part].score));
+        }
+        return Scene_Requested() && !Fallen();
+    }
+
+    // The whole part: the save of the part before taken up through the menu, missions 4 and
+    // 5, the convoy of mission 6, the submarine pen, and the act-two camp, where the game is
+    // saved with Escape and kept as `chain`_act1b.
+    void Play_Act1b(const std::string& chain) {
+        const std::string before = chain + "_act1a";
+        const int slot = Kept_Slot(before);
+        Restore_Story_Save(before);
+        if (HasFatalFailure()) return;
+        Take_Up_Record(slot);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Arrive(2, 0)) << Where();
+        ASSERT_EQ(CONTROL_SCHEME, mouse_only_) << "the save of " << before << " is of the other scheme";
+        for (int m = 1; m <= 3; ++m) ASSERT_EQ(main_mission[m], 3) << m;
+        ASSERT_EQ(current_act, 1);
+        Trace("the act-one camp taken up");
+        Shot("pace_act1b_camp");
+
+        // Down the road to the beach, along the shore to the tunnel cover by the bay path, shot
+        // open: the way down to the boat yard. A fall sends him up from the tent again.
+        for (int tries = 0; sprite_type_of(kBayHatch) != LAD || !In(3, 3); ++tries) {
+            ASSERT_LT(tries, 12) << "the bay's hatch not shot open: " << Where();
+            Up_And_Spend();
+            if (HasFatalFailure()) return;
+            if (In(2, 0)) {
+                if (sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
+                if (HasFatalFailure()) return;
+                if (!Went(Out_By(kCoastRoad)) || !Went(Arrive(3, 3, 30000))) continue;
+                Trace("on the shore");
+            }
+            if (!In(3, 3) || sprite_type_of(kBayHatch) == LAD) continue;
+            if (!Travel_To(Box_X(kBayHatch) - 0.3f, Box_Y(kBayHatch) - 0.3f, 0.3f, [] { return false; })) continue;
+            if (Fight_Through([] { return false; }) && Drawn(kBayHatch)) {
+                Arm_For_Fight();
+                Shoot_Target(kBayHatch, 20000);
+                Run_Until([] { return sprite[kBayHatch].type == LAD || Fallen(); }, 2000);
+            }
+        }
+        EXPECT_EQ(global_objects[16], 1);
+        Trace("the bay's hatch open");
+
+        // Down the hatch, through the tunnels to the camp, a night's sleep; then the camp's
+        // tunnel to the boat yard, up the cliff road to the spy in his hide: mission 4.
+        Home_By_Hatch(kBayHatch);
+        if (HasFatalFailure()) return;
+        Rest_In_Tent();
+        if (HasFatalFailure()) return;
+        std::vector<std::string> lines;
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 8) << "the spy not reached: " << Where();
+            Up_And_Spend();
+            if (HasFatalFailure()) return;
+            if (!Camp_To_Boat_Yard() || !Went(Out_By(kToCliffs)) || !Went(Arrive(3, 21))) continue;
+            lines = Talk_There(kSpy, 1, 28, {true});
+            if (!Fallen()) break;
+        }
+        EXPECT_TRUE(Heard(lines, "Your_one_of^Betsy&s_lot")) << (lines.empty() ? "" : lines.front());
+        EXPECT_EQ(main_mission[4], 2);
+        ASSERT_TRUE(Arrive(3, 21)) << Where();
+        Trace("mission 4 taken");
+
+        // Mission 4: down to the yard, up the battleship's gangway; the spy aboard sends him
+        // below decks.
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 8) << "the gangway not reached: " << Where();
+            Up_And_Spend();
+            if (HasFatalFailure()) return;
+            if (In(2, 0)) {
+                if (sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
+                if (HasFatalFailure()) return;
+                if (!Camp_To_Boat_Yard()) continue;
+            } else if (In(3, 21)) {
+                if (!Went(Out_By(kToYard)) || !Went(Arrive(3, 18))) continue;
+            }
+            const std::vector<bool> answers = global_objects[17] == 2 ? std::vector<bool>{} : std::vector<bool>{true};
+            if (!Walk_Onto(kGangway, 1, 33)) {
+                ASSERT_TRUE(Fallen()) << "the gangway not boarded: " << Where();
+                continue;
+            }
+            lines = Converse(answers);
+            ASSERT_TRUE(Arrive(3, 19)) << Where();
+            Run_Until([] { return !sprite[kBelowDecks].moving; }, 2000);
+            if (Went(Out_By(kBelowDecks))) break;
+        }
+        ASSERT_TRUE(Arrive(1, 110)) << Where();
+        Trace("below decks");
+
+        // The rounds at the guns of the lower decks, the admiral's line, the admiral; then the
+        // dusk fight's pages back to the beach by the jetty: mission 4 done.
+        for (int round : {8, 21, 22}) {
+            ASSERT_TRUE(Arrive(1, round, 30000)) << Where();
+            Shoot_Gallery_Round();
+            ASSERT_GT(old_health, 0) << "fell in the gallery's round " << round;
+        }
+        ASSERT_TRUE(Arrive(1, 40)) << Where();
+        Converse();
+        ASSERT_TRUE(Arrive(1, 23)) << Where();
+        Shoot_Gallery_Round();
+        ASSERT_GT(old_health, 0) << "fell to the admiral";
+        for (int page : {41, 42}) {
+            ASSERT_TRUE(Arrive(1, page)) << Where();
+            Converse();
+        }
+        ASSERT_TRUE(Arrive(3, 3, 40000)) << Where();
+        ASSERT_TRUE(Run_Until([] { return main_mission[4] == 1; }, 3000)) << "mission 4 not done";
+        Trace("mission 4 done");
+
+        // Through the tunnels to the camp: the commander takes the report and gives mission 5.
+        Home_By_Hatch(kBayHatch);
+        if (HasFatalFailure()) return;
+        Talk(kCommander, 1, 0);
+        ASSERT_TRUE(Arrive(2, 0)) << Where();
+        EXPECT_EQ(main_mission[4], 3);
+        lines = Talk(kCommander, 1, 0, {true});
+        EXPECT_TRUE(Heard(lines, "Our_Spy_Bigg&s")) << (lines.empty() ? "" : lines.front());
+        EXPECT_EQ(main_mission[5], 2);
+        ASSERT_TRUE(Arrive(2, 0)) << Where();
+        Trace("mission 5 taken");
+
+        // Mission 5: the laboratory behind the steel door and down to the Professor; out
+        // again with the alarm ringing, back through the yard's hatch to the camp.
+        Rest_In_Tent();
+        if (HasFatalFailure()) return;
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 8) << "the Professor's plans not brought out: " << Where();
+            Up_And_Spend();
+            if (HasFatalFailure()) return;
+            if (In(2, 0) && sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
+            if (HasFatalFailure()) return;
+            if (!Camp_To_Boat_Yard() || !Boat_Yard_To_Lower_Laboratory()) continue;
+            Talk_There(kProfessor, 1, 38);
+            if (Fallen()) continue;
+            ASSERT_TRUE(Arrive(1, 46)) << Where();
+            Converse();
+            EXPECT_EQ(global_objects[20], 1);
+            ASSERT_TRUE(Arrive(3, 23)) << Where();
+            Trace("the alarm");
+            if (Went(Out_By(kLowerLabStairs)) && Went(Arrive(3, 22)) && Went(Out_By(kLabToCliffs)) &&
+                Went(Arrive(3, 21)) && Went(Out_By(kToYard)) && Went(Arrive(3, 18)) && Went(Out_By(kYardHatch)) &&
+                Tunnels_To(4, 2, 0))
+                break;
+        }
+        Rest_In_Tent();
+        if (HasFatalFailure()) return;
+        Again_After_Falls("down to the beach", [this] { return In(3, 3) || (Out_By(kCoastRoad) && Arrive(3, 3, 30000)); });
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Run_Until([] { return main_mission[5] == 1; }, 3000)) << "mission 5 not done";
+        Trace("mission 5 done");
+
+        // Back up the coast road: the report and mission 6.
+        Again_After_Falls("up to the camp", [this] { return In(2, 0) || (Out_By(kBeachToCamp) && Arrive(2, 0, 30000)); });
+        if (HasFatalFailure()) return;
+        Talk(kCommander, 1, 0);
+        ASSERT_TRUE(Arrive(2, 0)) << Where();
+        EXPECT_EQ(main_mission[5], 3);
+        lines = Talk(kCommander, 1, 0, {true});
+        EXPECT_TRUE(Heard(lines, "The_Professor_plan&s")) << (lines.empty() ? "" : lines.front());
+        EXPECT_EQ(main_mission[6], 2);
+        ASSERT_TRUE(Arrive(2, 0)) << Where();
+        Trace("mission 6 taken");
+
+        // Mission 6: the convoy from the lorry park to the forward depot's gate, the player at
+        // the start of the road, clear of the tripwires.
+        Rest_In_Tent();
+        if (HasFatalFailure()) return;
+        Again_After_Falls("to the lorry park", [this] {
+            if (In(2, 0) && !(Out_By(kCoastRoad) && Arrive(3, 3, 30000))) return false;
+            Run_Until([] { return !sprite[kConvoyRoad].moving; }, 2000);
+            return Out_By(kConvoyRoad) && Arrive(3, 4);
+        });
+        if (HasFatalFailure()) return;
+        ASSERT_NE(a_vehicle, -1) << "no lorry on the convoy road";
+        ASSERT_TRUE(Wait_Fighting([] { return title_sequence == 2; }, 8000)) << "the lorry never set off";
+        ASSERT_TRUE(Wait_Fighting([] { return a_vehicle == -1 || title_sequence >= 100; }, 90000))
+            << "the lorry never reached the gate";
+        EXPECT_EQ(success_condition, 1) << "the escort failed";
+        Trace("the convoy through");
+
+        // After the Professor: back to the beach, the bay's hatch to the camp, a night's sleep,
+        // and down to the lower laboratory; its ramp into the submarine pen, his boat fought
+        // until its core blows.
+        Again_After_Falls("home from the convoy", [this] {
+            return In(2, 0) || ((In(3, 3) || (Out_By(kConvoyBack) && Arrive(3, 3, 30000))) && Out_By(kBayHatch) && Tunnels_To(4, 2, 0));
+        });
+        if (HasFatalFailure()) return;
+        Rest_In_Tent();
+        if (HasFatalFailure()) return;
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 8) << "the pen was not won: " << Where();
+            Up_And_Spend();
+            if (HasFatalFailure()) return;
+            if (In(2, 0) && (!Camp_To_Boat_Yard() || !Boat_Yard_To_Lower_Laboratory())) continue;
+            if (!Went(Out_By(kPenRamp))) continue;
+            ASSERT_TRUE(Arrive(1, 43)) << Where();
+            Converse();
+            ASSERT_TRUE(Arrive(3, 20, 30000)) << Where();
+            Trace("in the pen");
+            if (Fight_The_Boat()) break;
+            ASSERT_TRUE(Fallen()) << "the boat not beaten: " << Where();
+        }
+        ASSERT_TRUE(Arrive(1, 44, 30000)) << Where();
+        lines = Converse();
+        EXPECT_TRUE(Heard(lines, "DAMN_AND_BLAST")) << (lines.empty() ? "" : lines.front());
+        ASSERT_TRUE(Arrive(3, 3, 40000)) << Where();
+        EXPECT_EQ(current_act, 2);
+        EXPECT_EQ(main_mission[6], 1);
+        Trace("act two on the beach");
+
+        // Up the coast road to the burning camp (a fall on the shore goes by the same pages),
+        // the raid's page, and the act-two camp: saved with Escape, and kept.
+        if (!Out_By(kBeachToCamp)) {
+            ASSERT_TRUE(Fallen()) << Where();
+            ASSERT_TRUE(Run_Until(
+                [] { return episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17)) && !next_scene; }, 20000))
+                << Where();
+            Press_Button(4); // Skip scene
+        }
+        ASSERT_TRUE(Arrive(1, 49, 30000)) << Where();
+        Converse();
+        EXPECT_EQ(global_objects[32], 1);
+        ASSERT_TRUE(Arrive(2, 3, 30000)) << Where();
+        Shot("pace_act1b_act_two_camp");
+        Tap_Key(platform::VK_ESCAPE);
+        ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open " << Where();
+        Keep_Story_Save(chain + "_act1b");
+        Trace("kept");
+    }
+    static int sprite_type_of(int i) { return sprite[i].type; }
+    // Whether one of the lines shown begins with (or holds) `text`.
+    static bool Heard(const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 };
