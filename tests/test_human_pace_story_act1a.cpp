@@ -41,13 +41,7 @@ protected:
         if (!Pistol_In_Hand()) Take_Out(1);
         if (Weapon_Rounds() < 5) Reload();
         Trace("to the beach");
-        ASSERT_TRUE(Go_By_Arrow([] { return Scene_Requested() || !In(2, 0); })) << "the camp not left: " << Where();
-        for (int k = 0; k < 3 && !Settled_In(3, 3); ++k) {
-            Run_Until([] { return Settled_In(3, 3) || Settled_In(1, 59) || Fallen(); }, 20000);
-            if (Settled_In(1, 59)) Press_Button(2); // Skip
-        }
-        ASSERT_TRUE(Run_Until([] { return Settled_In(3, 3); }, 20000)) << "the beach not reached: " << Where();
-        Remember_Way_In();
+        Camp_To_Beach();
     }
 
     // Inside a bunker: its garrison fought down where it shows, the shotgun in hand (the

@@ -1274,6 +1274,17 @@ protected:
         return sprite[i].score <= 0;
     }
 
+    // Out of the camp by the arrow, the travel page skipped, onto the beach; the way in kept.
+    void Camp_To_Beach() {
+        ASSERT_TRUE(Go_By_Arrow([] { return Scene_Requested() || !In(2, 0); })) << "the camp not left: " << Where();
+        for (int k = 0; k < 3 && !Settled_In(3, 3); ++k) {
+            Run_Until([] { return Settled_In(3, 3) || Settled_In(1, 59) || Fallen(); }, 20000);
+            if (Settled_In(1, 59)) Press_Button(2); // Skip
+        }
+        ASSERT_TRUE(Run_Until([] { return Settled_In(3, 3); }, 20000)) << "the beach not reached: " << Where();
+        Remember_Way_In();
+    }
+
     // ---- Act one's missions ----
     // Mission 2: down the coast road (the arrow shows it) to the beach, the two radio masts
     // found by the arrow and shot down, whoever comes into sight fought; then back to the
@@ -1293,13 +1304,8 @@ protected:
                 if (HasFatalFailure()) return;
                 // The gun reloaded before setting off when the HUD shows it half spent.
                 if (Weapon_Rounds() < 5) Reload();
-                ASSERT_TRUE(Go_By_Arrow([] { return Scene_Requested() || !In(2, 0); })) << "the camp not left: " << Where();
-                for (int k = 0; k < 3 && !Settled_In(3, 3); ++k) {
-                    Run_Until([] { return Settled_In(3, 3) || Settled_In(1, 59) || Fallen(); }, 20000);
-                    if (Settled_In(1, 59)) Press_Button(2); // Skip
-                }
-                ASSERT_TRUE(Run_Until([] { return Settled_In(3, 3); }, 20000)) << "the beach not reached: " << Where();
-                Remember_Way_In();
+                Camp_To_Beach();
+                if (HasFatalFailure()) return;
                 Note("on the beach");
             }
             const auto done = [] { return Fallen() || Requested(1, 126) || In(1, 126) || main_mission[2] != 2; };
