@@ -143,7 +143,13 @@ public:
     // Playing: goes on. Stopped by us (paused): resumes where it stopped. Never played, or
     // ran to its end: starts from the beginning (SFML rewinds a stopped stream on play).
     void play() override {
-        if (!music_ || music_->getStatus() == sf::SoundSource::Playing) return;
+        if (!music_) return;
+        const sf::SoundSource::Status status = music_->getStatus();
+        if (status == sf::SoundSource::Playing) return;
+        // A stream that ran out may still have its streaming thread winding down; starting a
+        // new one at that moment lets the old thread's last "done" stop the new one. stop()
+        // joins that thread and rewinds, so the play below starts clean from the beginning.
+        if (status == sf::SoundSource::Stopped) music_->stop();
         music_->play();
     }
     // SFML's stop() rewinds; pausing keeps the position for the next play.
