@@ -35,7 +35,7 @@ protected:
 
     // From the camp down the coast road (the arrow shows it) onto the beach, rested first
     // when the last try left its marks, the pistol in hand.
-    void Camp_To_Beach() {
+    void Rested_To_Beach() {
         if (Life() < 1.0f) Night_In_Tent();
         if (HasFatalFailure()) return;
         if (!Pistol_In_Hand()) Take_Out(1);
@@ -91,7 +91,7 @@ protected:
             ASSERT_LT(attempt, 30) << "the bunkers are still held; " << Where();
             if (Fallen()) Up_Again();
             if (HasFatalFailure()) return;
-            if (!In(3, 3)) Camp_To_Beach();
+            if (!In(3, 3)) Rested_To_Beach();
             if (HasFatalFailure()) return;
             Trace("on the beach for the bunkers");
             const auto inside = [] { return Scene_Requested() || !In(3, 3); };
