@@ -51,6 +51,7 @@ protected:
     bool Clear_The_Bunker() {
         if (Count_Of(33) + Count_Of(34) > 0 && !Shotgun_In_Hand()) Take_Out(2);
         const auto cleared = [] { return enemy_count == 0; };
+        Forget_Looked();
         int quiet_since = Now(), topped_up = -100000;
         for (const int until = Now() + 300000; Now() < until;) {
             if (cleared()) return true;
@@ -74,7 +75,7 @@ protected:
                 Run(100);
                 continue;
             }
-            if (!Seek_Enemy([&] { return cleared(); })) Look_Round();
+            if (!Seek_Enemy(cleared) && !Search_Unseen(cleared)) Look_Round();
             quiet_since = Now() - 2000;
         }
         return cleared();
@@ -125,8 +126,15 @@ protected:
                                ? kBunkerA
                                : kBunkerC;
                 const auto busy = [&] { return inside() || Fallen() || Enemy_In_Sight() != -1; };
+                // Too hurt to take on a garrison, with nothing to eat: back to rest first.
+                if (Life() < 0.5f && Food_Slot() == -1) {
+                    hurt = true;
+                    continue;
+                }
                 float x = 0, y = 0;
                 Exit_Spot(door, x, y);
+                // Just out of the other bunker, on its doorstep: a step clear of it first.
+                if (Way_To_Cell([to = Cell_Of(x, y)](int c) { return c == to; }, door).size() < 2) Step_Clear(door);
                 Note("to the way into bunker " + std::to_string(door) + " at " + std::to_string(x) + "," +
                      std::to_string(y));
                 if (!Walk_Toward(x, y, 0.02f, busy, door) && !busy()) {

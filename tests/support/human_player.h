@@ -1687,4 +1687,42 @@ protected:
         Press_Button(!to_camp && Drawn(kCycle) ? kCycle : kLeave);
         return Run_Until([] { return Walking(); }, 30000);
     }
+
+    // ---- Searching a place the counter says is still held (act1a) ----
+    // The men of a garrison show only once the view comes near them, and the radar marks
+    // none it has not shown: with men left on the counter and nobody in sight or on the
+    // radar, a person walks on to the ground he has not yet had in view.
+    // The cells of this scene the view has shown since Forget_Looked().
+    static inline std::vector<char> looked_;
+    static void Forget_Looked() { looked_.assign(GRID_CELLS, 0); }
+    static void Note_Looked() {
+        if ((int)looked_.size() != GRID_CELLS) Forget_Looked();
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Ground_At(0, 0, x0, y0);
+        Ground_At(kW - 1, kH - 1, x1, y1);
+        for (int col = Cell_Column(std::min(x0, x1)); col <= Cell_Column(std::max(x0, x1)); ++col)
+            for (int row = Cell_Row(std::min(y0, y1)); row <= Cell_Row(std::max(y0, y1)); ++row) {
+                const int c = Cell_Index(col, row);
+                int px = 0, py = 0;
+                if (c >= 0 && !looked_[c] && Ground_Sight(Cell_X(c), Cell_Y(c), px, py)) looked_[c] = 1;
+            }
+    }
+    // On toward the nearest ground he can walk to that the view has not yet shown, until a
+    // man is drawn or stop() holds. False once the view has shown all of it (he looks it all
+    // over again the next time).
+    bool Search_Unseen(const std::function<bool()>& stop) {
+        Note_Looked();
+        const std::vector<int> way = Way_To_Cell([](int c) { return !looked_[c] && Walkable(c); });
+        if (way.size() < 2) {
+            Forget_Looked();
+            return false;
+        }
+        Note("on to ground not yet seen at " + std::to_string(Cell_X(way.back())) + "," +
+             std::to_string(Cell_Y(way.back())));
+        Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f, [&] {
+            Note_Looked();
+            return stop() || Fallen() || Enemy_In_Sight() != -1;
+        });
+        return true;
+    }
 };
