@@ -1709,20 +1709,23 @@ protected:
     }
     // On toward the nearest ground he can walk to that the view has not yet shown, until a
     // man is drawn or stop() holds. False once the view has shown all of it (he looks it all
-    // over again the next time).
+    // over again the next time). A spot he gets no nearer to (the pointer offers no walk
+    // there) counts as seen.
     bool Search_Unseen(const std::function<bool()>& stop) {
         Note_Looked();
-        const std::vector<int> way = Way_To_Cell([](int c) { return !looked_[c] && Walkable(c); });
+        const std::vector<int> way = Way_To_Cell([](int c) { return !looked_[c] && Walkable(c) && !Offers_Something(c); });
         if (way.size() < 2) {
             Forget_Looked();
             return false;
         }
-        Note("on to ground not yet seen at " + std::to_string(Cell_X(way.back())) + "," +
-             std::to_string(Cell_Y(way.back())));
-        Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.1f, [&] {
+        const float x = Cell_X(way.back()), y = Cell_Y(way.back()), before = Distance_To(x, y);
+        Note("on to ground not yet seen at " + std::to_string(x) + "," + std::to_string(y));
+        const int set_off = Now();
+        Walk_Toward(x, y, 0.1f, [&] {
             Note_Looked();
-            return stop() || Fallen() || Enemy_In_Sight() != -1;
+            return stop() || Fallen() || Enemy_In_Sight() != -1 || Now() - set_off > 8000;
         });
+        if (Distance_To(x, y) > before - 0.05f) looked_[way.back()] = 1;
         return true;
     }
 };
