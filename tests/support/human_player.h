@@ -1713,7 +1713,8 @@ protected:
     // there) counts as seen.
     bool Search_Unseen(const std::function<bool()>& stop) {
         Note_Looked();
-        const std::vector<int> way = Way_To_Cell([](int c) { return !looked_[c] && Walkable(c) && !Offers_Something(c); });
+        const std::vector<int> way =
+            Way_To_Cell([](int c) { return !looked_[c] && Walkable(c) && !Offers_Something(c); });
         if (way.size() < 2) {
             Forget_Looked();
             return false;
