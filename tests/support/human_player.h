@@ -248,8 +248,13 @@ protected:
                 // W walks him up to it, round what stands between (a dais, a desk) when open
                 // ground lies within arm's reach of it.
                 const float x = Box_X(i), y = Box_Y(i);
-                const std::vector<int> way =
+                std::vector<int> way =
                     Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.1f && Walkable(c); });
+                // None that near (a lever between others, a crate before it): the open ground
+                // beside it, from where W leans him the last bit in.
+                if (way.empty())
+                    way = Way_To_Cell(
+                        [&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.12f && Walkable(c); });
                 if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.04f, opened);
                 Leg_To(Box_X(i), Box_Y(i), opened);
                 Run_Until(opened, 500);
