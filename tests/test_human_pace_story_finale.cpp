@@ -207,6 +207,7 @@ protected:
     void Play_Finale() {
         ASSERT_TRUE(gl_);
         rifle_first = true;
+        shots_over_sandbags_ = true; // the highway's men shoot from behind sandbags
         const std::string before = std::string("test_human_pace_story_") + Scheme() + "_act3";
         Restore_Story_Save(before);
         if (HasFatalFailure()) return;

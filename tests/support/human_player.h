@@ -248,8 +248,13 @@ protected:
                 // W walks him up to it, round what stands between (a dais, a desk) when open
                 // ground lies within arm's reach of it.
                 const float x = Box_X(i), y = Box_Y(i);
-                const std::vector<int> way =
+                std::vector<int> way =
                     Way_To_Cell([&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.1f && Walkable(c); });
+                // None that near (a lever between others, a crate before it): the open ground
+                // beside it, from where W leans him the last bit in.
+                if (way.empty())
+                    way = Way_To_Cell(
+                        [&](int c) { return std::hypot(Cell_X(c) - x, Cell_Y(c) - y) < 0.12f && Walkable(c); });
                 if (way.size() >= 2) Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.04f, opened);
                 Leg_To(Box_X(i), Box_Y(i), opened);
                 Run_Until(opened, 500);
@@ -617,8 +622,23 @@ protected:
     static bool Open_Shot(int i) {
         float x = 0, y = 0;
         Seen_At(i, x, y);
-        return in_dungeon || Line_Of_Fire(x, y); // indoors a shot carries over the sandbags
+        // indoors a shot carries over the sandbags
+        return in_dungeon || Line_Of_Fire(x, y) || (shots_over_sandbags_ && Line_Over_Sandbags(x, y));
     }
+    // ---- Low cover (a part that counts on it sets the flag) ----
+    // Out in the open a shot carries over sandbags too, as the men behind them show by
+    // shooting over them: a person who has seen that shoots back over them rather than walk
+    // round.
+    static inline bool shots_over_sandbags_ = false;
+    static bool Line_Over_Sandbags(float x, float y) {
+        const float d = Distance_To(x, y);
+        for (float t = 0.05f; t < d - 0.1f; t += 0.05f) {
+            const int cell = Cell_Of(PX() + (x - PX()) * t / d, PY() + (y - PY()) * t / d);
+            if (cell < 0 || map_col[cell] == COL_SOLID) return false;
+        }
+        return true;
+    }
+    // ---- end of low cover ----
     // The nearest enemy drawn in the view (one left alone a while aside).
     static int Enemy_In_Sight() {
         int best = -1;

@@ -100,7 +100,18 @@ protected:
                 Fight_Around(Scene_Requested);
                 continue;
             }
-            Run_Until([&] { return healed() || Fallen() || Enemy_In_Sight() != -1; }, 90000);
+            // Hit by someone he cannot see (a man under a tree's crown, behind a hut): no
+            // standing still there to heal, on with the way instead.
+            int last = sprite[p1_id].score;
+            bool was_hit = false;
+            const auto hit = [&] {
+                if (p1_id == -1) return false;
+                was_hit = sprite[p1_id].score < last;
+                last = sprite[p1_id].score;
+                return was_hit;
+            };
+            Run_Until([&] { return healed() || Fallen() || Enemy_In_Sight() != -1 || hit(); }, 90000);
+            if (was_hit && Enemy_In_Sight() == -1) return;
         }
     }
 
