@@ -1200,9 +1200,16 @@ protected:
                 Watch_The_Boat();
                 return over() || !live(part) || Weapon_Rounds() <= 0 || Pen_Fire_Gap(PX(), PY()) < 0.15f;
             };
-            if (mouse_only_)
+            if (mouse_only_) {
+                // Across the basin: Space held with the click, the shot from where he stands
+                // (a plain click on a part far off would walk him toward it).
+                Key_Down(platform::VK_SPACE);
+                const int down = Now();
                 Click_Thing(part, stop, 1500, false);
-            else
+                while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+                Key_Up(platform::VK_SPACE);
+                Run(kTickMs);
+            } else
                 Hold_On(part, stop, 3000);
             Run_Until([&] { return stop() || sprite[part].score != health || Weapon_Rounds() != rounds; }, 500);
             Note("at the boat's part " + std::to_string(part) + ": " + std::to_string(sprite[part].score));
@@ -1400,6 +1407,8 @@ protected:
             ASSERT_LT(tries, 8) << "the pen was not won: " << Where();
             Up_And_Spend();
             if (HasFatalFailure()) return;
+            Rounds_From_Trader(100);
+            if (HasFatalFailure()) return;
             if (In(2, 0) && (!Camp_To_Boat_Yard() || !Boat_Yard_To_Lower_Laboratory())) continue;
             if (!Went(Out_By(kPenRamp))) continue;
             ASSERT_TRUE(Arrive(1, 43)) << Where();
@@ -1435,6 +1444,22 @@ protected:
         ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open " << Where();
         Keep_Story_Save(chain + "_act1b");
         Trace("kept");
+    }
+    // Handgun rounds for the boat (it takes some fifty hits): in the camp with fewer than
+    // `want` he goes to the trader by his tent and buys boxes of them (row 9) while his gold
+    // lasts; back in the camp.
+    void Rounds_From_Trader(int want) {
+        const int gold = current_gold != -1 ? player_inv_value[current_gold] : 0;
+        if (!In(2, 0) || Rounds_For({10}, 13) >= want || gold < 50) return;
+        const int trader = Object_Of_Kind(OBJ_DODGYDAN);
+        if (trader == -1) return;
+        Talk_There(trader, 1, 27);
+        if (Fallen() || !Settle_On(1, 7, 8000)) return;
+        for (int k = 0; k < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50; ++k)
+            if (!Shop_Row(9)) break;
+        Note("rounds bought: " + std::to_string(Rounds_For({10}, 13)));
+        Press_Button(2); // Return to camp
+        Back_In(2, 0);
     }
     static int sprite_type_of(int i) { return sprite[i].type; }
     // Whether one of the lines shown begins with (or holds) `text`.
