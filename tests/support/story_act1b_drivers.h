@@ -1243,6 +1243,8 @@ protected:
             if (In(2, 0)) {
                 if (sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
                 if (HasFatalFailure()) return;
+                Rounds_From_Trader(60);
+                if (HasFatalFailure()) return;
                 if (!Went(Out_By(kCoastRoad)) || !Went(Arrive(3, 3, 30000))) continue;
                 Trace("on the shore");
             }
