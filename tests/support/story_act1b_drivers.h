@@ -1006,14 +1006,140 @@ protected:
         }
         return false;
     }
+    // ---- The boat's fire, as a person who has fought it knows it ----
+    // The twin guns on the silos, once turned out (their hatches bang open), fire straight at
+    // the quay; the raised front gun fires at the quay and to both sides by turns (its next
+    // burst the other way from its last); a round from a silo comes down where a mark grows
+    // on the quay. He knows where each gun sits on the boat and hears its bursts when the
+    // view does not show it. The boat's drift is read off where its silo was drawn a moment
+    // before.
+    static constexpr int kSiloA = 27, kGunA = 29, kGunB = 30, kFrontGun = 36, kFirstPart = 27, kLastPart = 39;
+    static constexpr float kGunLine = -2.6f, kSideLineL = 3.1f, kSideLineR = -1.4f, kGunReach = 4.8f;
+    static inline float boat_x_ = 0, boat_y_ = 0, boat_vx_ = 0, boat_vy_ = 0;
+    static inline int boat_at_ = -1, front_last_ = 12;
+    static void Watch_The_Boat() {
+        if (!Drawn(kSiloA)) return;
+        if (boat_at_ >= 0 && Now() - boat_at_ >= 200) {
+            const float dt = (float)(Now() - boat_at_);
+            boat_vx_ = (Box_X(kSiloA) - boat_x_) / dt, boat_vy_ = (Box_Y(kSiloA) - boat_y_) / dt;
+        }
+        if (boat_at_ < 0 || Now() - boat_at_ >= 200) boat_x_ = Box_X(kSiloA), boat_y_ = Box_Y(kSiloA), boat_at_ = Now();
+        const int a = sprite[kFrontGun].anim;
+        if (a == 11 || a == 12) front_last_ = a;
+    }
+    // A round's mark is made out on the quay while still faint (it grows darker until the
+    // round comes down).
+    static bool Mark_Seen(int k) { return !eyes::Shown_Pixels(FX_ID_BASE + k, 2, kW, 24).empty(); }
+    // How near the boat's fire comes to (x, y) over the next moment: the lines of its guns
+    // that are out, carried along with the boat, and the marks of rounds coming down. Below
+    // about 0.1 a shot finds him.
+    static float Pen_Fire_Gap(float x, float y) {
+        struct Line {
+            int gun;
+            float angle;
+        };
+        std::vector<Line> lines;
+        for (int g : {kGunA, kGunB})
+            if (sprite[g].score > 0 && (sprite[g].anim == 4 || sprite[g].anim == 5)) lines.push_back({g, kGunLine});
+        const int a = sprite[kFrontGun].anim;
+        if (sprite[kFrontGun].score > 0 && sprite[kFrontGun].grab_switch && (a == 10 || a == 11 || a == 12)) {
+            const bool front = a == 11 || (a == 10 && front_last_ == 12);
+            if (front)
+                lines.push_back({kFrontGun, kGunLine});
+            else
+                lines.push_back({kFrontGun, kSideLineL}), lines.push_back({kFrontGun, kSideLineR});
+        }
+        float gap = 9.0f;
+        for (const Line& l : lines) {
+            const float ca = std::cos(l.angle), sa = std::sin(l.angle);
+            float first = 0.0f;
+            for (int t = 0; t <= 1400; t += 200) {
+                const float dx = x - (Box_X(l.gun) + boat_vx_ * t), dy = y - (Box_Y(l.gun) + boat_vy_ * t);
+                const float along = dx * ca + dy * sa, off = dy * ca - dx * sa;
+                if (along < 0.0f || along > kGunReach) continue;
+                if (t == 0) first = off;
+                gap = std::min(gap, (t > 0 && (off > 0) != (first > 0)) ? 0.0f : std::fabs(off));
+            }
+        }
+        for (int k = 0; k < no_fx; ++k) {
+            const object& f = Fx[k];
+            if (f.sector != 29 || f.turn_off || !Mark_Seen(k)) continue;
+            // The round bursts over a square of half side 0.15 round the mark's middle.
+            const float cx = f.x + f.width / 2, cy = f.y + f.height / 2;
+            gap = std::min(gap, std::max(std::fabs(x - cx), std::fabs(y - cy)) - 0.05f);
+        }
+        return gap;
+    }
+    // The view leaned as far as it goes toward (x, y): the pointer out to the screen's edge
+    // that way (beside the HUD's panels where they stand in the way), held there until stop()
+    // holds or the view has settled. True once stop() holds.
+    bool Lean_Far_Toward(float x, float y, const std::function<bool()>& stop) {
+        int sx = 0, sy = 0;
+        Soldier_At(sx, sy);
+        const float base = std::atan2((float)(Pixel_Y(y) - sy), (float)(Pixel_X(x) - sx));
+        for (float turn : {0.0f, 0.15f, -0.15f, 0.3f, -0.3f, 0.45f, -0.45f, 0.6f, -0.6f}) {
+            const float a = base + turn, dx = std::cos(a), dy = std::sin(a);
+            // From the soldier out along the ray to a border 24 px in from the screen's edge.
+            float t = 1e9f;
+            if (dx > 0.01f) t = std::min(t, (kW - 24 - sx) / dx);
+            if (dx < -0.01f) t = std::min(t, (24 - sx) / dx);
+            if (dy > 0.01f) t = std::min(t, (kH - 24 - sy) / dy);
+            if (dy < -0.01f) t = std::min(t, (24 - sy) / dy);
+            if (t <= 0.0f || t > 1e8f) continue;
+            const int tx = sx + (int)(dx * t), ty = sy + (int)(dy * t);
+            if (Under_Hud(tx, ty)) continue;
+            for (int k = 0; k < 200 && (hand_.x != tx || hand_.y != ty); ++k) {
+                if (stop()) return true;
+                Glide_Step(tx, ty);
+            }
+            return Run_Until(stop, 1500);
+        }
+        return stop();
+    }
+    // Out of the boat's fire: of the open spots a step or two off, drawn and clear of the
+    // boat (a click on it is a shot), one clear of the fire, the nearest to (tx, ty) (the part
+    // he fights) so that dodging does not drive him off along the quay. True when he moved.
+    bool Dodge_The_Boat(const std::function<bool()>& over, float tx, float ty) {
+        const float here = Pen_Fire_Gap(PX(), PY());
+        if (here >= 0.18f) return false;
+        float bx = 0, by = 0, best = here + 0.05f, near = 1e9f;
+        for (float r : {0.15f, 0.25f, 0.35f, 0.5f, 0.65f})
+            for (int k = 0; k < 16; ++k) {
+                const float x = PX() + r * std::cos(k * 0.3927f), y = PY() + r * std::sin(k * 0.3927f);
+                int px = 0, py = 0;
+                if (!Walkable(Cell_Of(x, y)) || !Ground_Sight(x, y, px, py) || Under_Hud(px, py)) continue;
+                bool on_part = false;
+                for (int i = kFirstPart; i <= kLastPart; ++i) {
+                    const object& o = sprite[i];
+                    on_part |= o.alpha > 0.0f && x > o.w - 0.1f && x < o.w + o.box_width + 0.1f && y > o.z - 0.1f &&
+                               y < o.z + o.box_height + 0.1f;
+                }
+                if (on_part) continue;
+                // Not across a line of fire on the way there.
+                const float g = std::min(Pen_Fire_Gap(x, y), Pen_Fire_Gap((x + PX()) / 2, (y + PY()) / 2) + 0.08f);
+                if (g >= 0.22f) {
+                    const float d = 0.3f * std::hypot(x - tx, y - ty) + r - 0.5f * std::min(g, 0.6f);
+                    if (d < near) near = d, best = std::max(best, g), bx = x, by = y;
+                } else if (near == 1e9f && g > best) {
+                    best = g, bx = x, by = y;
+                }
+            }
+        if (best <= here + 0.05f) return false;
+        Note("out of the boat's fire: from " + std::to_string(PX()) + "," + std::to_string(PY()) + " to " +
+             std::to_string(bx) + "," + std::to_string(by));
+        Leg_To(bx, by, over);
+        return true;
+    }
     // The Professor's armoured boat fought part by part as a person fights it: the part of
     // its present phase that shows nearest him (the silos and their guns, the front gun, the
     // cover, the core) clicked (Mouse Only) or fired at with the button held (Mouse and
     // Keyboard); with none in sight, to the quay's edge by the middle of its run to wait for
     // it. True once the fight is over and the game moves on.
+    int target_ = -1; // the part of the boat he fights
     bool Fight_The_Boat(int ms = 900000) {
         const auto over = [] { return Scene_Requested() || Fallen() || !In(3, 20); };
         const auto live = [](int i) { return sprite[i].score > 0 && sprite[i].grab_switch && sprite[i].alpha > 0.5f; };
+        boat_at_ = -1, boat_vx_ = boat_vy_ = 0, front_last_ = 12, target_ = -1;
         float qx = 0, qy = 0;
         const bool quay = Reachable_Near((points[2].x + points[3].x) / 2, (points[2].y + points[3].y) / 2, qx, qy);
         const int until = Now() + ms;
@@ -1022,6 +1148,9 @@ protected:
                 Run_Until(over, 200);
                 continue;
             }
+            Watch_The_Boat();
+            const float tx = target_ != -1 ? Box_X(target_) : PX(), ty = target_ != -1 ? Box_Y(target_) : PY();
+            if (Dodge_The_Boat(over, tx, ty)) continue;
             if (Enemy_In_Sight() != -1) {
                 Fight_Through(over, 20000);
                 continue;
@@ -1032,22 +1161,57 @@ protected:
                     if (live(i) && Drawn(i) && (part == -1 || Distance_To(i) < Distance_To(part))) part = i;
                 if (part != -1) break;
             }
+            // None drawn: the part of the present phase he knows the boat carries, looked
+            // toward (the view leans toward the pointer), then the quay's edge nearest it.
+            int known = -1;
+            for (const auto& phase : {std::vector<int>{27, 28, 29, 30}, {36}, {31}, {33}, {32}}) {
+                for (int i : phase)
+                    if (live(i) && (known == -1 || Distance_To(i) < Distance_To(known))) known = i;
+                if (known != -1) break;
+            }
+            const auto danger = [&] { return over() || (Watch_The_Boat(), Pen_Fire_Gap(PX(), PY()) < 0.15f); };
+            if (part == -1 && known != -1 && Distance_To(known) < 2.4f) {
+                target_ = known;
+                Lean_Far_Toward(Box_X(known), Box_Y(known), [&] { return danger() || Drawn(known); });
+                float ex = 0, ey = 0;
+                // (The front gun is waited for by the middle of the boat's run, where it
+                // passes nearest the quay.)
+                if (!Drawn(known) && known != kFrontGun && Reachable_Near(Box_X(known), Box_Y(known), ex, ey) &&
+                    Distance_To(ex, ey) > 0.15f)
+                    Travel_To(
+                        ex, ey, 0.1f, [&] { return danger() || Drawn(known); }, -1, 3000);
+                if (Drawn(known)) part = known;
+            }
             if (part == -1) {
                 if (quay && Distance_To(qx, qy) > 0.3f)
                     Travel_To(
-                        qx, qy, 0.2f, [&] { return over(); }, -1, 20000);
+                        qx, qy, 0.2f, [&] { return over() || (Watch_The_Boat(), Pen_Fire_Gap(PX(), PY()) < 0.15f); },
+                        -1, 20000);
+                else if (known != -1)
+                    Lean_Far_Toward(Box_X(known), Box_Y(known), [&] { return danger() || Drawn(known); });
                 else
-                    Look_Round();
+                    Run_Until(danger, 500);
                 continue;
             }
+            target_ = part;
             Arm_For_Fight();
             const int health = sprite[part].score, rounds = Weapon_Rounds();
-            const auto stop = [&] { return over() || !live(part) || Weapon_Rounds() <= 0; };
-            if (mouse_only_)
+            const auto stop = [&] {
+                Watch_The_Boat();
+                return over() || !live(part) || Weapon_Rounds() <= 0 || Pen_Fire_Gap(PX(), PY()) < 0.15f;
+            };
+            if (mouse_only_) {
+                // Across the basin: Space held with the click, the shot from where he stands
+                // (a plain click on a part far off would walk him toward it).
+                Key_Down(platform::VK_SPACE);
+                const int down = Now();
                 Click_Thing(part, stop, 1500, false);
-            else
+                while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+                Key_Up(platform::VK_SPACE);
+                Run(kTickMs);
+            } else
                 Hold_On(part, stop, 3000);
-            Run_Until([&] { return over() || sprite[part].score != health || Weapon_Rounds() != rounds; }, 500);
+            Run_Until([&] { return stop() || sprite[part].score != health || Weapon_Rounds() != rounds; }, 500);
             Note("at the boat's part " + std::to_string(part) + ": " + std::to_string(sprite[part].score));
         }
         return Scene_Requested() && !Fallen();
@@ -1078,6 +1242,8 @@ protected:
             if (HasFatalFailure()) return;
             if (In(2, 0)) {
                 if (sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
+                if (HasFatalFailure()) return;
+                Rounds_From_Trader(60);
                 if (HasFatalFailure()) return;
                 if (!Went(Out_By(kCoastRoad)) || !Went(Arrive(3, 3, 30000))) continue;
                 Trace("on the shore");
@@ -1243,6 +1409,8 @@ protected:
             ASSERT_LT(tries, 8) << "the pen was not won: " << Where();
             Up_And_Spend();
             if (HasFatalFailure()) return;
+            Rounds_From_Trader(100);
+            if (HasFatalFailure()) return;
             if (In(2, 0) && (!Camp_To_Boat_Yard() || !Boat_Yard_To_Lower_Laboratory())) continue;
             if (!Went(Out_By(kPenRamp))) continue;
             ASSERT_TRUE(Arrive(1, 43)) << Where();
@@ -1278,6 +1446,22 @@ protected:
         ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open " << Where();
         Keep_Story_Save(chain + "_act1b");
         Trace("kept");
+    }
+    // Handgun rounds for the boat (it takes some fifty hits): in the camp with fewer than
+    // `want` he goes to the trader by his tent and buys boxes of them (row 9) while his gold
+    // lasts; back in the camp.
+    void Rounds_From_Trader(int want) {
+        const int gold = current_gold != -1 ? player_inv_value[current_gold] : 0;
+        if (!In(2, 0) || Rounds_For({10}, 13) >= want || gold < 50) return;
+        const int trader = Object_Of_Kind(OBJ_DODGYDAN);
+        if (trader == -1) return;
+        Talk_There(trader, 1, 27);
+        if (Fallen() || !Settle_On(1, 7, 8000)) return;
+        for (int k = 0; k < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50; ++k)
+            if (!Shop_Row(9)) break;
+        Note("rounds bought: " + std::to_string(Rounds_For({10}, 13)));
+        Press_Button(2); // Return to camp
+        Back_In(2, 0);
     }
     static int sprite_type_of(int i) { return sprite[i].type; }
     // Whether one of the lines shown begins with (or holds) `text`.
