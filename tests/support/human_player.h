@@ -550,8 +550,9 @@ protected:
             Walk_Toward(nx, Row(12), 0.1f, [&] { return lock_player || in_sight() != -1; });
         }
         // The nine targets down, with the sergeant's pistol in hand.
-        if (In(3, 1))
+        if (In(3, 1)) {
             for (int t : kTargets) EXPECT_LE(sprite[t].score, 0) << "target " << t;
+        }
         EXPECT_TRUE(current_weapon >= 0 && player_inv[current_weapon] == pistol) << "not the pistol in hand";
         ASSERT_TRUE(Run_Until([] { return Requested(1, 125) || In(1, 125); }, 8000)) << Where();
         ASSERT_TRUE(Back_In(3, 1)) << Where();
