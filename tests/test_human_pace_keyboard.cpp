@@ -2,8 +2,8 @@
 // menu's Start to the second mission reported (the welcome, the night in the tent, the
 // training with its nine targets shot with the pistol, the radio masts on the beach). W
 // walks toward the pointer, a click fires where it points (held on a man, again as fast as the
-// gun allows). The StoryGame's planning helpers find the way; every look and every press goes
-// through the paced eyes and hand of support/human_hand.h.
+// gun allows). The planning helpers of support/human_plan.h find the way; every look and every
+// press goes through the paced eyes and hand of support/human_hand.h.
 #include "support/human_player.h"
 
 namespace {

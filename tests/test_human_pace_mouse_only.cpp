@@ -1,7 +1,7 @@
 // A newcomer plays act one at a person's pace in the Mouse Only scheme: from the menu's Start
 // to the second mission reported (the welcome, the night in the tent, the training, the
-// radio masts on the beach). The StoryGame's planning helpers find the way; every look and every
-// press goes through the paced eyes and hand of support/human_hand.h.
+// radio masts on the beach). The planning helpers of support/human_plan.h find the way; every
+// look and every press goes through the paced eyes and hand of support/human_hand.h.
 #include "support/human_player.h"
 
 #include <string>

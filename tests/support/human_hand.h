@@ -1,5 +1,5 @@
-// The story played at a person's pace: the StoryGame's planning helpers (the way over the
-// ground, who is an enemy) with a hand and eyes that keep to what a person can do.
+// The story played at a person's pace: the planning helpers (support/human_plan.h: the way
+// over the ground, who is an enemy) with a hand and eyes that keep to what a person can do.
 //
 // - Eyes: what the last frame drew (support/person_eyes.h): a person, a target or a door is
 //   found by the pixels its picture shows on the map part of the window, and acted on once
@@ -19,7 +19,7 @@
 #pragma once
 
 #include "support/person_eyes.h"
-#include "support/story_player.h"
+#include "support/human_plan.h"
 
 #include <cmath>
 #include <cstdio>
@@ -50,7 +50,7 @@ struct Pace_Hand {
     int clicks = 0;
 };
 
-class HumanGame : public StoryGame {
+class HumanGame : public HumanPlan {
 protected:
     static constexpr int kReactMs = 250;           // sight to action
     static constexpr int kClickGapMs = 250;        // four clicks a second at most
@@ -60,7 +60,7 @@ protected:
     static constexpr int kClickHoldMs = 80;        // a button held as a finger holds it
 
     void SetUp() override {
-        StoryGame::SetUp();
+        HumanPlan::SetUp();
         ref_ = Referee{};
         hand_ = Hand{};
         scatter_.seed(39);
@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         eyes::Close();
-        StoryGame::TearDown();
+        HumanPlan::TearDown();
     }
 
     // ---- The referee: every input message the game takes, checked ----
@@ -123,19 +123,12 @@ protected:
     using Hand = Pace_Hand;
     static inline Hand hand_;
 
-    // The machine-paced helpers post messages of their own: not for this player.
+    // The fixture's own helpers post messages at no person's pace: not for this player.
     static void Click(int, int) = delete;
     static void Tap(int) = delete;
     static void Key(int, bool) = delete;
     static void Pointer(int, int) = delete;
     static void Click_Sprite(int) = delete;
-    static bool Click_At(float, float, const std::function<bool()>&) = delete;
-    static void Point_At(float, float) = delete;
-    static void Right_Click_At(float, float) = delete;
-    static bool Press_Page_Button(int) = delete;
-    static bool Visit(int, const std::function<bool()>&) = delete;
-    static bool Walk_To(float, float, float, const std::function<bool()>&) = delete;
-    static bool Take_Exit(int) = delete;
 
     // One tick: the pointer a step (at most the glide's reach) toward (tx, ty).
     static void Glide_Step(int tx, int ty) {

@@ -772,6 +772,14 @@ protected:
         if (INV_GRENADE_COUNT == count) no_throw_[e] = Now() + 10000;
         if (!Fallen() && back > 0 && back != 3) Take_Out(back);
     }
+    // ---- A man right on him (a part that counts on it sets the flag) ----
+    // Mouse Only: a plain click on a man who stands on the soldier (within a step) is a stroke
+    // of the knife, and it strikes only the way the soldier faces; with Space held the click
+    // fires the gun at him wherever he stands. A person who has seen the knife miss holds
+    // Space for such a man too.
+    static inline bool space_on_him_ = false;
+    static constexpr float kOnHimPx = 60.0f;
+    // ---- end of a man right on him ----
     // A shot at enemy e as the scheme fires it. Mouse Only: within reach a click on him,
     // further a click with Space held (a man in reach gets the plain click: it keeps the sight
     // on him); Mouse and Keyboard: the button held on him while the gun fires. `since`: when
@@ -783,7 +791,7 @@ protected:
                 e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen(); }, 4000, since);
             return;
         }
-        if (Gap_Px(e) <= kShotReachPx) {
+        if (Gap_Px(e) <= kShotReachPx && !(space_on_him_ && Gap_Px(e) < kOnHimPx)) {
             Click_Thing(e, gone, 1500, true, since);
             return;
         }
@@ -1020,6 +1028,22 @@ protected:
                 continue;
             Fight_In_Sight(stop, 3000);
         }
+    }
+    // Fights man e (the one the fight is for: the dungeon's jailer) until he falls, the soldier
+    // falls or `ms` pass: toward where he stands until someone shows, then Fight_Act2 on
+    // whoever does. The walk there does not stop to fight: the fight is where it ends.
+    void Fight_Down(int e, int ms) {
+        const bool fight_on_walks = fight_on_walks_;
+        fight_on_walks_ = false;
+        for (const int until = Now() + ms; Now() < until && sprite[e].score > 0 && !Fallen();) {
+            const int before = Now();
+            if (Enemy_In_Sight() != -1)
+                Fight_Act2([] { return Fallen(); }, 20000);
+            else
+                Walk_Toward(Box_X(e), Box_Y(e), 0.5f, [] { return Enemy_In_Sight() != -1; });
+            if (Now() == before) Run(kTickMs); // nothing he could do this moment: a moment passes
+        }
+        fight_on_walks_ = fight_on_walks;
     }
     // Blows up sprite g (a field gun) with a grenade: up to a few steps from where it stands
     // (as he has seen it), fighting who comes into sight, then the throw. True once it is down.

@@ -1,7 +1,7 @@
 // varnoth_scene_sheet: contact sheets of every scene as a player sees it.
 //
-//   varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y]
-//                       [--frames] [--check] [--arrivals]
+//   varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--later N] [--texts]
+//                       [--pointer X,Y] [--frames] [--check] [--arrivals]
 //                       <content folder> <out folder>
 //
 // Every scene of a generated content folder is loaded as a scene request loads it, run
@@ -9,15 +9,19 @@
 // less when the scene asks for another one sooner: then the frame before it leaves), and its
 // frame drawn at each screen size (1024x768 and 1280x800 unless sizes are given). The frames
 // go, a dozen to a sheet, labelled with the scene's number, kind and the first line of its
-// description, into <out folder>/scenes_<W>x<H>_<NN>.png. Walk scenes are entered at their
+// description, into <out folder>/scenes_<W>x<H>_<NN>.png. With --later N the play goes on to
+// N ms and the scene's frame is taken a second time there (a scene that leaves before then is
+// taken as it leaves; one that left before the first time has no second frame): one play
+// gives the scene's first moments and how it stands later. Walk scenes are entered at their
 // first camera point, with a new game's player (with --arrivals, once at each of their
 // arrival points, the point's number in the label). --texts prints every text slot shown in the
 // frame (its place, glyph size and text). --pointer moves the pointer to view position X,Y
 // (view units, y up, 0,0 the middle of a page) as the play starts, to see hover looks.
 // --frames also writes each frame whole, as scene_<E>_<S>_<W>x<H>.png (scene_<E>_<S>_at<P>_<W>x<H>.png
-// at arrival point P). --check writes no sheet: it looks for stray one-pixel lines, pages that
-// stop inside the view and pictures cut by their frame on every frame, prints what it finds and
-// fails when it finds anything (a scene that cannot be drawn fails it too).
+// at arrival point P; with --later each name ends in the time, _<N>ms). --check writes no
+// sheet: it looks for stray one-pixel lines, pages that stop inside the view and pictures cut
+// by their frame on every frame, prints what it finds and fails when it finds anything (a
+// scene that cannot be drawn fails it too).
 //
 // The content folder is not changed: the game runs in a scratch folder beside it that links
 // the images and sounds and copies the scene files and saves (a scene writes its snapshot
@@ -72,6 +76,7 @@ struct Shot {
     int episode, scene;
     int kind = 0;            // game_mode after the load; 0 when it did not load
     int spawn = -1;          // the arrival point a walk scene was entered at (-1: its first)
+    int at_ms = 0;           // with --later, the time of play the frame was taken at
     std::vector<int> arrivals; // a walk scene's arrival points
     std::string note;        // why the frame is missing, or where the scene went
     std::vector<uint8_t> px; // RGBA, top row first, w x h
@@ -214,6 +219,7 @@ void Read_Frame(Shot& shot, Size size);
 
 struct Options {
     int ms = 1500;
+    int later = 0; // the frame taken again after this many ms of play (0: once)
     bool list_texts = false;
     bool pointer = false; // the pointer put at (px, py), view units of a page, before the play
     float px = 0, py = 0;
@@ -222,7 +228,42 @@ struct Options {
     bool arrivals = false; // a walk scene drawn at each of its arrival points
 };
 
-Shot Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
+// The frame as the play left it, into the shot: both drawing passes of one frame, read back
+// before any swap. A checked page or cut-scene also keeps the pictures the frame placed and is
+// drawn a second time over white.
+void Take_Frame(Shot& shot, Size size, const Options& o) {
+    const int e = shot.episode, s = shot.scene;
+    if (o.list_texts)
+        for (int k = 0; k < 25; ++k)
+            if (counter[k].word[0] && counter[k].alpha != 0.0f)
+                std::printf("%d/%d text slot %d at %.3f, %.3f size %.3f x %.3f: \"%s\"\n", e, s, k, counter[k].x,
+                            counter[k].y, counter[k].width, counter[k].height, counter[k].word);
+    glViewport(0, 0, size.w, size.h);
+    const bool checked = o.check && (game_mode == MODE_CINE || game_mode == MODE_FRONT);
+    seen_quads.clear();
+    if (checked) Watch_Quads(Keep_Quad);
+    render_sequence = 0;
+    DrawGLScene(false);
+    DrawGLScene(false);
+    Watch_Quads(nullptr);
+    Read_Frame(shot, size);
+    if (!checked) return;
+    Keep_Pictures(shot, size);
+    // The same frame over a white ground: where it differs, the pictures let the ground
+    // through (the walk scenes' dark beyond the map is meant).
+    Shot white;
+    view_ground = 1.0f;
+    render_sequence = 0;
+    DrawGLScene(false);
+    DrawGLScene(false);
+    view_ground = 0.0f;
+    Read_Frame(white, size);
+    shot.over_white = std::move(white.px);
+}
+
+// The scene's frame after o.ms of play and, with o.later, again after o.later ms of the same
+// play (while the scene is still on at o.ms).
+std::vector<Shot> Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
     Shot shot;
     shot.episode = e;
     shot.scene = s;
@@ -237,7 +278,7 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
     if (!platform::VideoInit() || !platform::CreateGameWindow("Varnoth", 0, 0, size.w, size.h, false) ||
         !platform::CreateGLContext(32)) {
         shot.note = "no GL context";
-        return shot;
+        return {shot};
     }
     platform::SetWndProc(WndProc);
     sc_width = new_sc_width = size.w;
@@ -253,7 +294,7 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
     if (!LoadScene(e, s, false)) {
         shot.note = "does not load";
         for (const auto& b : platform::RecordedMessageBoxes()) shot.note += ": " + b.text;
-        return shot;
+        return {shot};
     }
     shot.kind = game_mode;
     if (game_mode == MODE_WALK)
@@ -270,7 +311,7 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
         render_sequence = 0;
         DrawGLScene(true);
         Read_Frame(shot, size);
-        return shot;
+        return {shot};
     }
     Start_Loop_Stamps();
     if (o.pointer) {
@@ -278,54 +319,40 @@ Shot Draw_Scene(int e, int s, Size size, const Options& o, int spawn = -1) {
         const int wy = (int)((1.0f - o.py / (zoom_factor * sc_ratio)) * size.h / 2);
         platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(wx, wy)});
     }
-    // The frames of the play are drawn into a corner of a few pixels (filling the whole
-    // window a hundred times a second is what costs); the last one fills the window.
-    glViewport(0, 0, 8, 8);
-    const int played = Play(o.ms);
-    glViewport(0, 0, size.w, size.h);
-    if (!next_scene && (episode != e || scene != s)) {
-        // It went on to the next scene at once: drawn again as it stood just before.
-        const std::string next = std::to_string(episode) + "/" + std::to_string(scene);
-        if (played > 5) {
-            Options sooner = o;
-            sooner.ms = played - 5;
-            Shot again = Draw_Scene(e, s, size, sooner);
-            again.note = "went on to " + next + " after " + std::to_string(played) + " ms";
-            return again;
+    std::vector<int> times = {o.ms};
+    if (o.later > o.ms) times.push_back(o.later);
+    std::vector<Shot> shots;
+    int played = 0;
+    for (int until : times) {
+        Shot at = shot;
+        if (times.size() > 1) at.at_ms = until;
+        // The frames of the play are drawn into a corner of a few pixels (filling the whole
+        // window a hundred times a second is what costs); the frame taken fills the window.
+        glViewport(0, 0, 8, 8);
+        played += Play(until - played);
+        if (!next_scene && (episode != e || scene != s)) {
+            // It went on to the next scene at once: drawn again as it stood just before.
+            const std::string next = std::to_string(episode) + "/" + std::to_string(scene);
+            if (played > 5) {
+                Options sooner = o;
+                sooner.ms = played - 5;
+                sooner.later = 0;
+                Shot again = Draw_Scene(e, s, size, sooner, spawn).front();
+                again.at_ms = at.at_ms;
+                again.note = "went on to " + next + " after " + std::to_string(played) + " ms";
+                shots.push_back(std::move(again));
+                break;
+            }
+            at.note = "went on to " + next + " at once";
         }
-        shot.note = "went on to " + next + " at once";
+        if (next_scene) at.note = "asks for " + std::to_string(episode) + "/" + std::to_string(scene);
+        if (!platform::RecordedMessageBoxes().empty()) at.note += " box: " + platform::RecordedMessageBoxes().front().text;
+        Take_Frame(at, size, o);
+        shots.push_back(std::move(at));
+        // A scene no longer played stands as it is: a later frame would be this one.
+        if (played < until || next_scene || ::done) break;
     }
-    if (next_scene) shot.note = "asks for " + std::to_string(episode) + "/" + std::to_string(scene);
-    if (!platform::RecordedMessageBoxes().empty()) shot.note += " box: " + platform::RecordedMessageBoxes().front().text;
-    if (o.list_texts)
-        for (int k = 0; k < 25; ++k)
-            if (counter[k].word[0] && counter[k].alpha != 0.0f)
-                std::printf("%d/%d text slot %d at %.3f, %.3f size %.3f x %.3f: \"%s\"\n", e, s, k, counter[k].x,
-                            counter[k].y, counter[k].width, counter[k].height, counter[k].word);
-
-    // Both drawing passes of one frame, read back before any swap.
-    const bool checked = o.check && (game_mode == MODE_CINE || game_mode == MODE_FRONT);
-    seen_quads.clear();
-    if (checked) Watch_Quads(Keep_Quad);
-    render_sequence = 0;
-    DrawGLScene(false);
-    DrawGLScene(false);
-    Watch_Quads(nullptr);
-    Read_Frame(shot, size);
-    if (checked) Keep_Pictures(shot, size);
-    if (o.check && (game_mode == MODE_CINE || game_mode == MODE_FRONT)) {
-        // The same frame over a white ground: where it differs, the pictures let the ground
-        // through (the walk scenes' dark beyond the map is meant).
-        Shot white;
-        view_ground = 1.0f;
-        render_sequence = 0;
-        DrawGLScene(false);
-        DrawGLScene(false);
-        view_ground = 0.0f;
-        Read_Frame(white, size);
-        shot.over_white = std::move(white.px);
-    }
-    return shot;
+    return shots;
 }
 
 // The back buffer into the shot, top row first.
@@ -367,10 +394,12 @@ cairo_surface_t* Frame_Surface(const Shot& sh, Size size) {
 bool Write_Frame(const fs::path& out, const Shot& sh, Size size) {
     if (sh.px.empty()) return true;
     char name[64];
+    const std::string later = sh.at_ms > 0 ? "_" + std::to_string(sh.at_ms) + "ms" : "";
     if (sh.spawn >= 0)
-        std::snprintf(name, sizeof name, "scene_%d_%d_at%d_%dx%d.png", sh.episode, sh.scene, sh.spawn, size.w, size.h);
+        std::snprintf(name, sizeof name, "scene_%d_%d_at%d_%dx%d%s.png", sh.episode, sh.scene, sh.spawn, size.w, size.h,
+                      later.c_str());
     else
-        std::snprintf(name, sizeof name, "scene_%d_%d_%dx%d.png", sh.episode, sh.scene, size.w, size.h);
+        std::snprintf(name, sizeof name, "scene_%d_%d_%dx%d%s.png", sh.episode, sh.scene, size.w, size.h, later.c_str());
     cairo_surface_t* frame = Frame_Surface(sh, size);
     const bool ok = cairo_surface_write_to_png(frame, (out / name).c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(frame);
@@ -394,6 +423,7 @@ bool Write_Sheet(const std::string& png, const std::vector<Shot>& shots, Size si
         Text(cr, x0 + 2, y0 + 14, 13, true,
              std::to_string(sh.episode) + "/" + std::to_string(sh.scene) + "  " + Kind_Name(sh.kind) +
                  (sh.spawn >= 0 ? "  at point " + std::to_string(sh.spawn) : "") +
+                 (sh.at_ms > 0 ? "  after " + std::to_string(sh.at_ms) + " ms" : "") +
                  (sh.note.empty() ? "" : "  (" + sh.note + ")"));
         std::string line = Description_Line(sh.episode, sh.scene);
         if (line.size() > 86) line = line.substr(0, 83) + "...";
@@ -431,14 +461,15 @@ bool Check_Frame(const Shot& sh, Size size) {
     for (const frame_check::Finding& c : frame_check::Cut_By_Frame(f, sh.pictures)) found.push_back(c);
     for (frame_check::Frame_Check extra : frame_check::Extra_Checks())
         for (const frame_check::Finding& c : extra(f)) found.push_back(c);
+    const std::string when = sh.at_ms > 0 ? " after " + std::to_string(sh.at_ms) + " ms" : "";
     for (const frame_check::Finding& c : found)
-        std::printf("%d/%d at %dx%d: %s\n", sh.episode, sh.scene, size.w, size.h, c.what.c_str());
+        std::printf("%d/%d at %dx%d%s: %s\n", sh.episode, sh.scene, size.w, size.h, when.c_str(), c.what.c_str());
     return found.empty();
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--texts] [--pointer X,Y] [--frames] [--check] "
-                         "[--arrivals] <content folder> <out folder>\n");
+    std::fprintf(stderr, "usage: varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--later N] [--texts] [--pointer X,Y] "
+                         "[--frames] [--check] [--arrivals] <content folder> <out folder>\n");
     return 2;
 }
 
@@ -475,6 +506,9 @@ int main(int argc, char** argv) {
             o.list_texts = true;
         } else if (a == "--ms" && i + 1 < argc) {
             o.ms = std::atoi(argv[++i]);
+        } else if (a == "--later" && i + 1 < argc) {
+            o.later = std::atoi(argv[++i]);
+            if (o.later <= 0) return Usage();
         } else if (a == "--pointer" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%f,%f", &o.px, &o.py) != 2) return Usage();
             o.pointer = true;
@@ -484,7 +518,7 @@ int main(int argc, char** argv) {
             args.push_back(a);
         }
     }
-    if (args.size() != 2) return Usage();
+    if (args.size() != 2 || (o.later && o.later <= o.ms)) return Usage();
     if (sizes.empty()) sizes = {{1024, 768}, {1280, 800}};
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -525,6 +559,7 @@ int main(int argc, char** argv) {
     fs::current_path(work);
 
     bool ok = true;
+    std::map<int, int> checked; // frames checked, by the time of play they were taken at
     for (Size size : sizes) {
         std::vector<Shot> page;
         int sheet_no = 0;
@@ -556,27 +591,38 @@ int main(int argc, char** argv) {
                 if (k > 0)
                     for (const auto& f : fs::recursive_directory_iterator(work / "scene", ec))
                         if (f.path().extension() == ".tmp") fs::remove(f.path(), ec);
-                Shot shot = Draw_Scene(e, s, size, o, todo[k]);
-                if (k == 0 && o.arrivals && !shot.arrivals.empty()) {
-                    shot.spawn = shot.arrivals[0];
-                    todo.insert(todo.end(), shot.arrivals.begin() + 1, shot.arrivals.end());
+                std::vector<Shot> shots = Draw_Scene(e, s, size, o, todo[k]);
+                const std::vector<int> arrivals = shots.front().arrivals;
+                if (k == 0 && o.arrivals && !arrivals.empty()) {
+                    for (Shot& shot : shots) shot.spawn = arrivals[0];
+                    todo.insert(todo.end(), arrivals.begin() + 1, arrivals.end());
                 }
-                if (shot.px.empty()) {
-                    std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, shot.note.c_str());
-                    ok = false;
-                } else if (o.check && !Check_Frame(shot, size)) {
-                    ok = false;
+                for (Shot& shot : shots) {
+                    if (shot.px.empty()) {
+                        std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, shot.note.c_str());
+                        ok = false;
+                    } else if (o.check) {
+                        ++checked[shot.at_ms > 0 ? shot.at_ms : o.ms];
+                        if (!Check_Frame(shot, size)) ok = false;
+                    }
+                    if (o.frames && !Write_Frame(out, shot, size)) {
+                        std::fprintf(stderr, "varnoth_scene_sheet: cannot write the frame of %d/%d\n", e, s);
+                        ok = false;
+                    }
+                    if (o.check) continue;
+                    page.push_back(std::move(shot));
+                    if ((int)page.size() == kPerSheet) flush();
                 }
-                if (o.frames && !Write_Frame(out, shot, size)) {
-                    std::fprintf(stderr, "varnoth_scene_sheet: cannot write the frame of %d/%d\n", e, s);
-                    ok = false;
-                }
-                if (o.check) continue;
-                page.push_back(std::move(shot));
-                if ((int)page.size() == kPerSheet) flush();
             }
         }
         flush();
+    }
+    if (o.check) {
+        // What was looked at: a scene gone before the later time has no second frame.
+        std::string told;
+        for (auto [at, n] : checked)
+            told += (told.empty() ? "" : ", ") + std::to_string(n) + " after " + std::to_string(at) + " ms";
+        std::printf("checked %s\n", told.empty() ? "no frame" : told.c_str());
     }
     Reset_Game_State();
     fs::current_path(back);
