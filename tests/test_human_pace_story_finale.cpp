@@ -1,14 +1,16 @@
 // The story's last part at a person's pace, in each control scheme: the game the third part of
 // the same scheme's chain saved is taken up again from the menu; the commander's final mission,
-// the missile silos: the agent on the highway, the control bunker and its commander, both lever
-// rooms set, the super-silo and the launch floor. Too late: the chase is fought in the shooting
-// galleries, the last against the airship. The finale's pages end the act; from the menu the
-// credits are watched back to the menu, then once more to "The End" and the commander's thanks
-// that close the game. Every look and press goes through the paced eyes and hand; nothing is
-// saved at the end.
+// rounds from the trader, the missile silos: the agent on the highway, the control bunker and
+// its commander, both lever rooms set, the super-silo and the launch floor. Too late: the chase
+// is fought in the shooting galleries, the last against the airship. The finale's pages end the
+// act; from the menu the credits are watched back to the menu, then once more to "The End" and
+// the commander's thanks that close the game. Every look and press goes through the paced eyes
+// and hand; nothing is saved at the end.
 #include "support/story_act3_drivers.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +26,9 @@
 
 namespace {
 
-constexpr int kTheEnd = 3; // "The End" on the credits' last card
+constexpr int kTheEnd = 3;           // "The End" on the credits' last card
+constexpr int kBoxesForTheSilos = 6; // boxes of handgun rounds bought for the last mission
+constexpr int kFewRounds = 20;       // rounds for all his guns that see him through no room
 
 class Human_Pace_Story_Finale : public Act3_Player {
 protected:
@@ -40,6 +44,7 @@ protected:
                 if (Drawn(who) && Distance_To(who) < 0.4f) return true;
                 if (Enemy_In_Sight() != -1) {
                     Fight_Around([] { return false; });
+                    Pick_Up_In_Sight(Fallen);
                     Rest();
                     continue;
                 }
@@ -59,6 +64,7 @@ protected:
         for (int round = 0; round < 40 && !Fallen(); ++round) {
             if (Enemy_In_Sight() != -1) {
                 Fight_Around(Scene_Requested);
+                Pick_Up_In_Sight(Scene_Requested); // what the fallen dropped (their rounds)
                 continue;
             }
             Eat_When_Low();
@@ -143,6 +149,30 @@ protected:
         }
         return over();
     }
+    // ---- After a fall ----
+    // Short of rounds: what he carries for his guns, loaded and in the pack, would see him
+    // through no room.
+    static bool Short_Of_Rounds() {
+        int rounds = 0;
+        for (const int r :
+             {Rounds_For({10}, 13), Rounds_For({33, 34}, 36), Rounds_For({6, 7}, 2), Rounds_For({38, 39}, 41)})
+            rounds += std::max(r, 0);
+        return rounds < kFewRounds;
+    }
+    // Short of rounds with gold to buy more, he leaves the tent for the camp and rearms at the
+    // trader's, to come back the way he came (the steps from the camp on; a talk he has had is
+    // not had again); else the tent's bicycle takes him back to where he fell.
+    bool Back_After_Fall(const std::vector<Step>& steps, size_t i) override {
+        if (!Short_Of_Rounds() || Gold() < 50) return Act3_Player::Back_After_Fall(steps, i);
+        Stage("short of rounds: to the camp to rearm");
+        return Back_From_Tent(true) && Stock_Up(kBoxesForTheSilos)();
+    }
+    // A talk had once, passed by when he comes this way again.
+    static std::function<bool()> Once(const std::function<bool()>& talk) {
+        const auto had = std::make_shared<bool>(false);
+        return [=] { return *had || (*had = talk()); };
+    }
+
     // The chase from the launch page: the three galleries of the flight and the boss
     // gallery. A fall in any is taken up again from the tent, whose bicycle brings him back
     // to the launch page.
@@ -208,6 +238,8 @@ protected:
         ASSERT_TRUE(gl_);
         rifle_first = true;
         shots_over_sandbags_ = true; // the highway's men shoot from behind sandbags
+        hold_with_space_ = true;     // the bunkers' guards come in numbers and right up to him
+        grenades_kept_ = 0;          // the last mission: nothing to keep them for
         const std::string before = std::string("test_human_pace_story_") + Scheme() + "_act3";
         Restore_Story_Save(before);
         if (HasFatalFailure()) return;
@@ -223,17 +255,21 @@ protected:
         Play({{2, 10, "mission 13 offered and accepted",
                Commander({true}, [&offer](const auto& said) { offer = said; })}});
         if (HasFatalFailure()) return;
-        EXPECT_TRUE(Said(offer, "This_is_it^joe._The^final_mission.")) << "the commander did not give the last orders";
+        // She greets him by the name on his record.
+        EXPECT_TRUE(Said(offer, std::string("This_is_it^") + player_name + "._The^final_mission."))
+            << "the commander did not give the last orders";
         ASSERT_EQ(main_mission[13], 2) << "mission 13 not taken";
         Play({
             {2, 10, "a night's sleep", Sleep()},
+            // Rounds for the last mission (his gold is no use after it).
+            {2, 10, "rounds bought", Stock_Up(kBoxesForTheSilos)},
             {2, 10, "to the highway", Go(kHighwayExit, 2, 1)},
             {2, 1, "up to the agent", Up_To(kAgent)},
-            {2, 1, "the agent's orders", Person(kAgent, 91, 2, 1)},
+            {2, 1, "the agent's orders", Once(Person(kAgent, 91, 2, 1))},
             {2, 1, "the ground by the agent held", [this] { return Hold_Ground(3000); }},
             {2, 1, "into the control bunker", Go(kGateControl, 3, 30)},
             {3, 30, "to the control room", Go(1, 3, 31)},
-            {3, 31, "the control room's commander", Person(kControlCommander, 92, 3, 31)},
+            {3, 31, "the control room's commander", Once(Person(kControlCommander, 92, 3, 31))},
             {3, 31, "back to the bunker", Go(0, 3, 30)},
             {3, 30, "its guards beaten", [this] { return Clear_Room(); }},
             {3, 30, "to the first silo", Go(2, 3, 32)},

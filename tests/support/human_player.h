@@ -772,14 +772,16 @@ protected:
         if (INV_GRENADE_COUNT == count) no_throw_[e] = Now() + 10000;
         if (!Fallen() && back > 0 && back != 3) Take_Out(back);
     }
-    // ---- A man right on him (a part that counts on it sets the flag) ----
-    // Mouse Only: a plain click on a man who stands on the soldier (within a step) is a stroke
-    // of the knife, and it strikes only the way the soldier faces; with Space held the click
-    // fires the gun at him wherever he stands. A person who has seen the knife miss holds
-    // Space for such a man too.
+    // ---- Space in Mouse Only (a part that counts on it sets the flag) ----
+    // A plain click on a man who stands on the soldier (within a step) is a stroke of the
+    // knife, and it strikes only the way the soldier faces; with Space held the click fires the
+    // gun at him wherever he stands. A person who has seen the knife miss holds Space for such
+    // a man too (space_on_him_). With Space held the button also works as in the other scheme:
+    // held on a man, the gun fires as fast as it goes (a plain click fires one round); a person
+    // who has found that holds Space and the button on every man (hold_with_space_).
     static inline bool space_on_him_ = false;
     static constexpr float kOnHimPx = 60.0f;
-    // ---- end of a man right on him ----
+    static inline bool hold_with_space_ = false;
     // A shot at enemy e as the scheme fires it. Mouse Only: within reach a click on him,
     // further a click with Space held (a man in reach gets the plain click: it keeps the sight
     // on him); Mouse and Keyboard: the button held on him while the gun fires. `since`: when
@@ -791,6 +793,11 @@ protected:
                 e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen(); }, 4000, since);
             return;
         }
+        if (hold_with_space_) {
+            Hold_With_Space(
+                e, [] { return false; }, since);
+            return;
+        }
         if (Gap_Px(e) <= kShotReachPx && !(space_on_him_ && Gap_Px(e) < kOnHimPx)) {
             Click_Thing(e, gone, 1500, true, since);
             return;
@@ -798,6 +805,20 @@ protected:
         Key_Down(platform::VK_SPACE);
         const int down = Now();
         Click_Thing(e, gone, 1500, true, since);
+        while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+        Key_Up(platform::VK_SPACE);
+        Run(kTickMs);
+    }
+    // Mouse Only, Space held: the button held on man e fires the gun as fast as it goes, as in
+    // the other scheme (a plain click fires one round), until stop() holds, he is down or the
+    // clip is empty.
+    void Hold_With_Space(int e, const std::function<bool()>& stop, int since = -1) {
+        Key_Down(platform::VK_SPACE);
+        const int down = Now(), first = Weapon_Rounds();
+        Hold_On(
+            e, [&] { return stop() || Fallen() || !Enemy(e) || Weapon_Rounds() <= 0; }, 3000, since);
+        Note("held on " + std::to_string(e) + " with Space: its health " + std::to_string(sprite[e].score) +
+             ", rounds " + std::to_string(first) + " -> " + std::to_string(Weapon_Rounds()));
         while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
         Key_Up(platform::VK_SPACE);
         Run(kTickMs);
@@ -1126,11 +1147,17 @@ protected:
     }
     // Mouse Only: an enemy in sight beyond the gun's reach for a plain click (which would walk
     // the soldier up to him) shot from where he stands: Space held and a click on him for
-    // each shot, while he stays in sight and the gun has rounds.
+    // each shot (or, with `hold_with_space_`, the button held on him), while he stays in sight
+    // and the gun has rounds.
     // True when a round went.
     bool Shoot_From_Afar(int e, const std::function<bool()>& stop) {
+        const int first = Weapon_Rounds();
+        if (hold_with_space_) {
+            Hold_With_Space(e, stop);
+            return Weapon_Rounds() != first;
+        }
         Key_Down(platform::VK_SPACE);
-        const int down = Now(), first = Weapon_Rounds();
+        const int down = Now();
         bool fired = false;
         for (int shots = 0; shots < 6 && !stop() && !Fallen() && Enemy(e) && Drawn(e) && Weapon_Rounds() > 0; ++shots) {
             const int rounds = Weapon_Rounds(), health = sprite[e].score;

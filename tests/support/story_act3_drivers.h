@@ -77,7 +77,7 @@ protected:
             Shot(stage_label + "_" + Scheme() + "_" + std::to_string(shots_++) + "_fallen");
             ASSERT_LT(idle, 3) << "he falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 24) << "he falls again and again at \"" << st.what << "\"";
-            ASSERT_TRUE(Back_From_Tent());
+            ASSERT_TRUE(Back_After_Fall(steps, i));
             // On from the first step played where he now stands; from the camp, the last
             // step before that.
             size_t j = i;
@@ -89,6 +89,10 @@ protected:
             i = j;
         }
     }
+
+    // After a fall at step i of `steps`: up again from the tent, the tent's bicycle taking him
+    // back to the scene he fell in. A part may take him another way.
+    virtual bool Back_After_Fall(const std::vector<Step>&, size_t) { return Back_From_Tent(); }
 
     // Where nobody is in sight, he waits for his wounds to heal (the regeneration he has
     // bought); whoever comes into sight meanwhile is fought.
@@ -181,10 +185,10 @@ protected:
     static constexpr int kRiflePrice = 1000, kShotgunSale = 375;
     static bool Rifle_In_Reach() { return !Has_Rifle() && Gold() + (Carried(33) ? kShotgunSale : 0) >= kRiflePrice; }
     // The trader's in the camp: his page talked through to his shop; the rifle once it is in
-    // reach (the shotgun, with no shells to be had, sold toward it), then a box of handgun
-    // rounds; back to the camp.
-    std::function<bool()> Stock_Up() {
-        return [this] {
+    // reach (the shotgun, with no shells to be had, sold toward it), then `boxes` boxes of
+    // handgun rounds (as far as his gold goes); back to the camp.
+    std::function<bool()> Stock_Up(int boxes = 1) {
+        return [this, boxes] {
             const int trader = Object_Of_Kind(OBJ_DODGYDAN);
             if (trader == -1) {
                 ADD_FAILURE() << "no trader in the camp; " << Where();
@@ -203,7 +207,11 @@ protected:
             // The shop's rows: 1 the Enfield Rifle, 2 the Farmers Shotgun, 9 Handgun Ammo.
             if (Rifle_In_Reach() && Gold() < kRiflePrice) Shop_Sell(2);
             if (!Has_Rifle() && Gold() >= kRiflePrice) Shop_Row(1);
-            if (Gold() >= 50) Shop_Row(9);
+            for (int box = 0; box < boxes && Gold() >= 50; ++box) {
+                // A row bought shows sold until "Buy Item" is clicked again.
+                if (box > 0) Click_Page(0), Wait(300);
+                Shop_Row(9);
+            }
             Note("stocked up");
             Press_Button(2); // Return to camp
             return Back_In(2, 10);
