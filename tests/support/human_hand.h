@@ -243,10 +243,10 @@ protected:
         return px > 16 && px < kW - 16 && py > 16 && py < kH - 16 && !Under_Hud(px, py);
     }
     // What of sprite i's picture the last frame showed on the map part of the window (not
-    // through a panel of the HUD): the middle of it, and how many pixels (every fourth each
-    // way).
+    // through a panel of the HUD): the middle of it, its top and bottom rows, and how many
+    // pixels (every fourth each way).
     struct Seen_Body {
-        int frame = -1, count = 0, cx = 0, cy = 0, top = 0;
+        int frame = -1, count = 0, cx = 0, cy = 0, top = 0, bottom = 0;
     };
     static inline std::map<int, Seen_Body> seen_bodies_;
     // The least alpha of a drawn pixel the eye makes out on sprite i: a man in the dark is
@@ -262,6 +262,7 @@ protected:
             if (x <= 16 || x >= kW - 16 || y <= 16 || y >= kH - 16 || (game_mode == MODE_WALK && Under_Hud(x, y)))
                 continue;
             if (b.count == 0 || y < b.top) b.top = y;
+            if (b.count == 0 || y > b.bottom) b.bottom = y;
             sx += x, sy += y, ++b.count;
         }
         if (b.count > 0) b.cx = (int)(sx / b.count), b.cy = (int)(sy / b.count);

@@ -823,6 +823,103 @@ protected:
         Key_Up(platform::VK_SPACE);
         Run(kTickMs);
     }
+    // ---- Knocking men down (Mouse and Keyboard; a part that counts on it sets the flag) ----
+    // A shot in a man's legs knocks him down for a few seconds, a shotgunner too, and he fires
+    // no more until he is up; a hit higher up only makes him reel a moment (a shotgunner not
+    // even that). A person who has seen that fires at the legs of each man who comes near and
+    // stands, nearest first, and finishes the men on the ground in between: one whose bar
+    // shows no more than a hit's worth gets a shot in the body, a man alone shots in the body
+    // and the legs by turns (the next shot comes before he is up again). The gun is filled
+    // while all of them are down. Monkeys and dogs are too low for it: shot where they show.
+    static inline bool knock_down_ = false;
+    static constexpr int kDownMs = 2700; // how long a man seen knocked down stays down
+    // When each man he saw go down gets up again, and since when each man has been in sight.
+    static inline std::map<int, int> down_until_;
+    static inline std::map<int, std::pair<int, int>> in_sight_since_;
+    static inline int last_round_at_ = -100000; // when the last round left the gun
+    static int Down_Until(int i) {
+        const auto k = down_until_.find(i);
+        return k == down_until_.end() ? 0 : k->second;
+    }
+    // When man i came into sight (the eye on him since; looked at now and a moment before).
+    static int Sighted_Since(int i) {
+        auto& [first, last] = in_sight_since_[i];
+        if (last == 0 || Now() - last > 600) first = Now();
+        last = Now();
+        return first;
+    }
+    static bool Too_Low_To_Knock_Down(int i) { return sprite[i].sector == MONKEY || sprite[i].sector == DOG; }
+    // The lowest rows of man i's drawn body (his boots), where the pointer goes for a shot at
+    // his legs: the shown pixel there nearest the middle, off by the hand's scatter sideways.
+    static Sight Legs_Of(int i, int sx) {
+        return [i, sx](int& px, int& py) {
+            if (!Drawn(i)) return false;
+            const Seen_Body& b = Body(i);
+            int best = 1 << 30;
+            for (auto [x, y] : eyes::Shown_Pixels(i, 2, kW, Least_Seen(i))) {
+                if (y < b.bottom - 3 || Near_Hud(x, y)) continue;
+                const int d = std::abs(x - (b.cx + sx)) + 4 * std::abs(y - (b.bottom - 1));
+                if (d < best) best = d, px = x, py = y;
+            }
+            return best != 1 << 30;
+        };
+    }
+    // One shot of such a fight (or the gun filled); false when no man is near.
+    bool Knock_Down_Shot(const std::function<bool()>& stop) {
+        std::vector<int> near;
+        for (int i = 0; i < no_sprites; ++i)
+            if (Enemy(i) && Drawn(i) && Now() >= Left_Until(i) && Open_Shot(i)) {
+                Sighted_Since(i);
+                near.push_back(i);
+            }
+        if (near.empty()) return false;
+        const auto standing = [](int i) { return Too_Low_To_Knock_Down(i) || Down_Until(i) < Now() + 500; };
+        // Whoever stands (or is about to get up), the nearest (a man knocked down far off comes
+        // no nearer for a while); else the man on the ground whose bar shows least.
+        int pick = -1;
+        for (int i : near)
+            if (standing(i) && (pick == -1 || Gap_Px(i) < Gap_Px(pick))) pick = i;
+        bool legs = pick != -1;
+        if (pick == -1) {
+            // All of them down for a while yet: the gun filled now rather than when it runs dry.
+            bool long_down = true;
+            for (int i : near) long_down &= Down_Until(i) > Now() + GUN_RELOAD + 600;
+            if (long_down && Half_Spent()) {
+                Reload();
+                return true;
+            }
+            for (int i : near)
+                if (pick == -1 || sprite[i].score < sprite[pick].score) pick = i;
+            legs = sprite[pick].score > PLY_FIREPOWER && !(near.size() == 1 && Down_Until(pick) > Now() + 1500);
+        }
+        if (Too_Low_To_Knock_Down(pick)) legs = false;
+        // Legs hidden (behind a panel of the HUD, past the screen's edge): the body.
+        int lx = 0, ly = 0;
+        if (legs && !Legs_Of(pick, 0)(lx, ly)) legs = false;
+        const int rounds = Weapon_Rounds(), health = sprite[pick].score;
+        const auto [sx, sy] = Scatter();
+        const Sight spot = legs ? Legs_Of(pick, sx) : Aim_At(pick, sx, sy, true);
+        // The gun fires at its own pace: the click once the last round has had its time.
+        const auto ready = [pick] { return Offered(pick) && Now() - last_round_at_ >= GUN_FIRERATE; };
+        const auto gone = [&, pick] { return stop() || Fallen() || !Enemy(pick) || !Drawn(pick); };
+        ++pointed_;
+        if (!Click_On(spot, ready, gone, 1000, platform::WM_LBUTTONDOWN, Sighted_Since(pick))) {
+            left_alone_[pick] = Now() + 4000; // the pointer does not offer him: another first
+            return true;
+        }
+        if (Run_Until([=] { return Weapon_Rounds() != rounds || Fallen(); }, 150)) last_round_at_ = Now();
+        Run_Until([=] { return sprite[pick].score != health || Fallen(); }, 100);
+        // He sees him go down (or only reel).
+        if (sprite[pick].status == STATUS_HIT_HARD)
+            down_until_[pick] = Now() + kDownMs;
+        else if (sprite[pick].score != health)
+            down_until_.erase(pick);
+        Note(std::string(legs ? "at the legs of " : "at ") + std::to_string(pick) + ": its health " +
+             std::to_string(sprite[pick].score) + (Down_Until(pick) > Now() ? ", down" : "") + ", " +
+             std::to_string((int)Gap_Px(pick)) + " px away, " + std::to_string(near.size()) + " near");
+        return true;
+    }
+    // ---- end of knocking men down ----
     // Fights what comes into sight until stop() holds or nobody is drawn in the view: the
     // nearest man shot at where he shows (Fire_On), walked toward the way round what stands
     // between when no shot gets through to him, the gun reloaded when the HUD shows it empty,
@@ -851,6 +948,7 @@ protected:
                 Reload();
                 continue;
             }
+            if (knock_down_ && !mouse_only_ && Knock_Down_Shot(stop)) continue;
             if (!Open_Shot(e)) {
                 // Behind something solid: up to him, the way round it.
                 float ex = 0, ey = 0;
@@ -1128,14 +1226,18 @@ protected:
     // In a quiet moment (nobody in sight) a gun less than half full is filled, before the next
     // fight rather than in it.
     void Top_Up() {
-        if (p1_id == -1 || !Walking() || reloading || Enemy_In_Sight() != -1 || Gun_Dry()) return;
+        if (p1_id == -1 || !Walking() || reloading || Enemy_In_Sight() != -1) return;
+        if (Half_Spent()) Reload();
+    }
+    // Whether the gun in hand is less than half full and the pack holds more rounds for it.
+    static bool Half_Spent() {
+        if (Gun_Dry()) return false;
         const int code = player_inv[current_weapon];
         const int full = code == 10 ? 10 : code == 38 || code == 39 ? 30 : 6;
-        if (Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10                 ? 13
-                                                             : code == 33 || code == 34 ? 36
-                                                             : code == 6 || code == 7   ? 2
-                                                                                        : 41) > Weapon_Rounds())
-            Reload();
+        return Weapon_Rounds() * 2 < full && Rounds_For({code}, code == 10                 ? 13
+                                                                : code == 33 || code == 34 ? 36
+                                                                : code == 6 || code == 7   ? 2
+                                                                                           : 41) > Weapon_Rounds();
     }
     // A grenade for a tough one (an officer: his coat tells him) who stands a few steps off:
     // 3 takes the grenades out, a click on him throws, and the gun is taken out again.
@@ -1592,6 +1694,9 @@ protected:
         Points_On_Perk_Page();
         return Walking();
     }
+    // Whether what the fallen dropped is picked up after each fight on a walk (a part that
+    // counts on their gold and food sets it).
+    static inline bool pick_up_after_fights_ = false;
     // Walks toward (x, y) as Walk_Toward does, fighting whoever comes into sight on the way.
     // True once within `near` or stop() holds; false on a fall or when no step leads on.
     bool Travel_To(float x, float y, float near, const std::function<bool()>& stop, int exit = -1, int ms = 400000) {
@@ -1610,6 +1715,7 @@ protected:
             Eat_When_Low();
             if (Enemy_In_Sight() != -1) {
                 Fight_Through(stop);
+                if (pick_up_after_fights_ && !Fallen() && !stop()) Pick_Up_In_Sight(stop);
                 continue;
             }
             Arm_For_Fight();

@@ -356,6 +356,9 @@ protected:
         ASSERT_EQ(current_act, 1);
         Trace("the act-one camp taken up");
         Shot("pace_act1b_camp");
+        // Mouse and Keyboard: men knocked down by shots at their legs, and what the fallen
+        // dropped (gold for rounds, food) picked up after each fight.
+        knock_down_ = pick_up_after_fights_ = !mouse_only_;
 
         // Down the road to the beach, along the shore to the tunnel cover by the bay path, shot
         // open: the way down to the boat yard. A fall sends him up from the tent again.
@@ -373,6 +376,11 @@ protected:
             }
             if (!In(3, 3) || sprite_type_of(kBayHatch) == LAD) continue;
             if (!Travel_To(Box_X(kBayHatch) - 0.3f, Box_Y(kBayHatch) - 0.3f, 0.3f, [] { return false; })) continue;
+            // The view held where the last fight left it (the pointer on something): a look
+            // toward the cover, and a step nearer while it still does not show.
+            if (!Drawn(kBayHatch)) Look_Toward(Box_X(kBayHatch), Box_Y(kBayHatch), [] { return Drawn(kBayHatch); });
+            if (!Drawn(kBayHatch))
+                Travel_To(Box_X(kBayHatch), Box_Y(kBayHatch) - 0.15f, 0.08f, [] { return Drawn(kBayHatch); });
             if (Fight_Through([] { return false; }) && Drawn(kBayHatch)) {
                 Arm_For_Fight();
                 Shoot_Target(kBayHatch, 20000);
@@ -393,6 +401,8 @@ protected:
             ASSERT_LT(tries, 8) << "the spy not reached: " << Where();
             Up_And_Spend();
             if (HasFatalFailure()) return;
+            Stock_Up_For_The_Trip();
+            if (HasFatalFailure()) return;
             if (!Camp_To_Boat_Yard() || !Went(Out_By(kToCliffs)) || !Went(Arrive(3, 21))) continue;
             lines = Talk_There(kSpy, 1, 28, {true});
             if (!Fallen()) break;
@@ -410,6 +420,8 @@ protected:
             if (HasFatalFailure()) return;
             if (In(2, 0)) {
                 if (sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
+                if (HasFatalFailure()) return;
+                Stock_Up_For_The_Trip();
                 if (HasFatalFailure()) return;
                 if (!Camp_To_Boat_Yard()) continue;
             } else if (In(3, 21)) {
@@ -469,6 +481,8 @@ protected:
             Up_And_Spend();
             if (HasFatalFailure()) return;
             if (In(2, 0) && sprite[p1_id].score < PLY_VITALITY / 2) Rest_In_Tent();
+            if (HasFatalFailure()) return;
+            Stock_Up_For_The_Trip();
             if (HasFatalFailure()) return;
             if (!Camp_To_Boat_Yard() || !Boat_Yard_To_Lower_Laboratory()) continue;
             Talk_There(kProfessor, 1, 38);
@@ -569,6 +583,12 @@ protected:
         ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open " << Where();
         Keep_Story_Save(chain + "_act1b");
         Trace("kept");
+    }
+    // Mouse and Keyboard: the guards of the boat yard and the cliffs are fought with shots at
+    // their legs (see Knock_Down_Shot), a few rounds a man: in the camp he sets off on such a
+    // trip with a full pack of handgun rounds, bought from the trader.
+    void Stock_Up_For_The_Trip() {
+        if (!mouse_only_) Rounds_From_Trader(120);
     }
     // Handgun rounds for the boat (it takes some fifty hits): in the camp with fewer than
     // `want` he goes to the trader by his tent and buys boxes of them (row 9) while his gold
