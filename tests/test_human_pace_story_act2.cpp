@@ -40,13 +40,18 @@ protected:
     static bool Wants_Shotgun() {
         return Rounds_For({33, 34}, 36) < 0 && Rounds_For({6, 7}, 2) < 0 && Gold() >= Shop_Buy_Price(2);
     }
-    static bool Short_Of_Rounds() {
-        return Wants_Shotgun() || (Rounds_For({33, 34}, 36) >= 0 && Rounds_For({33, 34}, 36) < 20 && Gold() >= 75) ||
+    // Mouse and Keyboard: the Enfield rifle once his gold buys it (the pointer fires as far as
+    // the view shows, and a shot from it fells a man the pistol takes four for).
+    bool Wants_Rifle() const { return !mouse_only_ && Rounds_For({6, 7}, 2) < 0 && Gold() >= Shop_Buy_Price(1); }
+    bool Short_Of_Rounds() const {
+        return Wants_Shotgun() || Wants_Rifle() ||
+               (Rounds_For({33, 34}, 36) >= 0 && Rounds_For({33, 34}, 36) < 20 && Gold() >= 75) ||
                (Rounds_For({10}, 13) < 60 && Gold() >= 50);
     }
     void Restock() {
         Open_Trader_Shop();
         if (HasFatalFailure()) return;
+        if (Wants_Rifle()) Buy(1);   // the Enfield rifle
         if (Wants_Shotgun()) Buy(2); // the Farmers Shotgun
         if (Rounds_For({33, 34}, 36) >= 0 && Rounds_For({33, 34}, 36) < 20 && Gold() >= 75) Buy(10); // Shotgun Shells
         if (Rounds_For({10}, 13) < 60 && Gold() >= 50) Buy(9);                                       // Handgun Ammo
@@ -59,6 +64,7 @@ protected:
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries) {
         for (int k = 0; k < tries && !done(); ++k) {
             ASSERT_TRUE(Back_To_Camp()) << "not back in the camp: " << Where();
+            if (done()) break; // done on the way back (the trench's end reached through its pages)
             ASSERT_TRUE(Spend_Points()) << "the points not spent: " << Where();
             if (HasFatalFailure()) return;
             if (sprite[p1_id].score < PLY_VITALITY) Sleep_In_Tent();
@@ -114,6 +120,7 @@ protected:
     void Play(bool mouse_only, const std::string& scheme) {
         mouse_only_ = mouse_only;
         break_off_below_ = 0, grenades_kept_ = 0; // the village's fights count them as they go
+        rifle_first = !mouse_only; // Mouse and Keyboard: the rifle, once he has one, before the shotgun
         Open_Kept_Game("test_human_pace_story_" + scheme + "_act1b");
         if (HasFatalFailure()) return;
         EXPECT_EQ(current_act, 2);
@@ -169,7 +176,12 @@ protected:
                           grenades_kept_ += sprite[g].score > 0;
                           if (sprite[g].score > 0 && (next == -1 || Distance_To(g) < Distance_To(next))) next = g;
                       }
-                      if (next == -1 || !Blow_Up(next, gone)) break;
+                      if (next == -1) break;
+                      // Mouse and Keyboard, no grenade left: the gun's rounds chip at its
+                      // armour (the bar over it shows them tell).
+                      const bool down = INV_GRENADE_COUNT > 0 || mouse_only_ ? Blow_Up(next, gone)
+                                                                              : Bring_Down_Thing(next, gone);
+                      if (!down) break;
                   }
                   grenades_kept_ = 0;
                   break_off_below_ = 0;

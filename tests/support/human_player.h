@@ -1140,12 +1140,19 @@ protected:
         const int until = Now() + ms;
         while (Now() < until && !stop() && Walking() && !Fallen() && !Too_Hurt()) {
             const int e = Enemy_In_Sight();
-            if (e == -1) return;
+            if (e == -1) break;
             Arm_Best_Gun();
             if (INV_GRENADE_COUNT > grenades_kept_ && (sprite[e].score > 200 || Bunch_Around(e) >= 3) &&
                 Distance_To(e) > 0.55f && Distance_To(e) < 1.0f && Grenade_At(e))
                 continue;
             Fight_In_Sight(stop, 3000);
+        }
+        // Mouse and Keyboard: nobody left in sight, what the fallen dropped (rounds, shells
+        // for the shotgun, gold, food) is picked up and the gun filled before the next man
+        // shows.
+        if (!mouse_only_ && Walking() && !Fallen() && !stop() && Enemy_In_Sight() == -1) {
+            Pick_Up_In_Sight(stop);
+            Top_Up();
         }
     }
     // Fights man e (the one the fight is for: the dungeon's jailer) until he falls, the soldier
@@ -1165,8 +1172,16 @@ protected:
         fight_on_walks_ = fight_on_walks;
     }
     // Blows up sprite g (a field gun) with a grenade: up to a few steps from where it stands
-    // (as he has seen it), fighting who comes into sight, then the throw. True once it is down.
+    // (as he has seen it), fighting who comes into sight, then the throw. A grenade flies
+    // the same short way whatever the pointer's distance (less far up or down the screen)
+    // and its blast reaches a little round where it falls: thrown from one to two of the
+    // soldier's own lengths off the gun, no further. True once it is down.
     bool Blow_Up(int g, const std::function<bool()>& stop, int ms = 120000) {
+        // Who is fought before the next step: Mouse Only, a man who has turned on him a few
+        // steps off; Mouse and Keyboard, any man the view draws (the pointer fires as far as
+        // the view shows, a man's rifle reaches half as far: one shot as he shows never comes
+        // near enough to fire back).
+        const auto foe = [&](float range) { return mouse_only_ ? Threat_In_Sight(range) : Enemy_In_Sight(); };
         const int until = Now() + ms;
         while (Now() < until && sprite[g].score > 0 && !stop() && !Fallen()) {
             Run(kTickMs); // a look round before each step
@@ -1175,24 +1190,24 @@ protected:
                 continue;
             }
             if (Too_Hurt()) return false;
-            if (Threat_In_Sight(0.7f) != -1) {
-                Fight_Act2([&] { return stop() || Too_Hurt() || Threat_In_Sight(0.7f) == -1; }, 20000);
+            if (foe(0.7f) != -1) {
+                Fight_Act2([&] { return stop() || Too_Hurt() || foe(0.7f) == -1; }, 20000);
                 continue;
             }
             if (INV_GRENADE_COUNT <= 0) return false;
-            if (!Drawn(g) || Distance_To(g) > 0.75f || Distance_To(g) < 0.3f) {
+            if (!Drawn(g) || Distance_To(g) > 0.55f || Distance_To(g) < 0.3f) {
                 const float x = Box_X(g), y = Box_Y(g);
                 const std::vector<int> way = Way_To_Cell([&](int c) {
                     const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
-                    return d > 0.4f && d < 0.6f && Walkable(c);
+                    return d > 0.35f && d < 0.5f && Walkable(c);
                 });
                 if (way.size() < 2) {
                     Look_Round();
                     continue;
                 }
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
-                    return stop() || Too_Hurt() || Threat_In_Sight(0.6f) != -1 ||
-                           (Drawn(g) && Distance_To(g) < 0.65f && Distance_To(g) > 0.35f);
+                    return stop() || Too_Hurt() || foe(0.6f) != -1 ||
+                           (Drawn(g) && Distance_To(g) < 0.5f && Distance_To(g) > 0.33f);
                 });
                 continue;
             }
