@@ -7,6 +7,7 @@
 // Escape, kept for the finale. Every look and press goes through the paced eyes and hand.
 #include "support/story_act3_drivers.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,21 @@ namespace {
 
 class Human_Pace_Story_Act3 : public Act3_Player {
 protected:
+    // The commander greets him by the first seven letters of the name on his record.
+    static std::string Greeting() {
+        return std::string(player_name, strnlen(player_name, 7)) + "_I&m^so_glad_te_see^ye!";
+    }
     void Play_Act3() {
         ASSERT_TRUE(gl_);
         rifle_first = true; // the rifle, once he has one, before the shotgun on open ground
+        // Mouse and Keyboard: the trader here sells rounds only for the pistol, so what the
+        // fallen leave is picked up after each fight.
+        pick_up_drops_ = !mouse_only_;
+        // The farms' grenadiers: a grenade thrown at him is run from (Mouse and Keyboard).
+        dodge_grenades_ = !mouse_only_;
+        // A man the gun in hand does not reach (the shotgun across the farms' fields) is left
+        // alone a while after four shots that did not touch him.
+        wasted_shots_count_ = !mouse_only_;
         const std::string before = std::string("test_human_pace_story_") + Scheme() + "_act2";
         Restore_Story_Save(before);
         if (HasFatalFailure()) return;
@@ -42,7 +55,7 @@ protected:
         Play({
             {2, 10, "a night's sleep", Sleep()},
             {2, 10, "rounds bought", Stock_Up()},
-            {2, 10, "mission 11 offered and accepted", Commander({true}, expect_said("joe_I&m^so_glad_te_see^ye!"))},
+            {2, 10, "mission 11 offered and accepted", Commander({true}, expect_said(Greeting()))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
             {2, 9, "into the windmill's store", Go(kFarmsToMill, 3, 0)},

@@ -790,7 +790,7 @@ protected:
         const auto gone = [e] { return !Enemy(e) || !Drawn(e) || Fallen(); };
         if (!mouse_only_) {
             Hold_On(
-                e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen(); }, 4000, since);
+                e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen() || Grenade_Coming(); }, 4000, since);
             return;
         }
         if (hold_with_space_) {
@@ -920,6 +920,116 @@ protected:
         return true;
     }
     // ---- end of knocking men down ----
+    // Whether shots that left the man as he was, fired or not, count toward leaving him alone
+    // across the whole fight (Fight_Around fights in short spells; he stands beyond the reach
+    // of the gun in hand, say). A part sets it.
+    static inline bool wasted_shots_count_ = false;
+    static inline std::map<int, int> unhurt_by_; // shots in a row that left each man as he was
+    // ---- Grenades thrown at him (a part that meets grenadiers sets the flag) ----
+    // A man of the other side throws a grenade a fixed way, a throw's reach toward the one
+    // he throws at; it lies a moment before it goes off, and the blast takes everything
+    // within a quarter of a cell each way (half a life or more). The grenade itself is hard
+    // to make out (on the farms it is not drawn at all); the throw is not: a person who sees
+    // a man of the other side swing his arm runs out of where it will come down.
+    static inline bool dodge_grenades_ = false;
+    static constexpr float kBlastReach = 0.25f, kThrowReach = 0.42f;
+    static constexpr int kGrenadeMs = 1500; // from the throw to the blast
+    static constexpr float kClearOf = 0.07f; // how far beyond the blast's reach he makes for
+    struct Throw_Seen {
+        float x = 0, y = 0; // where it comes down
+        int at = 0;         // when the throw was seen
+    };
+    static inline std::map<int, Throw_Seen> throws_;   // by the man who threw
+    static inline std::map<int, bool> throwing_;        // whether each man was last seen throwing
+    // Takes in the throws of the men drawn in the view: a man seen to start one (his throwing
+    // pose) throws at the soldier as he stands.
+    static void See_Throws() {
+        for (int i = 0; i < no_sprites; ++i) {
+            if (!Enemy(i) || !Drawn(i)) {
+                throwing_.erase(i);
+                continue;
+            }
+            const bool now_throwing = sprite[i].status == STATUS_THROWING;
+            bool& was = throwing_[i];
+            if (now_throwing && !was) {
+                float tx = 0, ty = 0;
+                Seen_At(i, tx, ty);
+                const float d = std::hypot(PX() - tx, PY() - ty);
+                if (d > 0.01f)
+                    throws_[i] = Throw_Seen{tx + (PX() - tx) / d * kThrowReach,
+                                            ty + (PY() - ty) / d * kThrowReach * sc_ratio, Now()};
+            }
+            was = now_throwing;
+        }
+        for (auto k = throws_.begin(); k != throws_.end();) k = Now() - k->second.at > kGrenadeMs ? throws_.erase(k) : std::next(k);
+    }
+    // The nearest grenade coming down within its blast's reach of him, its throw seen a
+    // reaction time ago: where it comes down and when the throw was seen. -1 when none.
+    static int Grenade_Coming(float& lx, float& ly, int& since) {
+        See_Throws();
+        int best = -1;
+        float best_d = 1e9f;
+        for (const auto& [i, t] : throws_) {
+            if (Now() - t.at < kReactMs) continue;
+            const float d = std::max(std::fabs(t.x - PX()), std::fabs(t.y - PY()));
+            if (d < kBlastReach + kClearOf && d < best_d) best_d = d, best = i, lx = t.x, ly = t.y, since = t.at;
+        }
+        return best;
+    }
+    static bool Grenade_Coming() {
+        if (!dodge_grenades_ || p1_id == -1) return false;
+        float x = 0, y = 0;
+        int since = 0;
+        return Grenade_Coming(x, y, since) != -1;
+    }
+    // Out of a coming grenade's reach: the pointer onto open ground in sight beyond it (the
+    // shortest way out of the square it takes, else at a slant) and W held until he stands
+    // clear or it has gone off. True when he ran.
+    bool Dodge_Grenade() {
+        float lx = 0, ly = 0;
+        int since = 0;
+        if (!dodge_grenades_ || p1_id == -1 || !Walking() || Grenade_Coming(lx, ly, since) == -1) return false;
+        const float ox = PX() - lx, oy = PY() - ly;
+        const float sx = ox < 0 ? -1.0f : 1.0f, sy = oy < 0 ? -1.0f : 1.0f;
+        // Along the axis he is already furthest out on first, then the other, then slants.
+        std::vector<std::pair<float, float>> ways = {{sx, 0.0f}, {0.0f, sy}, {sx, sy}, {-sx, 0.0f}, {0.0f, -sy}};
+        if (std::fabs(oy) > std::fabs(ox)) std::swap(ways[0], ways[1]);
+        const auto clear = [&] { return std::max(std::fabs(PX() - lx), std::fabs(PY() - ly)) >= kBlastReach + kClearOf; };
+        const auto gone = [] {
+            float x = 0, y = 0;
+            int t = 0;
+            return Fallen() || !Walking() || Grenade_Coming(x, y, t) == -1;
+        };
+        for (const auto& [dx, dy] : ways) {
+            // A step beyond the square's side that way, where he stands along the other.
+            const float x = dx != 0 ? lx + dx * (kBlastReach + 0.2f) : PX(), y = dy != 0 ? ly + dy * (kBlastReach + 0.2f) : PY();
+            const int cell = Cell_Of(x, y);
+            int px = 0, py = 0;
+            if (cell < 0 || !Walkable(cell) || Offers_Something(cell) || !Ground_Sight(x, y, px, py) || Near_Hud(px, py) ||
+                !Line_Of_Fire(x, y))
+                continue;
+            Note("a grenade coming down at " + std::to_string(lx) + "," + std::to_string(ly) + ": off to " + std::to_string(x) +
+                 "," + std::to_string(y));
+            const Sight spot = [=](int& qx, int& qy) { return Ground_Sight(x, y, qx, qy); };
+            if (!Click_On(spot, [] { return true; }, [&] { return gone() || clear(); }, 1000, 0, since) || gone() || clear()) {
+                Run(kTickMs);
+                return true;
+            }
+            Key_Down('W');
+            const int down = Now();
+            while (Now() - down < 1500 && !gone() && !clear()) {
+                int qx = 0, qy = 0;
+                if (spot(qx, qy) && (std::abs(qx - hand_.x) > 6 || std::abs(qy - hand_.y) > 6)) Glide_Step(qx, qy);
+                else Run(kTickMs);
+            }
+            while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
+            Key_Up('W');
+            Run(kTickMs);
+            return true;
+        }
+        return false;
+    }
+    // ---- end of grenades ----
     // Fights what comes into sight until stop() holds or nobody is drawn in the view: the
     // nearest man shot at where he shows (Fire_On), walked toward the way round what stands
     // between when no shot gets through to him, the gun reloaded when the HUD shows it empty,
@@ -932,6 +1042,7 @@ protected:
             if (Fallen()) return Fought::fallen;
             if (stop()) return Fought::stopped;
             if (!Walking()) return Fought::stopped;
+            if (Dodge_Grenade()) continue;
             Eat_When_Low();
             const int e = Enemy_In_Sight();
             if (e == -1) {
@@ -974,10 +1085,21 @@ protected:
             const int since = aimed == e ? aimed_since : -1;
             if (aimed != e) aimed = e, aimed_since = Now(), misses = 0;
             Fire_On(e, since);
-            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); },
+            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen() || Grenade_Coming(); },
                       500);
             Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
                  std::to_string((int)Gap_Px(e)) + " px away");
+            if (wasted_shots_count_ && Enemy(e)) {
+                // Shots at him that left him as he was (whether the gun fired or not), counted
+                // across the fight: four in a row and he is left alone a while, as below.
+                int& unhurt = unhurt_by_[e];
+                unhurt = sprite[e].score == health ? unhurt + 1 : 0;
+                if (unhurt >= 4 && !(Drawn(e) && Gap_Px(e) < kCloseGapPx)) {
+                    unhurt = 0;
+                    left_alone_[e] = Now() + 10000;
+                    Note("out of reach: left alone " + std::to_string(e) + " at " + std::to_string((int)Gap_Px(e)) + " px");
+                }
+            }
             // Four shots in a row at one man that came to nothing: he is left alone a while,
             // unless he stands close (a man that close shoots back, and turning from him is
             // worse than shooting on).
@@ -1384,7 +1506,7 @@ protected:
         // Those he left alone were men of the place he left them in: another place, other men.
         static int fought_in = -1;
         if (fought_in != episode * 1000 + scene)
-            left_alone_.clear(), seen_.clear(), no_throw_.clear(), fought_in = episode * 1000 + scene;
+            left_alone_.clear(), seen_.clear(), no_throw_.clear(), unhurt_by_.clear(), fought_in = episode * 1000 + scene;
         const int until = Now() + ms;
         while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
             Arm_Best_Gun();
@@ -1399,7 +1521,12 @@ protected:
             Fight_In_Sight(stop, std::min(1500, until - Now()));
         }
         if (Walking() && !stop()) Top_Up();
+        // What the fallen left (rounds for the guns he is short of, gold) picked up before
+        // walking on, where a part asks for it.
+        if (pick_up_drops_ && Walking() && !stop() && Enemy_In_Sight() == -1) Pick_Up_In_Sight(stop);
     }
+    // Whether Fight_Around picks up the drops in sight once the fight is over.
+    static inline bool pick_up_drops_ = false;
 
     // Out by exit t (a road's end, a door) over the ground he knows, fighting whoever comes
     // into sight on the way; true once the scene asks for the next.

@@ -138,7 +138,7 @@ protected:
             return true;
         };
     }
-    static std::function<void(const std::vector<std::string>&)> expect_said(const char* first) {
+    static std::function<void(const std::vector<std::string>&)> expect_said(const std::string& first) {
         return [=](const std::vector<std::string>& lines) {
             EXPECT_TRUE(Said(lines, first)) << "the commander did not say \"" << first << "\"";
         };
@@ -184,6 +184,19 @@ protected:
     // The Enfield rifle's price, and what the trader gives for the farmer's shotgun.
     static constexpr int kRiflePrice = 1000, kShotgunSale = 375;
     static bool Rifle_In_Reach() { return !Has_Rifle() && Gold() + (Carried(33) ? kShotgunSale : 0) >= kRiflePrice; }
+    // The Thompson's price; a hundred and fifty rounds come with it.
+    static constexpr int kThompsonPrice = 1000;
+    static bool Has_Thompson() { return Carried(38) || Carried(39); }
+    // Mouse and Keyboard: the Thompson, held on a man, fells him before he gets many shots
+    // off, and this shop sells it with its rounds (none for the rifle or the shotgun): bought
+    // once the gold is there, the farmer's shotgun sold toward it when it has no shells left.
+    void Rearm_With_Thompson() {
+        if (Has_Thompson()) return;
+        const bool dry_shotgun = Carried(33) && Rounds_For({33, 34}, 36) <= 0;
+        if (Gold() < kThompsonPrice && dry_shotgun && Gold() + kShotgunSale >= kThompsonPrice) Shop_Sell(2);
+        if (Gold() >= kThompsonPrice) Shop_Row(3);
+        Note("the Thompson " + std::string(Has_Thompson() ? "bought" : "out of reach") + ", gold " + std::to_string(Gold()));
+    }
     // The trader's in the camp: his page talked through to his shop; the rifle once it is in
     // reach (the shotgun, with no shells to be had, sold toward it), then `boxes` boxes of
     // handgun rounds (as far as his gold goes); back to the camp.
@@ -204,10 +217,17 @@ protected:
                 ADD_FAILURE() << "the shop did not open; " << Where();
                 return false;
             }
-            // The shop's rows: 1 the Enfield Rifle, 2 the Farmers Shotgun, 9 Handgun Ammo.
+            // The shop's rows: 1 the Enfield Rifle, 2 the Farmers Shotgun, 3 the Thompson, 9
+            // Handgun Ammo.
+            if (!mouse_only_) Rearm_With_Thompson();
             if (Rifle_In_Reach() && Gold() < kRiflePrice) Shop_Sell(2);
             if (!Has_Rifle() && Gold() >= kRiflePrice) Shop_Row(1);
-            for (int box = 0; box < boxes && Gold() >= 50; ++box) {
+            // Mouse and Keyboard: the pistol is what is left when the bigger guns run dry (this
+            // shop has no rounds for them): a box or two more while it is short.
+            const auto more = [&](int box) {
+                return box < boxes || (!mouse_only_ && box < boxes + 2 && Rounds_For({10}, 13) < 100);
+            };
+            for (int box = 0; more(box) && Gold() >= 50; ++box) {
                 // A row bought shows sold until "Buy Item" is clicked again.
                 if (box > 0) Click_Page(0), Wait(300);
                 Shop_Row(9);
@@ -234,7 +254,7 @@ protected:
                 return false;
             }
             Sleep_On_The_Cot(2, 10);
-            return !HasFailure();
+            return !HasFatalFailure();
         };
     }
 };
