@@ -46,6 +46,8 @@ protected:
     // beaten, so each try gets further); a step he falls at again and again without bringing
     // anyone down fails the part.
     int shots_ = 0;
+    // Whether a fall with the trader's help in reach (Rearm_Wanted) takes him by the trader's.
+    bool rearm_after_fall_ = false;
     struct Step {
         int e, s;
         std::string what;
@@ -77,9 +79,9 @@ protected:
             Shot(stage_label + "_" + Scheme() + "_" + std::to_string(shots_++) + "_fallen");
             ASSERT_LT(idle, 3) << "he falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 24) << "he falls again and again at \"" << st.what << "\"";
-            // Mouse and Keyboard: fallen with the gold for a better gun on him, or with his
-            // guns dry, he goes out into the camp and by the trader's before he sets off again.
-            const bool rearm = !mouse_only_ && Rearm_Wanted();
+            // Fallen with the gold for a better gun on him, or with his guns dry, he goes out
+            // into the camp and by the trader's before he sets off again (where a part asks).
+            const bool rearm = rearm_after_fall_ && Rearm_Wanted();
             ASSERT_TRUE(Back_From_Tent(rearm));
             if (rearm && Settled_In(2, 10)) {
                 Stock_Up()();
