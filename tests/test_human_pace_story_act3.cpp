@@ -34,6 +34,9 @@ protected:
         // A man the gun in hand does not reach (the shotgun across the farms' fields) is left
         // alone a while after four shots that did not touch him.
         wasted_shots_count_ = !mouse_only_;
+        // After a fall, by the trader's when he has the gold for the Thompson or his guns are
+        // dry (Mouse and Keyboard).
+        rearm_after_fall_ = !mouse_only_;
         const std::string before = std::string("test_human_pace_story_") + Scheme() + "_act2";
         Restore_Story_Save(before);
         if (HasFatalFailure()) return;

@@ -46,6 +46,8 @@ protected:
     // beaten, so each try gets further); a step he falls at again and again without bringing
     // anyone down fails the part.
     int shots_ = 0;
+    // Whether a fall with the trader's help in reach (Rearm_Wanted) takes him by the trader's.
+    bool rearm_after_fall_ = false;
     struct Step {
         int e, s;
         std::string what;
@@ -77,12 +79,24 @@ protected:
             Shot(stage_label + "_" + Scheme() + "_" + std::to_string(shots_++) + "_fallen");
             ASSERT_LT(idle, 3) << "he falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 24) << "he falls again and again at \"" << st.what << "\"";
-            ASSERT_TRUE(Back_After_Fall(steps, i));
+            // Fallen with the gold for a better gun on him, or with his guns dry, he goes out
+            // into the camp and by the trader's before he sets off again (where a part asks);
+            // else back the way the part takes after a fall.
+            const bool rearm = rearm_after_fall_ && Rearm_Wanted();
+            if (rearm) {
+                ASSERT_TRUE(Back_From_Tent(true));
+                if (Settled_In(2, 10)) {
+                    Stock_Up()();
+                    if (HasFatalFailure()) return;
+                    Stage("rearmed at the trader's");
+                }
+            } else
+                ASSERT_TRUE(Back_After_Fall(steps, i));
             // On from the first step played where he now stands; from the camp, the last
             // step before that.
             size_t j = i;
-            while (j < steps.size() && !Settled_In(steps[j].e, steps[j].s)) ++j;
-            if (j == steps.size())
+            while (!(rearm && Settled_In(2, 10)) && j < steps.size() && !Settled_In(steps[j].e, steps[j].s)) ++j;
+            if (j == steps.size() || (rearm && Settled_In(2, 10)))
                 for (j = i; j-- > 0 && !Settled_In(steps[j].e, steps[j].s);) {
                 }
             ASSERT_LT(j, steps.size()) << "no step of this leg is played " << Where();
@@ -196,6 +210,13 @@ protected:
         if (Gold() < kThompsonPrice && dry_shotgun && Gold() + kShotgunSale >= kThompsonPrice) Shop_Sell(2);
         if (Gold() >= kThompsonPrice) Shop_Row(3);
         Note("the Thompson " + std::string(Has_Thompson() ? "bought" : "out of reach") + ", gold " + std::to_string(Gold()));
+    }
+    // Whether the trader has something for him that he lacks: the Thompson, now in reach, or
+    // rounds when all his guns are dry.
+    bool Rearm_Wanted() const {
+        const bool dry_shotgun = Carried(33) && Rounds_For({33, 34}, 36) <= 0;
+        return (!Has_Thompson() && Gold() + (dry_shotgun ? kShotgunSale : 0) >= kThompsonPrice) ||
+               (Out_Of_Rounds() && Gold() >= 50);
     }
     // The trader's in the camp: his page talked through to his shop; the rifle once it is in
     // reach (the shotgun, with no shells to be had, sold toward it), then `boxes` boxes of
