@@ -59,7 +59,7 @@ protected:
             }
             if (In(0, 1)) return false; // the main menu: nothing here leads back
             if (episode == 1 && gallery_mode_active) {
-                Gallery_Round();
+                Shoot_Gallery_Round();
                 continue;
             }
             if (In(1, 25)) { // the tent (where a fallen soldier wakes): out into the camp
@@ -99,7 +99,7 @@ protected:
     bool Out_By(int t, int ms = 240000) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Left_Scene(e, s); };
-        const auto busy = [&] { return left() || (fight_on_walks_ && Enemy_In_Sight() != -1); };
+        const auto busy = [&] { return left() || (fight_on_walks_ && Foe_In_Sight() != -1); };
         const int until = Now() + ms;
         while (Now() < until && !left()) {
             Run(kTickMs); // a look round before each step
@@ -107,7 +107,7 @@ protected:
                 Run_Until(left, 200);
                 continue;
             }
-            if (fight_on_walks_ && Enemy_In_Sight() != -1) {
+            if (fight_on_walks_ && Foe_In_Sight() != -1) {
                 Fight_Act2(left, 20000);
                 continue;
             }
@@ -213,46 +213,5 @@ protected:
     void Leave_Shop() {
         ASSERT_TRUE(Press_Button(2)) << Where(); // Return to camp
         ASSERT_TRUE(Pass_Pages(kCampE, kCampS)) << Where();
-    }
-
-    // ---- The shooting gallery ----
-    // A round of the gallery as a person shoots it: the pointer on each figure that stands up
-    // in sight, a click (a round); the right button when the clip shown is empty; the cannon
-    // ball shot as it comes down into view. Until the gallery is left.
-    static bool Gallery_Up(int i) {
-        const object& o = sprite[i];
-        if (i >= 10 && i <= 11) return o.alpha == 1.0f && o.grab_switch && Drawn(i);
-        return o.type == MNE && o.sector_action != 23 && o.alpha == 1.0f && o.grab_switch && o.score > 0 &&
-               o.status != 30 && Drawn(i);
-    }
-    void Gallery_Round() {
-        const int s0 = scene;
-        const auto left = [s0] { return Scene_Requested() || episode != 1 || scene != s0; };
-        Note("a gallery round");
-        for (int guard = 0; guard < 4000 && !left() && !::done; ++guard) {
-            if (gallery_clip <= 0 && !gallery_reloading) {
-                const Sight aside = [](int& px, int& py) { return px = kW / 2, py = kH / 2 + 120, true; };
-                Click_On(
-                    aside, [] { return true; }, left, 2000, platform::WM_RBUTTONDOWN);
-                Run_Until([&] { return left() || !gallery_reloading; }, 3000);
-                continue;
-            }
-            int target = -1;
-            for (int i : {13, 2, 3, 4, 5, 6, 7, 8, 9, 12, 10, 11})
-                if (i < no_sprites && Gallery_Up(i)) target = i;
-            if (gallery_scene == 7)
-                for (int b : {33, 34, 35})
-                    if (b < no_sprites && sprite[b].alpha == 1.0f && sprite[b].grab_switch && Drawn(b)) target = b;
-            if (target == -1 && gallery_scene == 11 && no_sprites > 32 && sprite[32].grab_switch && Drawn(32))
-                target = 32;
-            if (target == -1) {
-                Run_Until(left, 50);
-                continue;
-            }
-            const int t = target;
-            Click_On([t](int& px, int& py) { return Body_Sight(t, px, py); }, [] { return true; },
-                     [&] { return left() || !(t >= 33 ? sprite[t].grab_switch : Gallery_Up(t)); }, 1500);
-        }
-        Note("gallery round over");
     }
 };
