@@ -244,7 +244,16 @@ void Setup_Objects(bool has_snapshot) {
     for (int i = 0; i < count; ++i) {
         object& o = sprite[i];
         o.turn_off = false;
-        if (front) Setup_Front_Widget(i);
+        if (front) {
+            // The file does not carry an object's run-time state: what the object of the scene
+            // before at this index left (a man walking, a step into his walk) would hold a
+            // button on a step of its animation that its own sheet does not have. A walk
+            // scene's objects start afresh with their run-time fields; a page's stand still at
+            // the first step.
+            o.status = STATUS_IDLE;
+            o.cur = 0;
+            Setup_Front_Widget(i);
+        }
         if (walk) Setup_Lights(i);
         if (walk && o.type == BUD && cpatrol_count < CPATROL_LIST_SIZE) {
             cpatrol_list[cpatrol_count++] = i;

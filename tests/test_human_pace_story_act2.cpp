@@ -61,8 +61,11 @@ protected:
 
     // Plays `leg` from the camp until `done` holds: a soldier who falls on the way wakes in
     // his tent and sets out again; before each try he sleeps when hurt and restocks when short.
+    // Beyond `tries` he goes on (up to three times as many) while the last tries still bring
+    // men down.
     void Until(const std::function<bool()>& done, const std::function<void()>& leg, const char* what, int tries) {
-        for (int k = 0; k < tries && !done(); ++k) {
+        for (int k = 0, idle = 0; !done() && (k < tries || (idle < 3 && k < 3 * tries)); ++k) {
+            const int kills = player_kill_count;
             ASSERT_TRUE(Back_To_Camp()) << "not back in the camp: " << Where();
             if (done()) break; // done on the way back (the trench's end reached through its pages)
             ASSERT_TRUE(Spend_Points()) << "the points not spent: " << Where();
@@ -77,6 +80,7 @@ protected:
             leg();
             break_off_below_ = 0;
             if (HasFatalFailure()) return;
+            idle = player_kill_count > kills ? 0 : idle + 1;
         }
         ASSERT_TRUE(done()) << what << " not done: " << Where();
     }
@@ -103,7 +107,7 @@ protected:
                 Run_Until(opened, 200);
                 continue;
             }
-            if (Enemy_In_Sight() != -1) {
+            if (Foe_In_Sight() != -1) {
                 Fight_Act2(opened, 20000);
                 continue;
             }
@@ -111,8 +115,9 @@ protected:
                 Meet(i, e, s);
                 continue;
             }
-            Walk_Toward(Box_X(i), Box_Y(i), 0.5f,
-                        [&] { return opened() || Too_Hurt() || Enemy_In_Sight() != -1 || (Drawn(i) && Distance_To(i) < 0.6f); });
+            Walk_Toward(Box_X(i), Box_Y(i), 0.5f, [&] {
+                return opened() || Too_Hurt() || Foe_In_Sight() != -1 || (Drawn(i) && Distance_To(i) < 0.6f);
+            });
         }
         return opened() && Settle_On(e, s, 8000);
     }
@@ -121,6 +126,10 @@ protected:
         mouse_only_ = mouse_only;
         break_off_below_ = 0, grenades_kept_ = 0; // the village's fights count them as they go
         rifle_first = !mouse_only; // Mouse and Keyboard: the rifle, once he has one, before the shotgun
+        // Mouse Only: the men he leaves standing in the village are given a wide berth on the
+        // next walks there, and only those who turn on him are fought on the way.
+        keep_clear_of_men_ = mouse_only_;
+        men_seen_.clear();
         Open_Kept_Game("test_human_pace_story_" + scheme + "_act1b");
         if (HasFatalFailure()) return;
         EXPECT_EQ(current_act, 2);
@@ -157,41 +166,70 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(main_mission[8], 2) << "the revenge was not given";
         static constexpr int kGuns[] = {10, 336, 337, 338};
+        // Mouse Only: a grenade is kept back for each gun still standing (he knows the ones he
+        // blew up) from the camp on, whatever the fights on the way and back. No falling back
+        // when hurt: the men who chase him out wait where the road comes in, and the next visit
+        // would open among them; he fights on where he stands.
+        int guns_left = 4;
+        const auto count_guns = [&] {
+            if (In(2, 2)) {
+                guns_left = 0;
+                for (int g : kGuns) guns_left += sprite[g].score > 0;
+            }
+            grenades_kept_ = guns_left;
+        };
+        const auto revenge_mouse_only = [&] {
+            count_guns();
+            if (!To_Village()) return;
+            const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
+            for (int n = 0; n < 8 && !gone(); ++n) {
+                count_guns();
+                int next = -1;
+                for (int g : kGuns)
+                    if (sprite[g].score > 0 && (next == -1 || Distance_To(g) < Distance_To(next))) next = g;
+                if (next == -1) break;
+                // With no grenade left, the gun's bullets chip at its armour (the bar over it
+                // shows them tell).
+                const bool down = INV_GRENADE_COUNT > 0 ? Blow_Up(next, gone) : Bring_Down_Thing(next, gone);
+                count_guns();
+                if (!down && INV_GRENADE_COUNT > 0) break;
+            }
+            Pass_Pages(2, 2); // the picture of the mission's end, and back
+        };
+        // Mouse and Keyboard: a grenade kept for each gun still standing, from the road on; out
+        // of the village when too hurt to stay.
+        const auto revenge_keyboard = [&] {
+            grenades_kept_ = 0;
+            for (int g : kGuns) grenades_kept_ += sprite[g].score > 0;
+            if (!To_Village()) {
+                grenades_kept_ = 0;
+                return;
+            }
+            const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
+            break_off_below_ = 1.0f / 3;
+            for (int n = 0; n < 4 && !gone(); ++n) {
+                grenades_kept_ = 0;
+                int next = -1;
+                for (int g : kGuns) {
+                    grenades_kept_ += sprite[g].score > 0;
+                    if (sprite[g].score > 0 && (next == -1 || Distance_To(g) < Distance_To(next))) next = g;
+                }
+                if (next == -1) break;
+                // No grenade left: the gun's rounds chip at its armour.
+                const bool down = INV_GRENADE_COUNT > 0 ? Blow_Up(next, gone) : Bring_Down_Thing(next, gone);
+                if (!down) break;
+            }
+            grenades_kept_ = 0;
+            break_off_below_ = 0;
+            if (Too_Hurt_To_Stay() && main_mission[8] == 2) {
+                Fall_Back_From_Village();
+                return;
+            }
+            Pass_Pages(2, 2); // the picture of the mission's end, and back
+        };
         Until([] { return main_mission[8] == 1 || main_mission[8] == 3; },
-              [&] {
-                  // A grenade kept for each gun still standing, from the road on.
-                  grenades_kept_ = 0;
-                  for (int g : kGuns) grenades_kept_ += sprite[g].score > 0;
-                  const bool there = To_Village();
-                  if (!there) {
-                      grenades_kept_ = 0;
-                      return;
-                  }
-                  const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
-                  break_off_below_ = 1.0f / 3;
-                  for (int n = 0; n < 4 && !gone(); ++n) {
-                      grenades_kept_ = 0;
-                      int next = -1;
-                      for (int g : kGuns) {
-                          grenades_kept_ += sprite[g].score > 0;
-                          if (sprite[g].score > 0 && (next == -1 || Distance_To(g) < Distance_To(next))) next = g;
-                      }
-                      if (next == -1) break;
-                      // Mouse and Keyboard, no grenade left: the gun's rounds chip at its
-                      // armour (the bar over it shows them tell).
-                      const bool down = INV_GRENADE_COUNT > 0 || mouse_only_ ? Blow_Up(next, gone)
-                                                                              : Bring_Down_Thing(next, gone);
-                      if (!down) break;
-                  }
-                  grenades_kept_ = 0;
-                  break_off_below_ = 0;
-                  if (Too_Hurt_To_Stay() && main_mission[8] == 2) {
-                      Fall_Back_From_Village();
-                      return;
-                  }
-                  Pass_Pages(2, 2); // the picture of the mission's end, and back
-              },
-              "the revenge on the guns", 24);
+              [&] { mouse_only_ ? revenge_mouse_only() : revenge_keyboard(); }, "the revenge on the guns", 24);
+        grenades_kept_ = 0;
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Back_To_Camp()) << Where();
         Visit_Commander();
@@ -232,6 +270,7 @@ protected:
         Visit_Commander();
         if (HasFatalFailure()) return;
         ASSERT_EQ(main_mission[10], 2) << "the rescue was not given";
+        keep_clear_of_men_ = false; // the fortress's men are new to him
         constexpr int kJailer = 14, kPrisoner = 11;
         Until([] { return current_act == 3; },
               [&] {
@@ -247,11 +286,20 @@ protected:
                   Run_Until([] { return daytime; }, 90000); // the gate is drawn back at night
                   if (!Go(LVL_DUNGEON, 3, 28)) return;
                   fight_on_walks_ = false;
+                  // Mouse Only, the jailer is fought from within a shot's reach (clicks from
+                  // further off do not carry): up to him while he stands further, whatever a
+                  // fight left him at.
+                  const auto in_reach = [this] {
+                      const int e = Enemy_In_Sight();
+                      return e != -1 && (!mouse_only_ || Gap_Px(e) <= kShotReachPx);
+                  };
                   for (int until = Now() + 180000; Now() < until && sprite[kJailer].score > 0 && !Fallen();) {
-                      if (Enemy_In_Sight() != -1)
+                      Run(kTickMs); // a look round before each step
+                      left_alone_.erase(kJailer);
+                      if (in_reach())
                           Fight_Act2([] { return Fallen(); }, 20000);
                       else
-                          Walk_Toward(Box_X(kJailer), Box_Y(kJailer), 0.5f, [] { return Enemy_In_Sight() != -1; });
+                          Walk_Toward(Box_X(kJailer), Box_Y(kJailer), mouse_only_ ? 0.3f : 0.5f, in_reach);
                   }
                   fight_on_walks_ = true;
                   if (Fallen()) return;

@@ -428,6 +428,32 @@ TEST_F(Loader, FrontWidgetsFollowTheGameState) {
     EXPECT_EQ(p1_id, -1);
 }
 
+// A page's pictures stand still at the first step of their animation, whatever the object of
+// the scene before at the same index was doing (the file does not carry it): a man walking
+// there, a few steps into his walk, would otherwise leave a button on a step its own sheet
+// does not have, drawn as nothing.
+TEST_F(Loader, PageObjectsStartAtTheirFirstStep) {
+    ASSERT_TRUE(gl_);
+    const FixtureScene walk = Walk_Scene();
+    Write_Fixture_Scene(walk);
+    current_spawn = -1;
+    ASSERT_TRUE(Load(walk)) << Box_Texts();
+    sprite[0].status = STATUS_WALK;
+    sprite[0].cur = 2;
+    FixtureScene page;
+    page.episode = 0;
+    page.scene = 7;
+    page.header.game_mode = MODE_FRONT;
+    page.objects.push_back(Object(FE_LOGO, 0.5f, -0.5f));
+    Write_Fixture_Scene(page);
+    ASSERT_TRUE(Load(page)) << Box_Texts();
+    const object& button = sprite[0];
+    EXPECT_EQ(button.status, STATUS_IDLE);
+    EXPECT_EQ(button.cur, 0);
+    ASSERT_GE(button.fx_id, 0);
+    EXPECT_EQ(button.frame, a_texture[button.fx_id].anims[button.anim][0]);
+}
+
 // The save-slot entries of the file page show whether their slot holds a save.
 TEST_F(Loader, SaveSlotEntriesPeekTheirSlots) {
     std::filesystem::create_directories("data/save");

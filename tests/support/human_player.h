@@ -124,7 +124,8 @@ protected:
             if (stop()) return true;
             if (!Walking()) return stop();
             if (Distance_To(x, y) < near) return true;
-            const std::vector<int> way = Way_To_Cell([to](int c) { return c == to; }, exit);
+            if (keep_clear_of_men_) Note_Men_Seen();
+            const std::vector<int> way = Way_For_Walk(to, exit);
             if (way.size() < 2) break;
             size_t pick = 0;
             for (size_t j = 1; j < way.size() && j <= 6; ++j) {
@@ -583,6 +584,9 @@ protected:
     // left to eat, he breaks off the fight.
     static constexpr float kEatBelow = 0.5f, kBreakOffBelow = 0.35f;
 
+    // Mouse Only: the pause after a shot before the next click, as a person clicks a gun that
+    // fires a round a click, at its rhythm.
+    static constexpr int kGunRhythmMs = 320;
     // A man nearer than this (pixels of the screen) shoots at a soldier who turns his back.
     static constexpr float kCloseGapPx = 330.0f;
     // Below this share of the life bar, with nothing left to eat, a fight or a walk breaks
@@ -660,6 +664,74 @@ protected:
     };
     static inline std::map<int, Glimpse> seen_;
     static constexpr int kRememberMs = 4000;
+    // ---- Keeping clear of men left standing (a part that counts on it sets the flag) ----
+    // Where the men of each place stood when he last saw them (one seen to fall, or gone from
+    // a spot in plain view, is forgotten): his walks there keep clear of them rather than
+    // lead him into a bunch he left behind, and his fights on the way are with those who
+    // turn on him.
+    static inline bool keep_clear_of_men_ = false;
+    static constexpr float kClearOfMen = 1.3f, kThreatRange = 1.2f;
+    static inline std::map<int, std::map<int, Glimpse>> men_seen_;
+    static void Note_Men_Seen() {
+        if (p1_id == -1 || game_mode != MODE_WALK) return;
+        std::map<int, Glimpse>& men = men_seen_[episode * 1000 + scene];
+        for (int i = 0; i < no_sprites; ++i) {
+            if (i == p1_id || sprite[i].type != UNT || !Drawn(i)) continue;
+            if (!Enemy(i)) {
+                men.erase(i);
+                continue;
+            }
+            Glimpse& g = men[i];
+            Seen_At(i, g.x, g.y);
+            g.at = Now();
+        }
+        for (auto k = men.begin(); k != men.end();) {
+            const int px = Pixel_X(k->second.x), py = Pixel_Y(k->second.y);
+            const bool in_plain_view = px > 80 && px < kW - 80 && py > 80 && py < kH - 80 && !Near_Hud(px, py);
+            k = !Drawn(k->first) && in_plain_view ? men.erase(k) : std::next(k);
+        }
+    }
+    // A man to fight on a walk: with keep_clear_of_men_, the nearest who has turned on him;
+    // otherwise the nearest in sight.
+    static int Foe_In_Sight() {
+        if (!keep_clear_of_men_) return Enemy_In_Sight();
+        Note_Men_Seen();
+        return Threat_In_Sight(kThreatRange);
+    }
+    // The way to cell `to` for a walk (see Way_To_Cell); with keep_clear_of_men_ one that
+    // keeps kClearOfMen from where men were left standing, when neither end lies that near
+    // them and it is not much longer.
+    static std::vector<int> Way_For_Walk(int to, int exit) {
+        std::vector<int> plain = Way_To_Cell([to](int c) { return c == to; }, exit);
+        if (!keep_clear_of_men_ || plain.size() < 2) return plain;
+        const std::map<int, Glimpse>& men = men_seen_[episode * 1000 + scene];
+        const auto near_men = [&](int c) {
+            for (const auto& [i, g] : men)
+                if (std::hypot(Cell_X(c) - g.x, Cell_Y(c) - g.y) < kClearOfMen) return true;
+            return false;
+        };
+        const int from = plain.front();
+        if (men.empty() || near_men(from) || near_men(to)) return plain;
+        std::vector<int> came(GRID_CELLS, -1);
+        std::deque<int> open{from};
+        came[from] = from;
+        while (!open.empty() && came[to] == -1) {
+            const int c = open.front();
+            open.pop_front();
+            for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int n = Cell_Index(Cell_Column_Of(c) + dc, Cell_Row_Of(c) + dr);
+                if (n < 0 || came[n] != -1 || (n != to && !Walkable(n, exit)) || near_men(n)) continue;
+                came[n] = c;
+                open.push_back(n);
+            }
+        }
+        if (came[to] == -1) return plain;
+        std::vector<int> round{to};
+        while (round.back() != from) round.push_back(came[round.back()]);
+        if (round.size() > plain.size() * 5 / 2) return plain;
+        std::reverse(round.begin(), round.end());
+        return round;
+    }
     static void Remember_Drawn() {
         for (int i = 0; i < no_sprites; ++i)
             if (Enemy(i) && Drawn(i)) {
@@ -782,10 +854,15 @@ protected:
     static inline bool space_on_him_ = false;
     static constexpr float kOnHimPx = 60.0f;
     static inline bool hold_with_space_ = false;
+    // Whether the machine gun is the weapon in hand.
+    static bool Machine_Gun_In_Hand() {
+        return current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == 4;
+    }
     // A shot at enemy e as the scheme fires it. Mouse Only: within reach a click on him,
     // further a click with Space held (a man in reach gets the plain click: it keeps the sight
-    // on him); Mouse and Keyboard: the button held on him while the gun fires. `since`: when
-    // he came into sight, if the eye has followed him since.
+    // on him), the machine gun Space and the button held on him; Mouse and Keyboard: the
+    // button held on him while the gun fires. `since`: when he came into sight, if the eye
+    // has followed him since.
     void Fire_On(int e, int since = -1) {
         const auto gone = [e] { return !Enemy(e) || !Drawn(e) || Fallen(); };
         if (!mouse_only_) {
@@ -798,13 +875,20 @@ protected:
                 e, [] { return false; }, since);
             return;
         }
-        if (Gap_Px(e) <= kShotReachPx && !(space_on_him_ && Gap_Px(e) < kOnHimPx)) {
+        if (Gap_Px(e) <= kShotReachPx && !(space_on_him_ && Gap_Px(e) < kOnHimPx) &&
+            !Machine_Gun_In_Hand()) {
             Click_Thing(e, gone, 1500, true, since);
             return;
         }
         Key_Down(platform::VK_SPACE);
         const int down = Now();
-        Click_Thing(e, gone, 1500, true, since);
+        // The machine gun fires on while the button stays down on him (a click gives one
+        // round): Space held, whatever the distance (a plain click near by walks up to knife).
+        if (Machine_Gun_In_Hand())
+            Hold_On(
+                e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen(); }, 3000, since);
+        else
+            Click_Thing(e, gone, 1500, true, since);
         while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
         Key_Up(platform::VK_SPACE);
         Run(kTickMs);
@@ -1085,8 +1169,16 @@ protected:
             const int since = aimed == e ? aimed_since : -1;
             if (aimed != e) aimed = e, aimed_since = Now(), misses = 0;
             Fire_On(e, since);
-            Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen() || Grenade_Coming(); },
-                      500);
+            if (mouse_only_ && !Machine_Gun_In_Hand()) {
+                // A click fires once the gun is ready again and does nothing before: the round
+                // goes a moment after the click or not at all, and the next click keeps to the
+                // gun's rhythm (a shot about every half second).
+                if (Run_Until([=] { return Weapon_Rounds() != rounds || !Enemy(e) || Fallen(); }, 200))
+                    Run_Until([=] { return !Enemy(e) || Fallen(); }, kGunRhythmMs);
+            } else {
+                Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen() || Grenade_Coming(); },
+                          500);
+            }
             Note("fired at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
                  std::to_string((int)Gap_Px(e)) + " px away");
             if (wasted_shots_count_ && Enemy(e)) {
@@ -1257,17 +1349,25 @@ protected:
     }
     // Fights what comes into sight until stop() holds or none is drawn: the best gun in hand,
     // a grenade first at a strong man (the jailer) or a bunch of three still a few steps
-    // off, then the shots of Fight_In_Sight.
+    // off, then the shots of Fight_In_Sight; once none is left in sight, what they dropped
+    // picked up.
     void Fight_Act2(const std::function<bool()>& stop, int ms = 60000) {
         const int until = Now() + ms;
         while (Now() < until && !stop() && Walking() && !Fallen() && !Too_Hurt()) {
-            const int e = Enemy_In_Sight();
-            if (e == -1) break;
+            // Mouse Only: the men who have turned on him (see Foe_In_Sight); nobody left, the gun
+            // filled and what the fallen dropped picked up.
+            const int e = mouse_only_ ? Foe_In_Sight() : Enemy_In_Sight();
+            if (e == -1) {
+                if (!mouse_only_) break;
+                Top_Up();               // the gun filled while nobody is in sight
+                Pick_Up_In_Sight(stop); // what the fallen dropped: rounds, food, grenades
+                return;
+            }
             Arm_Best_Gun();
             if (INV_GRENADE_COUNT > grenades_kept_ && (sprite[e].score > 200 || Bunch_Around(e) >= 3) &&
                 Distance_To(e) > 0.55f && Distance_To(e) < 1.0f && Grenade_At(e))
                 continue;
-            Fight_In_Sight(stop, 3000);
+            Fight_In_Sight([&] { return stop() || (keep_clear_of_men_ && Foe_In_Sight() == -1); }, 3000);
         }
         // Mouse and Keyboard: nobody left in sight, what the fallen dropped (rounds, shells
         // for the shotgun, gold, food) is picked up and the gun filled before the next man
@@ -1317,11 +1417,15 @@ protected:
                 continue;
             }
             if (INV_GRENADE_COUNT <= 0) return false;
-            if (!Drawn(g) || Distance_To(g) > 0.55f || Distance_To(g) < 0.3f) {
+            // A grenade carries a little over half a step: thrown from further it falls short.
+            // Mouse Only throws from the far end of that, Mouse and Keyboard from nearer.
+            const float throw_far = mouse_only_ ? 0.62f : 0.55f, from_lo = mouse_only_ ? 0.4f : 0.35f,
+                        from_hi = mouse_only_ ? 0.55f : 0.5f;
+            if (!Drawn(g) || Distance_To(g) > throw_far || Distance_To(g) < 0.3f) {
                 const float x = Box_X(g), y = Box_Y(g);
                 const std::vector<int> way = Way_To_Cell([&](int c) {
                     const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
-                    return d > 0.35f && d < 0.5f && Walkable(c);
+                    return d > from_lo && d < from_hi && Walkable(c);
                 });
                 if (way.size() < 2) {
                     Look_Round();
@@ -1329,7 +1433,8 @@ protected:
                 }
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
                     return stop() || Too_Hurt() || foe(0.6f) != -1 ||
-                           (Drawn(g) && Distance_To(g) < 0.5f && Distance_To(g) > 0.33f);
+                           (Drawn(g) && Distance_To(g) < (mouse_only_ ? 0.58f : 0.5f) &&
+                            Distance_To(g) > (mouse_only_ ? 0.35f : 0.33f));
                 });
                 continue;
             }

@@ -101,7 +101,7 @@ protected:
     bool Out_By(int t, int ms = 240000) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Left_Scene(e, s); };
-        const auto busy = [&] { return left() || (fight_on_walks_ && Enemy_In_Sight() != -1); };
+        const auto busy = [&] { return left() || (fight_on_walks_ && Foe_In_Sight() != -1); };
         const int until = Now() + ms;
         while (Now() < until && !left()) {
             Run(kTickMs); // a look round before each step
@@ -109,7 +109,7 @@ protected:
                 Run_Until(left, 200);
                 continue;
             }
-            if (fight_on_walks_ && Enemy_In_Sight() != -1) {
+            if (fight_on_walks_ && Foe_In_Sight() != -1) {
                 Fight_Act2(left, 20000);
                 continue;
             }
