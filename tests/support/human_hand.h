@@ -132,15 +132,19 @@ protected:
 
     // One tick: the pointer a step (at most the glide's reach) toward (tx, ty).
     static void Glide_Step(int tx, int ty) {
-        const float dx = (float)(tx - hand_.x), dy = (float)(ty - hand_.y), d = std::hypot(dx, dy);
-        if (d > 0.5f) {
-            const float reach = kPointerPxPerMs * kTickMs - 0.8f; // rounding stays within the limit
-            const float k = d > reach ? reach / d : 1.0f;
-            hand_.x += (int)std::lround(dx * k);
-            hand_.y += (int)std::lround(dy * k);
+        if (Glide_Next(tx, ty, hand_.x, hand_.y))
             platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(hand_.x, hand_.y)});
-        }
         Run(kTickMs);
+    }
+    // Where the next step of a glide toward (tx, ty) puts the pointer (x, y: from where it is);
+    // false when it is there already.
+    static bool Glide_Next(int tx, int ty, int& x, int& y) {
+        const float dx = (float)(tx - hand_.x), dy = (float)(ty - hand_.y), d = std::hypot(dx, dy);
+        if (d <= 0.5f) return false;
+        const float reach = kPointerPxPerMs * kTickMs - 0.8f; // rounding stays within the limit
+        const float k = d > reach ? reach / d : 1.0f;
+        x = hand_.x + (int)std::lround(dx * k), y = hand_.y + (int)std::lround(dy * k);
+        return true;
     }
     // The pointer glided back to the middle of the view (the view stops leaning), then a
     // moment's look.
@@ -407,6 +411,9 @@ protected:
         }
         return stop();
     }
+    // Whether a held button is let go before the hand's next step would take it onto the HUD
+    // (a part that counts on it sets it).
+    static inline bool hold_off_the_hud_ = false;
     // Mouse and Keyboard: the button pressed on sprite i where the pointer offers it and held
     // there, the hand following what shows of it (the gun fires as fast as it can while the
     // button is down, the stagger of a hit taken aside); let go once stop() holds, the pointer
@@ -433,8 +440,11 @@ protected:
             if (Now() - down >= kReactMs && over(px, py) && (std::abs(px - ax) > 4 || std::abs(py - ay) > 4))
                 ax = px, ay = py;
             // A man who walks on behind a panel of the HUD is let go: a button held over the
-            // HUD works it (over the Quit button, the game is saved and paused).
+            // HUD works it (over the Quit button, the game is saved and paused). With
+            // `hold_off_the_hud_` so is one the hand would follow across a panel, before it
+            // gets there.
             if (Under_Hud(ax, ay) || Under_Hud(hand_.x, hand_.y)) break;
+            if (int nx = 0, ny = 0; hold_off_the_hud_ && Glide_Next(ax, ay, nx, ny) && Under_Hud(nx, ny)) break;
             if (hand_.x != ax || hand_.y != ay)
                 Glide_Step(ax, ay);
             else

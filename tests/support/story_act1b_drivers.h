@@ -359,6 +359,9 @@ protected:
         // Mouse and Keyboard: men knocked down by shots at their legs, and what the fallen
         // dropped (gold for rounds, food) picked up after each fight.
         knock_down_ = pick_up_after_fights_ = !mouse_only_;
+        // The Professor's boat is fought with the button held: let go before the hand, following
+        // a part of it, crosses a panel of the HUD (the Quit button would pause the game).
+        hold_off_the_hud_ = !mouse_only_;
 
         // Down the road to the beach, along the shore to the tunnel cover by the bay path, shot
         // open: the way down to the boat yard. A fall sends him up from the tent again.
