@@ -255,7 +255,14 @@ protected:
         Until([] { return main_mission[9] == 1 || main_mission[9] == 3; },
               [&] {
                   if (!To_Village()) return;
-                  if (Go(LVL_SH00T_TRENCH, 2, 8)) Run(500);
+                  // Mouse and Keyboard: on past the village's men up the north road to the
+                  // trench, fighting only those who come within a step of their reach (a
+                  // crowd that has gathered over the visits comes on faster than a pistol
+                  // fells it; a soldier on the move is past before most of it is near).
+                  if (!mouse_only_) fight_within_ = 0.7f;
+                  const bool there = Go(LVL_SH00T_TRENCH, 2, 8);
+                  fight_within_ = 0.0f;
+                  if (there) Run(500);
               },
               "the attack along the trench", 24);
         if (HasFatalFailure()) return;

@@ -65,7 +65,9 @@ protected:
                 continue;
             }
             if (In(1, 25)) { // the tent (where a fallen soldier wakes): out into the camp
-                Press_Button(13);
+                // Leave Tent; when the pointer does not get it (it keeps losing the button on
+                // the way there), a night on the cot first, and from there to it again.
+                if (!Press_Button(13)) Click_Page(6);
                 continue;
             }
             if (episode == 0 && (scene == 8 || (scene >= 14 && scene <= 17))) {
@@ -95,13 +97,18 @@ protected:
     }
 
     // ---- Ways out ----
+    // How near a man who has turned on him comes before a walk stops to fight him; 0: any man
+    // the view draws (a part sets it where it means to get past the men rather than fight
+    // them all).
+    static inline float fight_within_ = 0.0f;
+    static int Foe_On_The_Way() { return fight_within_ > 0.0f ? Threat_In_Sight(fight_within_) : Foe_In_Sight(); }
     // Out by exit t (a road's end, a door) of the scene he stands in: over the ground he
     // remembers to the spot of its box nearest him, fighting what comes into sight on the
     // way; true once the scene asks for the next one.
     bool Out_By(int t, int ms = 240000) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Left_Scene(e, s); };
-        const auto busy = [&] { return left() || (fight_on_walks_ && Foe_In_Sight() != -1); };
+        const auto busy = [&] { return left() || (fight_on_walks_ && Foe_On_The_Way() != -1); };
         const int until = Now() + ms;
         while (Now() < until && !left()) {
             Run(kTickMs); // a look round before each step
@@ -109,8 +116,11 @@ protected:
                 Run_Until(left, 200);
                 continue;
             }
-            if (fight_on_walks_ && Foe_In_Sight() != -1) {
-                Fight_Act2(left, 20000);
+            if (fight_on_walks_ && Foe_On_The_Way() != -1) {
+                if (fight_within_ > 0.0f)
+                    Fight_Act2([&] { return left() || Foe_On_The_Way() == -1; }, 20000);
+                else
+                    Fight_Act2(left, 20000);
                 continue;
             }
             float x = 0, y = 0;
@@ -186,6 +196,9 @@ protected:
     void Open_Trader_Shop() {
         const int trader = Object_Of_Kind(OBJ_DODGYDAN);
         ASSERT_NE(trader, -1) << Where();
+        // Mouse and Keyboard: a click with the grenades in hand (he fell with them, say)
+        // throws one, whatever it is on: the gun out first.
+        if (!mouse_only_ && Grenade_In_Hand()) Arm_Best_Gun();
         Walk_Toward(Box_X(trader), Box_Y(trader), 0.6f, [trader] { return Drawn(trader); });
         ASSERT_TRUE(Meet(trader, 1, 27)) << "the trader's page did not open: " << Where();
         Converse({true});
