@@ -39,10 +39,12 @@ protected:
         ASSERT_EQ(main_mission[10], 3) << "mission 10 not reported";
 
         // ---- Mission 11: the agent under the windmill ----
+        // The commander greets him by his name (as much of it as her line shows).
+        const std::string greeting = std::string(player_name).substr(0, 7) + "_I&m^so_glad_te_see^ye!";
         Play({
             {2, 10, "a night's sleep", Sleep()},
             {2, 10, "rounds bought", Stock_Up()},
-            {2, 10, "mission 11 offered and accepted", Commander({true}, expect_said("joe_I&m^so_glad_te_see^ye!"))},
+            {2, 10, "mission 11 offered and accepted", Commander({true}, expect_said(greeting))},
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
             {2, 9, "into the windmill's store", Go(kFarmsToMill, 3, 0)},

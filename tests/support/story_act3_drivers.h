@@ -77,13 +77,21 @@ protected:
             Shot(stage_label + "_" + Scheme() + "_" + std::to_string(shots_++) + "_fallen");
             ASSERT_LT(idle, 3) << "he falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 24) << "he falls again and again at \"" << st.what << "\"";
-            ASSERT_TRUE(Back_From_Tent());
+            // Short of rounds with the gold for some: out into the act-three camp, to the
+            // trader first.
+            const bool restock = current_act == 3 && Short_Of_Rounds();
+            ASSERT_TRUE(Back_From_Tent(restock));
+            if (restock && Settled_In(2, 10)) {
+                Stock_Up()();
+                if (HasFatalFailure()) return;
+            }
             // On from the first step played where he now stands; from the camp, the last
-            // step before that.
-            size_t j = i;
+            // step before that (after the trader's, the last one up to the step he fell at:
+            // the camp's steps further on come after it).
+            size_t j = restock ? steps.size() : i;
             while (j < steps.size() && !Settled_In(steps[j].e, steps[j].s)) ++j;
             if (j == steps.size())
-                for (j = i; j-- > 0 && !Settled_In(steps[j].e, steps[j].s);) {
+                for (j = restock ? i + 1 : i; j-- > 0 && !Settled_In(steps[j].e, steps[j].s);) {
                 }
             ASSERT_LT(j, steps.size()) << "no step of this leg is played " << Where();
             i = j;
@@ -134,7 +142,7 @@ protected:
             return true;
         };
     }
-    static std::function<void(const std::vector<std::string>&)> expect_said(const char* first) {
+    static std::function<void(const std::vector<std::string>&)> expect_said(const std::string& first) {
         return [=](const std::vector<std::string>& lines) {
             EXPECT_TRUE(Said(lines, first)) << "the commander did not say \"" << first << "\"";
         };
@@ -180,9 +188,13 @@ protected:
     // The Enfield rifle's price, and what the trader gives for the farmer's shotgun.
     static constexpr int kRiflePrice = 1000, kShotgunSale = 375;
     static bool Rifle_In_Reach() { return !Has_Rifle() && Gold() + (Carried(33) ? kShotgunSale : 0) >= kRiflePrice; }
+    // The handgun rounds (loaded and carried) he sets out on a mission with when his gold
+    // allows, and below which he goes to the trader for more; a box holds 50 and costs 50.
+    static constexpr int kRoundsWanted = 150, kRoundsLow = 60, kBoxPrice = 50;
+    static bool Short_Of_Rounds() { return Rounds_For({10}, 13) < kRoundsLow && Gold() >= kBoxPrice; }
     // The trader's in the camp: his page talked through to his shop; the rifle once it is in
-    // reach (the shotgun, with no shells to be had, sold toward it), then a box of handgun
-    // rounds; back to the camp.
+    // reach (the shotgun, with no shells to be had, sold toward it), then boxes of handgun
+    // rounds until he has enough; back to the camp.
     std::function<bool()> Stock_Up() {
         return [this] {
             const int trader = Object_Of_Kind(OBJ_DODGYDAN);
@@ -203,7 +215,14 @@ protected:
             // The shop's rows: 1 the Enfield Rifle, 2 the Farmers Shotgun, 9 Handgun Ammo.
             if (Rifle_In_Reach() && Gold() < kRiflePrice) Shop_Sell(2);
             if (!Has_Rifle() && Gold() >= kRiflePrice) Shop_Row(1);
-            if (Gold() >= 50) Shop_Row(9);
+            // A row bought is sold out until "Buy Item" is clicked again.
+            for (int box = 0; box < 4 && Gold() >= kBoxPrice && (box == 0 || Rounds_For({10}, 13) < kRoundsWanted); ++box) {
+                if (box > 0) {
+                    Click_Page(0); // Buy Item
+                    Wait(300);
+                }
+                if (!Shop_Row(9)) break;
+            }
             Note("stocked up");
             Press_Button(2); // Return to camp
             return Back_In(2, 10);
