@@ -26,17 +26,17 @@ protected:
     void Play_Act3() {
         ASSERT_TRUE(gl_);
         rifle_first = true; // the rifle, once he has one, before the shotgun on open ground
-        // Mouse and Keyboard: the trader here sells rounds only for the pistol, so what the
-        // fallen leave is picked up after each fight.
-        pick_up_drops_ = !mouse_only_;
+        // The trader here sells rounds only for the pistol, so what the fallen leave is picked
+        // up after each fight.
+        pick_up_drops_ = true;
         // The farms' grenadiers: a grenade thrown at him is run from (Mouse and Keyboard).
         dodge_grenades_ = !mouse_only_;
         // A man the gun in hand does not reach (the shotgun across the farms' fields) is left
         // alone a while after four shots that did not touch him.
         wasted_shots_count_ = !mouse_only_;
         // After a fall, by the trader's when he has the gold for the Thompson or his guns are
-        // dry (Mouse and Keyboard).
-        rearm_after_fall_ = !mouse_only_;
+        // dry (Mouse and Keyboard), or when he is short of handgun rounds (Mouse Only).
+        rearm_after_fall_ = true;
         const std::string before = std::string("test_human_pace_story_") + Scheme() + "_act2";
         Restore_Story_Save(before);
         if (HasFatalFailure()) return;

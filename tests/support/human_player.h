@@ -1493,8 +1493,11 @@ protected:
     // the soldier up to him) shot from where he stands: Space held and a click on him for
     // each shot (or, with `hold_with_space_`, the button held on him), while he stays in sight
     // and the gun has rounds.
-    // True when a round went.
-    bool Shoot_From_Afar(int e, const std::function<bool()>& stop) {
+    // True when a round went. `since`: when he came into sight, if the eye has followed him
+    // since. `on_the_beat`: a click the gun did not answer (it was still between two shots)
+    // is followed by the next as soon as the hand may, as one who knows the gun's beat
+    // clicks.
+    bool Shoot_From_Afar(int e, const std::function<bool()>& stop, int since = -1, bool on_the_beat = false) {
         const int first = Weapon_Rounds();
         if (hold_with_space_) {
             Hold_With_Space(e, stop);
@@ -1506,9 +1509,10 @@ protected:
         for (int shots = 0; shots < 6 && !stop() && !Fallen() && Enemy(e) && Drawn(e) && Weapon_Rounds() > 0; ++shots) {
             const int rounds = Weapon_Rounds(), health = sprite[e].score;
             Click_Thing(
-                e, [e] { return !Enemy(e) || !Drawn(e) || Fallen(); }, 1500, true);
+                e, [e] { return !Enemy(e) || !Drawn(e) || Fallen(); }, 1500, true, since);
             Run_Until([=] { return Weapon_Rounds() != rounds || sprite[e].score != health || !Enemy(e) || Fallen(); },
-                      500);
+                      on_the_beat ? 120 : 500);
+            if (on_the_beat && !fired && Weapon_Rounds() == first) continue; // the gun was not ready yet
             fired |= Weapon_Rounds() != first;
             if (!fired) break;
             Note("from afar at " + std::to_string(e) + ": its health " + std::to_string(sprite[e].score) + ", " +
@@ -1613,28 +1617,38 @@ protected:
         if (fought_in != episode * 1000 + scene)
             left_alone_.clear(), seen_.clear(), no_throw_.clear(), unhurt_by_.clear(), fought_in = episode * 1000 + scene;
         const int until = Now() + ms;
-        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Enemy_In_Sight() != -1) {
+        int aimed = -1, aimed_since = 0; // the man the eye follows, and since when
+        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Foe_To_Fight()) {
             Arm_Best_Gun();
             Eat_When_Low();
             const int e = Enemy_In_Sight();
+            if (e != aimed) aimed = e, aimed_since = Now();
             if (mouse_only_ && Distance_To(e) > 0.45f && Line_Of_Fire(Box_X(e), Box_Y(e))) {
                 // Mouse Only, a man beyond the gun's reach with nothing between: shots from
-                // where the soldier stands.
+                // where the soldier stands, on the gun's beat.
                 if (Weapon_Rounds() <= 0) Reload();
-                if (Shoot_From_Afar(e, stop)) continue;
+                const bool fired = Shoot_From_Afar(e, stop, aimed_since, true);
+                if (!Drawn(e)) aimed = -1;
+                if (fired) continue;
             }
             Fight_In_Sight(stop, std::min(1500, until - Now()));
+            aimed = -1;
         }
         if (Walking() && !stop()) Top_Up();
         // What the fallen left (rounds for the guns he is short of, gold) picked up before
-        // walking on, where a part asks for it.
-        if (pick_up_drops_ && Walking() && !stop() && Enemy_In_Sight() == -1) Pick_Up_In_Sight(stop);
+        // walking on, where a part asks for it: once nobody is in sight or, in Mouse Only,
+        // when his guns are dry (the men still about are walked past).
+        if (pick_up_drops_ && Walking() && !stop() && (Enemy_In_Sight() == -1 || (mouse_only_ && Out_Of_Rounds())))
+            Pick_Up_In_Sight(stop);
     }
     // Whether Fight_Around picks up the drops in sight once the fight is over.
     static inline bool pick_up_drops_ = false;
 
+    // A man in sight he can fight: in Mouse Only, one of his guns must have a round left
+    // (loaded or carried); with none, he walks on past them.
+    bool Foe_To_Fight() const { return Enemy_In_Sight() != -1 && !(mouse_only_ && Out_Of_Rounds()); }
     // Out by exit t (a road's end, a door) over the ground he knows, fighting whoever comes
-    // into sight on the way; true once the scene asks for the next.
+    // into sight on the way (see Foe_To_Fight); true once the scene asks for the next.
     bool Fight_To_The_Exit(int t) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
@@ -1645,17 +1659,17 @@ protected:
                 continue;
             }
             Eat_When_Low();
-            if (Enemy_In_Sight() != -1) {
+            if (Foe_To_Fight()) {
                 Fight_Around(left);
                 continue;
             }
             float x = 0, y = 0;
             Exit_Spot(t, x, y);
             Walk_Toward(
-                x, y, 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
-            if (left() || Enemy_In_Sight() != -1) continue;
+                x, y, 0.02f, [&] { return left() || Foe_To_Fight(); }, t);
+            if (left() || Foe_To_Fight()) continue;
             Walk_Toward(
-                o_x(t), o_y(t), 0.02f, [&] { return left() || Enemy_In_Sight() != -1; }, t);
+                o_x(t), o_y(t), 0.02f, [&] { return left() || Foe_To_Fight(); }, t);
             Run_Until(left, 500);
         }
         return left();

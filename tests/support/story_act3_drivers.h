@@ -212,12 +212,18 @@ protected:
         Note("the Thompson " + std::string(Has_Thompson() ? "bought" : "out of reach") + ", gold " + std::to_string(Gold()));
     }
     // Whether the trader has something for him that he lacks: the Thompson, now in reach, or
-    // rounds when all his guns are dry.
+    // rounds when all his guns are dry; in Mouse Only, handgun rounds when he is short of them
+    // and has the gold for a box.
     bool Rearm_Wanted() const {
+        if (mouse_only_) return Short_Of_Rounds();
         const bool dry_shotgun = Carried(33) && Rounds_For({33, 34}, 36) <= 0;
         return (!Has_Thompson() && Gold() + (dry_shotgun ? kShotgunSale : 0) >= kThompsonPrice) ||
-               (Out_Of_Rounds() && Gold() >= 50);
+               (Out_Of_Rounds() && Gold() >= kBoxPrice);
     }
+    // The handgun rounds (loaded and carried) Mouse Only sets out on a mission with when his
+    // gold allows, and below which he goes to the trader for more; a box holds 50 and costs 50.
+    static constexpr int kRoundsWanted = 150, kRoundsLow = 60, kBoxPrice = 50;
+    static bool Short_Of_Rounds() { return Rounds_For({10}, 13) < kRoundsLow && Gold() >= kBoxPrice; }
     // The trader's in the camp: his page talked through to his shop; the rifle once it is in
     // reach (the shotgun, with no shells to be had, sold toward it), then `boxes` boxes of
     // handgun rounds (as far as his gold goes); back to the camp.
@@ -243,15 +249,19 @@ protected:
             if (!mouse_only_) Rearm_With_Thompson();
             if (Rifle_In_Reach() && Gold() < kRiflePrice) Shop_Sell(2);
             if (!Has_Rifle() && Gold() >= kRiflePrice) Shop_Row(1);
-            // Mouse and Keyboard: the pistol is what is left when the bigger guns run dry (this
-            // shop has no rounds for them): a box or two more while it is short.
+            // At least `boxes` boxes of handgun rounds, more while he is short: Mouse and
+            // Keyboard, whose pistol is what is left when the bigger guns run dry (this shop has
+            // no rounds for them), a box or two more below 100 rounds; Mouse Only, up to four
+            // boxes until he carries kRoundsWanted.
             const auto more = [&](int box) {
-                return box < boxes || (!mouse_only_ && box < boxes + 2 && Rounds_For({10}, 13) < 100);
+                if (box < boxes) return true;
+                return mouse_only_ ? box < 4 && Rounds_For({10}, 13) < kRoundsWanted
+                                   : box < boxes + 2 && Rounds_For({10}, 13) < 100;
             };
-            for (int box = 0; more(box) && Gold() >= 50; ++box) {
+            for (int box = 0; more(box) && Gold() >= kBoxPrice; ++box) {
                 // A row bought shows sold until "Buy Item" is clicked again.
                 if (box > 0) Click_Page(0), Wait(300);
-                Shop_Row(9);
+                if (!Shop_Row(9) && mouse_only_) break;
             }
             Note("stocked up");
             Press_Button(2); // Return to camp
