@@ -166,10 +166,13 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(main_mission[8], 2) << "the revenge was not given";
         static constexpr int kGuns[] = {10, 336, 337, 338};
-        // Mouse Only: a grenade is kept back for each gun still standing (he knows the ones he
-        // blew up) from the camp on, whatever the fights on the way and back. No falling back
-        // when hurt: the men who chase him out wait where the road comes in, and the next visit
-        // would open among them; he fights on where he stands.
+        // A grenade is kept back for each gun still standing (he knows the ones he blew up)
+        // from the camp on, whatever the fights on the way and back; with none left, the gun's
+        // bullets chip at its armour (the bar over it shows them tell). Mouse and Keyboard
+        // breaks off and falls back out of the village when too hurt to stay; Mouse Only fights
+        // on where he stands (the men who chase him out wait where the road comes in, and the
+        // next visit would open among them).
+        const bool fall_back = !mouse_only_;
         int guns_left = 4;
         const auto count_guns = [&] {
             if (In(2, 2)) {
@@ -178,57 +181,30 @@ protected:
             }
             grenades_kept_ = guns_left;
         };
-        const auto revenge_mouse_only = [&] {
+        const auto revenge = [&] {
             count_guns();
             if (!To_Village()) return;
             const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
+            if (fall_back) break_off_below_ = 1.0f / 3;
             for (int n = 0; n < 8 && !gone(); ++n) {
                 count_guns();
                 int next = -1;
                 for (int g : kGuns)
                     if (sprite[g].score > 0 && (next == -1 || Distance_To(g) < Distance_To(next))) next = g;
                 if (next == -1) break;
-                // With no grenade left, the gun's bullets chip at its armour (the bar over it
-                // shows them tell).
                 const bool down = INV_GRENADE_COUNT > 0 ? Blow_Up(next, gone) : Bring_Down_Thing(next, gone);
                 count_guns();
                 if (!down && INV_GRENADE_COUNT > 0) break;
             }
-            Pass_Pages(2, 2); // the picture of the mission's end, and back
-        };
-        // Mouse and Keyboard: a grenade kept for each gun still standing, from the road on; out
-        // of the village when too hurt to stay.
-        const auto revenge_keyboard = [&] {
-            grenades_kept_ = 0;
-            for (int g : kGuns) grenades_kept_ += sprite[g].score > 0;
-            if (!To_Village()) {
-                grenades_kept_ = 0;
-                return;
-            }
-            const auto gone = [] { return Fallen() || !In(2, 2) || Scene_Requested(); };
-            break_off_below_ = 1.0f / 3;
-            for (int n = 0; n < 4 && !gone(); ++n) {
-                grenades_kept_ = 0;
-                int next = -1;
-                for (int g : kGuns) {
-                    grenades_kept_ += sprite[g].score > 0;
-                    if (sprite[g].score > 0 && (next == -1 || Distance_To(g) < Distance_To(next))) next = g;
-                }
-                if (next == -1) break;
-                // No grenade left: the gun's rounds chip at its armour.
-                const bool down = INV_GRENADE_COUNT > 0 ? Blow_Up(next, gone) : Bring_Down_Thing(next, gone);
-                if (!down) break;
-            }
-            grenades_kept_ = 0;
             break_off_below_ = 0;
-            if (Too_Hurt_To_Stay() && main_mission[8] == 2) {
+            if (fall_back && Too_Hurt_To_Stay() && main_mission[8] == 2) {
                 Fall_Back_From_Village();
                 return;
             }
             Pass_Pages(2, 2); // the picture of the mission's end, and back
         };
         Until([] { return main_mission[8] == 1 || main_mission[8] == 3; },
-              [&] { mouse_only_ ? revenge_mouse_only() : revenge_keyboard(); }, "the revenge on the guns", 24);
+              revenge, "the revenge on the guns", 24);
         grenades_kept_ = 0;
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Back_To_Camp()) << Where();

@@ -151,22 +151,17 @@ protected:
     }
     // ---- After a fall ----
     // Short of rounds: what he carries for his guns, loaded and in the pack, would see him
-    // through no room.
-    static bool Short_Of_Rounds() {
+    // through no room; with gold to buy more, he leaves the tent for the camp and rearms at the
+    // trader's, to come back the way he came (the steps from the camp on; a talk he has had is
+    // not had again); else the tent's bicycle takes him back to where he fell.
+    static bool Few_Rounds_Left() {
         int rounds = 0;
         for (const int r :
              {Rounds_For({10}, 13), Rounds_For({33, 34}, 36), Rounds_For({6, 7}, 2), Rounds_For({38, 39}, 41)})
             rounds += std::max(r, 0);
         return rounds < kFewRounds;
     }
-    // Short of rounds with gold to buy more, he leaves the tent for the camp and rearms at the
-    // trader's, to come back the way he came (the steps from the camp on; a talk he has had is
-    // not had again); else the tent's bicycle takes him back to where he fell.
-    bool Back_After_Fall(const std::vector<Step>& steps, size_t i) override {
-        if (!Short_Of_Rounds() || Gold() < 50) return Act3_Player::Back_After_Fall(steps, i);
-        Stage("short of rounds: to the camp to rearm");
-        return Back_From_Tent(true) && Stock_Up(kBoxesForTheSilos)();
-    }
+    bool Rearm_Wanted() const override { return Few_Rounds_Left() && Gold() >= 50; }
     // A talk had once, passed by when he comes this way again.
     static std::function<bool()> Once(const std::function<bool()>& talk) {
         const auto had = std::make_shared<bool>(false);
@@ -238,8 +233,10 @@ protected:
         ASSERT_TRUE(gl_);
         rifle_first = true;
         shots_over_sandbags_ = true; // the highway's men shoot from behind sandbags
-        hold_with_space_ = true;     // the bunkers' guards come in numbers and right up to him
+        space_ = Space::kHeld;       // the bunkers' guards come in numbers and right up to him
         grenades_kept_ = 0;          // the last mission: nothing to keep them for
+        // After a fall with few rounds left, rounds for the silos bought before he sets out again.
+        rearm_after_fall_ = true, boxes_after_fall_ = kBoxesForTheSilos;
         const std::string before = std::string("test_human_pace_story_") + Scheme() + "_act3";
         Restore_Story_Save(before);
         if (HasFatalFailure()) return;

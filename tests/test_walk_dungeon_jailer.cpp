@@ -50,7 +50,7 @@ TEST_F(Walk_Dungeon_Jailer, FallsOverAFewDescentsAndKeepsHisWounds) {
     mouse_only_ = true;
     break_off_below_ = 0;  // no way out but the stair: he fights on to the end
     grenades_kept_ = 0;    // every grenade for the strongest man of the act
-    space_on_him_ = true;  // he comes right up to the soldier
+    space_ = Space::kOnHim;  // he comes right up to the soldier
     Enter_Dungeon(5);
     ASSERT_NE(p1_id, -1);
     constexpr int kJailer = 14;

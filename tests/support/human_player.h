@@ -844,16 +844,16 @@ protected:
         if (INV_GRENADE_COUNT == count) no_throw_[e] = Now() + 10000;
         if (!Fallen() && back > 0 && back != 3) Take_Out(back);
     }
-    // ---- Space in Mouse Only (a part that counts on it sets the flag) ----
+    // ---- Space in Mouse Only (a part that counts on it says how far) ----
     // A plain click on a man who stands on the soldier (within a step) is a stroke of the
     // knife, and it strikes only the way the soldier faces; with Space held the click fires the
     // gun at him wherever he stands. A person who has seen the knife miss holds Space for such
-    // a man too (space_on_him_). With Space held the button also works as in the other scheme:
-    // held on a man, the gun fires as fast as it goes (a plain click fires one round); a person
-    // who has found that holds Space and the button on every man (hold_with_space_).
-    static inline bool space_on_him_ = false;
+    // a man too (kOnHim). With Space held the button also works as in the other scheme: held on
+    // a man, the gun fires as fast as it goes (a plain click fires one round); a person who has
+    // found that holds Space and the button on every man (kHeld).
+    enum class Space { kForFarShots, kOnHim, kHeld };
+    static inline Space space_ = Space::kForFarShots;
     static constexpr float kOnHimPx = 60.0f;
-    static inline bool hold_with_space_ = false;
     // Whether the machine gun is the weapon in hand.
     static bool Machine_Gun_In_Hand() {
         return current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == 4;
@@ -870,12 +870,12 @@ protected:
                 e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen() || Grenade_Coming(); }, 4000, since);
             return;
         }
-        if (hold_with_space_) {
+        if (space_ == Space::kHeld) {
             Hold_With_Space(
                 e, [] { return false; }, since);
             return;
         }
-        if (Gap_Px(e) <= kShotReachPx && !(space_on_him_ && Gap_Px(e) < kOnHimPx) &&
+        if (Gap_Px(e) <= kShotReachPx && !(space_ == Space::kOnHim && Gap_Px(e) < kOnHimPx) &&
             !Machine_Gun_In_Hand()) {
             Click_Thing(e, gone, 1500, true, since);
             return;
@@ -1418,14 +1418,12 @@ protected:
             }
             if (INV_GRENADE_COUNT <= 0) return false;
             // A grenade carries a little over half a step: thrown from further it falls short.
-            // Mouse Only throws from the far end of that, Mouse and Keyboard from nearer.
-            const float throw_far = mouse_only_ ? 0.62f : 0.55f, from_lo = mouse_only_ ? 0.4f : 0.35f,
-                        from_hi = mouse_only_ ? 0.55f : 0.5f;
-            if (!Drawn(g) || Distance_To(g) > throw_far || Distance_To(g) < 0.3f) {
+            // He throws from a step's half off, nearer than that reach.
+            if (!Drawn(g) || Distance_To(g) > 0.55f || Distance_To(g) < 0.3f) {
                 const float x = Box_X(g), y = Box_Y(g);
                 const std::vector<int> way = Way_To_Cell([&](int c) {
                     const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
-                    return d > from_lo && d < from_hi && Walkable(c);
+                    return d > 0.35f && d < 0.5f && Walkable(c);
                 });
                 if (way.size() < 2) {
                     Look_Round();
@@ -1433,8 +1431,7 @@ protected:
                 }
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
                     return stop() || Too_Hurt() || foe(0.6f) != -1 ||
-                           (Drawn(g) && Distance_To(g) < (mouse_only_ ? 0.58f : 0.5f) &&
-                            Distance_To(g) > (mouse_only_ ? 0.35f : 0.33f));
+                           (Drawn(g) && Distance_To(g) < 0.5f && Distance_To(g) > 0.33f);
                 });
                 continue;
             }
@@ -1491,7 +1488,7 @@ protected:
     }
     // Mouse Only: an enemy in sight beyond the gun's reach for a plain click (which would walk
     // the soldier up to him) shot from where he stands: Space held and a click on him for
-    // each shot (or, with `hold_with_space_`, the button held on him), while he stays in sight
+    // each shot (or, with Space::kHeld, the button held on him), while he stays in sight
     // and the gun has rounds.
     // True when a round went. `since`: when he came into sight, if the eye has followed him
     // since. `on_the_beat`: a click the gun did not answer (it was still between two shots)
@@ -1499,7 +1496,7 @@ protected:
     // clicks.
     bool Shoot_From_Afar(int e, const std::function<bool()>& stop, int since = -1, bool on_the_beat = false) {
         const int first = Weapon_Rounds();
-        if (hold_with_space_) {
+        if (space_ == Space::kHeld) {
             Hold_With_Space(e, stop);
             return Weapon_Rounds() != first;
         }

@@ -48,6 +48,7 @@ protected:
     int shots_ = 0;
     // Whether a fall with the trader's help in reach (Rearm_Wanted) takes him by the trader's.
     bool rearm_after_fall_ = false;
+    int boxes_after_fall_ = 1; // boxes of handgun rounds he buys then, at least
     struct Step {
         int e, s;
         std::string what;
@@ -79,19 +80,16 @@ protected:
             Shot(stage_label + "_" + Scheme() + "_" + std::to_string(shots_++) + "_fallen");
             ASSERT_LT(idle, 3) << "he falls again and again at \"" << st.what << "\" and brings no one down";
             ASSERT_LT(falls, 24) << "he falls again and again at \"" << st.what << "\"";
-            // Fallen with the gold for a better gun on him, or with his guns dry, he goes out
-            // into the camp and by the trader's before he sets off again (where a part asks);
-            // else back the way the part takes after a fall.
+            // Fallen with the trader having what he lacks (Rearm_Wanted), he goes out into the
+            // camp and by the trader's before he sets off again (where a part asks); else the
+            // tent's bicycle takes him back to the scene he fell in.
             const bool rearm = rearm_after_fall_ && Rearm_Wanted();
-            if (rearm) {
-                ASSERT_TRUE(Back_From_Tent(true));
-                if (Settled_In(2, 10)) {
-                    Stock_Up()();
-                    if (HasFatalFailure()) return;
-                    Stage("rearmed at the trader's");
-                }
-            } else
-                ASSERT_TRUE(Back_After_Fall(steps, i));
+            ASSERT_TRUE(Back_From_Tent(rearm));
+            if (rearm && Settled_In(2, 10)) {
+                Stock_Up(boxes_after_fall_)();
+                if (HasFatalFailure()) return;
+                Stage("rearmed at the trader's");
+            }
             // On from the first step played where he now stands; from the camp, the last
             // step before that.
             size_t j = i;
@@ -103,10 +101,6 @@ protected:
             i = j;
         }
     }
-
-    // After a fall at step i of `steps`: up again from the tent, the tent's bicycle taking him
-    // back to the scene he fell in. A part may take him another way.
-    virtual bool Back_After_Fall(const std::vector<Step>&, size_t) { return Back_From_Tent(); }
 
     // Where nobody is in sight, he waits for his wounds to heal (the regeneration he has
     // bought); whoever comes into sight meanwhile is fought.
@@ -213,8 +207,8 @@ protected:
     }
     // Whether the trader has something for him that he lacks: the Thompson, now in reach, or
     // rounds when all his guns are dry; in Mouse Only, handgun rounds when he is short of them
-    // and has the gold for a box.
-    bool Rearm_Wanted() const {
+    // and has the gold for a box. A part may want other things of him.
+    virtual bool Rearm_Wanted() const {
         if (mouse_only_) return Short_Of_Rounds();
         const bool dry_shotgun = Carried(33) && Rounds_For({33, 34}, 36) <= 0;
         return (!Has_Thompson() && Gold() + (dry_shotgun ? kShotgunSale : 0) >= kThompsonPrice) ||
