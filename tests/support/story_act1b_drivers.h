@@ -139,14 +139,20 @@ protected:
     static constexpr int kSiloA = 27, kGunA = 29, kGunB = 30, kFrontGun = 36, kFirstPart = 27, kLastPart = 39;
     static constexpr float kGunLine = -2.6f, kSideLineL = 3.1f, kSideLineR = -1.4f, kGunReach = 4.8f;
     static inline float boat_x_ = 0, boat_y_ = 0, boat_vx_ = 0, boat_vy_ = 0;
-    static inline int boat_at_ = -1, front_last_ = 12;
+    static inline int boat_at_ = -1, boat_by_ = -1, front_last_ = 12;
     static void Watch_The_Boat() {
-        if (!Drawn(kSiloA)) return;
+        // Read off whatever of the boat shows: the silo while it is drawn, else another of
+        // its parts (they all go with it); with none in the view, the front gun where he hears
+        // it (as its lines are).
+        int seen = kFrontGun;
+        for (int i : {32, 31, 28, kGunB, kGunA, kSiloA})
+            if (Drawn(i)) seen = i;
+        if (seen != boat_by_) boat_by_ = seen, boat_at_ = -1;
         if (boat_at_ >= 0 && Now() - boat_at_ >= 200) {
             const float dt = (float)(Now() - boat_at_);
-            boat_vx_ = (Box_X(kSiloA) - boat_x_) / dt, boat_vy_ = (Box_Y(kSiloA) - boat_y_) / dt;
+            boat_vx_ = (Box_X(seen) - boat_x_) / dt, boat_vy_ = (Box_Y(seen) - boat_y_) / dt;
         }
-        if (boat_at_ < 0 || Now() - boat_at_ >= 200) boat_x_ = Box_X(kSiloA), boat_y_ = Box_Y(kSiloA), boat_at_ = Now();
+        if (boat_at_ < 0 || Now() - boat_at_ >= 200) boat_x_ = Box_X(seen), boat_y_ = Box_Y(seen), boat_at_ = Now();
         const int a = sprite[kFrontGun].anim;
         if (a == 11 || a == 12) front_last_ = a;
     }
@@ -156,12 +162,13 @@ protected:
     // How near the boat's fire comes to (x, y) over the next moment: the lines of its guns
     // that are out, carried along with the boat, and the marks of rounds coming down. Below
     // about 0.1 a shot finds him.
-    static float Pen_Fire_Gap(float x, float y) {
-        struct Line {
-            int gun;
-            float angle;
-        };
-        std::vector<Line> lines;
+    struct Fire_Line {
+        int gun;
+        float angle;
+    };
+    // The lines the boat's guns that are out fire along now.
+    static std::vector<Fire_Line> Fire_Lines() {
+        std::vector<Fire_Line> lines;
         for (int g : {kGunA, kGunB})
             if (sprite[g].score > 0 && (sprite[g].anim == 4 || sprite[g].anim == 5)) lines.push_back({g, kGunLine});
         const int a = sprite[kFrontGun].anim;
@@ -172,11 +179,18 @@ protected:
             else
                 lines.push_back({kFrontGun, kSideLineL}), lines.push_back({kFrontGun, kSideLineR});
         }
+        return lines;
+    }
+    static float Pen_Fire_Gap(float x, float y) {
         float gap = 9.0f;
-        for (const Line& l : lines) {
+        for (const Fire_Line& l : Fire_Lines()) {
             const float ca = std::cos(l.angle), sa = std::sin(l.angle);
             float first = 0.0f;
-            for (int t = 0; t <= 1400; t += 200) {
+            // The silos' guns, once out, fire a burst of a couple of seconds, and the boat
+            // carries their line across the quay meanwhile: where it will sweep in that time is
+            // no place to stand. The front gun turns from side to side every second or so.
+            const int ahead = l.gun == kFrontGun ? 1400 : 2600;
+            for (int t = 0; t <= ahead; t += 200) {
                 const float dx = x - (Box_X(l.gun) + boat_vx_ * t), dy = y - (Box_Y(l.gun) + boat_vy_ * t);
                 const float along = dx * ca + dy * sa, off = dy * ca - dx * sa;
                 if (along < 0.0f || along > kGunReach) continue;
@@ -192,6 +206,22 @@ protected:
             gap = std::min(gap, std::max(std::fabs(x - cx), std::fabs(y - cy)) - 0.05f);
         }
         return gap;
+    }
+    // Whether he sets off to (x, y): once the straight way there keeps clear of the lines the
+    // boat's guns fire along (a person does not walk across a gun that is out), or after a
+    // few seconds' wait for that (the front gun is seldom quiet), when a line of fire coming
+    // at him stops him on the way.
+    static inline int waiting_since_ = -1;
+    static bool Clear_Way_Over_The_Quay(float x, float y) {
+        bool clear = true;
+        for (float f = 0.0f; f <= 1.0f && clear; f += 0.25f)
+            clear = Pen_Fire_Gap(PX() + (x - PX()) * f, PY() + (y - PY()) * f) >= 0.22f;
+        if (clear || (waiting_since_ >= 0 && Now() - waiting_since_ > 6000)) {
+            waiting_since_ = -1;
+            return true;
+        }
+        if (waiting_since_ < 0) waiting_since_ = Now();
+        return false;
     }
     // The view leaned as far as it goes toward (x, y): the pointer out to the screen's edge
     // that way (beside the HUD's panels where they stand in the way), held there until stop()
@@ -262,7 +292,7 @@ protected:
     bool Fight_The_Boat(int ms = 900000) {
         const auto over = [] { return Scene_Requested() || Fallen() || !In(3, 20); };
         const auto live = [](int i) { return sprite[i].score > 0 && sprite[i].grab_switch && sprite[i].alpha > 0.5f; };
-        boat_at_ = -1, boat_vx_ = boat_vy_ = 0, front_last_ = 12, target_ = -1;
+        boat_at_ = -1, boat_by_ = -1, boat_vx_ = boat_vy_ = 0, front_last_ = 12, target_ = -1, waiting_since_ = -1;
         float qx = 0, qy = 0;
         const bool quay = Reachable_Near((points[2].x + points[3].x) / 2, (points[2].y + points[3].y) / 2, qx, qy);
         const int until = Now() + ms;
@@ -300,20 +330,20 @@ protected:
                 // (The front gun is waited for by the middle of the boat's run, where it
                 // passes nearest the quay.)
                 if (!Drawn(known) && known != kFrontGun && Reachable_Near(Box_X(known), Box_Y(known), ex, ey) &&
-                    Distance_To(ex, ey) > 0.15f)
+                    Distance_To(ex, ey) > 0.15f && Clear_Way_Over_The_Quay(ex, ey))
                     Travel_To(
                         ex, ey, 0.1f, [&] { return danger() || Drawn(known); }, -1, 3000);
                 if (Drawn(known)) part = known;
             }
             if (part == -1) {
-                if (quay && Distance_To(qx, qy) > 0.3f)
+                if (quay && Distance_To(qx, qy) > 0.3f && Clear_Way_Over_The_Quay(qx, qy))
                     Travel_To(
                         qx, qy, 0.2f, [&] { return over() || (Watch_The_Boat(), Pen_Fire_Gap(PX(), PY()) < 0.15f); },
                         -1, 20000);
-                else if (known != -1)
+                else if (known != -1 && !danger())
                     Lean_Far_Toward(Box_X(known), Box_Y(known), [&] { return danger() || Drawn(known); });
                 else
-                    Run_Until(danger, 500);
+                    Run_Until(over, 200); // a moment's wait where he stands
                 continue;
             }
             target_ = part;
@@ -355,10 +385,15 @@ protected:
         for (int m = 1; m <= 3; ++m) ASSERT_EQ(main_mission[m], 3) << m;
         ASSERT_EQ(current_act, 1);
         Trace("the act-one camp taken up");
+        // Out in the open a rail fence (the boat yard's) or sandbags stop no shot, as the men
+        // behind them show by shooting through: a man seen beyond one is shot at from there,
+        // not walked round to.
+        shots_over_sandbags_ = true;
+        // What the fallen drop (rounds, shells, food, gold) is picked up after each fight.
+        pick_up_after_fights_ = true;
         Shot("pace_act1b_camp");
-        // Mouse and Keyboard: men knocked down by shots at their legs, and what the fallen
-        // dropped (gold for rounds, food) picked up after each fight.
-        knock_down_ = pick_up_after_fights_ = !mouse_only_;
+        // Mouse and Keyboard: men knocked down by shots at their legs.
+        knock_down_ = !mouse_only_;
         // The Professor's boat is fought with the button held: let go before the hand, following
         // a part of it, crosses a panel of the HUD (the Quit button would pause the game).
         hold_off_the_hud_ = !mouse_only_;
@@ -549,7 +584,7 @@ protected:
             ASSERT_LT(tries, 8) << "the pen was not won: " << Where();
             Up_And_Spend();
             if (HasFatalFailure()) return;
-            Rounds_From_Trader(100);
+            Rounds_From_Trader(150);
             if (HasFatalFailure()) return;
             if (In(2, 0) && (!Camp_To_Boat_Yard() || !Boat_Yard_To_Lower_Laboratory())) continue;
             if (!Went(Out_By(kPenRamp))) continue;
@@ -593,9 +628,9 @@ protected:
     void Stock_Up_For_The_Trip() {
         if (!mouse_only_) Rounds_From_Trader(120);
     }
-    // Handgun rounds for the boat (it takes some fifty hits): in the camp with fewer than
-    // `want` he goes to the trader by his tent and buys boxes of them (row 9) while his gold
-    // lasts; back in the camp.
+    // Handgun rounds for the boat (it takes some fifty hits, and more shots): in the camp with
+    // fewer than `want` he goes to the trader by his tent and buys boxes of them (row 9) while
+    // his gold lasts; back in the camp.
     void Rounds_From_Trader(int want) {
         const int gold = current_gold != -1 ? player_inv_value[current_gold] : 0;
         if (!In(2, 0) || Rounds_For({10}, 13) >= want || gold < 50) return;
@@ -603,8 +638,11 @@ protected:
         if (trader == -1) return;
         Talk_There(trader, 1, 27);
         if (Fallen() || !Settle_On(1, 7, 8000)) return;
-        for (int k = 0; k < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50; ++k)
+        for (int k = 0; k < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50; ++k) {
+            // A row bought from shows dimmed until the page is opened again: "Buy Item" first.
+            if (k > 0) Click_Page(0), Wait(300);
             if (!Shop_Row(9)) break;
+        }
         Note("rounds bought: " + std::to_string(Rounds_For({10}, 13)));
         Press_Button(2); // Return to camp
         Back_In(2, 0);
