@@ -1418,12 +1418,15 @@ protected:
             }
             if (INV_GRENADE_COUNT <= 0) return false;
             // A grenade carries a little over half a step: thrown from further it falls short.
-            // He throws from a step's half off, nearer than that reach.
-            if (!Drawn(g) || Distance_To(g) > 0.55f || Distance_To(g) < 0.3f) {
+            // Mouse Only throws from the far end of that (a click on a man right next to the
+            // soldier is no throw), Mouse and Keyboard from nearer.
+            const float throw_far = mouse_only_ ? 0.62f : 0.55f, from_lo = mouse_only_ ? 0.4f : 0.35f,
+                        from_hi = mouse_only_ ? 0.55f : 0.5f;
+            if (!Drawn(g) || Distance_To(g) > throw_far || Distance_To(g) < 0.3f) {
                 const float x = Box_X(g), y = Box_Y(g);
                 const std::vector<int> way = Way_To_Cell([&](int c) {
                     const float d = std::hypot(Cell_X(c) - x, Cell_Y(c) - y);
-                    return d > 0.35f && d < 0.5f && Walkable(c);
+                    return d > from_lo && d < from_hi && Walkable(c);
                 });
                 if (way.size() < 2) {
                     Look_Round();
@@ -1431,7 +1434,8 @@ protected:
                 }
                 Walk_Toward(Cell_X(way.back()), Cell_Y(way.back()), 0.06f, [&] {
                     return stop() || Too_Hurt() || foe(0.6f) != -1 ||
-                           (Drawn(g) && Distance_To(g) < 0.5f && Distance_To(g) > 0.33f);
+                           (Drawn(g) && Distance_To(g) < (mouse_only_ ? 0.58f : 0.5f) &&
+                            Distance_To(g) > (mouse_only_ ? 0.35f : 0.33f));
                 });
                 continue;
             }
