@@ -225,8 +225,20 @@ protected:
     static void Key_Up(int vk) { platform::PostMessage(platform::MSG{platform::WM_KEYUP, (uint64_t)vk, 0}); }
 
     // ---- The eyes ----
-    // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots).
+    // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots). The
+    // eye asks this of the same pixels again and again within a frame: each answer is kept
+    // until the next frame.
     static bool Under_Hud(int px, int py) {
+        if (px < 0 || py < 0 || px >= kW || py >= kH) return Hud_Shown_At(px, py);
+        // Each pixel's answer with the frame it was given for (twice the frame's number, plus
+        // one when the pixel shows the HUD).
+        static std::vector<uint32_t> known((size_t)kW * kH, ~0u);
+        const uint32_t frame = (eyes::frames_kept & 0x7fffffffu) << 1;
+        uint32_t& k = known[(size_t)py * kW + px];
+        if ((k & ~1u) != frame) k = frame | (Hud_Shown_At(px, py) ? 1u : 0u);
+        return (k & 1u) != 0;
+    }
+    static bool Hud_Shown_At(int px, int py) {
         if (eyes::Hud_At(px, py)) return true;
         // The Quit button takes a click anywhere in its frame, its soft edge too.
         const eyes::Drawn* quit = eyes::Of(HUD_RECORD_BASE + HUD_QUIT_BUTTON);

@@ -40,8 +40,10 @@ struct Frame {
     std::vector<Drawn> quads;
 };
 
-// The frame being drawn and the last one finished.
+// The frame being drawn and the last one finished, and how many frames have been finished (a
+// number that tells one last frame from the next).
 inline Frame drawing, last;
+inline unsigned frames_kept = 0;
 inline int window_height = 768;
 
 inline void Keep(const Seen_Quad& q) {
@@ -50,6 +52,7 @@ inline void Keep(const Seen_Quad& q) {
     if (drawing.second_pass && (render_sequence == 0 || Now() != drawing.time)) {
         std::swap(last, drawing);
         drawing = Frame{};
+        ++frames_kept;
     }
     if (render_sequence == 1) drawing.second_pass = true;
     drawing.time = Now();
@@ -90,6 +93,7 @@ inline const Alpha_Image& Picture(unsigned name) {
 // Starts watching from a fresh state (the sprite layer's watcher is one function for all).
 inline void Open(int height) {
     drawing = last = Frame{};
+    ++frames_kept;
     pictures.clear();
     window_height = height;
     Watch_Quads(Keep);
@@ -189,9 +193,18 @@ inline bool Within_Rim(const Drawn& d, int px, int py) {
 // Whether any picture of the HUD shows at a pixel (the pointer and what goes with it aside),
 // the see-through parts within a panel's rim counted with the panel.
 inline bool Hud_At(int px, int py) {
-    for (const Drawn& d : last.quads)
-        if (d.quad.record >= HUD_RECORD_BASE && !Passing(d.quad.record) &&
-            (Alpha_At(d.quad, px, py) >= 128 || Within_Rim(d, px, py)))
+    // The last frame's pictures of the HUD with the rectangles they cover, gathered once a frame.
+    static unsigned gathered = ~0u;
+    static std::vector<std::pair<const Drawn*, Rect>> hud;
+    if (gathered != frames_kept) {
+        gathered = frames_kept;
+        hud.clear();
+        for (const Drawn& d : last.quads)
+            if (d.quad.record >= HUD_RECORD_BASE && !Passing(d.quad.record)) hud.emplace_back(&d, Bounds(d.quad));
+    }
+    for (const auto& [d, r] : hud)
+        if (px >= r.x0 - 1 && px <= r.x1 && py >= r.y0 - 1 && py <= r.y1 &&
+            (Alpha_At(d->quad, px, py) >= 128 || Within_Rim(*d, px, py)))
             return true;
     return false;
 }
@@ -202,9 +215,23 @@ inline std::vector<std::pair<int, int>> Shown_Pixels(int record, int step = 2, i
     const Drawn* d = Of(record);
     if (!d) return out;
     const Rect r = Bounds(d->quad);
+    // As Shows, with only the pictures drawn after it over its rectangle looked at.
+    std::vector<const Drawn*> over;
+    for (size_t k = (size_t)d->order + 1; k < last.quads.size(); ++k) {
+        const Drawn& o = last.quads[k];
+        if (o.quad.record == d->quad.record || Passing(o.quad.record)) continue;
+        const Rect b = Bounds(o.quad);
+        if (b.x1 + 1 >= r.x0 && b.x0 - 1 <= r.x1 && b.y1 + 1 >= r.y0 && b.y0 - 1 <= r.y1) over.push_back(&o);
+    }
+    const auto shows = [&](int x, int y) {
+        if (Alpha_At(d->quad, x, y) < least) return false;
+        for (const Drawn* o : over)
+            if (Alpha_At(o->quad, x, y) >= 128) return false;
+        return true;
+    };
     for (int y = std::max(r.y0, 0); y < std::min(r.y1, window_height); y += step)
         for (int x = std::max(r.x0, 0); x < std::min(r.x1, width); x += step)
-            if (Shows(*d, x, y, least)) out.emplace_back(x, y);
+            if (shows(x, y)) out.emplace_back(x, y);
     return out;
 }
 
