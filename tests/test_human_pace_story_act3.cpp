@@ -28,7 +28,7 @@ protected:
         rifle_first = true; // the rifle, once he has one, before the shotgun on open ground
         // The trader here sells rounds only for the pistol, so what the fallen leave is picked
         // up after each fight.
-        pick_up_drops_ = true;
+        pick_up_after_fights_ = true;
         // The farms' grenadiers: a grenade thrown at him is run from (Mouse and Keyboard).
         dodge_grenades_ = !mouse_only_;
         // A man the gun in hand does not reach (the shotgun across the farms' fields) is left

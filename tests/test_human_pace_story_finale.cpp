@@ -161,7 +161,7 @@ protected:
             rounds += std::max(r, 0);
         return rounds < kFewRounds;
     }
-    bool Rearm_Wanted() const override { return Few_Rounds_Left() && Gold() >= 50; }
+    bool Rearm_Wanted() const override { return Few_Rounds_Left() && Gold() >= kBoxPrice; }
     // A talk had once, passed by when he comes this way again.
     static std::function<bool()> Once(const std::function<bool()>& talk) {
         const auto had = std::make_shared<bool>(false);

@@ -870,25 +870,20 @@ protected:
                 e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen() || Grenade_Coming(); }, 4000, since);
             return;
         }
-        if (space_ == Space::kHeld) {
+        // The machine gun fires on while the button stays down on him (a click gives one
+        // round): Space held, whatever the distance (a plain click near by walks up to knife).
+        if (space_ == Space::kHeld || Machine_Gun_In_Hand()) {
             Hold_With_Space(
                 e, [] { return false; }, since);
             return;
         }
-        if (Gap_Px(e) <= kShotReachPx && !(space_ == Space::kOnHim && Gap_Px(e) < kOnHimPx) &&
-            !Machine_Gun_In_Hand()) {
+        if (Gap_Px(e) <= kShotReachPx && !(space_ == Space::kOnHim && Gap_Px(e) < kOnHimPx)) {
             Click_Thing(e, gone, 1500, true, since);
             return;
         }
         Key_Down(platform::VK_SPACE);
         const int down = Now();
-        // The machine gun fires on while the button stays down on him (a click gives one
-        // round): Space held, whatever the distance (a plain click near by walks up to knife).
-        if (Machine_Gun_In_Hand())
-            Hold_On(
-                e, [e] { return !Enemy(e) || Weapon_Rounds() <= 0 || Fallen(); }, 3000, since);
-        else
-            Click_Thing(e, gone, 1500, true, since);
+        Click_Thing(e, gone, 1500, true, since);
         while (Now() - down < kKeyHoldMs + 5) Run(kTickMs);
         Key_Up(platform::VK_SPACE);
         Run(kTickMs);
@@ -1610,6 +1605,9 @@ protected:
         if (current_weapon >= 0 && current_weapon < 16 && Key_Of(player_inv[current_weapon]) == key) return;
         Take_Out(key);
     }
+    // Whether what the fallen dropped is picked up after each fight on a walk (Fight_Around,
+    // Travel_To; a part that counts on their rounds, gold and food sets it).
+    static inline bool pick_up_after_fights_ = false;
     // Fights whoever shows in the view until stop() holds or nobody is in sight: the best gun
     // taken out, the fight itself Fight_In_Sight's, the gun topped up after.
     void Fight_Around(const std::function<bool()>& stop, int ms = 60000) {
@@ -1639,11 +1637,9 @@ protected:
         // What the fallen left (rounds for the guns he is short of, gold) picked up before
         // walking on, where a part asks for it: once nobody is in sight or, in Mouse Only,
         // when his guns are dry (the men still about are walked past).
-        if (pick_up_drops_ && Walking() && !stop() && (Enemy_In_Sight() == -1 || (mouse_only_ && Out_Of_Rounds())))
+        if (pick_up_after_fights_ && Walking() && !stop() && (Enemy_In_Sight() == -1 || (mouse_only_ && Out_Of_Rounds())))
             Pick_Up_In_Sight(stop);
     }
-    // Whether Fight_Around picks up the drops in sight once the fight is over.
-    static inline bool pick_up_drops_ = false;
 
     // A man in sight he can fight: in Mouse Only, one of his guns must have a round left
     // (loaded or carried); with none, he walks on past them.
@@ -1956,9 +1952,6 @@ protected:
         Points_On_Perk_Page();
         return Walking();
     }
-    // Whether what the fallen dropped is picked up after each fight on a walk (a part that
-    // counts on their gold and food sets it).
-    static inline bool pick_up_after_fights_ = false;
     // Walks toward (x, y) as Walk_Toward does, fighting whoever comes into sight on the way.
     // True once within `near` or stop() holds; false on a fall or when no step leads on.
     bool Travel_To(float x, float y, float near, const std::function<bool()>& stop, int exit = -1, int ms = 400000) {
@@ -2095,6 +2088,15 @@ protected:
             Hud_Item(40), [] { return true; }, [] { return false; }, 3000); // OK
         Wait(300);
         return true;
+    }
+    // Good `code` box after box while more(box) holds (box: how many were bought so far). A
+    // row bought from shows sold until "Buy Item" is clicked again: so before each box after
+    // the first. Stops when no row offers it.
+    void Shop_Boxes(int code, const std::function<bool(int)>& more) {
+        for (int box = 0; more(box); ++box) {
+            if (box > 0) Click_Page(0), Wait(300); // Buy Item
+            if (!Shop_Row(code)) break;
+        }
     }
     // Selling: "Sell Item", the row, back to "Buy Item".
     bool Shop_Sell(int code) {

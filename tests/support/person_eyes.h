@@ -161,18 +161,30 @@ inline bool Passing(int record) {
     return k == 1 || k == 6 || k == 27 || k == 28 || k == 44 || k == 45;
 }
 
-// Whether the pixel shows quad d's picture: opaque there (alpha over a half, or over `least`:
-// a man in the dark is drawn faint, and the eye still makes him out), and not covered by an
-// opaque pixel of a picture drawn after it (a roof, a panel of the HUD).
-inline bool Shows(const Drawn& d, int px, int py, int least = 128) {
-    if (Alpha_At(d.quad, px, py) < least) return false;
+// The pictures drawn after quad d that may cover it: those over its rectangle (the pointer
+// and what goes with it aside).
+inline std::vector<const Drawn*> Drawn_Over(const Drawn& d) {
+    std::vector<const Drawn*> over;
+    const Rect r = Bounds(d.quad);
     for (size_t k = (size_t)d.order + 1; k < last.quads.size(); ++k) {
         const Drawn& o = last.quads[k];
         if (o.quad.record == d.quad.record || Passing(o.quad.record)) continue;
-        if (Alpha_At(o.quad, px, py) >= 128) return false;
+        const Rect b = Bounds(o.quad);
+        if (b.x1 + 1 >= r.x0 && b.x0 - 1 <= r.x1 && b.y1 + 1 >= r.y0 && b.y0 - 1 <= r.y1) over.push_back(&o);
     }
+    return over;
+}
+
+// Whether the pixel shows quad d's picture: opaque there (alpha over a half, or over `least`:
+// a man in the dark is drawn faint, and the eye still makes him out), and not covered by an
+// opaque pixel of a picture drawn after it (`over`: Drawn_Over's; a roof, a panel of the HUD).
+inline bool Shows(const Drawn& d, const std::vector<const Drawn*>& over, int px, int py, int least = 128) {
+    if (Alpha_At(d.quad, px, py) < least) return false;
+    for (const Drawn* o : over)
+        if (Alpha_At(o->quad, px, py) >= 128) return false;
     return true;
 }
+inline bool Shows(const Drawn& d, int px, int py, int least = 128) { return Shows(d, Drawn_Over(d), px, py, least); }
 
 // Whether a pixel of quad d's picture, clear itself, lies within a rim of it: opaque pixels of
 // the picture to its left, right, above and below (a panel's see-through slots, the map
@@ -215,23 +227,10 @@ inline std::vector<std::pair<int, int>> Shown_Pixels(int record, int step = 2, i
     const Drawn* d = Of(record);
     if (!d) return out;
     const Rect r = Bounds(d->quad);
-    // As Shows, with only the pictures drawn after it over its rectangle looked at.
-    std::vector<const Drawn*> over;
-    for (size_t k = (size_t)d->order + 1; k < last.quads.size(); ++k) {
-        const Drawn& o = last.quads[k];
-        if (o.quad.record == d->quad.record || Passing(o.quad.record)) continue;
-        const Rect b = Bounds(o.quad);
-        if (b.x1 + 1 >= r.x0 && b.x0 - 1 <= r.x1 && b.y1 + 1 >= r.y0 && b.y0 - 1 <= r.y1) over.push_back(&o);
-    }
-    const auto shows = [&](int x, int y) {
-        if (Alpha_At(d->quad, x, y) < least) return false;
-        for (const Drawn* o : over)
-            if (Alpha_At(o->quad, x, y) >= 128) return false;
-        return true;
-    };
+    const std::vector<const Drawn*> over = Drawn_Over(*d);
     for (int y = std::max(r.y0, 0); y < std::min(r.y1, window_height); y += step)
         for (int x = std::max(r.x0, 0); x < std::min(r.x1, width); x += step)
-            if (shows(x, y)) out.emplace_back(x, y);
+            if (Shows(*d, over, x, y, least)) out.emplace_back(x, y);
     return out;
 }
 

@@ -638,11 +638,9 @@ protected:
         if (trader == -1) return;
         Talk_There(trader, 1, 27);
         if (Fallen() || !Settle_On(1, 7, 8000)) return;
-        for (int k = 0; k < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50; ++k) {
-            // A row bought from shows dimmed until the page is opened again: "Buy Item" first.
-            if (k > 0) Click_Page(0), Wait(300);
-            if (!Shop_Row(9)) break;
-        }
+        Shop_Boxes(9, [&](int box) {
+            return box < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50;
+        });
         Note("rounds bought: " + std::to_string(Rounds_For({10}, 13)));
         Press_Button(2); // Return to camp
         Back_In(2, 0);

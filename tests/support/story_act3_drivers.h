@@ -247,16 +247,12 @@ protected:
             // Keyboard, whose pistol is what is left when the bigger guns run dry (this shop has
             // no rounds for them), a box or two more below 100 rounds; Mouse Only, up to four
             // boxes until he carries kRoundsWanted.
-            const auto more = [&](int box) {
+            Shop_Boxes(9, [&](int box) {
+                if (Gold() < kBoxPrice) return false;
                 if (box < boxes) return true;
                 return mouse_only_ ? box < 4 && Rounds_For({10}, 13) < kRoundsWanted
                                    : box < boxes + 2 && Rounds_For({10}, 13) < 100;
-            };
-            for (int box = 0; more(box) && Gold() >= kBoxPrice; ++box) {
-                // A row bought shows sold until "Buy Item" is clicked again.
-                if (box > 0) Click_Page(0), Wait(300);
-                if (!Shop_Row(9) && mouse_only_) break;
-            }
+            });
             Note("stocked up");
             Press_Button(2); // Return to camp
             return Back_In(2, 10);
