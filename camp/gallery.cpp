@@ -59,7 +59,7 @@ constexpr int PROP_CRATE = 0, PROP_GLASS = 1, PROP_LAMP = 2, PROP_STURDY = 3, PR
 constexpr int BONUS_HEALTH = 0, BONUS_GOLD = 1;
 
 // Texture slots of the effects the gallery makes.
-constexpr int TEX_EFFECTS = 2, TEX_EXPLOSION = 21;
+constexpr int TEX_EXPLOSION = 21;
 constexpr int ANIM_PUFF = 12, ANIM_SPLINTER = 54, ANIM_EXPLOSION = 0;
 
 // Hold points written before a script loads: never reached by a wave index or a kill count.

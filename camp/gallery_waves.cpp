@@ -10,7 +10,7 @@ constexpr int R = dir_code::RIGHT;
 constexpr int LONGEST_SCRIPT = 22;
 constexpr int MOST_PAUSES = 21;
 
-enum boss_bar : int { NO_BOSS, BOSS_PER_WAVE, BOSS_PROP };
+enum boss_bar : int { NO_BOSS, BOSS_PER_WAVE, BOSS_BY_PROP };
 
 struct wave_turn {
     int wave;
@@ -83,7 +83,7 @@ constexpr wave_script scripts[GALLERY_SCRIPTED_SCENES] = {
      {}, 7, {1, 2, 3, 4, 5, 6, 7}, NO_BOSS},
     // 11 (scene 98): the prop boss; the gallery draws these waves at random
     {7, {6, 8, 4, 4, 8, 6, 8}, {0, 1000, 1000, 1000, 1000, 1000, 6000}, {3, 3, 3, 3, 3, 3, 3}, 0,
-     {}, 7, {1, 2, 3, 4, 5, 6, 7}, BOSS_PROP},
+     {}, 7, {1, 2, 3, 4, 5, 6, 7}, BOSS_BY_PROP},
 };
 
 // Every script fits the arrays it is loaded into.
@@ -120,7 +120,7 @@ void Init_Gallery(int index) {
         boss_total_score = 0;
         for (int k = 0; k < s.count; ++k) boss_total_score += BOSS_SCORE_PER_WAVE;
         boss_gallery_health = boss_total_score;
-    } else if (s.boss == BOSS_PROP) {
+    } else if (s.boss == BOSS_BY_PROP) {
         boss_total_score = PROP_BOSS_HEALTH;
         boss_gallery_health = PROP_BOSS_HEALTH;
     }

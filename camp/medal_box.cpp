@@ -19,11 +19,11 @@ constexpr int MEDALS_PER_LAYER = 12;
 constexpr int LAYER_COUNT = 3;
 
 // The sprite of each medal slot 0 to 11 and the animation it shows once that medal is won.
-constexpr int slot_sprite[MEDALS_PER_LAYER] = {6, 3, 9, 10, 7, 4, 11, 12, 8, 5, 13, 14};
+constexpr int medal_sprite[MEDALS_PER_LAYER] = {6, 3, 9, 10, 7, 4, 11, 12, 8, 5, 13, 14};
 constexpr int won_anim[MEDALS_PER_LAYER] = {2, 3, 4, 5, 8, 9, 10, 11, 14, 15, 16, 17};
-constexpr int FIRST_SLOT_SPRITE = 3, LAST_SLOT_SPRITE = 14;
+constexpr int FIRST_MEDAL_SPRITE = 3, LAST_MEDAL_SPRITE = 14;
 
-constexpr int RETURN_BUTTON = 1;
+constexpr int MEDAL_BOX_RETURN_BUTTON = 1;
 constexpr int HQ_SPAWN = 4; // the camp's arrival below the headquarters, where the board stands
 constexpr int LAYER_ONE_BUTTON = 15, LAYER_TWO_BUTTON = 16, LAYER_THREE_BUTTON = 17;
 
@@ -81,9 +81,9 @@ constexpr const char* medal_feat[LAYER_COUNT][MEDALS_PER_LAYER] = {
 };
 
 // The slot (0 to 11) that sprite i shows, -1 for a sprite that is no medal slot.
-int Slot_Of_Sprite(int i) {
+int Medal_Slot_Of_Sprite(int i) {
     for (int s = 0; s < MEDALS_PER_LAYER; ++s)
-        if (slot_sprite[s] == i) return s;
+        if (medal_sprite[s] == i) return s;
     return -1;
 }
 
@@ -116,7 +116,7 @@ void Run_Medals(int) {
         }
         for (int s = 0; s < MEDALS_PER_LAYER; ++s)
             if (global_medals[offset + s] != 0)
-                Set_Sprite(slot_sprite[s], won_anim[s], ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
+                Set_Sprite(medal_sprite[s], won_anim[s], ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
         title_sequence = 1;
     }
 
@@ -126,8 +126,8 @@ void Run_Medals(int) {
     counter[0].word[0] = '\0';
     counter[0].alpha = 0.0f;
 
-    for (int i = FIRST_SLOT_SPRITE; i <= LAST_SLOT_SPRITE; ++i) {
-        const int slot = Slot_Of_Sprite(i);
+    for (int i = FIRST_MEDAL_SPRITE; i <= LAST_MEDAL_SPRITE; ++i) {
+        const int slot = Medal_Slot_Of_Sprite(i);
         if (!Camp_Hover_Sprite(i)) {
             sprite[i].selected = false;
             continue;
@@ -140,9 +140,9 @@ void Run_Medals(int) {
         Message_Limits();
     }
 
-    if (sprite[RETURN_BUTTON].grab_switch) {
-        const bool hovered = Camp_Hover_Sprite(RETURN_BUTTON);
-        Camp_Highlight(RETURN_BUTTON, hovered);
+    if (sprite[MEDAL_BOX_RETURN_BUTTON].grab_switch) {
+        const bool hovered = Camp_Hover_Sprite(MEDAL_BOX_RETURN_BUTTON);
+        Camp_Highlight(MEDAL_BOX_RETURN_BUTTON, hovered);
         Hover_Latch_Flag(hovered, button_snd);
         if (hovered) {
             // Opened from its board in the camp, it leads back there, where the soldier was.

@@ -194,8 +194,6 @@ constexpr const char* wearable_specials[5] = {
     "^Super_Armour^Increase_Defense^by_4.0",
 };
 
-bool Valid_Slot(int slot) { return slot >= 0 && slot < 16; }
-
 // Picture n: the picture sprite plays animation n once and the hint picture waits.
 void Show_Picture(int picture) {
     Set_Sprite(SHOP_PICTURE_SPRITE, picture, ANIM_ONCE, ANIM_ARRAY_SPRITE, false);
@@ -215,7 +213,7 @@ void Describe_Item(const picture_entry& e, int i, int index, bool buying) {
             return;
         case AMMUNITION:
             if (buying) std::snprintf(text, sizeof text, "%s", e.buy_text);
-            else if (Valid_Slot(i)) std::snprintf(text, sizeof text, e.held_text, player_inv_value[i]);
+            else if (Valid_Inventory_Slot(i)) std::snprintf(text, sizeof text, e.held_text, player_inv_value[i]);
             break;
         case FIRST_AID:
             if (buying) std::snprintf(text, sizeof text, e.buy_text, FIRST_AID_COUNT);
@@ -252,7 +250,7 @@ bool Describe_Upgrade(int code, int i, char* text, int size) {
         return true;
     }
     if (code == HELMET_SPECIAL || code == BOXERS_SPECIAL) {
-        if (!Valid_Slot(i)) return false;
+        if (!Valid_Inventory_Slot(i)) return false;
         const int variant = player_inv_value[i];
         if (variant < 0 || variant > 4) return false;
         std::snprintf(text, size, "%s", wearable_specials[variant]);

@@ -24,10 +24,10 @@
 namespace {
 
 // Modes of the screen.
-constexpr int BUY = 0, SELL = 1, UPGRADE = 2;
+constexpr int BUY_LIST = 0, SELL_LIST = 1, UPGRADE_LIST = 2;
 
 // Scene sprites.
-constexpr int BUY_BUTTON = 0, RETURN_BUTTON = 2, SELL_BUTTON = 3, UPGRADE_BUTTON = 4;
+constexpr int BUY_BUTTON = 0, SHOP_RETURN_BUTTON = 2, SELL_BUTTON = 3, UPGRADE_BUTTON = 4;
 constexpr int MODE_BANNER = 6;
 constexpr int FIRST_ROW_SPRITE = 7, VISIBLE_ROWS = 8;
 constexpr int SCROLL_DOWN = 15, SCROLL_UP = 16, TRACK_END = 17, THUMB = 18;
@@ -54,11 +54,10 @@ constexpr int WEAPON_MARK = -2;
 
 int Clock() { return Now(); }
 
-bool Valid_Slot(int s) { return s >= 0 && s < 16; }
 bool Box_Hidden() { return hud[MESSAGE_BOX].alpha == 0.0f; }
-bool Page_Open() { return shop_sequence == UPGRADE && tune_up_page != -1; }
+bool Page_Open() { return shop_sequence == UPGRADE_LIST && tune_up_page != -1; }
 
-int Gold_Carried() { return Valid_Slot(current_gold) ? player_inv_value[current_gold] : 0; }
+int Gold_Carried() { return Valid_Inventory_Slot(current_gold) ? player_inv_value[current_gold] : 0; }
 
 bool Inside(const object& o, float x, float y) {
     return x > o.w && x < o.w + o.box_width && y > o.z && y < o.z + o.box_height;
@@ -132,13 +131,13 @@ void Build_Rows() {
         shop_slot[r] = shop_card[r] = -1;
     }
     shop_count = 0;
-    if (shop_sequence == BUY) {
+    if (shop_sequence == BUY_LIST) {
         Calculate_Shop(shop_id);
         for (int r = 0; r < shop_count && r < SHOP_ROWS; r++) shop_price[r] = Shop_Buy_Price(shop[r]);
     } else if (Page_Open()) {
         Page_Rows();
     } else {
-        Inventory_Rows(shop_sequence == SELL);
+        Inventory_Rows(shop_sequence == SELL_LIST);
     }
 }
 
@@ -147,10 +146,10 @@ void Build_Rows() {
 void Names_Column() {
     for (int r = shop_row; r < shop_row + VISIBLE_ROWS && r < SHOP_ROWS; r++) {
         const int code = shop[r];
-        if (shop_sequence == UPGRADE && Valid_Slot(shop_slot[r]) && !Is_Available(shop_slot[r], r))
+        if (shop_sequence == UPGRADE_LIST && Valid_Inventory_Slot(shop_slot[r]) && !Is_Available(shop_slot[r], r))
             shop_price[r] = NOT_OFFERED;
         if (code == 0) Append_Text(NAMES, "^");  // one line per row keeps the columns aligned
-        else if (shop_sequence == UPGRADE) Append_Text(NAMES, Shop_Upgrade_Label(code));
+        else if (shop_sequence == UPGRADE_LIST) Append_Text(NAMES, Shop_Upgrade_Label(code));
         else if (shop_card[r] != -1) Append_Text(NAMES, Shop_Card_Label(shop_card[r]));
         else Append_Text(NAMES, Shop_List_Label(code));
     }
@@ -211,22 +210,22 @@ void Clear_Sold_Flags() {
 }
 
 void Enter_Upgrade_Mode() {
-    shop_sequence = UPGRADE;
+    shop_sequence = UPGRADE_LIST;
     sprite[BUY_BUTTON].grab_switch = true;
-    sprite[RETURN_BUTTON].grab_switch = true;
+    sprite[SHOP_RETURN_BUTTON].grab_switch = true;
     sprite[SELL_BUTTON].grab_switch = true;
     sprite[UPGRADE_BUTTON].grab_switch = false;
 }
 
 void Buttons(int kind) {
     const mode_button buy{BUY_BUTTON, "Buy_Item", 0, true, &button_snd};
-    const mode_button back{RETURN_BUTTON, "Return^to_camp", 1, false, &button1_snd};
+    const mode_button back{SHOP_RETURN_BUTTON, "Return^to_camp", 1, false, &button1_snd};
     const mode_button sell{SELL_BUTTON, "Sell_Item", 0, true, &button2_snd};
     const mode_button upgrade{UPGRADE_BUTTON, "Upgrade^Item", 1, true, &button3_snd};
 
     if (Mode_Button(buy)) {
         Clear_Sold_Flags();
-        shop_sequence = BUY;
+        shop_sequence = BUY_LIST;
         pick_up_sfx = true;
         shop_row = 0;
         tune_up_page = -1;
@@ -240,7 +239,7 @@ void Buttons(int kind) {
         shop_row = 0;
     }
     if (Mode_Button(sell)) {
-        shop_sequence = SELL;
+        shop_sequence = SELL_LIST;
         pick_up_sfx = true;
         shop_row = 0;
         tune_up_page = -1;
@@ -287,17 +286,17 @@ void Open_Box(int message) {
 }
 
 bool Sold_Out(int r) {
-    return shop_sequence == BUY && shop_id >= 0 && shop_id < 12 && shop_sold[shop_id][r];
+    return shop_sequence == BUY_LIST && shop_id >= 0 && shop_id < 12 && shop_sold[shop_id][r];
 }
 
 void Click_Row(int s, int r) {
     const int p = shop_price[r];
-    if (shop_sequence == SELL) {
+    if (shop_sequence == SELL_LIST) {
         Open_Box(BOX_CONFIRM_SALE);
         the_item = s;
         the_index = r;
         message_type = 2;
-    } else if (shop_sequence == BUY || Page_Open()) {
+    } else if (shop_sequence == BUY_LIST || Page_Open()) {
         if (p <= temp_gold) {
             Open_Box(BOX_CONFIRM);
             the_item = s;
@@ -307,7 +306,7 @@ void Click_Row(int s, int r) {
             Open_Box(BOX_NO_GOLD);
             message_type = 0;
         }
-    } else if (Valid_Slot(shop_slot[r])) {
+    } else if (Valid_Inventory_Slot(shop_slot[r])) {
         tune_up_page = shop_slot[r];
         shop_row = 0;
     }
@@ -320,7 +319,7 @@ void Rows() {
         if (r >= SHOP_ROWS) break;
         Set_Sprite(s, ROW_IDLE, ANIM_LOOP, ANIM_ARRAY_SPRITE, true);
         const bool sold = Sold_Out(r);
-        const bool refused = shop_sequence == UPGRADE && shop_price[r] == NOT_OFFERED;
+        const bool refused = shop_sequence == UPGRADE_LIST && shop_price[r] == NOT_OFFERED;
         if (Mouse_On(s) && shop[r] != 0 && Box_Hidden()) {
             Set_Sprite(s, sold ? ROW_LIT_DIMMED : ROW_LIT, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
             if (refused) Set_Sprite(s, ROW_LIT_DIMMED, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
@@ -367,7 +366,7 @@ void Purchase() {
         Show_Box_Again(BOX_NO_GOLD);
         return;
     }
-    bool success = shop_sequence != BUY;
+    bool success = shop_sequence != BUY_LIST;
     Tune_Gun(r);
     const int code = shop[r];
     if (Find_Shop_Good(code) != nullptr) success = Add_Shop_Good(code);
@@ -377,10 +376,10 @@ void Purchase() {
         return;
     }
     if (const int kind = Purchase_Kind(code)) purchased = kind;
-    if (shop_sequence == BUY && shop_id >= 0 && shop_id < 12) shop_sold[shop_id][r] = true;
+    if (shop_sequence == BUY_LIST && shop_id >= 0 && shop_id < 12) shop_sold[shop_id][r] = true;
     cash_sfx = true;
     bump_timer = Clock() + BUMP_MS;
-    if (Valid_Slot(current_gold) && price > 0) {
+    if (Valid_Inventory_Slot(current_gold) && price > 0) {
         int& gold = player_inv_value[current_gold];
         gold = price >= gold ? 0 : gold - price;
     }
@@ -394,7 +393,7 @@ void Sale() {
     const int r = the_index;
     if (r < 0 || r >= SHOP_ROWS) return;
     const int q = shop_slot[r];
-    if (!Valid_Slot(q)) return;
+    if (!Valid_Inventory_Slot(q)) return;
     if (current_weapon == q) current_weapon = -1;
     if (current_helmet == q) current_helmet = -1;
     if (current_boot == q) current_boot = -1;
@@ -455,12 +454,12 @@ void First_Frame(int kind) {
         Set_Sprite(s, ROW_IDLE, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
     base_height = sprite[THUMB].y;
     if (kind == 0) {
-        shop_sequence = BUY;
+        shop_sequence = BUY_LIST;
     } else {
         Enter_Upgrade_Mode();
         Calculate_Shop(shop_id);
     }
-    if (shop_sequence == UPGRADE) {
+    if (shop_sequence == UPGRADE_LIST) {
         sprite[FIRST_MARKER].alpha = 0.0f;
         sprite[FIRST_MARKER + 1].alpha = 0.0f;
     }
@@ -485,7 +484,7 @@ void Gold_Counter() {
 }
 
 void Page_Markers() {
-    if (shop_sequence == UPGRADE) {
+    if (shop_sequence == UPGRADE_LIST) {
         sprite[FIRST_MARKER].alpha = 0.0f;
         sprite[FIRST_MARKER + 1].alpha = 0.0f;
     }
@@ -516,7 +515,7 @@ void Hint() {
     static constexpr const char* hints[3] = {"^Hmmm_...What^should_I_buy?", "^Hmmm_...What^should_I_sell?",
                                              "^Select_a_weapon^or_item_to^upgrade."};
     static constexpr int pictures[3] = {22, 23, 24};
-    const int m = shop_sequence >= BUY && shop_sequence <= UPGRADE ? shop_sequence : BUY;
+    const int m = shop_sequence >= BUY_LIST && shop_sequence <= UPGRADE_LIST ? shop_sequence : BUY_LIST;
     std::snprintf(counter[DESCRIPTION].word, sizeof counter[DESCRIPTION].word, "%s", hints[m]);
     Set_Sprite(PICTURE, Clock() > shop_switch_timer ? pictures[m] : 0, ANIM_ONCE, ANIM_ARRAY_SPRITE, false);
 }
@@ -528,8 +527,8 @@ void Run_Shop(int, int kind) {
     if (game_mode != MODE_FRONT || next_scene || sprite == nullptr || hud == nullptr) return;
 
     if (title_sequence == 0) First_Frame(kind);
-    if (shop_sequence < BUY || shop_sequence > UPGRADE) shop_sequence = BUY;
-    if (tune_up_page != -1 && !Valid_Slot(tune_up_page)) tune_up_page = -1;
+    if (shop_sequence < BUY_LIST || shop_sequence > UPGRADE_LIST) shop_sequence = BUY_LIST;
+    if (tune_up_page != -1 && !Valid_Inventory_Slot(tune_up_page)) tune_up_page = -1;
     if (shop_row < 0) shop_row = 0;
     if (shop_row > SHOP_LAST_TOP_ROW) shop_row = SHOP_LAST_TOP_ROW;
 
@@ -564,7 +563,7 @@ void Run_Shop(int, int kind) {
 
     Page_Markers();
     if (!Page_Open()) Names_Column();
-    if (shop_sequence != UPGRADE || Page_Open()) Prices_Column();
+    if (shop_sequence != UPGRADE_LIST || Page_Open()) Prices_Column();
     Hint();
     if (Box_Hidden()) Rows();
     Message_Box();

@@ -67,9 +67,9 @@ constexpr sell_label sell_labels[] = {
     {229, "^Poster.................."}, {233, "^Fire Vest..............."}, {235, "^Gas Mask................"},
 };
 
-constexpr int CARD_COUNT = 36;
+constexpr int COLLECTIBLE_CARDS = 36;
 constexpr int CARD_CODE = 142;
-constexpr const char* card_labels[CARD_COUNT] = {
+constexpr const char* card_labels[COLLECTIBLE_CARDS] = {
     "^Card-Lucille...........", "^Card-Mona..............", "^Card-Audrie............", "^Card-Betsy.............",
     "^Card-Amanda............", "^Card-Kelly.............", "^Card-Linda.............", "^Card-Lisa..............",
     "^Card-Hilda.............", "^Card-Chloe.............", "^Card-Talvern...........", "^Card-Fiona.............",
@@ -217,7 +217,7 @@ const char* Shop_List_Label(int code) {
 }
 
 const char* Shop_Card_Label(int card) {
-    if (card < 0 || card >= CARD_COUNT) return Shop_List_Label(CARD_CODE);
+    if (card < 0 || card >= COLLECTIBLE_CARDS) return Shop_List_Label(CARD_CODE);
     return card_labels[card];
 }
 

@@ -16,7 +16,7 @@ constexpr char GLYPH_OUT_OF_REACH = '\xC1';  // a level that cannot be had
 constexpr char GLYPH_BOUGHT = '\xED';        // a level already bought
 
 // The description slot of the shop screen.
-constexpr int DESCRIPTION_SLOT = 2;
+constexpr int DESCRIPTION_TEXT = 2;
 // Box-size codes of the description slot.
 constexpr int BOX_WEAPON = 4;
 constexpr int BOX_WEARABLE = 2;
@@ -24,22 +24,22 @@ constexpr int BOX_WEARABLE = 2;
 constexpr int MARK_SPECIAL = -2;
 
 // Each block is put together here and appended to the slot at once.
-constexpr int SCRATCH_SIZE = 128;
+constexpr int TEXT_SCRATCH_SIZE = 128;
 
 struct scratch_text {
-    char text[SCRATCH_SIZE] = {};
+    char text[TEXT_SCRATCH_SIZE] = {};
     int used = 0;
 
     void Add(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-        if (used >= SCRATCH_SIZE - 1) return;
+        if (used >= TEXT_SCRATCH_SIZE - 1) return;
         va_list args;
         va_start(args, format);
-        const int n = vsnprintf(text + used, SCRATCH_SIZE - used, format, args);
+        const int n = vsnprintf(text + used, TEXT_SCRATCH_SIZE - used, format, args);
         va_end(args);
-        if (n > 0) used = (used + n < SCRATCH_SIZE - 1) ? used + n : SCRATCH_SIZE - 1;
+        if (n > 0) used = (used + n < TEXT_SCRATCH_SIZE - 1) ? used + n : TEXT_SCRATCH_SIZE - 1;
     }
     void Cells(char glyph, int n) {
-        for (int k = 0; k < n && used < SCRATCH_SIZE - 1; ++k) text[used++] = glyph;
+        for (int k = 0; k < n && used < TEXT_SCRATCH_SIZE - 1; ++k) text[used++] = glyph;
         text[used] = '\0';
     }
     // A bar of `filled` (0 to 5) cells that can be had, out of five.
@@ -87,7 +87,6 @@ const weapon_stats* Weapon_For_Sale(int code) {
 }
 
 bool Valid_Row(int row) { return row >= 0 && row < SHOP_ROWS; }
-bool Valid_Slot(int slot) { return slot >= 0 && slot < 16; }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -126,8 +125,8 @@ void Calculate_Weapon_Buy(int index, int) {
         s.Bar(1);
         s.Add("_+%0.0f", 0.0);
     }
-    Shop_Text_Append(DESCRIPTION_SLOT, s.text);
-    counter[DESCRIPTION_SLOT].length = BOX_WEAPON;
+    Shop_Text_Append(DESCRIPTION_TEXT, s.text);
+    counter[DESCRIPTION_TEXT].length = BOX_WEAPON;
 }
 
 void Calculate_Item_Buy(int index1, int) {
@@ -140,12 +139,12 @@ void Calculate_Item_Buy(int index1, int) {
     s.Add("^%s:", helmet ? HELMET_ICON : BOXERS_ICON);
     s.Bar(3);
     s.Add("_+%0.1f", helmet ? NEW_HELMET_DEFENSE : NEW_BOXERS_DEFENSE);
-    Shop_Text_Append(DESCRIPTION_SLOT, s.text);
-    counter[DESCRIPTION_SLOT].length = BOX_WEARABLE;
+    Shop_Text_Append(DESCRIPTION_TEXT, s.text);
+    counter[DESCRIPTION_TEXT].length = BOX_WEARABLE;
 }
 
 void Calculate_Item_Txt(int index, int) {
-    if (!Valid_Slot(index)) return;
+    if (!Valid_Inventory_Slot(index)) return;
     const int code = player_inv[index], variant = player_inv_value[index];
     const bool helmet = Is_Helmet_Code(code);
     if ((!helmet && !Is_Boxers_Code(code)) || variant < 0 || variant > 4) return;
@@ -167,8 +166,8 @@ void Calculate_Item_Txt(int index, int) {
     s.Cells(GLYPH_CAN_HAVE, 1 - special_cells);
     s.Cells(GLYPH_OUT_OF_REACH, 4);
     s.Add("_+%i", special);
-    Shop_Text_Append(DESCRIPTION_SLOT, s.text);
-    counter[DESCRIPTION_SLOT].length = BOX_WEARABLE;
+    Shop_Text_Append(DESCRIPTION_TEXT, s.text);
+    counter[DESCRIPTION_TEXT].length = BOX_WEARABLE;
 }
 
 // Headwear (codes 14 to 16) 2, 4, 6, 8, 10 and boxers (17 to 19) 5, 10, 15, 20, 25 by the

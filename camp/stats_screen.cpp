@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int RETURN_BUTTON = 1;
+constexpr int STATS_RETURN_BUTTON = 1;
 constexpr int SECRETS = 4, MEDALS = 12, CARDS = 12;  // what the completion counts
 
 // One text column of the page: placed at y 0.6, glyphs 0.018 by 0.05, shown.
@@ -79,9 +79,9 @@ void Run_Stats(int) {
 
     Camp_Blank_Tooltip();
 
-    if (sprite == nullptr || sprite[RETURN_BUTTON].alpha != 1.0f) return;
-    const bool hovered = Camp_Hover_Sprite(RETURN_BUTTON);
-    Set_Sprite(RETURN_BUTTON, hovered ? 1 : 0, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
+    if (sprite == nullptr || sprite[STATS_RETURN_BUTTON].alpha != 1.0f) return;
+    const bool hovered = Camp_Hover_Sprite(STATS_RETURN_BUTTON);
+    Set_Sprite(STATS_RETURN_BUTTON, hovered ? 1 : 0, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
     if (!hovered) return;
     Camp_Tooltip("Return^to_game", BOX_TWO_LINES, false);
     if (mouseleft) {

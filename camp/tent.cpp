@@ -48,7 +48,7 @@ enum : int {
 
 constexpr int CARD_KINDS = 36;      // cards 0 to 35 go into the albums
 constexpr int FLASH_TIME = 3000;    // how long a banked object flashes, ms
-constexpr int STAR_TEXTURE = 39;    // texture slot of the star effect
+constexpr int TENT_STAR_TEXTURE = 39;    // texture slot of the star effect
 constexpr int FIGURE_HURT_ANIM = 7; // the figure at a quarter of full health or less
 constexpr int BAR_LOW_ANIM = 15;    // life-bar colours
 constexpr int BAR_OK_ANIM = 14;
@@ -265,7 +265,7 @@ void Tent_Buttons() {
 }
 
 // Banked objects blink every 150 ms with a star until their flash ends, visible.
-void Tent_Flashing() { Camp_Flashing(tent_flash_timer, STAR_TEXTURE); }
+void Tent_Flashing() { Camp_Flashing(tent_flash_timer, TENT_STAR_TEXTURE); }
 
 // The lantern dims the tent; no page button works in the dark.
 void Tent_Light_Switch() {

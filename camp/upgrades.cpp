@@ -36,7 +36,7 @@ constexpr const char* SUPER_RIFLE = "-????................";
 constexpr const char* SUPER_FARMERS = "-Double_Barrel.......";
 constexpr const char* SUPER_COMBAT = "-Wide_Shot...........";
 
-constexpr upgrade_ladder upgrade_ladders[] = {
+constexpr upgrade_ladder weapon_ladders[] = {
     {SLOT_MACHINEGUN_LEFT, 0, &upg_thompson, {0, 12, 24, 17, 19, 158, 207}, {0, 5, 1, 2, 5, 1, 1}, true,
      {{}, {200, 250, 500, 1000, 1500}, {200}, {150, 200}, {200, 250, 500, 1000, 1500}, {1000}, {5000}},
      SPECIAL_MACHINE, SUPER_MACHINE},
@@ -88,10 +88,8 @@ constexpr const char* WEARABLE_SPECIAL[WEARABLE_VARIANTS] = {
 constexpr int NO_CODE = 0, NO_PRICE = -101;
 constexpr int LABEL_SLOT = 0, LEVEL_SLOT = 11;
 
-bool Valid_Slot(int slot) { return slot >= 0 && slot < 16; }
-
 // Appends to a text slot, never past the end of its word.
-void Append_Text(int slot, const char* a, const char* b = "", const char* c = "") {
+void Append_Pieces(int slot, const char* a, const char* b = "", const char* c = "") {
     char* word = counter[slot].word;
     const size_t size = sizeof counter[slot].word;
     const size_t used = strnlen(word, size);
@@ -102,7 +100,7 @@ void Append_Text(int slot, const char* a, const char* b = "", const char* c = ""
 void Append_Level(int level) {
     char text[16];
     std::snprintf(text, sizeof text, "^LVL%i", level);
-    Append_Text(LEVEL_SLOT, text);
+    Append_Pieces(LEVEL_SLOT, text);
 }
 
 // The family slot code of a weapon in a slot (its first slot's code), 0 for no weapon.
@@ -115,16 +113,16 @@ int Weapon_Family(int code) {
 }
 
 const upgrade_ladder* Ladder_Of_Slot(int slot) {
-    if (!Valid_Slot(slot)) return nullptr;
+    if (!Valid_Inventory_Slot(slot)) return nullptr;
     const int family = Weapon_Family(player_inv[slot]);
-    for (const upgrade_ladder& l : upgrade_ladders)
+    for (const upgrade_ladder& l : weapon_ladders)
         if (l.family == family && l.model == player_inv_value[slot]) return &l;
     return nullptr;
 }
 
 // The ladder, field and level of a weapon upgrade code; false for any other code.
 bool Find_Weapon_Code(int code, const upgrade_ladder*& ladder, int& field, int& level) {
-    for (const upgrade_ladder& l : upgrade_ladders)
+    for (const upgrade_ladder& l : weapon_ladders)
         for (int f = F_FIREPOWER; f <= F_SUPER; f++)
             if (code >= l.first_code[f] && code < l.first_code[f] + l.levels[f]) {
                 ladder = &l;
@@ -153,10 +151,10 @@ int GetUpgrades(int page, int the_bit, int) {
     if (the_bit <= F_CAPACITY) {
         // A level above the unlocked one shows as complete too, so every listed row has its line.
         if (b == c || (b > c && c > 0)) {
-            Append_Text(LABEL_SLOT, "^", icons, COMPLETE);
-            Append_Text(LEVEL_SLOT, "^");
+            Append_Pieces(LABEL_SLOT, "^", icons, COMPLETE);
+            Append_Pieces(LEVEL_SLOT, "^");
         } else if (b < c) {
-            Append_Text(LABEL_SLOT, "^", icons, FIELD_NAME[the_bit]);
+            Append_Pieces(LABEL_SLOT, "^", icons, FIELD_NAME[the_bit]);
             Append_Level(b + 1);
             ishop = l->first_code[the_bit] + b;
             ishop_cost = l->price[the_bit][b];
@@ -165,11 +163,11 @@ int GetUpgrades(int page, int the_bit, int) {
     }
     if (the_bit == F_SUPER && !s) return 0;
     if (b == 0 && c > 0) {
-        Append_Text(LABEL_SLOT, "^", icons, the_bit == F_SPECIAL ? l->special_label : l->super_label);
+        Append_Pieces(LABEL_SLOT, "^", icons, the_bit == F_SPECIAL ? l->special_label : l->super_label);
         ishop = l->first_code[the_bit];
         ishop_cost = l->price[the_bit][0];
     } else if (b > 0) {
-        Append_Text(LABEL_SLOT, "^", icons, COMPLETE);
+        Append_Pieces(LABEL_SLOT, "^", icons, COMPLETE);
     }
     return c != 0 ? 1 : 0;
 }
@@ -177,7 +175,7 @@ int GetUpgrades(int page, int the_bit, int) {
 int GetUpgradesItems(int page, int the_bit, int) {
     ishop = NO_CODE;
     ishop_cost = NO_PRICE;
-    if (!Valid_Slot(page)) return 0;
+    if (!Valid_Inventory_Slot(page)) return 0;
     const int code = player_inv[page], variant = player_inv_value[page];
     const bool helmet = Is_Helmet_Code(code), boxers = Is_Boxers_Code(code);
     // Variants outside the five known ones have no ladder.
@@ -186,11 +184,11 @@ int GetUpgradesItems(int page, int the_bit, int) {
         const int b = player_inv_value1[page] < 0 ? 0 : player_inv_value1[page];
         const char* icons = helmet ? DEFENSE_ICONS : HEALTH_ICONS;
         if (b >= WEARABLE_TOP) {
-            Append_Text(LEVEL_SLOT, "^");
-            Append_Text(LABEL_SLOT, "^", icons, COMPLETE);
+            Append_Pieces(LEVEL_SLOT, "^");
+            Append_Pieces(LABEL_SLOT, "^", icons, COMPLETE);
         } else {
             Append_Level(b + 1);
-            Append_Text(LABEL_SLOT, "^", icons, helmet ? "-Defense" : "-Health");
+            Append_Pieces(LABEL_SLOT, "^", icons, helmet ? "-Defense" : "-Health");
             ishop = (helmet ? HELMET_FIRST_CODE : BOXERS_FIRST_CODE) + b;
             ishop_cost = WEARABLE_PRICE[b];
         }
@@ -199,11 +197,11 @@ int GetUpgradesItems(int page, int the_bit, int) {
     if (the_bit == 2) {
         const int b = player_inv_value2[page];
         if (b <= 0) {
-            Append_Text(LABEL_SLOT, "^", WEARABLE_SPECIAL_ICONS, WEARABLE_SPECIAL[variant]);
+            Append_Pieces(LABEL_SLOT, "^", WEARABLE_SPECIAL_ICONS, WEARABLE_SPECIAL[variant]);
             ishop = helmet ? HELMET_SPECIAL_CODE : BOXERS_SPECIAL_CODE;
             ishop_cost = WEARABLE_SPECIAL_PRICE;
         } else {
-            Append_Text(LABEL_SLOT, "^", WEARABLE_SPECIAL_ICONS, COMPLETE);
+            Append_Pieces(LABEL_SLOT, "^", WEARABLE_SPECIAL_ICONS, COMPLETE);
         }
         return 1;
     }
@@ -213,7 +211,7 @@ int GetUpgradesItems(int page, int the_bit, int) {
 void Tune_Gun(int the_index) {
     if (the_index < 0 || the_index >= SHOP_ROWS) return;
     const int code = shop[the_index], s = tune_up_page;
-    if (!Valid_Slot(s)) return;
+    if (!Valid_Inventory_Slot(s)) return;
     const int item = player_inv[s];
     // Wearables: the upgrade must belong to the kind of item in the slot.
     if (code >= HELMET_FIRST_CODE && code < HELMET_FIRST_CODE + WEARABLE_TOP) {

@@ -26,9 +26,6 @@ constexpr float STARTLE_RANGE = 0.8f;
 constexpr float LIGHT_DRAW_RANGE = 2.5f;
 constexpr int DRAW_LIGHT_LIST_SIZE = 50;
 
-
-bool Player_Present() { return Valid_Sprite(p1_id); }
-
 // A startled bird or critter settles again for 3 to 15 s.
 void Settle(int loop, object& o, int now) {
     Set_Sprite(loop, o.base_anim, 2, 0, true);

@@ -20,10 +20,6 @@
 
 namespace {
 
-
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
-
 // Classes that see all around them.
 bool Sees_All_Around(int cls) {
     return cls == DOG || cls == UNIT_BIRD || cls == UNIT_SHARK || cls == UNIT_SKELETON ||
@@ -48,7 +44,7 @@ bool Busy_For_Noise(int status) {
 void AI_Check_For_Enemies(int loop) {
     if (!Valid_Sprite(loop)) return;
     object& me = sprite[loop];
-    const float vx = Centre_X(me), vy = Centre_Y(me);
+    const float vx = Box_Centre_X(me), vy = Box_Centre_Y(me);
 
     float r = 0.8f;
     if (me.sector == UNIT_SHOTGUN) r = 1.0f;
@@ -63,12 +59,12 @@ void AI_Check_For_Enemies(int loop) {
     auto live_enemy = [&](const object& t, float& d) {
         if (t.type != UNT || t.linked_sprite == me.linked_sprite || t.score <= 0 ||
             t.status == STATUS_RISING) return false;
-        const float tx = Centre_X(t), ty = Centre_Y(t);
+        const float tx = Box_Centre_X(t), ty = Box_Centre_Y(t);
         d = Node_Distance1(vx, vy, tx, ty);
         return true;
     };
     auto in_view = [&](const object& t) {
-        const float tx = Centre_X(t), ty = Centre_Y(t);
+        const float tx = Box_Centre_X(t), ty = Box_Centre_Y(t);
         const float heading = std::atan2(ty - vy, tx - vx);
         if (!(Is_Guy_In_Sight(me.angle, heading) > 0 || t.sector == UNIT_VEHICLE || Sees_All_Around(me.sector)))
             return false;
@@ -100,7 +96,7 @@ void AI_Check_For_Enemies(int loop) {
     if (choice == -1) return;
 
     const object& t = sprite[choice];
-    const float tx = Centre_X(t), ty = Centre_Y(t);
+    const float tx = Box_Centre_X(t), ty = Box_Centre_Y(t);
     me.fire_target = choice;
     me.mov_x = me.end_x = tx;
     me.mov_y = me.end_y = ty;
@@ -124,7 +120,7 @@ void Alert_Enemies(int no_test, int loop) {
     if (!Valid_Sprite(loop)) return;
     object& u = sprite[loop];
     const int now = Now();
-    const float lx = Centre_X(u), ly = Centre_Y(u);
+    const float lx = Box_Centre_X(u), ly = Box_Centre_Y(u);
 
     float hearing = 0.0f;
     if (noise_maker == 2) hearing = screen_mode != 0 ? 1.6f + 0.2f : 1.6f;

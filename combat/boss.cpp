@@ -47,16 +47,12 @@ constexpr float BURNING = 0.00005f;     // dead parts burn while the boss moves 
 constexpr float SHOT_STEP = 0.005f;
 constexpr float SHOT_REACH = 0.05f;
 
-constexpr int TEX_EFFECTS = 2;
 constexpr int FX_KIND_INCOMING = 29;
 constexpr int DROP_BOSS_STORE = 17;
 
 object& S(int i) { return sprite[i]; }
 bool Alive(int i) { return sprite[i].score > 0; }
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 
-bool Player_Present() { return p1_id >= 0 && p1_id < MAX_SPRITES; }
 bool Player_Alive() { return Player_Present() && !ply_dead && sprite[p1_id].score > 0; }
 
 // A round launched at the player: the main tick sets it off when it has faded in.
@@ -72,7 +68,7 @@ void Incoming_Round() {
 
 // Fire and smoke at the centre of a part.
 void Part_Blast(int part, int priority) {
-    const float qx = Centre_X(S(part)), qy = Centre_Y(S(part));
+    const float qx = Box_Centre_X(S(part)), qy = Box_Centre_Y(S(part));
     New_FX({.x = qx - 0.2f, .y = qy - 0.2f, .w = qx, .z = qy, .anim = 37, .anim_state = ANIM_ONCE,
             .box_width = 0.4f, .box_height = 0.4f, .width = 0.4f, .height = 0.4f, .priority = priority, .type = GFX,
             .tex_id = TEX_EFFECTS});
@@ -131,7 +127,7 @@ void Run_Steps(int ms) {
             const int flashes[2] = {FLASH_A, FLASH_B};
             for (int g = 0; g < 2; ++g) {
                 if (!Alive(guns[g])) continue;
-                Boss_Shoot(guns[g], Centre_X(S(guns[g])), Centre_Y(S(guns[g])), GUN_ANGLE, ms);
+                Boss_Shoot(guns[g], Box_Centre_X(S(guns[g])), Box_Centre_Y(S(guns[g])), GUN_ANGLE, ms);
                 Play(guns[g], 5, ANIM_LOOP);
                 S(flashes[g]).alpha = 1.0f;
             }
@@ -216,7 +212,7 @@ void Run_Steps(int ms) {
     }
     if (seq == 14 && due()) {
         if (Now() > scripts_bullet_timer && Alive(FRONT_GUN)) {
-            const float gx = Centre_X(S(FRONT_GUN)), gy = Centre_Y(S(FRONT_GUN));
+            const float gx = Box_Centre_X(S(FRONT_GUN)), gy = Box_Centre_Y(S(FRONT_GUN));
             if (boss_front) {
                 Boss_Shoot(FRONT_GUN, gx, gy, GUN_ANGLE, ms);
                 Play(FRONT_GUN, 11, ANIM_LOOP);
@@ -335,11 +331,11 @@ void Move_Boss(int ms) {
     }
     // The path ends are scene points; a scene without them leaves the direction alone.
     if (no_points > PATH_END_A &&
-        Node_Distance1(Centre_X(S(SILO_A)), Centre_Y(S(SILO_A)), points[PATH_END_A].x, points[PATH_END_A].y) <=
+        Node_Distance1(Box_Centre_X(S(SILO_A)), Box_Centre_Y(S(SILO_A)), points[PATH_END_A].x, points[PATH_END_A].y) <=
             PATH_END_REACH)
         reverse = false;
     if (no_points > PATH_END_B &&
-        Node_Distance1(Centre_X(S(SILO_B)), Centre_Y(S(SILO_B)), points[PATH_END_B].x, points[PATH_END_B].y) <=
+        Node_Distance1(Box_Centre_X(S(SILO_B)), Box_Centre_Y(S(SILO_B)), points[PATH_END_B].x, points[PATH_END_B].y) <=
             PATH_END_REACH)
         reverse = true;
 }
@@ -379,7 +375,7 @@ void Wreck_Parts() {
 
 // Point (x, y) strictly within SHOT_REACH of the box centre of o on both axes.
 bool Near_Centre(const object& o, float x, float y) {
-    return std::fabs(x - Centre_X(o)) < SHOT_REACH && std::fabs(y - Centre_Y(o)) < SHOT_REACH;
+    return std::fabs(x - Box_Centre_X(o)) < SHOT_REACH && std::fabs(y - Box_Centre_Y(o)) < SHOT_REACH;
 }
 bool Inside_Box(const object& o, float x, float y) {
     return o.w < x && x < o.w + o.box_width && o.z < y && y < o.z + o.box_height;

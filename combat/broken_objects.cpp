@@ -63,13 +63,9 @@ constexpr int CRATES_PER_BONUS = 15;
 constexpr int INV_SPARE_PART = 31;
 
 constexpr int LEVEL_VILLAGE = 2, LEVEL_ORCHARD = 29, LEVEL_FARM = 65, LEVEL_NO_WRECK_A = 56, LEVEL_NO_WRECK_B = 57;
-constexpr int TEX_EFFECTS = 2;
 constexpr int LADDER_CLASS = 31;
 constexpr float RELEASE_REACH = 2.0f;
 constexpr int FLAG_CHEST_OPENED = 0;
-
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 
 // A broken object drops the items of class cls. The call trace records the class.
 void Drop(int guy_shot, int cls) {
@@ -99,7 +95,7 @@ void Bag_Destroyed(int guy_shot, int guy_shooting, int f_rate, int& exp_gain) {
     v.grab_switch = false;
 
     if (cls == UNIT_ARMOUR_TURRET || cls == UNIT_ARMOUR_TANK) {
-        const float cx = Centre_X(v), cy = Centre_Y(v);
+        const float cx = Box_Centre_X(v), cy = Box_Centre_Y(v);
         New_FX({.x = cx - 0.2f, .y = cy - 0.2f, .w = cx, .z = cy, .anim = 37, .anim_state = ANIM_ONCE,
                 .box_width = 0.4f, .box_height = 0.4f, .width = 0.4f, .height = 0.4f, .priority = 1, .type = GFX,
                 .tex_id = TEX_EFFECTS});
@@ -194,8 +190,8 @@ void Hit_Bag_Object(int guy_status, int guy_shot, int guy_shooting, int f_rate, 
             alert_enemies = true;
             noise_type = 1;
         }
-        noise_x = Centre_X(v);
-        noise_y = Centre_Y(v);
+        noise_x = Box_Centre_X(v);
+        noise_y = Box_Centre_Y(v);
     }
 
     if (v.score <= 0)
@@ -217,7 +213,7 @@ void Hit_Door_Object(int guy_status, int guy_shot, int guy_shooting, int f_rate)
         v.score = 1;
     } else {
         Set_Sprite(guy_shot, v.anim + 1, ANIM_ONCE, ANIM_ARRAY_SPRITE, false);
-        const int col = Cell_Column(Centre_X(v)), row = Cell_Row(Centre_Y(v));
+        const int col = Cell_Column(Box_Centre_X(v)), row = Cell_Row(Box_Centre_Y(v));
         Clear_Cell(col, row);
         if (kind == DOUBLE) Clear_Cell(col + 1, row + 1);
         if (kind == DOUBLE_BACK) Clear_Cell(col - 1, row + 1);
@@ -330,7 +326,7 @@ void Release_From_Container(int guy_shot) {
     if (v.type != DOR || v.sector_action == BARREL || v.sector_action == CHEST || v.sector_action == DOCK ||
         v.rank != 0)
         return;
-    const float cx = Centre_X(v), cy = Centre_Y(v);
+    const float cx = Box_Centre_X(v), cy = Box_Centre_Y(v);
     int best = -1;
     float best_d = RELEASE_REACH;
     const int count = no_points < 0 ? 0 : (no_points > MAX_POINTS ? MAX_POINTS : no_points);

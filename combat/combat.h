@@ -1,6 +1,8 @@
 // Combat and unit AI: the per-frame step of the scene's units, hits and explosions.
 #pragma once
 
+#include <initializer_list>
+
 #include "combat/damage.h"
 #include "combat/firing.h"
 
@@ -21,7 +23,6 @@
 #include "combat/sight.h"
 #include "combat/spawning.h"
 
-
 inline bool ply_dead = false;          // the player is dead
 inline float camX_OFFSET = 0.0f;       // camera look-ahead set by the mouse code
 inline float camY_OFFSET = 0.0f;
@@ -29,3 +30,10 @@ inline int tunnel_timer = -1;          // due time of a ladder or tunnel-entry c
 inline int next_scene1 = -1;
 inline int next_episode1 = -1;
 inline bool lock_player = false;
+
+// Whether v is one of the codes in set.
+inline bool One_Of(int v, std::initializer_list<int> set) {
+    for (int s : set)
+        if (v == s) return true;
+    return false;
+}

@@ -29,12 +29,6 @@ constexpr int MESSAGE_MERCY = 26;
 constexpr int MESSAGE_SIGHT = 20;
 constexpr int MESSAGE_RESCUE = 32;
 
-
-bool Is_Water_Tile(int t) { return t >= 480 && t <= 483; }
-
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
-
 // Hit points never wrap: a score is taken down (or up) as far as an int reaches.
 void Take_Points(object& victim, long long points) {
     long long s = (long long)victim.score - points;
@@ -68,19 +62,13 @@ void Body_Effect(const object& v, int anim) {
             .box_height = v.height, .width = v.width, .height = v.height, .priority = 2, .type = 15, .tex_id = 2});
 }
 
-bool One_Of(int v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
-
 // Pushes the victim one small step away from the shooter's centre, each axis only where the
 // way is free. The shooter is a record, so a hit from the reserved shooter can use its copy.
 void Knock_Back_From(const object& s, int guy_shot) {
     Trace_Call("Knock_Back");
     object& v = sprite[guy_shot];
-    const float sx = Centre_X(s), sy = Centre_Y(s);
-    const float vx = Centre_X(v), vy = Centre_Y(v);
+    const float sx = Box_Centre_X(s), sy = Box_Centre_Y(s);
+    const float vx = Box_Centre_X(v), vy = Box_Centre_Y(v);
     int cell = Cell_Of(vx, vy);
     if (cell >= 0) map_col[cell] = COL_FREE;
 
@@ -101,7 +89,7 @@ void Knock_Back_From(const object& s, int guy_shot) {
         v.y += dy;
         v.z += dy;
     }
-    Mark_Cell(Centre_X(v), Centre_Y(v), v.score > 0 ? (char)COL_FOOTPRINT : (char)COL_FREE);
+    Mark_Cell(Box_Centre_X(v), Box_Centre_Y(v), v.score > 0 ? (char)COL_FOOTPRINT : (char)COL_FREE);
 }
 
 } // namespace
@@ -350,7 +338,7 @@ bool Man_Shot(int guy_status, int guy_shot, int guy_shooting, int bullet_type, i
                         Display_Message(p1_id, MESSAGE_SIGHT);
                 }
                 victim.all_timer = now + ((vclass == UNIT_SKELETON || vclass == UNIT_DEAD_CHIEF) ? 1500 : 1000);
-                Mark_Cell(Centre_X(victim), Centre_Y(victim), COL_FREE);
+                Mark_Cell(Box_Centre_X(victim), Box_Centre_Y(victim), COL_FREE);
                 if (!victim_is_player && vclass != UNIT_MORTAR && !(vclass == BOMBER && victim.onDeath_action != MOVABLE))
                     Knock_Back_From(shooter, guy_shot);
 
@@ -463,8 +451,8 @@ bool Man_Shot(int guy_status, int guy_shot, int guy_shooting, int bullet_type, i
         // Turn on the attacker; a hit without a real shooter has no one to turn to.
         if (piercing && bullet_type != SHOT_GRENADE_BLAST && !victim_is_player && guy_shot != guy_shooting &&
             !reserved) {
-            victim.mov_x = victim.end_x = Centre_X(shooter);
-            victim.mov_y = victim.end_y = Centre_Y(shooter);
+            victim.mov_x = victim.end_x = Box_Centre_X(shooter);
+            victim.mov_y = victim.end_y = Box_Centre_Y(shooter);
             victim.turning = false;
             victim.fire_target = guy_shooting;
         }

@@ -24,28 +24,8 @@
 
 namespace {
 
-
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
-
-bool One_Of(int v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
-
 // Entries of a sprite list, limited to what the list holds.
 int List_Count(int counter, int size) { return counter < 0 ? 0 : (counter > size ? size : counter); }
-
-// The inventory code in the equipped weapon slot, or 0 when no valid slot is equipped.
-int Equipped_Code() {
-    if (current_weapon < 0 || current_weapon >= 16) return 0;
-    return player_inv[current_weapon];
-}
-bool Is_Rifle(int c) { return c == 6 || c == 7 || c == 8; }
-bool Is_Pistol(int c) { return c == 10 || c == 11; }
-bool Is_Shotgun(int c) { return c == 33 || c == 34 || c == 35; }
-bool Is_Machine_Gun(int c) { return c == 38 || c == 39 || c == 40; }
 
 // Whether door mode is on: the player's chosen target is a door or container.
 bool Door_Mode(int shooter) {
@@ -127,8 +107,8 @@ bool Player_Ammo_Use() {
             alarm_raised_timer = Now() + 500;
         }
         if (Valid_Sprite(p1_id)) {
-            noise_x = Centre_X(sprite[p1_id]);
-            noise_y = Centre_Y(sprite[p1_id]);
+            noise_x = Box_Centre_X(sprite[p1_id]);
+            noise_y = Box_Centre_Y(sprite[p1_id]);
         }
     }
     Calculate_Bullets();
@@ -158,7 +138,7 @@ void Shoot_Test(int loop, int f_rate) {
     if (!Valid_Sprite(loop)) return;
     object& u = sprite[loop];
     const bool is_player = loop == p1_id;
-    const float sx = Centre_X(u), sy = Centre_Y(u);
+    const float sx = Box_Centre_X(u), sy = Box_Centre_Y(u);
     float range = Firing_Range(loop);
 
     int target = -1;
@@ -175,7 +155,7 @@ void Shoot_Test(int loop, int f_rate) {
             if (!(o.score > 0 || is_player)) continue;
             if (o.turn_off || One_Of(o.status, {STATUS_FALLING, STATUS_RISING, STATUS_CAUGHT}) || (!is_player &&
                 o.status == STATUS_DOWNED)) continue;
-            const float cx = Centre_X(o), cy = Centre_Y(o);
+            const float cx = Box_Centre_X(o), cy = Box_Centre_Y(o);
             const float d = Node_Distance1(sx, sy, cx, cy);
             if (!(d < range)) continue;
             if (!is_player && in_dungeon && d >= 0.15f && Shoot_Ray(-1, sx, sy, cx, cy, false, true)) continue;
@@ -211,7 +191,7 @@ void Shoot_Test(int loop, int f_rate) {
     if (target == -1) return;
 
     const object& t = sprite[target];
-    const float tx = Centre_X(t), ty = Centre_Y(t);
+    const float tx = Box_Centre_X(t), ty = Box_Centre_Y(t);
     if (u.sector != UNIT_TANK) {
         u.turning = true;
         Set_Heading(loop, tx, ty, false);
@@ -234,8 +214,8 @@ void Shoot_Test(int loop, int f_rate) {
                     alert_enemies = true;
                     noise_type = 2;
                 }
-                noise_x = Centre_X(p);
-                noise_y = Centre_Y(p);
+                noise_x = Box_Centre_X(p);
+                noise_y = Box_Centre_Y(p);
                 u.anim_state = 0;
                 u.update = true;
                 u.status = STATUS_FIRING;
@@ -287,7 +267,7 @@ bool TestSpriteToShoot(int no_test, float x1, float y1, float x2, float y2, bool
         if (o.mouseover || o.status == STATUS_AS_OBJECT || !o.grab_switch) continue;
         if (!(o.score > 0 || c == s.fire_target)) continue;
         if (o.linked_sprite == s.linked_sprite || o.turn_off || o.onDeath_action == 3) continue;
-        if (std::fabs(Centre_X(o) - x2) < 0.05f && std::fabs(Centre_Y(o) - y2) < 0.05f) target = c;
+        if (std::fabs(Box_Centre_X(o) - x2) < 0.05f && std::fabs(Box_Centre_Y(o) - y2) < 0.05f) target = c;
     }
     if (target == -1) return false;
     object& t = sprite[target];
@@ -304,8 +284,8 @@ bool TestSpriteToShoot(int no_test, float x1, float y1, float x2, float y2, bool
     if (d > 0.15f && !throws && !is_a_stealth_mission) {
         alert_enemies = true;
         noise_type = 2;
-        noise_x = Centre_X(t);
-        noise_y = Centre_Y(t);
+        noise_x = Box_Centre_X(t);
+        noise_y = Box_Centre_Y(t);
     }
 
     if (!throws) {
@@ -399,7 +379,7 @@ bool TestSpriteToShoot(int no_test, float x1, float y1, float x2, float y2, bool
     if (cls != BOMBER && cls != UNIT_DEAD_CHIEF) {
         if (r <= a || d <= 0.15f || t.type == DOR) {
             if (hulk && d > 0.15f && t.type != DOR) {
-                Shell_Landed(Centre_X(t), Centre_Y(t), no_test, f_rate, 32);
+                Shell_Landed(Box_Centre_X(t), Box_Centre_Y(t), no_test, f_rate, 32);
             } else if (!lan_game && !next_scene && t.score > 0) {
                 Man_Shot(s.status, target, no_test, SHOT_ORDINARY, f_rate);
                 if ((cls == MONKEY || cls == DOG) && target == p1_id && has_thorns)
@@ -451,7 +431,7 @@ void ShotIdle(int loop) {
         One_Of(u.sector, {UNIT_SNIPER, MONKEY, DOG, UNIT_GENERAL, UNIT_BIRD, UNIT_SKELETON, UNIT_RESCUE,
                           UNIT_DEAD_CHIEF, UNIT_SHARK}))
         return;
-    const int ux = Coarse(Centre_X(u)), uy = Coarse(Centre_Y(u));
+    const int ux = Coarse(Box_Centre_X(u)), uy = Coarse(Box_Centre_Y(u));
     const int count = List_Count(player_counter, PLAYER_LIST_SIZE);
     for (int i = 0; i < count; i++) {
         const int b = player_list[i];
@@ -459,7 +439,7 @@ void ShotIdle(int loop) {
         object& body = sprite[b];
         if (body.type != UNT || body.score > 0 || body.status == STATUS_BODY_FADING ||
             body.status == STATUS_BODY_SUNK) continue;
-        if (Coarse(Centre_X(body)) != ux || Coarse(Centre_Y(body)) != uy - 1) continue;
+        if (Coarse(Box_Centre_X(body)) != ux || Coarse(Box_Centre_Y(body)) != uy - 1) continue;
         if (body.linked_sprite != u.linked_sprite) {
             u.status = STATUS_PAIRED;
             body.status = STATUS_PAIRED;

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int FX_KIND_FLASH = 24, FX_KIND_SMOKE = 35, FX_KIND_FIRE = 36, FX_KIND_GAS = 37;
-constexpr int TEX_EFFECTS = 2, TEX_FLASHES = 8;
 
 constexpr float KNIFE_REACH = 1.2f * 0.075f;
 constexpr float KNIFE_WINDOW = 0.1f;
@@ -42,15 +41,6 @@ constexpr int TILE_GLASS = 502, TILE_BOTTLE = 504;
 constexpr int LEVEL_BOTTLES = 9;
 constexpr int DROP_MARKED_BOTTLE = 13;
 constexpr int FLAG_BOTTLE_DROP_TAKEN = 7;
-
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
-
-int Equipped_Code() { return (current_weapon >= 0 && current_weapon < 16) ? player_inv[current_weapon] : 0; }
-bool Is_Rifle(int c) { return c == 6 || c == 7 || c == 8; }
-bool Is_Pistol(int c) { return c == 10 || c == 11; }
-bool Is_Shotgun(int c) { return c == 33 || c == 34 || c == 35; }
-bool Is_Machine_Gun(int c) { return c == 38 || c == 39 || c == 40; }
 
 void Weapon_Sound() {
     const int code = Equipped_Code();
@@ -193,7 +183,7 @@ bool TestSpriteToShootPly(int no_test, float x1, float y1, float x2, float y2, b
             }
             if (id == no_test) continue;
             const object& o = sprite[id];
-            const bool in_window = std::fabs(Centre_X(o) - px) < window && std::fabs(Centre_Y(o) - py) < window;
+            const bool in_window = std::fabs(Box_Centre_X(o) - px) < window && std::fabs(Box_Centre_Y(o) - py) < window;
             bool strike = false;
             if (o.type == UNT || o.type == BAG)
                 strike = !o.mouseover && o.status != STATUS_AS_OBJECT && o.grab_switch && o.score > 0 &&

@@ -99,11 +99,7 @@ float Walk_Factor(int loop, float distance) {
 
 bool Is_Mud_Tile(int tile) { return tile == 16 || tile == 29 || tile == 30 || tile == 31; }
 bool Is_Road_Tile(int tile) { return tile >= 389 && tile <= 392; }
-bool Is_Water_Tile(int tile) { return tile >= 480 && tile <= 483; }
 bool Is_Solid(char code) { return code == COL_SOLID || code == COL_FOOTPRINT || code == COL_SOLID_SHOOTTHRU; }
-
-float Centre_X(const object& u) { return u.w + u.box_width / 2; }
-float Centre_Y(const object& u) { return u.z + u.box_height / 2; }
 
 // A blocked axis step: stop next to the target, give up a goal that is taken, or replan.
 void Blocked_Step(int loop) {
@@ -116,7 +112,7 @@ void Blocked_Step(int loop) {
     int goal = Cell_Of(u.end_x, u.end_y);
     if (goal < 0) return;
     if (Is_Solid(map_col[goal])) {
-        int col = Cell_Column(Centre_X(u)), row = Cell_Row(Centre_Y(u));
+        int col = Cell_Column(Box_Centre_X(u)), row = Cell_Row(Box_Centre_Y(u));
         if (!Cell_On_Map(col, row)) return;
         u.mov_x = Cell_Centre_X(col);
         u.mov_y = Cell_Centre_Y(row);
@@ -143,7 +139,7 @@ void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
 
     {
         object& u = sprite[loop];
-        float factor = Walk_Factor(loop, Node_Distance1(Centre_X(u), Centre_Y(u), u.end_x, u.end_y));
+        float factor = Walk_Factor(loop, Node_Distance1(Box_Centre_X(u), Box_Centre_Y(u), u.end_x, u.end_y));
         if (factor > 0) speed = speed / factor;
         if (speed < MIN_SPEED) speed = MIN_SPEED;
         if (speed > MAX_SPEED) speed = MAX_SPEED;
@@ -156,7 +152,7 @@ void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
         u.factor = factor;
     }
 
-    int old_cell = Cell_Of(Centre_X(sprite[loop]), Centre_Y(sprite[loop]));
+    int old_cell = Cell_Of(Box_Centre_X(sprite[loop]), Box_Centre_Y(sprite[loop]));
     if (old_cell >= 0) map_col[old_cell] = COL_FREE;
 
     // Mud slows a unit below the usual floor, but a coasting player is never pushed backwards.
@@ -165,7 +161,7 @@ void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
         if (speed < 0) speed = 0;
     }
 
-    float cx = Centre_X(sprite[loop]), cy = Centre_Y(sprite[loop]);
+    float cx = Box_Centre_X(sprite[loop]), cy = Box_Centre_Y(sprite[loop]);
     float heading = std::atan2(y_pos - cy, x_pos - cx);
     float dx = std::cos(heading) * 1.2f * speed * f_rate;
     float dy = std::sin(heading) * 1.2f * speed * f_rate;
@@ -194,8 +190,8 @@ void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
 
     {
         object& u = sprite[loop];
-        cx = Centre_X(u);
-        cy = Centre_Y(u);
+        cx = Box_Centre_X(u);
+        cy = Box_Centre_Y(u);
         if (std::fabs(cx - u.end_x) < GOAL_REACHED && std::fabs(cy - u.end_y) < GOAL_REACHED) {
             u.moving = false;
             if (u.type == UNT && u.fire_target >= 0 && u.fire_target < MAX_SPRITES &&
@@ -219,7 +215,7 @@ void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
         }
     }
 
-    int new_cell = Cell_Of(Centre_X(sprite[loop]), Centre_Y(sprite[loop]));
+    int new_cell = Cell_Of(Box_Centre_X(sprite[loop]), Box_Centre_Y(sprite[loop]));
 
     if (player && ply_pickup_target >= 0 && ply_pickup_target < MAX_FX && Fx && !Fx[ply_pickup_target].turn_off)
         Pickup_Check(p1_id, ply_pickup_target, -1);

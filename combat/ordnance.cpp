@@ -37,7 +37,7 @@ constexpr int LIGHT_POINT_MS = 250;
 // Effect kinds and texture slots of the effects made here.
 constexpr int FX_KIND_GRENADE = 27, FX_KIND_GRENADE_SHADOW = 28, FX_KIND_SPLASH = 21,
               FX_KIND_DUST = 22;
-constexpr int TEX_EFFECTS = 2, TEX_FLASHES = 8, TEX_VEHICLE_DUST = 14, TEX_GRENADE = 27;
+constexpr int TEX_VEHICLE_DUST = 14, TEX_GRENADE = 27;
 
 // Tiles under a unit.
 constexpr int TILE_MUD = 16, TILE_MUD2 = 29, TILE_MUD3 = 30, TILE_MUD4 = 31, TILE_NEUTRAL = 32;
@@ -45,10 +45,6 @@ constexpr int TILE_MUD_END_FIRST = 17, TILE_MUD_END_LAST = 28;
 constexpr int TILE_MINE = 14, TILE_MINE_SPENT = 15, TILE_MINE2 = 78, TILE_MINE2_SPENT = 79;
 
 constexpr float VIEW_RANGE = 1.4f;
-
-
-float Box_Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Box_Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 
 // Strictly inside the square of half side r around (cx, cy).
 bool In_Square(float cx, float cy, float x, float y, float r) {

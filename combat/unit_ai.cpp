@@ -41,7 +41,6 @@ namespace {
 bool Due(int stamp) { return Now() > stamp; }
 
 bool Sprite_Index_Valid(int index) { return index >= 0 && index < MAX_SPRITES; }
-bool Player_Present() { return Sprite_Index_Valid(p1_id); }
 bool Walking_Scene() { return game_mode == MODE_WALK; }
 
 bool Is_Riser(int unit_class) { return unit_class == UNIT_SKELETON || unit_class == UNIT_DEAD_CHIEF; }

@@ -33,10 +33,6 @@
 
 namespace {
 
-bool Player_Present() { return Valid_Sprite(p1_id); }
-
-bool Valid_Slot(int slot) { return slot >= 0 && slot < 16; }
-
 // Effects in use, never more than the array holds.
 int Fx_Count() { return std::clamp(no_fx, 0, Fx ? MAX_FX : 0); }
 
@@ -187,7 +183,7 @@ void Throw_Grenade(object& p) {
     p.update = true;
     Rank_Timer(p1_id, STATUS_THROWING);
     // The held stack loses one grenade; without a held slot there is no stack to take from.
-    if (Valid_Slot(current_weapon)) {
+    if (Valid_Inventory_Slot(current_weapon)) {
         player_inv_value[current_weapon]--;
         if (player_inv_value[current_weapon] <= 0) {
             player_inv[current_weapon] = 0;
@@ -255,7 +251,7 @@ void Finish_Reload(object& p) {
             }
         }
         player_inv_value2[cw] += taken;
-        if (Two_Slot_Code(code) && Valid_Slot(cw - 1)) player_inv_value2[cw - 1] += taken;
+        if (Two_Slot_Code(code) && Valid_Inventory_Slot(cw - 1)) player_inv_value2[cw - 1] += taken;
     }
     Calculate_Inventory();
     Calculate_Bullets();
@@ -272,7 +268,7 @@ void Finish_Reload(object& p) {
 }
 
 void Reload_Step(int now) {
-    if (!reloading || !Valid_Slot(current_weapon) || !Player_Present() || ply_dead || player_type != 0) return;
+    if (!reloading || !Valid_Inventory_Slot(current_weapon) || !Player_Present() || ply_dead || player_type != 0) return;
     object& p = sprite[p1_id];
     if (p.score <= 0) return;
     if (now > ply_reload_timer) Finish_Reload(p);

@@ -99,5 +99,5 @@ struct Released_By {
 #define VARNOTH_FRESH_JOIN(a, b) VARNOTH_FRESH_JOIN2(a, b)
 // Registers globals of this source for Reset_Game_State; write it after their definitions.
 #define KEEP_FRESH(...)                                                                       \
-    static const ::fresh_state::Registrar VARNOTH_FRESH_JOIN(fresh_registrar_, __LINE__)(     \
+    static const ::fresh_state::Registrar VARNOTH_FRESH_JOIN(fresh_registrar_, __COUNTER__)(     \
         __FILE__, #__VA_ARGS__, __VA_ARGS__)

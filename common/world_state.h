@@ -15,10 +15,21 @@ inline int no_fx = 0;
 // Whether i names a record of the sprite array (the array allocated).
 inline bool Valid_Sprite(int i) { return sprite && i >= 0 && i < MAX_SPRITES; }
 
+// The centre of an object's box on the ground.
+inline float Box_Centre_X(const object& o) { return o.w + o.box_width / 2; }
+inline float Box_Centre_Y(const object& o) { return o.z + o.box_height / 2; }
+// Whether (px, py) lies inside an object's drawn rectangle (its edges outside).
+inline bool On_Rect(const object& o, float px, float py) {
+    return o.x < px && px < o.x + o.width && o.y < py && py < o.y + o.height;
+}
+
 // Animation sheets.
 inline animation_texture a_texture[MAX_ANIM_SHEETS];
 
-// Texture slots of the scene's texture list.
+// Texture slots of the scene's texture list; the effects sheet and the muzzle flashes' sheet
+// sit in the same slots in every scene.
+inline constexpr int TEX_EFFECTS = 2;
+inline constexpr int TEX_FLASHES = 8;
 inline unsigned int* texID = nullptr;   // OpenGL texture names by slot
 inline int numsubmtls = 0;              // slot count
 inline int texture_fx[MAX_TEXTURE_SLOTS];   // drawing kind by slot
@@ -31,6 +42,8 @@ inline int MAP_TILES = 22500;
 inline float map_startX = 0.0f;
 inline float map_startY = 0.0f;
 inline int tiles[MAX_MAP * MAX_MAP];
+// Whether a tile of the tile map is one of the four water tiles.
+inline bool Is_Water_Tile(int tile) { return tile >= 480 && tile <= 483; }
 inline char map_col[MAX_MAP * MAX_MAP];
 inline unsigned char map_set[MAX_MAP * MAX_MAP]; // per-cell set byte from the tile map file
 inline int map_light[MAX_MAP * MAX_MAP];
@@ -38,6 +51,12 @@ inline int map_light[MAX_MAP * MAX_MAP];
 // Scene points.
 inline a_point points[MAX_POINTS];
 inline int no_points = 0;
+// Whether k names a sprite of the running scene, and a point of it; a point switched on or off.
+inline bool In_Scene(int k) { return sprite && k >= 0 && k < no_sprites && k < MAX_SPRITES; }
+inline bool Scene_Point(int k) { return k >= 0 && k < no_points && k < MAX_POINTS; }
+inline void Set_Point(int k, bool on) {
+    if (Scene_Point(k)) points[k].active = on;
+}
 
 // Camera: minus the world point at the centre of the view.
 inline float camX = 0.0f;
@@ -45,6 +64,8 @@ inline float camY = 0.0f;
 
 // The player's sprite index, -1 for none.
 inline int p1_id = -1;
+// Whether the player stands in the scene (his index names a record of the sprite array).
+inline bool Player_Present() { return Valid_Sprite(p1_id); }
 
 // Text slots.
 inline font counter[TEXT_SLOTS];

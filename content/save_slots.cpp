@@ -408,12 +408,12 @@ constexpr size_t MAX_FILE_BYTES = 64 * 1024;  // a save file is about 3 KB
 
 std::string Path_Of(const sString& s) { return std::string(s.s, strnlen(s.s, sizeof s.s)) + ".sav"; }
 
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool Blank_Char(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // A whole decimal number in 32 bits, nothing else on the line but blanks.
 bool Parse_Int(const char* b, const char* e, int& out) {
-    while (b < e && Blank(*b)) ++b;
-    while (e > b && Blank(e[-1])) --e;
+    while (b < e && Blank_Char(*b)) ++b;
+    while (e > b && Blank_Char(e[-1])) --e;
     bool neg = false;
     if (b < e && (*b == '-' || *b == '+')) neg = *b++ == '-';
     if (b == e) return false;
@@ -444,8 +444,8 @@ bool Parse(const std::string& text, save_image& f, std::string& why) {
         const char* e = text.data() + end;
         pos = end + 1;
         if (line == L_NAME) {
-            while (b < e && Blank(*b)) ++b;
-            while (e > b && Blank(e[-1])) --e;
+            while (b < e && Blank_Char(*b)) ++b;
+            while (e > b && Blank_Char(e[-1])) --e;
             if (e - b > PLAYER_NAME_SIZE - 1) {
                 why = "the player's name on line " + std::to_string(line) + " is longer than " +
                       std::to_string(PLAYER_NAME_SIZE - 1) + " characters";
@@ -469,7 +469,7 @@ bool Parse(const std::string& text, save_image& f, std::string& why) {
         }
     }
     for (; pos < text.size(); ++pos)
-        if (!Blank(text[pos]) && text[pos] != '\n') {
+        if (!Blank_Char(text[pos]) && text[pos] != '\n') {
             why = "the file goes on past line " + std::to_string(SAVE_FILE_LINES);
             return false;
         }

@@ -21,13 +21,11 @@ constexpr int HUD_HELD_RIGHT = 28;
 constexpr int HUD_ROUNDS_FIRST = 7;  // the rounds row: HUD items 7 to 10
 constexpr int RELOAD_MARKER = 101;   // next_weapon while a reload runs
 
-bool Valid_Slot(int slot) { return slot >= 0 && slot < 16; }
-
 // An equipped-slot index that names no slot means nothing is equipped.
 void Check_Equipped_Slots() {
     int* slots[] = {&current_weapon, &current_helmet, &current_boot, &current_medal};
     for (int* s : slots)
-        if (!Valid_Slot(*s)) *s = -1;
+        if (!Valid_Inventory_Slot(*s)) *s = -1;
 }
 
 void Show_Hud(int item, int anim) {
@@ -347,7 +345,7 @@ void Calculate_Bullets() {
     if (hud == nullptr) return;
     int count = 0, base = 0;
     bool grenades = false;
-    if (Valid_Slot(current_weapon)) {
+    if (Valid_Inventory_Slot(current_weapon)) {
         const int code = player_inv[current_weapon];
         const int loaded = player_inv_value2[current_weapon];
         if (code >= SLOT_MACHINEGUN_LEFT && code <= MACHINEGUN_EQUIPPED) { base = 16; count = loaded; }

@@ -54,8 +54,6 @@ struct dropper {
 
 bool Undead(const object& v) { return v.sector == UNIT_SKELETON || v.sector == UNIT_DEAD_CHIEF; }
 
-bool Player_Present() { return p1_id >= 0 && p1_id < MAX_SPRITES; }
-
 int Player_Health() { return Player_Present() ? sprite[p1_id].score : 0; }
 
 // What the player holds, carries in view and has lying about, by family.

@@ -104,8 +104,6 @@ int Look_Up(const generated_value (&table)[N], int code, int fallback) {
 
 int Model_Of(int rank, int models) { return (rank >= 1 && rank <= models) ? rank - 1 : 0; }
 
-bool Player_Present() { return Valid_Sprite(p1_id); }
-
 bool Ground_Index(int index) { return Fx != nullptr && index >= 0 && index < no_fx && index < MAX_FX; }
 
 bool Slot_Matches(int i, int code, int value, int value1) {

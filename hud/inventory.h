@@ -65,6 +65,8 @@ constexpr bool Is_Medal_Code(int c) { return c >= 20 && c <= 22; }
 constexpr bool Is_Grenade_Code(int c) { return c >= 28 && c <= 30; }
 constexpr bool Is_Shotgun_Code(int c) { return c >= 32 && c <= 35; }
 constexpr bool Is_Machinegun_Code(int c) { return c >= 37 && c <= 40; }
+// Food that heals when eaten.
+constexpr bool Is_Food(int c) { return c == 3 || c == 4 || c == 23 || c == 26 || c == 45; }
 
 // The slot code Calculate_Item stores for a pickup code (the left half for a long gun);
 // 0 for codes that never enter a slot or are no items.
@@ -83,6 +85,16 @@ inline int current_boot = -1;
 inline int current_medal = -1;
 inline int current_gold = -1;       // inventory slot of the gold, -1 none
 inline bool health_items = false;   // never set: healing food takes effect when picked up
+
+// Whether slot is one of the sixteen inventory slots.
+inline bool Valid_Inventory_Slot(int slot) { return slot >= 0 && slot < 16; }
+// The slot code of the equipped weapon, 0 when no valid slot is equipped.
+inline int Equipped_Code() { return Valid_Inventory_Slot(current_weapon) ? player_inv[current_weapon] : 0; }
+// The kind of an equipped weapon by its slot code (a long gun's right half).
+inline bool Is_Rifle(int c) { return c == 6 || c == 7 || c == 8; }
+inline bool Is_Pistol(int c) { return c == 10 || c == 11; }
+inline bool Is_Shotgun(int c) { return c == 33 || c == 34 || c == 35; }
+inline bool Is_Machine_Gun(int c) { return c == 38 || c == 39 || c == 40; }
 
 // Adds `amount` of an item to the inventory; `index` is its ground item (an Fx index) or -1.
 // True when the item was taken (stored, merged, eaten or counted).

@@ -23,16 +23,6 @@
 
 namespace {
 
-constexpr int TIP = 5;
-
-bool Player_Exists() { return Valid_Sprite(p1_id); }
-
-bool On_Rect(const object& o, float px, float py) {
-    return o.x < px && px < o.x + o.width && o.y < py && py < o.y + o.height;
-}
-
-bool Is_Food(int code) { return code == 3 || code == 4 || code == 23 || code == 26 || code == 45; }
-
 bool Is_Long_Gun_Held(int code) {
     return code == RIFLE || code == RIFLE_EQUIPPED || code == SHOTGUN || code == SHOTGUN_EQUIPPED ||
            code == MACHINEGUN || code == MACHINEGUN_EQUIPPED;
@@ -122,7 +112,7 @@ void Use_Slot(int n) {
         Empty_Slot(n);
         Calculate_Inventory();
         medikit_sfx = true;
-    } else if (code == BOOK && Player_Exists()) {
+    } else if (code == BOOK && Player_Present()) {
         switch (player_inv_value1[n]) {
             case 0: Calculate_Exp(p1_id, 5 * player_inv_value[n]); break;
             case 1: has_grenade = true; Display_Message(p1_id, MSG_GRENADE); break;
@@ -134,15 +124,15 @@ void Use_Slot(int n) {
         Calculate_Inventory();
         chute_sfx = true;
     } else if (code == SLOT_MACHINEGUN_LEFT || code == SLOT_SHOTGUN_LEFT ||
-               (code == SLOT_RIFLE_LEFT && Player_Exists())) {
+               (code == SLOT_RIFLE_LEFT && Player_Present())) {
         if (n + 1 >= INV_SLOTS) return;  // a left half cannot end a row
         if (code == SLOT_RIFLE_LEFT) sprite[p1_id].update = true;
         Equip_Weapon(n + 1);
     } else if (code == SLOT_MACHINEGUN_RIGHT || code == SLOT_SHOTGUN_RIGHT ||
-               (code == SLOT_RIFLE_RIGHT && Player_Exists())) {
+               (code == SLOT_RIFLE_RIGHT && Player_Present())) {
         if (code == SLOT_RIFLE_RIGHT) sprite[p1_id].update = true;
         Equip_Weapon(n);
-    } else if (code == SLOT_PISTOL && Player_Exists()) {
+    } else if (code == SLOT_PISTOL && Player_Present()) {
         if (!has_pistol)
             Display_Message(p1_id, MSG_NOUSE);
         else
@@ -302,7 +292,7 @@ void Inventory_Screen() {
             if (!mouse_grabbed) {
                 on_the_inv = true;
                 msg_left = false;
-                counter[TIP].length = 1;
+                counter[TOOLTIP_TEXT].length = 1;
                 Slot_Label(n);
                 Message_Limits();
             }
@@ -320,10 +310,10 @@ void Inventory_Screen() {
         const int code = player_inv[inv_slot_hovered];
         if (code != 0 && code != GOLD) {
             const int price = Get_Cost(inv_slot_hovered, 2) / 2;
-            char label[sizeof counter[TIP].word];
-            std::snprintf(label, sizeof label, "%s", counter[TIP].word);
-            Text_Printf(TIP, "%s^\xF4\xE2+%i", label, price);
-            counter[TIP].length = 2;
+            char label[sizeof counter[TOOLTIP_TEXT].word];
+            std::snprintf(label, sizeof label, "%s", counter[TOOLTIP_TEXT].word);
+            Text_Printf(TOOLTIP_TEXT, "%s^\xF4\xE2+%i", label, price);
+            counter[TOOLTIP_TEXT].length = 2;
             Message_Limits();
         }
     }

@@ -20,23 +20,22 @@
 
 namespace {
 
-constexpr int TIP = 5;       // the tooltip's text slot
 constexpr int TIP_BOX = 6;   // the tooltip's backing box (HUD item)
 
 template <int N>
 bool Write_Label(const item_label (&table)[N], int value) {
     if (value < 0 || value >= N) return false;
-    Text_Printf(TIP, "%s", table[value].text);
-    counter[TIP].length = table[value].box;
+    Text_Printf(TOOLTIP_TEXT, "%s", table[value].text);
+    counter[TOOLTIP_TEXT].length = table[value].box;
     return true;
 }
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-void Write_Format(const char* format, int value) { Text_Printf(TIP, format, value); }
-void Write_Format(const char* format, float a, int b) { Text_Printf(TIP, format, (double)a, b); }
-void Write_Format(const char* format, int a, int b) { Text_Printf(TIP, format, a, b); }
+void Write_Format(const char* format, int value) { Text_Printf(TOOLTIP_TEXT, format, value); }
+void Write_Format(const char* format, float a, int b) { Text_Printf(TOOLTIP_TEXT, format, (double)a, b); }
+void Write_Format(const char* format, int a, int b) { Text_Printf(TOOLTIP_TEXT, format, a, b); }
 #pragma GCC diagnostic pop
 
 bool Write_Value_Label(const value_label* table, int n, int code, int value) {
@@ -56,12 +55,12 @@ void Write_Medal(int value, int value1) {
 
 void Write_Book(int value, int value1) {
     if (value1 == 0) Write_Format(book_labels[0], value);
-    else if (value1 > 0 && value1 < 4) Text_Printf(TIP, "%s", book_labels[value1]);
+    else if (value1 > 0 && value1 < 4) Text_Printf(TOOLTIP_TEXT, "%s", book_labels[value1]);
 }
 
 void Write_Card(int value) {
     constexpr int n = (int)(sizeof(card_names) / sizeof(card_names[0]));
-    if (value >= 0 && value < n) Text_Printf(TIP, "CARD^%s", card_names[value]);
+    if (value >= 0 && value < n) Text_Printf(TOOLTIP_TEXT, "CARD^%s", card_names[value]);
 }
 
 // Labels shared by the ground and the slots: a code without a label leaves the text.
@@ -86,7 +85,7 @@ void Write_Ground_Label(int code, int value, int value1) {
     case 17: Write_Label(boxers_labels, value); break;
     case 20: Write_Medal(value, value1); break;
     case 27: Write_Label(watch_labels, value); break;
-    case 28: Text_Printf(TIP, "%s", "STICK^GRENADE"); break;
+    case 28: Text_Printf(TOOLTIP_TEXT, "%s", "STICK^GRENADE"); break;
     case 32: Write_Label(shotgun_labels, value); break;
     case 37: Write_Label(machinegun_labels, value); break;
     case 43: Write_Format("GOLD_APPLE^\xF9\xA1+%i", value); break;
@@ -101,7 +100,7 @@ void Write_Watch() {
         half = "PM";
         if (h != 12) h -= 12;
     }
-    Text_Printf(TIP, minutes <= 9 ? "WATCH^%i:0%i%s" : "WATCH^%i:%i%s", h, minutes, half);
+    Text_Printf(TOOLTIP_TEXT, minutes <= 9 ? "WATCH^%i:0%i%s" : "WATCH^%i:%i%s", h, minutes, half);
 }
 
 }  // namespace
@@ -110,24 +109,24 @@ void Slot_Label(int slot) {
     if (slot < 0 || slot >= 16) return;
     const int code = player_inv[slot], value = player_inv_value[slot], value1 = player_inv_value1[slot],
               value2 = player_inv_value2[slot];
-    counter[TIP].length = 1;
+    counter[TOOLTIP_TEXT].length = 1;
     if (Write_Value_Label(slot_value_labels, (int)(sizeof(slot_value_labels) / sizeof(value_label)), code, value))
         return;
     if (Write_Common_Label(code, value, value1)) return;
     switch (code) {
     case 27: Write_Watch(); break;
     case 6: case 7: case 8: case 33: case 34: case 35: case 38: case 39: case 40: case 10: case 11:
-        Calculate_Weapon_Text(slot, TIP);
+        Calculate_Weapon_Text(slot, TOOLTIP_TEXT);
         break;
     case 15: case 16:
     case 18: case 19: {
         const bool helmet = code <= 16;
         const char* const* table = helmet ? worn_helmet_labels : worn_boxers_labels;
         if (value < 0 || value > 5) break;
-        counter[TIP].length = 2;
+        counter[TOOLTIP_TEXT].length = 2;
         if (helmet && value == 0) {
-            Text_Printf(TIP, "%s", table[0]);
-            counter[TIP].length = 0;
+            Text_Printf(TOOLTIP_TEXT, "%s", table[0]);
+            counter[TOOLTIP_TEXT].length = 0;
         } else if (value == 5) {
             Write_Format(table[5], value1, value2);
         } else {
@@ -151,7 +150,7 @@ void Hud_Check() {
         const bool inside = f.x + f.width / 4 - o < mouseX && mouseX < f.x + f.width - f.width / 4 + o &&
                             f.y + f.height / 4 - o < mouseY && mouseY < f.y + f.height - f.height / 4 + o;
         if (!inside) continue;
-        counter[TIP].length = 1;
+        counter[TOOLTIP_TEXT].length = 1;
         if (p1_id >= 0 && p1_id < MAX_SPRITES && sprite)
             msg_left = f.x > sprite[p1_id].w + sprite[p1_id].box_width / 2;
         Write_Ground_Label(f.item_type, f.value, f.value1);
@@ -211,7 +210,7 @@ int Get_Cost(int id, int pickup) {
 
 void Message_Limits() {
     Trace_Call("Message_Limits");
-    font& t = counter[TIP];
+    font& t = counter[TOOLTIP_TEXT];
     float x = real_mouseX, y = real_mouseY;
     if (msg_left) x = real_mouseX + 0.45f;
     const int target = pkp_msg_target;
@@ -246,7 +245,7 @@ void Message_Limits() {
     }
     // An exit at the side of the screen, a ground item at its top: the caption and its box
     // stay whole inside the view.
-    if (t.word[0] != '\0') Keep_Text_In_View(TIP, b);
+    if (t.word[0] != '\0') Keep_Text_In_View(TOOLTIP_TEXT, b);
     b.alpha = t.word[0] != '\0' ? 1.0f : 0.0f;
     if (Level == LVL_SHOP || Level == LVL_FILE_SELECT) Set_Sprite(TIP_BOX, 2, ANIM_LOOP, ANIM_ARRAY_HUD, false);
 }

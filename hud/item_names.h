@@ -3,6 +3,9 @@
 // tooltip text (text slot 5) with its backing box (HUD item 6).
 #pragma once
 
+// The text slot of the HUD's tooltip.
+inline constexpr int TOOLTIP_TEXT = 5;
+
 inline bool msg_left = false;  // the tooltip stands 0.45 to the right of the pointer
 
 // Labels the dropped item under the pointer, then places the tooltip (Message_Limits).

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int TIP = 5;  // the tooltip text slot
-
 // The game's texts show the player's name with "%0.7s"; the '0' flag does nothing for a string.
 #pragma GCC diagnostic ignored "-Wformat"
 
@@ -68,17 +66,8 @@ bool On_Box(const object& o, float px, float py) {
     return o.w < px && px < o.w + o.box_width && o.z < py && py < o.z + o.box_height;
 }
 
-// Drawn-rectangle test with strict bounds.
-bool On_Rect(const object& o, float px, float py) {
-    return o.x < px && px < o.x + o.width && o.y < py && py < o.y + o.height;
-}
-
-bool Is_Food(int code) { return code == 3 || code == 4 || code == 23 || code == 26 || code == 45; }
-
-bool Player_Exists() { return Valid_Sprite(p1_id); }
-
 void Tip(const char* text, bool left) {
-    Text_Printf(TIP, "%s", text);
+    Text_Printf(TOOLTIP_TEXT, "%s", text);
     msg_left = left;
     Message_Limits();
 }
@@ -112,30 +101,30 @@ void Exit_Labels() {
         object& o = sprite[s];
         if (o.moving || (o.type != TRI && o.type != LAD) || !On_Box(o, mouseX, mouseY)) continue;
 
-        counter[TIP].length = 0;
+        counter[TOOLTIP_TEXT].length = 0;
         const char* label = Exit_Label(o.sector);
         if (o.sector == 28)
-            Text_Printf(TIP, "%0.7s&s^Tent", player_name);
+            Text_Printf(TOOLTIP_TEXT, "%0.7s&s^Tent", player_name);
         else if (label)
-            Text_Printf(TIP, "%s", label);
-        if (Exit_Label_Two_Lines(o.sector)) counter[TIP].length = 1;
+            Text_Printf(TOOLTIP_TEXT, "%s", label);
+        if (Exit_Label_Two_Lines(o.sector)) counter[TOOLTIP_TEXT].length = 1;
 
         if (o.type == TRI) {
             o.onCreate = 0;
             if ((o.linked_sprite == -2 && main_mission[1] != 3) ||
                 (o.linked_sprite == -3 && main_mission[1] == 0)) {
-                Text_Printf(TIP, "Closed");
-                counter[TIP].length = 0;
+                Text_Printf(TOOLTIP_TEXT, "Closed");
+                counter[TOOLTIP_TEXT].length = 0;
                 o.onCreate = -1;
             }
         }
         if (o.linked_sprite > 0 && o.linked_sprite < 25 && main_mission[o.linked_sprite] == 0) {
-            Text_Printf(TIP, "Closed");
-            counter[TIP].length = 0;
+            Text_Printf(TOOLTIP_TEXT, "Closed");
+            counter[TOOLTIP_TEXT].length = 0;
         }
         if (o.type == LAD && (o.score == -1 || (o.linked_sprite != 0 && o.linked_sprite != mission))) {
-            Text_Printf(TIP, "Closed");
-            counter[TIP].length = 0;
+            Text_Printf(TOOLTIP_TEXT, "Closed");
+            counter[TOOLTIP_TEXT].length = 0;
         }
         msg_left = o.sector_action != 0;
         Message_Limits();
@@ -271,24 +260,24 @@ void Confirmation_Box() {
 // Phase 6: the bar and portrait tooltips, and feeding from the held item.
 void Bar_Tooltips() {
     if (quit_active || mouseheld || reloading || game_mode != MODE_WALK || next_weapon != -1) return;
-    if (Player_Exists() && Shown(HUD_LIFEBAR) && On_Box(hud[HUD_LIFEBAR], testX, testY)) {
-        Text_Printf(TIP, "HEALTH^\xE9\xFB_%i-%i", sprite[p1_id].score, PLY_VITALITY);
+    if (Player_Present() && Shown(HUD_LIFEBAR) && On_Box(hud[HUD_LIFEBAR], testX, testY)) {
+        Text_Printf(TOOLTIP_TEXT, "HEALTH^\xE9\xFB_%i-%i", sprite[p1_id].score, PLY_VITALITY);
         msg_left = true;
         Message_Limits();
     }
-    if (Player_Exists() && Shown(HUD_EXPBAR) && On_Box(hud[HUD_EXPBAR], testX, testY)) {
-        Text_Printf(TIP, "EXPERIENCE^%i-%i", player_experience, player_exp_level);
+    if (Player_Present() && Shown(HUD_EXPBAR) && On_Box(hud[HUD_EXPBAR], testX, testY)) {
+        Text_Printf(TOOLTIP_TEXT, "EXPERIENCE^%i-%i", player_experience, player_exp_level);
         msg_left = false;
         Message_Limits();
     }
     if (Shown(HUD_GENERAL) && On_Rect(hud[HUD_GENERAL], testX, testY)) {
-        Text_Printf(TIP, "GENERAL^Rank_%i", buddy_rank);
+        Text_Printf(TOOLTIP_TEXT, "GENERAL^Rank_%i", buddy_rank);
         msg_left = false;
         Message_Limits();
         if (mouse_grabbed && mouseleft && Is_Food(mouse_inv)) Drop_Held_Food();
     }
     if (Shown(HUD_FACE) && On_Rect(hud[HUD_FACE], testX, testY)) {
-        Text_Printf(TIP, "%0.7s^Rank-%i", player_name, player_rank);
+        Text_Printf(TOOLTIP_TEXT, "%0.7s^Rank-%i", player_name, player_rank);
         msg_left = true;
         Message_Limits();
         if (mouse_grabbed && mouseleft && Is_Food(mouse_inv)) {
@@ -306,7 +295,7 @@ void Stat_Items() {
     for (int i = 29; i <= 34; ++i) {
         if (!On_Rect(hud[i], testX, testY)) continue;
         if (i == 31 && Shown(i)) {
-            Text_Printf(TIP, "ACCURACY^%iPt_%i\xC1", stat_accuracy, PLY_ACCURACY);
+            Text_Printf(TOOLTIP_TEXT, "ACCURACY^%iPt_%i\xC1", stat_accuracy, PLY_ACCURACY);
             msg_left = true;
             Message_Limits();
             if (mouseleft && level_up_points > 0) {
@@ -315,7 +304,7 @@ void Stat_Items() {
                 if (--level_up_points == 0) Reset_Hud_Stat();
             }
         } else if (i == 32 && Shown(i)) {
-            Text_Printf(TIP, "FIREPOWER^%iPt_%i", stat_rifle_skill, PLY_STRENGTH);
+            Text_Printf(TOOLTIP_TEXT, "FIREPOWER^%iPt_%i", stat_rifle_skill, PLY_STRENGTH);
             msg_left = true;
             Message_Limits();
             if (mouseleft && level_up_points > 0) {
@@ -351,8 +340,8 @@ void Hud_Overlays() {
 
     on_hud_buttons = false;
     if (game_mode == MODE_WALK) {
-        counter[TIP].word[0] = '\0';
-        counter[TIP].length = 1;
+        counter[TOOLTIP_TEXT].word[0] = '\0';
+        counter[TOOLTIP_TEXT].length = 1;
         radar_on = false;
         if (!mouseleft) on_the_radar = false;
         if (hud[HUD_RADAR].alpha == 1.0f) radar_on = true;

@@ -69,8 +69,6 @@ int Worn_Slot(int slot, int code) {
     return player_inv[slot] == code ? slot : -1;
 }
 
-bool Player_Exists() { return p1_id >= 0 && p1_id < MAX_SPRITES && sprite != nullptr; }
-
 void Size_Experience_Bar() {
     if (!hud) return;
     hud[HUD_EXPBAR].width =
@@ -170,7 +168,7 @@ void Calculate_Exp(int /*killer*/, int experience) {
     }
     if (!ply_dead) player_experience += experience;
 
-    if (Player_Exists() && player_experience >= player_exp_level && !ply_dead &&
+    if (Player_Present() && player_experience >= player_exp_level && !ply_dead &&
         sprite[p1_id].score > 0) {
         promo_sfx = true;
         player_rank++;
@@ -189,7 +187,7 @@ void Calculate_Exp(int /*killer*/, int experience) {
 }
 
 void Calculate_Health(int amount) {
-    if (Player_Exists() && player_type == 0) {
+    if (Player_Present() && player_type == 0) {
         object& p = sprite[p1_id];
         p.score += amount;
         if (p.score > PLY_VITALITY) p.score = PLY_VITALITY;

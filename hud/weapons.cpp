@@ -67,8 +67,6 @@ constexpr const char* pistol_names[] = {"WESTON", "LUGER", "COLT", "COLT-K", "CO
 
 constexpr int powers[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-bool Valid_Slot(int slot) { return slot >= 0 && slot < 16; }
-
 family Family_Of(int code) {
     if (code == GRENADE || code == GRENADE_EQUIPPED) return F_GRENADE;
     if (code >= SLOT_MACHINEGUN_LEFT && code <= MACHINEGUN_EQUIPPED) return F_MACHINE;
@@ -137,17 +135,15 @@ void Append_Levels(int t, const char* icon, int bought, int top) {
     for (int k = (bought > top ? bought : top); k < 5; ++k) Append(t, "\xC1");
 }
 
-bool Player_Present() { return Valid_Sprite(p1_id); }
-
 } // namespace
 
 int Get_Bit_Shift(int slot, int position) {
-    if (!Valid_Slot(slot)) return 0;
+    if (!Valid_Inventory_Slot(slot)) return 0;
     return Get_Bit_Shift_Int(player_inv_value1[slot], position);
 }
 
 void Bit_Shift(int slot, int position, int digit) {
-    if (!Valid_Slot(slot)) return;
+    if (!Valid_Inventory_Slot(slot)) return;
     player_inv_value1[slot] = Bit_Shift_Int(player_inv_value1[slot], position, digit);
 }
 
@@ -166,7 +162,7 @@ int Bit_Shift_Int(int number, int position, int digit) {
 int Give_Special() { return Bit_Shift_Int(0, 6, 1); }
 
 float Get_Weapon_Stats(int slot, int k) {
-    if (!Valid_Slot(slot)) return 0.0f;
+    if (!Valid_Inventory_Slot(slot)) return 0.0f;
     const ladder* l = Ladder_Of(slot);
     if (l == nullptr) return 0.0f;
     const int fp = Rung(l->firepower, 6, Get_Bit_Shift(slot, 1));
@@ -201,7 +197,7 @@ void Reload_Gun() {
     if (!Player_Present() || game_mode != gmode::walk || !hud_corner || current_weapon == -1 || ply_dead ||
         lock_player)
         return;
-    if (!Valid_Slot(current_weapon)) return; // a slot index from nowhere equips nothing
+    if (!Valid_Inventory_Slot(current_weapon)) return; // a slot index from nowhere equips nothing
     const int code = player_inv[current_weapon];
     object& p = sprite[p1_id];
 
@@ -252,7 +248,7 @@ void Reload_Gun() {
 }
 
 void Calculate_Weapon_Text(int slot, int t) {
-    if (!Valid_Slot(slot) || t < 0 || t >= TEXT_SLOTS) return;
+    if (!Valid_Inventory_Slot(slot) || t < 0 || t >= TEXT_SLOTS) return;
     const family f = Family_Of(player_inv[slot]);
     const int model = player_inv_value[slot];
     const bool show_super = (f == F_SHOTGUN || f == F_MACHINE || f == F_PISTOL) && Check_For_Super(slot);

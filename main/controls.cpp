@@ -22,15 +22,12 @@ namespace {
 // Unit states the schemes look at.
 
 // Inventory codes.
-constexpr int INV_STICK_GRENADE = 29, INV_GRENADE = 30;
 constexpr int INV_SHOTGUN_FIRST = 33, INV_SHOTGUN_LAST = 35;
 
 constexpr float WALK_FACTOR = 1.2f;
 constexpr float LINE_STEP = 0.005f;
 
 object& Player() { return sprite[p1_id]; }
-
-bool Player_Valid() { return Valid_Sprite(p1_id); }
 
 float Centre_X(const object& o) { return o.w + o.box_width / 2; }
 float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
@@ -51,7 +48,7 @@ int Weapon_Code() {
 }
 bool Grenade_Equipped() {
     int code = Weapon_Code();
-    return code == INV_STICK_GRENADE || code == INV_GRENADE;
+    return code == GRENADE || code == GRENADE_EQUIPPED;
 }
 
 bool Reload_Due() { return Now() > Player().reload_timer; }
@@ -59,7 +56,7 @@ bool Player_Alive() { return Player().score > 0; }
 
 // Both schemes act only under this gate.
 bool Common_Gate() {
-    if (lock_player || ply_dead || !Player_Valid()) return false;
+    if (lock_player || ply_dead || !Player_Present()) return false;
     if (on_hud_buttons || !(hud_corner || on_the_radar) || mouse_grabbed) return false;
     if (unit_selected == -1) return false;
     return !Status_Is(Player().status, {STATUS_KNIFE, 63, STATUS_THROWING, STATUS_HIT, STATUS_HIT_HARD, STATUS_CAUGHT});

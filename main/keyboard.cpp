@@ -34,7 +34,6 @@ using platform::VK_TAB;
 // Inventory codes the weapon keys look for.
 constexpr int INV_PISTOL = 10;
 constexpr int INV_SHOTGUN_A = 33, INV_SHOTGUN_B = 34; // first and second half
-constexpr int INV_STICK_GRENADE = 29;
 constexpr int INV_MACHINE_A = 38, INV_MACHINE_B = 39;
 constexpr int INV_RIFLE_A = 6, INV_RIFLE_B = 7;
 
@@ -157,7 +156,7 @@ void Weapon_Key(int digit) {
             else No_Weapon(MSG_NOSHOTGUN);
             break;
         case 3:
-            found = Find_Slot(INV_STICK_GRENADE, INV_STICK_GRENADE);
+            found = Find_Slot(GRENADE, GRENADE);
             if (found != -1) Start_Switch(found);
             else No_Weapon(MSG_NOGRENADE);
             break;

@@ -65,7 +65,6 @@ bool Strictly_Inside(float px, float py, float x0, float y0, float x1, float y1)
     return px > x0 && px < x1 && py > y0 && py < y1;
 }
 
-bool Player_Valid() { return Valid_Sprite(p1_id); }
 bool Busy() { return reloading || next_weapon != -1; }
 
 void Restore_Flash_Alpha() {
@@ -85,7 +84,7 @@ void Hud_Panels() {
 
 // Drops the item hanging on the pointer at the player's feet as a ground item.
 void Drop_Pointer_Item() {
-    if (!(hud_corner && mouse_grabbed && mouseleft && Player_Valid() && player_type == 0)) return;
+    if (!(hud_corner && mouse_grabbed && mouseleft && Player_Present() && player_type == 0)) return;
     if (near_sell && mouse_inv != ITEM_GOLD) return;
     object& p = sprite[p1_id];
     float cx = p.w + p.box_width / 2, cy = p.z + p.box_height / 2;
@@ -391,12 +390,12 @@ void Camera_Look_Ahead() {
     if (mouse_stop || cutscene) return;
     ply_sniping = true;
     float px = 0, py = 0;
-    if (Player_Valid()) {
+    if (Player_Present()) {
         const object& p = sprite[p1_id];
         px = p.x + p.width / 2;
         py = p.y;
     }
-    if ((on_selected_man != SEL_NONE || on_pickup) && Player_Valid()) {
+    if ((on_selected_man != SEL_NONE || on_pickup) && Player_Present()) {
         // Held no further from the soldier than the pointer's lean could take it (half the
         // reach beyond the middle half at the view's edge, two thirds up and down), so that a
         // soldier who walks on while the pointer rests on something stays well inside the view.
@@ -437,7 +436,7 @@ void Mouse_Code(int f_rate1) {
     if (game_mode == MODE_FRONT || !sprite || !Fx) return;
 
     if (mouseleft) ply_pickup_target = -1;
-    if (Player_Valid()) Hud_Face_Unit(p1_id, -1);
+    if (Player_Present()) Hud_Face_Unit(p1_id, -1);
     Drop_Pointer_Item();
 
     INV_PISTOL_ADD = INV_RIFLE_ADD = INV_SHOTGUN_ADD = INV_MACHINE_ADD = INV_HEALTH_ADD = 0;

@@ -26,7 +26,7 @@ object& Camp_Sprite(int i) {
 
 namespace {
 // Set_Sprite on sprite i of the scene, skipped when the scene has no sprite i.
-void Anim(int i, int anim, int state, bool reset) {
+void Camp_Anim(int i, int anim, int state, bool reset) {
     if (sprite && i >= 0 && i < no_sprites && i < MAX_SPRITES)
         Set_Sprite(i, anim, state, ANIM_ARRAY_SPRITE, reset);
 }
@@ -62,13 +62,13 @@ void Pacing_Figure_Block(int f_rate) {
         object& figure = Camp_Sprite(14);
         if (!pigeon_direction) {
             figure.x += step;
-            Anim(14, 0, ANIM_LOOP, false);
+            Camp_Anim(14, 0, ANIM_LOOP, false);
             const object& post = Camp_Sprite(9);
             if (figure.x > post.x + post.width + 2.0f * figure.width) pigeon_direction = true;
         }
         if (pigeon_direction) {
             figure.x -= step;
-            Anim(14, 1, ANIM_LOOP, false);
+            Camp_Anim(14, 1, ANIM_LOOP, false);
             const object& post = Camp_Sprite(9);
             if (post.x - 2.0f * figure.width > figure.x) pigeon_direction = false;
         }

@@ -19,7 +19,7 @@
 
 namespace {
 // Set_Sprite on sprite i of the scene, skipped when the scene has no sprite i.
-void Anim(int i, int anim, bool reset) {
+void Death_Anim(int i, int anim, bool reset) {
     if (sprite && i >= 0 && i < no_sprites && i < MAX_SPRITES)
         Set_Sprite(i, anim, ANIM_LOOP, ANIM_ARRAY_SPRITE, reset);
 }
@@ -78,7 +78,7 @@ void Death_Page_8_Block(int f_rate) {
     if (Timed_Step(2)) {
         Next_Step(3000);
         cash_sfx = true;
-        Anim(duck_guy, 1, true);  // only when the scene has its duck
+        Death_Anim(duck_guy, 1, true);  // only when the scene has its duck
     }
     if (Timed_Step(3)) Next_Step(1000);
     if (Timed_Step(4)) {
@@ -99,7 +99,7 @@ void Death_Page_14_Block(int) {
     if (Timed_Step(1)) {
         Camp_Sprite(3).alpha = 0.0f;
         Camp_Sprite(7).alpha = 1.0f;
-        Anim(2, 1, false);
+        Death_Anim(2, 1, false);
         tada_sfx = true;
         Next_Step(1000);
     }
@@ -131,7 +131,7 @@ void Death_Page_15_Block(int f_rate) {
         Next_Step(500);
     }
     if (Timed_Step(2)) {
-        Anim(2, 1, false);
+        Death_Anim(2, 1, false);
         stolen_sfx = true;
         ++title_sequence;  // the due time stands, so step 3 follows in this call
     }
@@ -158,7 +158,7 @@ void Death_Page_16_Block(int f_rate) {
     }
     if (Timed_Step(2)) {
         boss_sfx = true;
-        Anim(2, 1, false);
+        Death_Anim(2, 1, false);
         Camp_Sprite(6).alpha = 1.0f;
         Camp_Sprite(7).alpha = 1.0f;
         Next_Step(3000);

@@ -20,12 +20,6 @@
 
 namespace {
 
-bool In_Scene(int k) { return sprite && k >= 0 && k < no_sprites && k < MAX_SPRITES; }
-bool Scene_Point(int k) { return k >= 0 && k < no_points && k < MAX_POINTS; }
-void Set_Point(int k, bool on) {
-    if (Scene_Point(k)) points[k].active = on;
-}
-
 // Torch tile codes and the effect animation each kind gives.
 struct torch_tile {
     int code;

@@ -16,13 +16,6 @@
 #include "world/pathfinder.h"
 #include "world/turning.h"
 
-namespace {
-// A sprite of the running scene.
-bool In_Scene(int k) { return sprite && k >= 0 && k < no_sprites && k < MAX_SPRITES; }
-// A point of the running scene.
-bool Scene_Point(int k) { return k >= 0 && k < no_points && k < MAX_POINTS; }
-}  // namespace
-
 void Make_Tunnel(int index) {
     if (!In_Scene(index)) return;
     object& o = sprite[index];

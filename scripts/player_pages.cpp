@@ -21,7 +21,7 @@ namespace {
 
 // A sprite of the current scene (the page's scene file may hold fewer objects than the
 // page addresses; those are left alone).
-bool Page_Sprite(int id) { return sprite && id >= 0 && id < no_sprites && id < MAX_SPRITES; }
+bool Page_Has_Sprite(int id) { return sprite && id >= 0 && id < no_sprites && id < MAX_SPRITES; }
 
 // ---- Perk page ----
 
@@ -81,12 +81,12 @@ constexpr const char* PERK_LOCKED = "Locked.";
 
 void Show_Perk_Level(int perk) {
     const perk_entry& p = perks[perk];
-    if (Page_Sprite(p.sprite)) Set_Sprite(p.sprite, *p.level, ANIM_LOOP, ANIM_ARRAY_SPRITE, true);
+    if (Page_Has_Sprite(p.sprite)) Set_Sprite(p.sprite, *p.level, ANIM_LOOP, ANIM_ARRAY_SPRITE, true);
 }
 
 void Perk_Hover(int perk) {
     const perk_entry& p = perks[perk];
-    if (!Page_Sprite(p.sprite)) return;
+    if (!Page_Has_Sprite(p.sprite)) return;
     object& o = sprite[p.sprite];
     if (o.alpha != 1.0f) return;
     if (!Mouse_In_Box(o)) {
@@ -142,7 +142,7 @@ constexpr option_button options[OPTION_COUNT] = {
 
 // Shows option sprite `id` lit (its first animation + 1) or plain (its first animation).
 void Show_Option(int id, bool lit) {
-    if (!Page_Sprite(id)) return;
+    if (!Page_Has_Sprite(id)) return;
     Set_Sprite(id, sprite[id].base_anim + (lit ? 1 : 0), ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
 }
 
@@ -185,7 +185,7 @@ void Choose_Option(int n) {
 
 void Option_Button(int n) {
     const option_button& b = options[n];
-    if (!Page_Sprite(b.sprite)) return;
+    if (!Page_Has_Sprite(b.sprite)) return;
     if (!Mouse_In_Box(sprite[b.sprite])) {
         *b.latch = false;
         return;
@@ -211,7 +211,7 @@ constexpr int CONTROL_MOUSE_ONLY = 25;
 constexpr int CONTROL_CHOSEN_ANIM = 2;
 
 bool Control_Clicked(int id) {
-    return mouseleft && Page_Sprite(id) && sprite[id].alpha == 1.0f && Mouse_In_Box(sprite[id]);
+    return mouseleft && Page_Has_Sprite(id) && sprite[id].alpha == 1.0f && Mouse_In_Box(sprite[id]);
 }
 
 // ---- Statistics page ----
@@ -265,12 +265,12 @@ void Run_Perk_Page(int f_rate) {
 
     // Locks follow the levels of the perks the dependent ones need.
     for (const perk_entry& p : perks) {
-        if (p.needs == NO_PERK || !Page_Sprite(p.sprite)) continue;
+        if (p.needs == NO_PERK || !Page_Has_Sprite(p.sprite)) continue;
         sprite[p.sprite].id = PERK_LOCKED_TEXTURE;
         if (*perks[p.needs].level >= 1) sprite[p.sprite].id = p.unlocked_texture;
     }
 
-    if (Page_Sprite(PERK_POINTS_SPRITE))
+    if (Page_Has_Sprite(PERK_POINTS_SPRITE))
         Set_Sprite(PERK_POINTS_SPRITE, level_up_points, ANIM_LOOP, ANIM_ARRAY_SPRITE, true);
     for (int perk : first_display) Show_Perk_Level(perk);
     Clear_Tooltip();
@@ -331,8 +331,8 @@ void Run_Control_Page(int f_rate) {
     if (controls_selected == 0 || mouse_only) {
         const int chosen = mouse_only ? CONTROL_MOUSE_ONLY : CONTROL_MOUSE_KEYBOARD;
         const int other = mouse_only ? CONTROL_MOUSE_KEYBOARD : CONTROL_MOUSE_ONLY;
-        if (Page_Sprite(chosen)) Set_Sprite(chosen, CONTROL_CHOSEN_ANIM, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
-        if (Page_Sprite(other)) Set_Sprite(other, 0, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
+        if (Page_Has_Sprite(chosen)) Set_Sprite(chosen, CONTROL_CHOSEN_ANIM, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
+        if (Page_Has_Sprite(other)) Set_Sprite(other, 0, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
     }
     if (Control_Clicked(CONTROL_MOUSE_KEYBOARD)) {
         controls_selected = 0;
@@ -386,7 +386,7 @@ void Run_Stats_Page(int f_rate) {
     Clear_Tooltip();
 
     // The return button reacts wherever its box lies, drawn or not.
-    if (!Page_Sprite(STATS_RETURN_BUTTON)) return;
+    if (!Page_Has_Sprite(STATS_RETURN_BUTTON)) return;
     if (!Mouse_In_Box(sprite[STATS_RETURN_BUTTON])) {
         Set_Sprite(STATS_RETURN_BUTTON, 0, ANIM_LOOP, ANIM_ARRAY_SPRITE, false);
         button_snd = false;

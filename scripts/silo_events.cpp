@@ -50,15 +50,15 @@ struct silo_markers {
     bool always_on;
 };
 
-constexpr int N = -1;
+constexpr int NO_ENTRY = -1;
 constexpr silo_markers silo_marker_table[] = {
     {31, {2, 3}, 54, 2, 3, false, false},
     {32, {2, 3}, 55, 2, 3, true, false},
     {34, {2, 3}, 56, 2, 3, true, false},
-    {36, {N, N}, N, 8, N, false, true},
-    {37, {2, N}, N, 2, N, false, false},
+    {36, {NO_ENTRY, NO_ENTRY}, NO_ENTRY, 8, NO_ENTRY, false, true},
+    {37, {2, NO_ENTRY}, NO_ENTRY, 2, NO_ENTRY, false, false},
     {33, {1, 2}, 55, 1, 2, true, false},
-    {35, {1, N}, 56, 1, 2, true, false},
+    {35, {1, NO_ENTRY}, 56, 1, 2, true, false},
 };
 
 void Silo_Markers(int s) {

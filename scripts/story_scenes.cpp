@@ -18,8 +18,6 @@ namespace {
 constexpr int VIGNETTE_HALF_MS = 4000;
 constexpr int FIGURE = 6;
 
-bool In_Scene(int k) { return sprite && k >= 0 && k < no_sprites && k < MAX_SPRITES; }
-
 // How the main figure moves in step 1.
 enum figure_play : int { FIGURE_LOOP, FIGURE_ONCE, FIGURE_STILL };
 

@@ -17,7 +17,7 @@ object spare_sprites[32];
 KEEP_FRESH(spare_sprites);
 
 // The title scene's sprites.
-constexpr int TITLE_PICTURE = 0, STAMP = 1, BAR = 2, PART_A = 3, PART_B = 4, PART_C = 5, UNUSED = 6;
+constexpr int TITLE_PICTURE = 0, STAMP = 1, TITLE_BAR = 2, PART_A = 3, PART_B = 4, PART_C = 5, UNUSED = 6;
 // The pause page's sprites.
 constexpr int QUIT_BUTTON = 0, RETURN_BUTTON = 2, DECOR_A = 6, DECOR_B = 8;
 
@@ -48,7 +48,7 @@ void Boot_Redirect_Block(int) {
 void Title_Sequence_Block(int f_rate) {
     object& picture = Page_Sprite(TITLE_PICTURE);
     object& stamp = Page_Sprite(STAMP);
-    object& bar = Page_Sprite(BAR);
+    object& bar = Page_Sprite(TITLE_BAR);
     if (Untimed_Step(0)) {
         title_sequence = 1;
         picture.alpha = 0.0f;

@@ -124,24 +124,24 @@ void Request_Gallery() {
 constexpr cut_step steps_110[] = {Cut_Start(5000, CUT_STOP_WIND), Cut_End()};
 constexpr cut_drift drifts_110[] = {{1, 1, 3, 0.0006f, 0.0f}, {1, 1, 4, 0.0006f, 0.0f}};
 
-constexpr const char* S = CUT_SKIP_SCENE;
+constexpr const char* SKIP = CUT_SKIP_SCENE;
 
 constexpr cut_scene travel_scenes[] = {
-    {{55, -1}, 3, S, 0, Cut_To(3, 3), Cut_To_Custom(Skip_55), steps_55, {}, nullptr, nullptr,
+    {{55, -1}, 3, SKIP, 0, Cut_To(3, 3), Cut_To_Custom(Skip_55), steps_55, {}, nullptr, nullptr,
      nullptr},
-    {{56, 58}, 2, S, 0, Cut_To_Hub(), {}, steps_56, {}, nullptr, Flight_56, nullptr},
-    {{59, -1}, 2, S, 0, Cut_To(3, 1), {}, steps_59, {}, nullptr, nullptr, nullptr},
-    {{66, -1}, 2, S, 0, Cut_To(2, 2), {}, steps_woods, {}, nullptr, nullptr, nullptr},
-    {{67, -1}, 2, S, 0, Cut_To_Hub(1), {}, steps_plain, {}, nullptr, nullptr, nullptr},
-    {{84, -1}, 3, S, 0, Cut_To(2, 4, 0), {}, steps_plain, drifts_84, nullptr, nullptr, nullptr},
-    {{85, -1}, 2, S, 0, Cut_To(2, 4), {}, steps_plain, {}, nullptr, nullptr, nullptr},
-    {{87, -1}, 3, S, 0, Cut_To(2, 9, 0), {}, steps_woods, {}, nullptr, nullptr, nullptr},
-    {{88, -1}, 2, S, 0, Cut_To(2, 4, 1), {}, steps_plain, {}, nullptr, nullptr, nullptr},
-    {{89, -1}, 2, S, 0, Cut_To(2, 2, 40), {}, steps_plain, {}, nullptr, nullptr, nullptr},
-    {{90, -1}, 3, S, 0, Cut_To(2, 1, 0), {}, steps_90, {}, nullptr, Motion_90, nullptr},
-    {{111, -1}, 4, S, 0, Cut_To(2, 8, 4), {}, steps_plain, {}, nullptr, nullptr, nullptr},
-    {{75, -1}, 2, S, 0, Cut_To_Custom(Request_75), {}, steps_plain, {}, nullptr, nullptr, nullptr},
-    {{110, -1}, 2, S, 0, Cut_To_Custom(Request_Gallery), {}, steps_110, drifts_110, nullptr,
+    {{56, 58}, 2, SKIP, 0, Cut_To_Hub(), {}, steps_56, {}, nullptr, Flight_56, nullptr},
+    {{59, -1}, 2, SKIP, 0, Cut_To(3, 1), {}, steps_59, {}, nullptr, nullptr, nullptr},
+    {{66, -1}, 2, SKIP, 0, Cut_To(2, 2), {}, steps_woods, {}, nullptr, nullptr, nullptr},
+    {{67, -1}, 2, SKIP, 0, Cut_To_Hub(1), {}, steps_plain, {}, nullptr, nullptr, nullptr},
+    {{84, -1}, 3, SKIP, 0, Cut_To(2, 4, 0), {}, steps_plain, drifts_84, nullptr, nullptr, nullptr},
+    {{85, -1}, 2, SKIP, 0, Cut_To(2, 4), {}, steps_plain, {}, nullptr, nullptr, nullptr},
+    {{87, -1}, 3, SKIP, 0, Cut_To(2, 9, 0), {}, steps_woods, {}, nullptr, nullptr, nullptr},
+    {{88, -1}, 2, SKIP, 0, Cut_To(2, 4, 1), {}, steps_plain, {}, nullptr, nullptr, nullptr},
+    {{89, -1}, 2, SKIP, 0, Cut_To(2, 2, 40), {}, steps_plain, {}, nullptr, nullptr, nullptr},
+    {{90, -1}, 3, SKIP, 0, Cut_To(2, 1, 0), {}, steps_90, {}, nullptr, Motion_90, nullptr},
+    {{111, -1}, 4, SKIP, 0, Cut_To(2, 8, 4), {}, steps_plain, {}, nullptr, nullptr, nullptr},
+    {{75, -1}, 2, SKIP, 0, Cut_To_Custom(Request_75), {}, steps_plain, {}, nullptr, nullptr, nullptr},
+    {{110, -1}, 2, SKIP, 0, Cut_To_Custom(Request_Gallery), {}, steps_110, drifts_110, nullptr,
      nullptr, nullptr},
 };
 

@@ -24,19 +24,14 @@ constexpr int TRAFFIC_START_SPREAD = 32000;
 constexpr float ARRIVAL_DISTANCE = 0.1f;
 constexpr float HIT_DISTANCE = 0.07f;
 
-bool In_Scene(int k) { return sprite && k >= 0 && k < no_sprites && k < MAX_SPRITES; }
-bool Scene_Point(int k) { return k >= 0 && k < no_points && k < MAX_POINTS; }
-bool Player_Present() { return In_Scene(p1_id); }
+bool Player_In_Scene() { return In_Scene(p1_id); }
 
-void Set_Point(int k, bool on) {
-    if (Scene_Point(k)) points[k].active = on;
-}
 void Set_Point_Code(int k, int c1) {
     if (Scene_Point(k)) points[k].c1 = c1;
 }
 
 // State of main mission m, or -1 for no mission.
-int Mission_State(int m) {
+int Main_Mission_State(int m) {
     if (m < 0 || m >= (int)(sizeof main_mission / sizeof main_mission[0])) return -1;
     return main_mission[m];
 }
@@ -61,7 +56,7 @@ constexpr camp_mission camp_missions[7] = {
 // The accepted camp mission's row, or null.
 const camp_mission* Accepted_Camp_Mission() {
     int m = current_main;
-    if (m < 1 || m > 6 || Mission_State(m) != 2) return nullptr;
+    if (m < 1 || m > 6 || Main_Mission_State(m) != 2) return nullptr;
     return &camp_missions[m];
 }
 int Camp_Point(const camp_mission& c) {
@@ -107,7 +102,7 @@ void Camp_Setup() {
         arrow_point = 123;
     }
     if (flag60 == 1) {
-        if (current_main == 1 && Mission_State(1) == 0) {
+        if (current_main == 1 && Main_Mission_State(1) == 0) {
             Set_Point(31, true);
             Set_Point_Code(5, GLOBAL_SIDE_PNT);
             arrow_point = 140;
@@ -118,7 +113,7 @@ void Camp_Setup() {
 }
 
 void Trigger_Pose() {
-    if (!Player_Present() || trigger_hit == -1) return;
+    if (!Player_In_Scene() || trigger_hit == -1) return;
     object& p = sprite[p1_id];
     if (p.status == STATUS_IDLE) {
         p.status = STATUS_CAMP_POSE;
@@ -130,7 +125,7 @@ void Trigger_Pose() {
 }
 
 void Camp_Arrow() {
-    int state = Mission_State(current_main);
+    int state = Main_Mission_State(current_main);
     if (state == 1) {
         arrow_point = 140;
     } else if (state == 2) {
@@ -163,7 +158,7 @@ void Drive_Mover(int k, int f_rate, int now) {
         Set_Sprite(k, o.anim <= 3 ? chasers : runners, ANIM_LOOP, ANIM_ARRAY_SPRITE, true);
     }
 
-    if (!Player_Present()) return;
+    if (!Player_In_Scene()) return;
     object& p = sprite[p1_id];
     if (p.status == STATUS_CAUGHT) return;
     if (Node_Distance(cx, cy, p.w + p.box_width / 2, p.z + p.box_height / 2) <= HIT_DISTANCE) {
@@ -198,7 +193,7 @@ void Run_Traffic(int f_rate) {
 }
 
 void Act4_Camp_Block(int f_rate) {
-    if (Mission_State(current_main) == 1) arrow_point = 123;
+    if (Main_Mission_State(current_main) == 1) arrow_point = 123;
     Run_Traffic(f_rate);
 }
 

@@ -2,6 +2,7 @@
 // start value, and Reset_Game_State brings back what a new process has.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -35,6 +36,18 @@ std::string Last_Name(std::string name) {
 std::string Base_Name(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The object a source of the library is compiled into: its folder's unit,
+// "world/effects.cpp" -> "unity_unit_world_cxx.cxx.o", or, compiled alone, "effects.cpp.o".
+std::vector<std::string> Objects_Of(const std::string& path) {
+    std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    const std::string root = std::string(VARNOTH_SOURCE_DIR) + "/";
+    if (folder.rfind(root, 0) == 0) folder = folder.substr(root.size());
+    if (!folder.empty()) folder.pop_back();
+    std::string unit = "unity_unit_";
+    for (char c : folder) unit += std::isalnum((unsigned char)c) ? c : '_';
+    return {Base_Name(path) + ".o", unit + "_cxx.cxx.o"};
 }
 
 // What the compiler and its sanitizers add, the standard library's own objects, and the
@@ -95,7 +108,7 @@ TEST(FreshState, EveryWritableGlobalOfTheGameIsRegistered) {
     std::set<std::pair<std::string, std::string>> kept_in;    // (source file, name) of private ones
     for (const auto& kept : fresh_state::Kept_Globals()) {
         kept_anywhere.insert(Last_Name(kept.name));
-        kept_in.insert({Base_Name(kept.file) + ".o", Last_Name(kept.name)});
+        for (const std::string& object : Objects_Of(kept.file)) kept_in.insert({object, Last_Name(kept.name)});
     }
     const std::vector<Data_Symbol> globals = Writable_Globals_Of_The_Library();
     ASSERT_GT(globals.size(), 500u) << "objdump found too little in the game library";

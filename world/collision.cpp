@@ -14,9 +14,6 @@
 
 namespace {
 
-
-bool Water_Tile(int t) { return t >= 480 && t <= 483; }
-
 constexpr int GLASS_STORY_FLAG = 7; // the supplies area's hidden bottle has been found
 constexpr int DROP_BOTTLE = 13;     // drop class of the bottle's pickup
 
@@ -48,7 +45,7 @@ int Test_Collision(object collision, float x, float y, bool, int no_test, bool) 
         bool wading = no_test == p1_id && p1_id != -1 && has_water;
         if (!wading && collision.sector != UNIT_SHARK) return MOVE_BLOCKED;
     }
-    if (collision.sector == UNIT_SHARK && !Water_Tile(t)) return MOVE_BLOCKED;
+    if (collision.sector == UNIT_SHARK && !Is_Water_Tile(t)) return MOVE_BLOCKED;
     return MOVE_FREE;
 }
 

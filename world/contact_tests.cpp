@@ -31,11 +31,8 @@ constexpr int SUBCODE_EXPLOSIVE = 4; // the sub-code of an explosive shot
 constexpr int NO_MISSION_ENTRY = 24;
 constexpr int MISSION_ENTRIES = 25;
 
-
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 float Centre_Distance(const object& a, const object& b) {
-    return Node_Distance(Centre_X(a), Centre_Y(a), Centre_X(b), Centre_Y(b));
+    return Node_Distance(Box_Centre_X(a), Box_Centre_Y(a), Box_Centre_X(b), Box_Centre_Y(b));
 }
 
 int Fx_Count() { return no_fx < 0 ? 0 : (no_fx > MAX_FX ? MAX_FX : no_fx); }
@@ -160,7 +157,7 @@ bool Trigger_Armed_For(const object& u, const object& t) {
     if (main_mission[Trigger_Mission(t)] == 0 && link != 0 && link != -2 && link != -3) return false;
     if (!u.grab_switch) return false;
     if (t.type != TRI && t.type != LAD && t.type != SWI) return false;
-    const float cx = Centre_X(u), cy = Centre_Y(u);
+    const float cx = Box_Centre_X(u), cy = Box_Centre_Y(u);
     return t.w < cx && cx < t.w + t.box_width && t.z < cy && cy < t.z + t.box_height;
 }
 
@@ -169,7 +166,7 @@ void Enter_Ladder(int loop, const object& t) {
     object& u = sprite[loop];
     const bool is_player = loop == p1_id;
     const int now = Now();
-    const int cell = Cell_Of(Centre_X(u), Centre_Y(u));
+    const int cell = Cell_Of(Box_Centre_X(u), Box_Centre_Y(u));
     if (cell >= 0) map_col[cell] = COL_FREE;
     u.all_timer = now + ((is_player || u.sector == UNIT_RESCUE) ? 1500 : 500);
     u.status = STATUS_FALLING;
@@ -183,8 +180,8 @@ void Enter_Ladder(int loop, const object& t) {
     } else if (u.sector != UNIT_SNIPER) {
         u.score = 0;
     }
-    u.x = Centre_X(t) - u.width / 2;
-    u.y = Centre_Y(t) - u.height / 2;
+    u.x = Box_Centre_X(t) - u.width / 2;
+    u.y = Box_Centre_Y(t) - u.height / 2;
     if (u.sector != MONKEY && u.sector != DOG) fall_sfx = true;
     if (u.sector == UNIT_RESCUE) {
         if (mission_objective != 101 && mission_objective != 102) success_condition += 1;
@@ -346,7 +343,7 @@ void Test_sprite_to_Obj(int loop, int target) {
         near_sell = true;
         p.status = STATUS_TO_COUNTER;
         p.angle = -1.5f;
-        p.mov_x = Centre_X(p) + 2 * std::cos(-1.5f);
+        p.mov_x = Box_Centre_X(p) + 2 * std::cos(-1.5f);
         p.mov_y = p.y + 2 * std::sin(-1.5f);
     }
     const bool keeps_frame = t.sector == 6 || kind == OBJ_SELL || kind == OBJ_LIGHT1 || kind == OBJ_MUSICBOX ||

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int K_AIMED = 1, K_GRENADE = 27, K_GRENADE_SHADOW = 28, K_DEBRIS = 30, K_DEBRIS_SHADOW = 31;
-
 float Speed_Of(const object& e) {
     float s = 0.0015f;
     if (e.sector_action == 1) s = 0.0004f;
@@ -23,8 +21,6 @@ float Speed_Of(const object& e) {
     if (e.sector == K_DEBRIS || e.sector == K_DEBRIS_SHADOW) s = 0.0004f;
     return s;
 }
-
-bool Is_Water_Tile(int t) { return t >= 480 && t <= 483; }
 
 } // namespace
 

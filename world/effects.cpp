@@ -17,10 +17,6 @@ namespace {
 
 constexpr int T_SALE = 47; // an item on sale (no object-type name of its own)
 
-// Kinds (effect `sector`).
-constexpr int K_AIMED = 1, K_FLASH = 24, K_OVERLAY = 26, K_GRENADE = 27, K_GRENADE_SHADOW = 28,
-              K_DEBRIS = 30, K_DEBRIS_SHADOW = 31, K_STAR = 33, K_FIRE = 36, K_GAS = 37;
-
 struct offset {
     float wx, hy; // fractions of the owner's width and height
 };

@@ -1,6 +1,11 @@
 // Effect construction: one record appended to Fx, a graphic effect or an item on the ground.
 #pragma once
 
+// Kinds of effect (an effect's `sector`).
+inline constexpr int K_PLAIN = 0, K_AIMED = 1, K_FLASH = 24, K_OVERLAY = 26, K_GRENADE = 27,
+                     K_GRENADE_SHADOW = 28, K_DEBRIS = 30, K_DEBRIS_SHADOW = 31, K_STAR = 33,
+                     K_DUST = 35, K_FIRE = 36, K_GAS = 37;
+
 // Creates one effect (type 15), ground item (type 10) or item on sale (type 47) with the
 // geometry of its kind (`state`). The new effect's index is no_fx before the call.
 // Returns false, with nothing appended, when Fx is full or when a ground item finds no free

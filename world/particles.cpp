@@ -15,15 +15,9 @@
 namespace {
 
 constexpr int GFX_TYPE = GFX;       // graphic effect
-constexpr int TEX_EFFECTS = 2;      // the effects sheet
 constexpr int TEX_DEBRIS = 27;      // debris pieces
 constexpr int NO_OWNER = -1;        // New_FX makes the player the owner
 constexpr int SPEED_CLASS = 2;      // flight speed class of debris and stars
-
-constexpr int K_PLAIN = 0, K_DEBRIS = 30, K_DEBRIS_SHADOW = 31, K_STAR = 33, K_DUST = 35, K_GAS = 37;
-
-bool Is_Water_Tile(int t) { return t >= 480 && t <= 483; }
-
 
 // A graphic effect of the effects sheet with box and quad of one size.
 void Plain_Effect(float x, float y, float w, float z, int anim, int mode, float width, float height,

@@ -21,9 +21,6 @@
 
 namespace {
 
-
-bool Water_Tile(int t) { return t >= 480 && t <= 483; }
-
 bool Wall_Code(int code) { return code == COL_SOLID || code == COL_FOOTPRINT || code == COL_SOLID_SHOOTTHRU; }
 
 // A cell blocks the walk when it lies off the map or holds a wall code.
@@ -254,7 +251,7 @@ uint64_t Water_Bits(const int* row, int n, bool room) {
 #else
     (void)room;
     for (int i = 0; i < n; ++i)
-        if (Water_Tile(row[i])) bits |= 1ull << i;
+        if (Is_Water_Tile(row[i])) bits |= 1ull << i;
 #endif
     return bits;
 }
@@ -315,7 +312,7 @@ bool Shoot_Ray(int loop, float x1, float y1, float x2, float y2, bool grey_test,
         const int code = map_col[cell];
         if (grey_test && (code == COL_FOOTPRINT || code == COL_SOLID_SHOOTTHRU)) return true;
         if (code == COL_SOLID) return true;
-        return !water_passes && Water_Tile(tiles[cell]);
+        return !water_passes && Is_Water_Tile(tiles[cell]);
     };
     if (!cell_by_cell_search) {
         const bool window_walls = rays_in_window && grey_test && window.valid;

@@ -53,8 +53,6 @@ constexpr facing_row facing_rows[] = {
     {63, 37, ANIM_LOOP, false},
 };
 
-bool Is_Water_Tile(int t) { return t >= 480 && t <= 483; }
-
 // The cell of the centre of a sprite's collision box, or -1 off the map.
 int Centre_Cell(const object& o) { return Cell_Of(o.w + o.box_width / 2, o.z + o.box_height / 2); }
 

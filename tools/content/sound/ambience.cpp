@@ -19,7 +19,6 @@ using dsp::kPi;
 
 namespace {
 
-constexpr int R = kRate;
 constexpr float kOverlap = 0.5f;  // seconds cross-faded at the seam
 
 // A slow wave turning `cycles` times over `length` seconds, at time t: 0..1.

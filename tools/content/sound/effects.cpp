@@ -13,7 +13,6 @@ Buffer Voice_Recipe(const Effect_Recipe& s, dsp::Rng& rng);
 
 namespace {
 
-constexpr int R = kRate;
 
 // The effects, by kind. Levels balance them against each other and against the music:
 // guns and blasts loudest, voices and animals next, steps and interface sounds softest.

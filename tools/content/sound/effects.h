@@ -10,6 +10,7 @@
 namespace sound {
 
 inline constexpr int kRate = 22050;  // every generated sound, effects and music alike
+inline constexpr int R = kRate;        // the same, short, for the synthesis formulas
 
 enum class Kind {
     Gun,        // a firearm: crack, body, tail; `count` shots `space` apart
