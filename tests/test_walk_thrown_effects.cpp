@@ -2,7 +2,9 @@
 // fragments and body parts a blast flings with their shadows, and the sparkle over an item
 // all come from texture slot 27, which every generated walk scene gives the thrown sheet. On
 // the farms, where the scene's own sandbags used to lie in that slot, an enemy's grenade, the
-// burst of its fragments and the sparkle over a dropped item cover pixels of the frame.
+// burst of its fragments and the sparkle over a dropped item cover pixels of the frame. The
+// grenade's shadow and the flash at a shooter's muzzle come from slot 8, the HUD's panels,
+// through the sheet that picture carries.
 #include "support/played_game.h"
 
 #include <fstream>
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kThrownSlot = 27;
+constexpr int kPanelsSlot = 8; // the HUD's panels, whose sheet holds muzzle flashes and the grenade's shadow
 
 class Thrown_Effects : public PlayedGame {
 protected:
@@ -47,7 +50,8 @@ protected:
 
     // Pixels that effects [first, first + count) change in the frame: drawn hidden, then
     // shown, with nothing else moving in between.
-    static int Drawn_Pixels(int first, int count) {
+    // `darker`, when given, counts those of them that the effects darkened.
+    static int Drawn_Pixels(int first, int count, int* darker = nullptr) {
         std::vector<float> alpha;
         for (int i = first; i < first + count; ++i) {
             alpha.push_back(Fx[i].alpha);
@@ -57,10 +61,13 @@ protected:
         for (int i = first; i < first + count; ++i) Fx[i].alpha = alpha[(size_t)(i - first)];
         const std::vector<uint8_t> shown = Frame();
         int changed = 0;
+        if (darker) *darker = 0;
         for (size_t p = 0; p + 3 < shown.size(); p += 4)
             for (int k = 0; k < 3; ++k)
                 if (std::abs(shown[p + k] - hidden[p + k]) > 24) {
                     ++changed;
+                    if (darker && shown[p] + shown[p + 1] + shown[p + 2] < hidden[p] + hidden[p + 1] + hidden[p + 2])
+                        ++*darker;
                     break;
                 }
         return changed;
@@ -208,5 +215,60 @@ TEST_F(Thrown_Effects, OnTheFarmsGrenadesFragmentsAndTheSparkleAreDrawn) {
     Create_Frag_Effect(PX() - 0.3f, PY());
     view_cone_timer = 0;
     Shot("farms_thrown_effects");
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
+// On the farms, the shadow an enemy's grenade casts in flight and the flash at a shooter's
+// muzzle come from slot 8, the HUD's panels, whose sheet holds them: the shadow darkens the
+// ground under the grenade, the flashes (a rifle's, and the player's shotgun's) light up, and
+// the HUD over the frame is drawn from the same picture as before.
+TEST_F(Thrown_Effects, OnTheFarmsAGrenadesShadowAndTheMuzzleFlashesAreDrawn) {
+    ASSERT_TRUE(gl_);
+    Enter_The_Farms();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(texture_fx[kPanelsSlot], 4);
+    if (animation_fx[kPanelsSlot] >= 0) EXPECT_GE(a_texture[animation_fx[kPanelsSlot]].no_of_anims, 77);
+    else ADD_FAILURE() << "slot 8 has no animation sheet";
+
+    const int enemy = Enemy();
+    ASSERT_NE(enemy, -1);
+    object& u = sprite[enemy];
+    u.x = PX() + 0.35f - u.width / 2;
+    u.y = PY() - u.height / 2;
+    u.w = u.x;
+    u.z = u.y + u.height - u.box_height;
+    no_fx = 0;
+    Throw_Grenade(enemy, p1_id);
+    ASSERT_EQ(no_fx, 2);
+    EXPECT_EQ(Fx[1].sector, 28);
+    EXPECT_EQ(Fx[1].id, kPanelsSlot);
+    EXPECT_EQ(Fx[1].anim, 37);
+    int darker = 0;
+    const int shadow = Drawn_Pixels(1, 1, &darker);
+    EXPECT_GE(shadow, Quad_Pixels(1) / 8) << "the shadow's rectangle is " << Quad_Pixels(1) << " pixels";
+    EXPECT_EQ(darker, shadow) << "a shadow only darkens";
+
+    // The flash at the enemy's muzzle as a shot makes it, then the player's with a shotgun.
+    for (const auto& [shooter, anim] : {std::pair{enemy, 36}, std::pair{p1_id, 76}}) {
+        SCOPED_TRACE("animation " + std::to_string(anim));
+        const object& s = sprite[shooter];
+        no_fx = 0;
+        New_FX({.x = s.x + s.width / 2, .y = s.y + s.height / 2, .w = s.w, .z = s.z, .anim = anim, .anim_state = 2,
+                .box_width = s.width, .box_height = s.height, .width = s.box_width, .height = s.box_height,
+                .type = 15, .state = 24, .linked_sprite = shooter, .tex_id = kPanelsSlot});
+        ASSERT_EQ(no_fx, 1);
+        const int flash = Drawn_Pixels(0, 1, &darker);
+        EXPECT_GE(flash, Quad_Pixels(0) / 8) << "the flash's rectangle is " << Quad_Pixels(0) << " pixels";
+        EXPECT_LT(darker, flash / 4) << "a flash lights up";
+    }
+
+    // The grenade with its shadow and a flash, to be seen by eye (with VARNOTH_SHOT_DIR).
+    no_fx = 0;
+    Throw_Grenade(enemy, p1_id);
+    New_FX({.x = u.x + u.width / 2, .y = u.y + u.height / 2, .w = u.w, .z = u.z, .anim = 36, .anim_state = 2,
+            .box_width = u.width, .box_height = u.height, .width = u.box_width, .height = u.box_height, .type = 15,
+            .state = 24, .linked_sprite = enemy, .tex_id = kPanelsSlot});
+    view_cone_timer = 0;
+    Shot("farms_grenade_shadow");
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }

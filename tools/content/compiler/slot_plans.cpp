@@ -12,7 +12,8 @@ namespace {
 std::vector<Plan_Slot> Hud_Slots() {
     static const char* const why[writers::HUD_SLOT_COUNT] = {
         "text font",   "mouse cursor",    "second font", "message panel", "portrait faces",
-        "rounds row",  "bars",            "item icons",  "HUD panels",    "rain and target arrow"};
+        "rounds row",  "bars",            "item icons",
+        "HUD panels; its sheet: muzzle flashes 36 and 76, a grenade's shadow 37", "rain and target arrow"};
     std::vector<Plan_Slot> s;
     const std::vector<writers::TextureSlot> hud = writers::Hud_Texture_Slots();
     for (int i = 0; i < (int)hud.size(); ++i) s.push_back({i, hud[i].kind, hud[i].name, why[i]});
