@@ -83,15 +83,6 @@ protected:
         return Went(Out_By(kToCliffs)) && Went(Arrive(3, 21)) && Went(Out_By(kLabDoor)) && Went(Arrive(3, 22)) &&
                Went(Out_By(kStairWell)) && Went(Arrive(3, 23));
     }
-    // Someone met where he stood when last seen: over the ground there until he shows, then
-    // met (Meet) and his page followed.
-    std::vector<std::string> Talk_There(int i, int e, int s, std::vector<bool> answers = {}) {
-        const auto opened = [=] { return Requested(e, s) || In(e, s); };
-        if (!Drawn(i)) Travel_To(Box_X(i), Box_Y(i), 0.4f, [&] { return opened() || Drawn(i) || Fallen(); });
-        if (Fallen()) return {};
-        return Talk(i, e, s, std::move(answers));
-    }
-
     // A thing that acts when walked onto (the foot of the gangway): walked up to until its
     // page opens; false on a fall.
     // The gangway offers the use hand only over a strip of its picture: the pointer is run
@@ -622,29 +613,10 @@ protected:
         Keep_Story_Save(chain + "_act1b");
         Trace("kept");
     }
-    // Mouse and Keyboard: the guards of the boat yard and the cliffs are fought with shots at
-    // their legs (see Knock_Down_Shot), a few rounds a man: in the camp he sets off on such a
-    // trip with a full pack of handgun rounds, bought from the trader.
-    void Stock_Up_For_The_Trip() {
-        if (!mouse_only_) Rounds_From_Trader(120);
-    }
-    // Handgun rounds for the boat (it takes some fifty hits, and more shots): in the camp with
-    // fewer than `want` he goes to the trader by his tent and buys boxes of them (row 9) while
-    // his gold lasts; back in the camp.
-    void Rounds_From_Trader(int want) {
-        const int gold = current_gold != -1 ? player_inv_value[current_gold] : 0;
-        if (!In(2, 0) || Rounds_For({10}, 13) >= want || gold < 50) return;
-        const int trader = Object_Of_Kind(OBJ_DODGYDAN);
-        if (trader == -1) return;
-        Talk_There(trader, 1, 27);
-        if (Fallen() || !Settle_On(1, 7, 8000)) return;
-        Shop_Boxes(9, [&](int box) {
-            return box < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50;
-        });
-        Note("rounds bought: " + std::to_string(Rounds_For({10}, 13)));
-        Press_Button(2); // Return to camp
-        Back_In(2, 0);
-    }
+    // The guards of the boat yard and the cliffs take a few rounds a man (Mouse and Keyboard
+    // shoots at their legs, see Knock_Down_Shot; Mouse Only shoots them down): in the camp he
+    // sets off on such a trip with a full pack of handgun rounds, bought from the trader.
+    void Stock_Up_For_The_Trip() { Rounds_From_Trader(120); }
     static int sprite_type_of(int i) { return sprite[i].type; }
     // Whether one of the lines shown begins with (or holds) `text`.
     static bool Heard(const std::vector<std::string>& lines, const std::string& text) {
