@@ -3,8 +3,12 @@
 // modes, the walk HUD's layout, and the pending faults that do not stop the generator.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "common/codes.h"
@@ -615,6 +619,94 @@ TEST(Layout_Check, TheTrayLetsTheMapShowThroughItsEmptySlots) {
         EXPECT_LT(a, 128) << "slot " << k << ": the map shows through an empty slot";
     }
     EXPECT_EQ(alpha(u0 + (u1 - u0) * 0.5f, v0 + 1.5f / h), 255) << "the rim along the tray's foot";
+    delete[] t.imageData;
+}
+
+// Slot 8's picture is the HUD's panels and, through its sheet, what the world draws from slot
+// 8: a shooter's muzzle flash (36, 76 with the player's shotgun) and the shadow under a grenade
+// in flight (37). The slot is of drawing kind 4, whose sheet the HUD leaves aside; the cells
+// those animations show lie off every panel the HUD draws from the picture, the flashes are
+// solid, the shadow translucent black, and any other animation shows a clear cell.
+TEST(Layout_Check, ThePanelsPictureIsAlsoTheSheetOfMuzzleFlashesAndTheGrenadesShadow) {
+    const auto slots = writers::Hud_Texture_Slots();
+    ASSERT_GT(slots.size(), 8u);
+    EXPECT_EQ(slots[8].name, "Data/hud/panels");
+    EXPECT_EQ(slots[8].kind, 4);
+
+    Work_Dir dir{"varnoth_hud_panels_sheet"};
+    ASSERT_TRUE(writers::Write_Hud_Textures(dir.path().string()));
+    Texture t{};
+    ASSERT_TRUE(sLoadTGA(&t, (dir.path().string() + "/Data/hud/panels.tga").c_str()));
+    std::ifstream dat(dir.path().string() + "/Data/hud/panels.dat");
+    float width = 0, height = 0;
+    int rows = 0, frames = 0, anims = 0, rythm = 0;
+    dat >> width >> height >> rows >> frames >> anims >> rythm;
+    std::vector<int> steps((size_t)std::max(anims, 0)), first;
+    for (int& k : steps) dat >> k;
+    for (int k = 0, delay = 0; k < frames; ++k) dat >> delay;
+    for (int a = 0; a < anims; ++a)
+        for (int k = 0, f = 0; k < steps[(size_t)a]; ++k) {
+            dat >> f;
+            if (k == 0) first.push_back(f);
+        }
+    ASSERT_TRUE(dat);
+    ASSERT_EQ(rows, 8);
+    ASSERT_GT(anims, 76);
+    ASSERT_EQ(first.size(), (size_t)anims) << "every animation has a frame";
+
+    // A frame's cell as the world's sprite drawing finds it: u and v from the foot, as loaded.
+    const int per_row = frames / rows, w = (int)t.width, h = (int)t.height;
+    struct Rect {
+        float u0, v0, u1, v1;
+    };
+    const auto cell = [&](int f) {
+        const float u = (float)(f % per_row) / per_row, v = 1.0f - (float)(f / per_row) / rows;
+        return Rect{u, v - 1.0f / rows, u + 1.0f / per_row, v};
+    };
+    // What the cell holds: solid, translucent (the keyed shadows) and clear pixels.
+    const auto census = [&](int f) {
+        const Rect r = cell(f);
+        std::array<int, 3> n{};
+        for (int y = (int)std::lround(r.v0 * h); y < (int)std::lround(r.v1 * h); ++y)
+            for (int x = (int)std::lround(r.u0 * w); x < (int)std::lround(r.u1 * w); ++x) {
+                const int a = t.imageData[((size_t)y * w + x) * 4 + 3];
+                ++n[a == 255 ? 0 : a > 0 ? 1 : 2];
+            }
+        return n;
+    };
+    std::vector<Rect> panels;
+    for (const ObjectRec& r : writers::Hud_Layout())
+        if (r.id == 8)
+            panels.push_back({std::min({r.u[0], r.u[1], r.u[2], r.u[3]}), std::min({r.v[0], r.v[1], r.v[2], r.v[3]}),
+                              std::max({r.u[0], r.u[1], r.u[2], r.u[3]}), std::max({r.v[0], r.v[1], r.v[2], r.v[3]})});
+    ASSERT_GE(panels.size(), 5u);
+
+    const std::set<int> asked{writers::PANELS_ANIM_FLASH, writers::PANELS_ANIM_GRENADE_SHADOW,
+                              writers::PANELS_ANIM_SHOTGUN_FLASH};
+    std::set<int> cells;
+    for (int a = 0; a < anims; ++a) cells.insert(first[(size_t)a]);
+    for (int f : cells) {
+        SCOPED_TRACE("cell " + std::to_string(f));
+        const Rect c = cell(f);
+        for (const Rect& p : panels)
+            EXPECT_FALSE(c.u0 < p.u1 && p.u0 < c.u1 && c.v0 < p.v1 && p.v0 < c.v1)
+                << "a panel at u " << p.u0 << ".." << p.u1 << ", v " << p.v0 << ".." << p.v1;
+    }
+    for (int a = 0; a < anims; ++a) {
+        SCOPED_TRACE("animation " + std::to_string(a));
+        const auto n = census(first[(size_t)a]);
+        const int all = n[0] + n[1] + n[2];
+        if (a == writers::PANELS_ANIM_GRENADE_SHADOW) {
+            EXPECT_GT(n[1], all / 5);
+            EXPECT_EQ(n[0], 0);
+        } else if (asked.count(a)) {
+            EXPECT_GT(n[0], all / 8);
+            EXPECT_EQ(n[1], 0);
+        } else {
+            EXPECT_EQ(n[2], all);
+        }
+    }
+    EXPECT_NE(first[writers::PANELS_ANIM_FLASH], first[writers::PANELS_ANIM_SHOTGUN_FLASH]);
     delete[] t.imageData;
 }
 

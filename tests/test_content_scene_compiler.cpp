@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/codes.h"
@@ -146,6 +147,71 @@ TEST(Scene_Compiler, PlansBuildOnTheirBase) {
     EXPECT_EQ(by_index[8], "Data/front/file_empty"); // its own
     EXPECT_EQ(slots.size(), 10u);
     EXPECT_FALSE(compiler::Plan_Slots("no_such_plan", slots));
+}
+
+// A walk scene's slot 27 holds the thrown sheet that grenades in flight, the pieces a blast
+// flings and the sparkle over an item are drawn from. A picture the scene lists at 27 goes to
+// the first slot after its others (the map's own tile sets still come last), and the objects
+// naming slot 27, by their own line or through a style, show it from there.
+TEST(Scene_Compiler, AWalkScenesSlot27HoldsTheThrownSheet) {
+    const std::string head = "kind walk\nheader g_type=BLK\nplan walk\nmap biome farmland\nmap size 30x30\n"
+                             "map water edge=n depth=8\n";
+    std::string own;
+    for (int k : {12, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28})
+        own += "slot " + std::to_string(k) + " image=Data/props/crate kind=0\n";
+    auto compile = [](const std::string& text, writers::SceneFiles& f, maps::MapResult& map) {
+        SceneDesc d;
+        std::string error;
+        const compiler::Include_Reader none = [](const std::string&, std::string&) -> std::optional<std::string> {
+            return std::nullopt;
+        };
+        if (!compiler::Parse_Scene(text, "e2s90.scene", none, d, error)) return error;
+        if (!compiler::Compile_Scene(d, f, error, &map)) return error;
+        return std::string();
+    };
+
+    writers::SceneFiles f;
+    maps::MapResult map;
+    ASSERT_EQ(compile(head + own +
+                          "slot 27 image=Data/props/sandbags kind=0\n"
+                          "slot 32 image=Data/props/cow kind=2\n"
+                          "style bags role=prop slot=27 w=0.4 h=0.2\n"
+                          "object 1 role=prop slot=27 w=0.2 h=0.2\n"
+                          "object 2 style=bags x=1 y=1\n"
+                          "object 3 role=prop slot=21\n"
+                          "object 4 role=prop slot=32\n",
+                      f, map),
+              "");
+    ASSERT_GE(map.edge_sheets, 1);
+    ASSERT_EQ(f.textures.size(), 34u + map.edge_sheets);
+    EXPECT_EQ(f.textures[27].name, "Data/fx/thrown");
+    EXPECT_EQ(f.textures[27].kind, 2);
+    EXPECT_EQ(f.textures[32].name, "Data/props/cow");
+    EXPECT_EQ(f.textures[33].name, "Data/props/sandbags");
+    EXPECT_EQ(f.textures[33].kind, 0);
+    EXPECT_EQ(f.textures[34].name, compiler::Map_Tile_Set(2, 90, 0));
+    ASSERT_EQ(f.objects.size(), 5u);
+    EXPECT_EQ(f.objects[1].id, 33);
+    EXPECT_EQ(f.objects[2].id, 33);
+    EXPECT_FLOAT_EQ(f.objects[2].width, 0.4f);
+    EXPECT_EQ(f.objects[3].id, 21);
+    EXPECT_EQ(f.objects[4].id, 32);
+    EXPECT_EQ(f.objects[0].id, 0); // the filler
+
+    // Without a picture of its own there the scene has the sheet all the same.
+    writers::SceneFiles plain;
+    ASSERT_EQ(compile(head + own + "object 1 role=prop slot=27\n", plain, map), "");
+    ASSERT_EQ(plain.textures.size(), 32u + map.edge_sheets);
+    EXPECT_EQ(plain.textures[27].name, "Data/fx/thrown");
+    EXPECT_EQ(plain.objects[1].id, 27);
+
+    // The other planned slots stay refused; so does a second picture at 27.
+    writers::SceneFiles refused;
+    EXPECT_NE(compile(head + own + "slot 2 image=Data/props/crate\n", refused, map)
+                  .find("slot 2 is already given by the slot plan"),
+              std::string::npos);
+    EXPECT_NE(compile(head + own + "slot 27 image=Data/props/crate\nslot 27 image=Data/props/cow\n", refused, map),
+              "");
 }
 
 class Contract_Check : public ::testing::Test {

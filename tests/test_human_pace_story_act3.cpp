@@ -31,6 +31,10 @@ protected:
         pick_up_after_fights_ = true;
         // The farms' grenadiers: a grenade thrown at him is run from (Mouse and Keyboard).
         dodge_grenades_ = !mouse_only_;
+        // Mouse and Keyboard: the farms' men shoot over the fences and sandbags, and so does
+        // he rather than walk round them under fire; hit on a walk by a man the view does not
+        // show, he looks toward the radar's red mark.
+        shots_over_sandbags_ = look_when_hit_ = !mouse_only_;
         // A man the gun in hand does not reach (the shotgun across the farms' fields) is left
         // alone a while after four shots that did not touch him.
         wasted_shots_count_ = !mouse_only_;

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,6 +167,10 @@ protected:
     // True once clicked, or once stop() holds; false after `ms` without a click.
     // `seen_since`: when the eye first saw the thing, if it has been in sight since (the
     // reaction time runs from then).
+    // Where the pointer waits while what it looks for is out of sight: the middle of the view,
+    // unless a part sets another spot (the pointer out toward a thing the leaned view shows at
+    // its edge only: back at the middle, the view would lose it for good).
+    static inline std::optional<std::pair<int, int>> look_out_at_;
     static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop,
                          int ms, unsigned down = platform::WM_LBUTTONDOWN, int seen_since = -1) {
         int seen = -1, ax = -1, ay = -1;
@@ -176,9 +181,12 @@ protected:
                 int tx = 0, ty = 0;
                 if (!sight(tx, ty)) {
                     // Not in sight: the pointer back toward the middle, as a person looks
-                    // round.
+                    // round (or to the spot set for it).
                     seen = ax = ay = seen_since = -1;
-                    Glide_Step(kW / 2, kH / 2);
+                    if (look_out_at_)
+                        Glide_Step(look_out_at_->first, look_out_at_->second);
+                    else
+                        Glide_Step(kW / 2, kH / 2);
                     continue;
                 }
                 if (seen < 0) seen = seen_since >= 0 ? std::min(seen_since, Now()) : Now();

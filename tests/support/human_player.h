@@ -1007,9 +1007,10 @@ protected:
     // ---- Grenades thrown at him (a part that meets grenadiers sets the flag) ----
     // A man of the other side throws a grenade a fixed way, a throw's reach toward the one
     // he throws at; it lies a moment before it goes off, and the blast takes everything
-    // within a quarter of a cell each way (half a life or more). The grenade itself is hard
-    // to make out (on the farms it is not drawn at all); the throw is not: a person who sees
-    // a man of the other side swing his arm runs out of where it will come down.
+    // within a quarter of a cell each way (half a life or more). A person who sees a man of
+    // the other side swing his arm runs out of where it will come down; once he sees the
+    // grenade itself fly (small, but drawn), he goes by it: it comes down a throw's reach from
+    // where it left the hand, the way it flies, and goes off where it lies.
     static inline bool dodge_grenades_ = false;
     static constexpr float kBlastReach = 0.25f, kThrowReach = 0.42f;
     static constexpr int kGrenadeMs = 1500; // from the throw to the blast
@@ -1020,6 +1021,49 @@ protected:
     };
     static inline std::map<int, Throw_Seen> throws_;   // by the man who threw
     static inline std::map<int, bool> throwing_;        // whether each man was last seen throwing
+    // A grenade of the other side drawn in the view: where it was first seen and where last,
+    // and when first seen. It flies for about half a second, then lies (its picture turning
+    // where it lies) until it goes off.
+    struct Grenade_Seen {
+        float x0 = 0, y0 = 0, x = 0, y = 0;
+        int first = 0;
+    };
+    static constexpr int kFlightMs = 550;
+    static inline std::map<int, Grenade_Seen> grenades_seen_; // by the man who threw it
+    // The grenades drawn in the last frame (the thrown sheet's grenade), his own aside, taken
+    // in; a grenade no longer drawn where it was has gone off.
+    static void See_Grenades() {
+        std::set<int> live;
+        for (int k = 0; k < no_fx; ++k) {
+            const object& f = Fx[k];
+            if (f.sector != 27 || f.turn_off || f.type != GFX || f.linked_sprite == p1_id) continue;
+            int px = 0, py = 0;
+            if (!eyes::Drawn_Middle(FX_ID_BASE + k, px, py, kW) || Under_Hud(px, py)) continue;
+            float wx = 0, wy = 0;
+            Ground_At(px, py, wx, wy);
+            live.insert(f.linked_sprite);
+            auto [g, fresh] = grenades_seen_.try_emplace(f.linked_sprite);
+            if (fresh || Now() - g->second.first > kGrenadeMs + 500)
+                g->second = Grenade_Seen{wx, wy, wx, wy, Now()};
+            else
+                g->second.x = wx, g->second.y = wy;
+        }
+        for (auto k = grenades_seen_.begin(); k != grenades_seen_.end();)
+            k = live.count(k->first) ? std::next(k) : grenades_seen_.erase(k);
+    }
+    // Where a grenade seen comes down: where it lies once its flight is over; in flight a
+    // throw's reach from where it was first seen, the way it has flown once it has flown far
+    // enough to tell (the view's height squeezes the way across the ground).
+    static bool Grenade_Lands(const Grenade_Seen& g, float& lx, float& ly) {
+        if (Now() - g.first >= kFlightMs) {
+            lx = g.x, ly = g.y;
+            return true;
+        }
+        const float dx = g.x - g.x0, dy = (g.y - g.y0) / sc_ratio, d = std::hypot(dx, dy);
+        if (d < 0.08f) return false;
+        lx = g.x0 + dx / d * kThrowReach, ly = g.y0 + dy / d * kThrowReach * sc_ratio;
+        return true;
+    }
     // Takes in the throws of the men drawn in the view: a man seen to start one (his throwing
     // pose) throws at the soldier as he stands.
     static void See_Throws() {
@@ -1046,13 +1090,19 @@ protected:
     // reaction time ago: where it comes down and when the throw was seen. -1 when none.
     static int Grenade_Coming(float& lx, float& ly, int& since) {
         See_Throws();
+        See_Grenades();
         int best = -1;
         float best_d = 1e9f;
-        for (const auto& [i, t] : throws_) {
-            if (Now() - t.at < kReactMs) continue;
-            const float d = std::max(std::fabs(t.x - PX()), std::fabs(t.y - PY()));
-            if (d < kBlastReach + kClearOf && d < best_d) best_d = d, best = i, lx = t.x, ly = t.y, since = t.at;
-        }
+        const auto weigh = [&](int i, float x, float y, int at) {
+            if (Now() - at < kReactMs) return;
+            const float d = std::max(std::fabs(x - PX()), std::fabs(y - PY()));
+            if (d < kBlastReach + kClearOf && d < best_d) best_d = d, best = i, lx = x, ly = y, since = at;
+        };
+        // The grenade seen fly is followed rather than the arm's swing that threw it.
+        for (const auto& [i, g] : grenades_seen_)
+            if (float x = 0, y = 0; Grenade_Lands(g, x, y)) weigh(i, x, y, g.first);
+        for (const auto& [i, t] : throws_)
+            if (!grenades_seen_.count(i) || Now() - grenades_seen_[i].first < kReactMs) weigh(i, t.x, t.y, t.at);
         return best;
     }
     static bool Grenade_Coming() {
@@ -1134,8 +1184,12 @@ protected:
             }
             // Hurt with nothing to eat: he breaks off only once nobody is in sight (a man in
             // sight shoots him in the back as he goes): until then the man is fought.
+            // Nothing loaded: the gun filled; nothing left for it either: another gun he has
+            // rounds for, else he breaks off (a dry gun only wins him time to be shot).
             if (Weapon_Rounds() <= 0) {
-                Reload();
+                if (!Gun_Dry()) Reload();
+                else if (Out_Of_Rounds()) return Fought::hurt;
+                else Arm_For_Fight();
                 continue;
             }
             if (knock_down_ && !mouse_only_ && Knock_Down_Shot(stop)) continue;
@@ -1561,8 +1615,9 @@ protected:
                o.status != 30 && Drawn(i);
     }
     // A round of the shooting gallery as a person shoots it, until it asks for another page:
-    // the figure that stood up first (the one about to fire) clicked, the eye on it from when
-    // it showed; the right button when the clip shows empty, or half spent while none stands.
+    // a cannon's ball on its way down at him, else the figure that stood up first (the one
+    // about to fire) clicked, the eye on it from when it showed; the right button when the
+    // clip shows empty, or half spent while none stands.
     void Shoot_Gallery_Round(int ms = 300000) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s || ::done; };
@@ -1584,9 +1639,13 @@ protected:
                 Run_Until([&] { return left() || !gallery_reloading; }, 2000);
                 continue;
             }
+            // A cannon's ball coming down at him first (it hits him whatever else stands),
+            // then the figure that stood up first.
+            const auto ball = [](int i) { return i >= 33 && i <= 35 && gallery_scene == 7; };
             int target = -1;
             for (const auto& [i, since] : up_since)
-                if (target == -1 || since < up_since[target]) target = i;
+                if (target == -1 || (ball(i) && !ball(target)) || (ball(i) == ball(target) && since < up_since[target]))
+                    target = i;
             if (target == -1) {
                 Run_Until(left, 20);
                 continue;
@@ -1644,11 +1703,15 @@ protected:
     // A man in sight he can fight: in Mouse Only, one of his guns must have a round left
     // (loaded or carried); with none, he walks on past them.
     bool Foe_To_Fight() const { return Enemy_In_Sight() != -1 && !(mouse_only_ && Out_Of_Rounds()); }
+    // Whether a walk to a way out stops when he is hit by a man out of sight, to look for him
+    // (a part that counts on it sets the flag).
+    static inline bool look_when_hit_ = false;
     // Out by exit t (a road's end, a door) over the ground he knows, fighting whoever comes
     // into sight on the way (see Foe_To_Fight); true once the scene asks for the next.
     bool Fight_To_The_Exit(int t) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Scene_Requested() || episode != e || scene != s; };
+        int looked_at = -100000; // when he last looked for a man out of sight who hit him
         for (int round = 0; round < 60 && !left(); ++round) {
             if (!Walking()) {
                 if (Fallen()) return false;
@@ -1660,13 +1723,30 @@ protected:
                 Fight_Around(left);
                 continue;
             }
+            // Mouse and Keyboard: hit on the way by a man he cannot see (beyond the view's
+            // edge), he stops and leans the view toward the radar's nearest red mark.
+            int last = sprite[p1_id].score;
+            bool hit = false;
+            const auto stop = [&] {
+                if (left() || Foe_To_Fight()) return true;
+                if (look_when_hit_ && !mouse_only_ && p1_id != -1 && sprite[p1_id].score < last &&
+                    Now() - looked_at > 4000)
+                    hit = true;
+                if (p1_id != -1) last = sprite[p1_id].score;
+                return hit;
+            };
             float x = 0, y = 0;
             Exit_Spot(t, x, y);
-            Walk_Toward(
-                x, y, 0.02f, [&] { return left() || Foe_To_Fight(); }, t);
+            Walk_Toward(x, y, 0.02f, stop, t);
+            if (!hit && !left() && !Foe_To_Fight()) Walk_Toward(o_x(t), o_y(t), 0.02f, stop, t);
+            if (hit && !left() && !Foe_To_Fight() && Walking() && Radar_Enemy(x, y)) {
+                Note("hit by a man out of sight: a look toward the radar's mark at " + std::to_string(x) + "," +
+                     std::to_string(y));
+                looked_at = Now();
+                Look_Toward(x, y, [&] { return left() || Fallen() || Foe_To_Fight(); });
+                continue;
+            }
             if (left() || Foe_To_Fight()) continue;
-            Walk_Toward(
-                o_x(t), o_y(t), 0.02f, [&] { return left() || Foe_To_Fight(); }, t);
             Run_Until(left, 500);
         }
         return left();
@@ -1968,7 +2048,9 @@ protected:
             }
             if (Distance_To(x, y) < near) return true;
             Eat_When_Low();
-            if (Enemy_In_Sight() != -1) {
+            // With every gun dry there is nothing to fight with: he walks on past them.
+            const auto foe = [] { return Enemy_In_Sight() != -1 && !Out_Of_Rounds(); };
+            if (foe()) {
                 Fight_Through(stop);
                 if (pick_up_after_fights_ && !Fallen() && !stop()) Pick_Up_In_Sight(stop);
                 continue;
@@ -1981,8 +2063,8 @@ protected:
             if (Way_To_Cell([to](int c) { return c == to; }, exit).size() < 2) Step_Clear(exit);
             const float before = Distance_To(x, y);
             Walk_Toward(
-                x, y, near, [&] { return stop() || Fallen() || Enemy_In_Sight() != -1; }, exit);
-            if (Distance_To(x, y) > before - 0.02f && Enemy_In_Sight() == -1 && !stop()) {
+                x, y, near, [&] { return stop() || Fallen() || foe(); }, exit);
+            if (Distance_To(x, y) > before - 0.02f && !foe() && !stop()) {
                 if (++stuck > 6) return false;
                 Look_Round();
             } else {
@@ -2097,6 +2179,31 @@ protected:
             if (box > 0) Click_Page(0), Wait(300); // Buy Item
             if (!Shop_Row(code)) break;
         }
+    }
+    // Someone met where he stood when last seen: over the ground there until he shows, then
+    // met (Meet) and his page followed.
+    std::vector<std::string> Talk_There(int i, int e, int s, std::vector<bool> answers = {}) {
+        const auto opened = [=] { return Requested(e, s) || In(e, s); };
+        if (!Drawn(i)) Travel_To(Box_X(i), Box_Y(i), 0.4f, [&] { return opened() || Drawn(i) || Fallen(); });
+        if (Fallen()) return {};
+        return Talk(i, e, s, std::move(answers));
+    }
+    // Handgun rounds from the act-one camp's trader: in the camp with fewer than `want` he
+    // goes to the trader by his tent and buys boxes of them (row 9, up to three at a visit)
+    // while his gold lasts; back in the camp.
+    void Rounds_From_Trader(int want) {
+        const int gold = current_gold != -1 ? player_inv_value[current_gold] : 0;
+        if (!In(2, 0) || Rounds_For({10}, 13) >= want || gold < 50) return;
+        const int trader = Object_Of_Kind(OBJ_DODGYDAN);
+        if (trader == -1) return;
+        Talk_There(trader, 1, 27);
+        if (Fallen() || !Settle_On(1, 7, 8000)) return;
+        Shop_Boxes(9, [&](int box) {
+            return box < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50;
+        });
+        Note("rounds bought: " + std::to_string(Rounds_For({10}, 13)));
+        Press_Button(2); // Return to camp
+        Back_In(2, 0);
     }
     // Selling: "Sell Item", the row, back to "Buy Item".
     bool Shop_Sell(int code) {

@@ -83,15 +83,6 @@ protected:
         return Went(Out_By(kToCliffs)) && Went(Arrive(3, 21)) && Went(Out_By(kLabDoor)) && Went(Arrive(3, 22)) &&
                Went(Out_By(kStairWell)) && Went(Arrive(3, 23));
     }
-    // Someone met where he stood when last seen: over the ground there until he shows, then
-    // met (Meet) and his page followed.
-    std::vector<std::string> Talk_There(int i, int e, int s, std::vector<bool> answers = {}) {
-        const auto opened = [=] { return Requested(e, s) || In(e, s); };
-        if (!Drawn(i)) Travel_To(Box_X(i), Box_Y(i), 0.4f, [&] { return opened() || Drawn(i) || Fallen(); });
-        if (Fallen()) return {};
-        return Talk(i, e, s, std::move(answers));
-    }
-
     // A thing that acts when walked onto (the foot of the gangway): walked up to until its
     // page opens; false on a fall.
     // The gangway offers the use hand only over a strip of its picture: the pointer is run
@@ -227,27 +218,32 @@ protected:
     // that way (beside the HUD's panels where they stand in the way), held there until stop()
     // holds or the view has settled. True once stop() holds.
     bool Lean_Far_Toward(float x, float y, const std::function<bool()>& stop) {
+        int tx = 0, ty = 0;
+        if (!Lean_Spot(x, y, tx, ty)) return stop();
+        for (int k = 0; k < 200 && (hand_.x != tx || hand_.y != ty); ++k) {
+            if (stop()) return true;
+            Glide_Step(tx, ty);
+        }
+        return Run_Until(stop, 1500);
+    }
+    // Where the pointer leans the view as far as it goes toward (x, y): out from the soldier
+    // that way (or nearly) to a border 24 px in from the screen's edge, off the HUD's panels.
+    static bool Lean_Spot(float x, float y, int& tx, int& ty) {
         int sx = 0, sy = 0;
         Soldier_At(sx, sy);
         const float base = std::atan2((float)(Pixel_Y(y) - sy), (float)(Pixel_X(x) - sx));
         for (float turn : {0.0f, 0.15f, -0.15f, 0.3f, -0.3f, 0.45f, -0.45f, 0.6f, -0.6f}) {
             const float a = base + turn, dx = std::cos(a), dy = std::sin(a);
-            // From the soldier out along the ray to a border 24 px in from the screen's edge.
             float t = 1e9f;
             if (dx > 0.01f) t = std::min(t, (kW - 24 - sx) / dx);
             if (dx < -0.01f) t = std::min(t, (24 - sx) / dx);
             if (dy > 0.01f) t = std::min(t, (kH - 24 - sy) / dy);
             if (dy < -0.01f) t = std::min(t, (24 - sy) / dy);
             if (t <= 0.0f || t > 1e8f) continue;
-            const int tx = sx + (int)(dx * t), ty = sy + (int)(dy * t);
-            if (Under_Hud(tx, ty)) continue;
-            for (int k = 0; k < 200 && (hand_.x != tx || hand_.y != ty); ++k) {
-                if (stop()) return true;
-                Glide_Step(tx, ty);
-            }
-            return Run_Until(stop, 1500);
+            tx = sx + (int)(dx * t), ty = sy + (int)(dy * t);
+            if (!Under_Hud(tx, ty)) return true;
         }
-        return stop();
+        return false;
     }
     // Out of the boat's fire: of the open spots a step or two off, drawn and clear of the
     // boat (a click on it is a shot), one clear of the fire, the nearest to (tx, ty) (the part
@@ -349,6 +345,12 @@ protected:
             target_ = part;
             Arm_For_Fight();
             const int health = sprite[part].score, rounds = Weapon_Rounds();
+            // A part the view shows only leaned toward it (the front gun passes far off the
+            // quay) slips out of view as the pointer leaves the edge for it: the pointer goes
+            // back out that way, not to the middle, until it shows again.
+            int bx = 0, by = 0, lx = 0, ly = 0;
+            const bool at_edge = Body_Sight(part, bx, by) && (bx < 120 || bx > kW - 120 || by < 120 || by > kH - 120);
+            if (at_edge && Lean_Spot(Box_X(part), Box_Y(part), lx, ly)) look_out_at_ = std::pair{lx, ly};
             const auto stop = [&] {
                 Watch_The_Boat();
                 return over() || !live(part) || Weapon_Rounds() <= 0 || Pen_Fire_Gap(PX(), PY()) < 0.15f;
@@ -364,6 +366,7 @@ protected:
                 Run(kTickMs);
             } else
                 Hold_On(part, stop, 3000);
+            look_out_at_.reset();
             Run_Until([&] { return stop() || sprite[part].score != health || Weapon_Rounds() != rounds; }, 500);
             Note("at the boat's part " + std::to_string(part) + ": " + std::to_string(sprite[part].score));
         }
@@ -622,29 +625,10 @@ protected:
         Keep_Story_Save(chain + "_act1b");
         Trace("kept");
     }
-    // Mouse and Keyboard: the guards of the boat yard and the cliffs are fought with shots at
-    // their legs (see Knock_Down_Shot), a few rounds a man: in the camp he sets off on such a
-    // trip with a full pack of handgun rounds, bought from the trader.
-    void Stock_Up_For_The_Trip() {
-        if (!mouse_only_) Rounds_From_Trader(120);
-    }
-    // Handgun rounds for the boat (it takes some fifty hits, and more shots): in the camp with
-    // fewer than `want` he goes to the trader by his tent and buys boxes of them (row 9) while
-    // his gold lasts; back in the camp.
-    void Rounds_From_Trader(int want) {
-        const int gold = current_gold != -1 ? player_inv_value[current_gold] : 0;
-        if (!In(2, 0) || Rounds_For({10}, 13) >= want || gold < 50) return;
-        const int trader = Object_Of_Kind(OBJ_DODGYDAN);
-        if (trader == -1) return;
-        Talk_There(trader, 1, 27);
-        if (Fallen() || !Settle_On(1, 7, 8000)) return;
-        Shop_Boxes(9, [&](int box) {
-            return box < 3 && Rounds_For({10}, 13) < want && player_inv_value[current_gold] >= 50;
-        });
-        Note("rounds bought: " + std::to_string(Rounds_For({10}, 13)));
-        Press_Button(2); // Return to camp
-        Back_In(2, 0);
-    }
+    // The guards of the boat yard and the cliffs take a few rounds a man (Mouse and Keyboard
+    // shoots at their legs, see Knock_Down_Shot; Mouse Only shoots them down): in the camp he
+    // sets off on such a trip with a full pack of handgun rounds, bought from the trader.
+    void Stock_Up_For_The_Trip() { Rounds_From_Trader(120); }
     static int sprite_type_of(int i) { return sprite[i].type; }
     // Whether one of the lines shown begins with (or holds) `text`.
     static bool Heard(const std::vector<std::string>& lines, const std::string& text) {

@@ -299,7 +299,9 @@ std::vector<Contract> Make_Contracts() {
     // ---- Camp area (2/0): the spawn points the briefings and the return to camp send the
     // player to, the figure whose look follows the time of day, and the walk sheets: the
     // player by weapon and wading (every animation of the unit chain, up to 58), the effects
-    // sheet (every effect and ground-item animation, up to 89), the figures (up to 19).
+    // sheet (every effect and ground-item animation, up to 89), the thrown sheet (up to 14),
+    // the HUD's panels with the muzzle flashes and the grenade's shadow (up to 76), the figures
+    // (up to 19).
     c.push_back(Pt(2, 0, 30, CAM_P1, "spawn point of the first briefing"));
     c.push_back(Pt(2, 0, 0, CAM_P1, "spawn point of the alarm briefing"));
     c.push_back(Pt(2, 0, 1, CAM_P1, "spawn point on the return to camp"));
@@ -308,6 +310,8 @@ std::vector<Contract> Make_Contracts() {
     c.push_back(Obj(2, 0, 15, UNT, 20, "figure shown with animation 4 or 19 by the time of day"));
     for (int slot : {15, 16, 17, 30, 31}) c.push_back(Slot(2, 0, slot, 59, "the player's sheet"));
     c.push_back(Slot(2, 0, 2, 90, "effects and drops sheet"));
+    c.push_back(Slot(2, 0, 27, 15, "thrown sheet: grenade 0, sparkle 3, fragments 4 and 6, body parts 10 to 14"));
+    c.push_back(Slot(2, 0, 8, 77, "HUD panels with muzzle flashes 36 and 76 and the grenade's shadow 37"));
     c.push_back(Slot(2, 0, 29, 20, "one-animation figures"));
     c.push_back(Slot(2, 0, 14, 2, "vehicle shadows, animation 1"));
     // The rest of the hub's spawn points: back from a camp page's quit (8), from the
@@ -397,6 +401,12 @@ std::vector<Contract> Make_Contracts() {
     // The sheets the area's patrols are drawn with (fortress and farms both send them in).
     for (int s : {8, 9})
         for (int slot : {18, 20, 25, 28}) c.push_back(Slot(2, s, slot, 1, "sheet of the spawned patrols"));
+    // What their grenadiers throw and what a blast flings there, the shadow under a grenade in
+    // flight and the flash at a shooter's muzzle.
+    for (int s : {8, 9}) {
+        c.push_back(Slot(2, s, 27, 15, "thrown sheet: grenade 0, sparkle 3, fragments 4 and 6, body parts 10 to 14"));
+        c.push_back(Slot(2, s, 8, 77, "HUD panels with muzzle flashes 36 and 76 and the grenade's shadow 37"));
+    }
     // The camps of acts 3 and 4 (2/10, 2/11): the spawn points the briefings and the return
     // to camp send the player to, the walk sheets, the exits the act-3 arrow points at (17,
     // 49), the commander the arrows point at once a mission is done (91, 123), the markers
@@ -406,6 +416,8 @@ std::vector<Contract> Make_Contracts() {
             c.push_back(Pt(2, s, p, CAM_P1, "spawn point of the hub"));
         for (int slot : {15, 16, 17, 30, 31}) c.push_back(Slot(2, s, slot, 59, "the player's sheet"));
         c.push_back(Slot(2, s, 2, 90, "effects and drops sheet"));
+        c.push_back(Slot(2, s, 27, 15, "thrown sheet: grenade 0, sparkle 3, fragments 4 and 6, body parts 10 to 14"));
+        c.push_back(Slot(2, s, 8, 77, "HUD panels with muzzle flashes 36 and 76 and the grenade's shadow 37"));
         c.push_back(Slot(2, s, 29, 20, "one-animation figures"));
         c.push_back(Exit(2, s, 17, TRI, 17, 0, "lane south to the roadway"));
         c.push_back(Exit(2, s, 49, TRI, 1, 0, "lane south to the highway"));

@@ -1,6 +1,7 @@
 #include "content/compiler/scene_compiler.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "common/codes.h"
@@ -345,7 +346,13 @@ bool Header(Ctx& c, const SceneDesc& d, writers::SceneHeader& h) {
     return true;
 }
 
-bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<writers::TextureSlot>& out) {
+// The scene's texture slots: the plans', the map's tile sets, the scene's own and, after them,
+// the map's own tile sets. A picture of the scene's own listed at a plan slot that lets it
+// move goes to the first slot after the scene's others; `moved` maps the index the scene
+// gave to the one it got.
+bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<writers::TextureSlot>& out,
+           std::map<int, int>& moved) {
+    moved.clear();
     std::vector<Plan_Slot> plan;
     for (const std::string& name : d.plans)
         if (!Plan_Slots(name, plan)) {
@@ -353,11 +360,13 @@ bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<wri
             return c.Fail("unknown slot plan '" + name + "'");
         }
     std::vector<std::pair<int, writers::TextureSlot>> all;
-    std::set<int> planned;
+    std::set<int> planned, movable;
     for (const Plan_Slot& p : plan) {
         all.push_back({p.index, {p.kind, p.image}});
         planned.insert(p.index);
+        if (p.moves_own) movable.insert(p.index);
     }
+    std::vector<std::pair<int, writers::TextureSlot>> aside; // the scene's pictures that move
     if (m)
         for (int k = 0; k < (int)m->tile_sets.size(); ++k) {
             if (planned.count(10 + k)) return c.Fail("the map's tile set " + std::to_string(k) + " falls on a planned slot");
@@ -366,7 +375,8 @@ bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<wri
         }
     for (const Entry& e : d.slots) {
         c.At(e);
-        if (planned.count(e.index))
+        const bool moves = movable.count(e.index) > 0;
+        if (planned.count(e.index) && !moves)
             return c.Fail("slot " + std::to_string(e.index) + " is already given by the slot plan or the map");
         const std::string* image = e.args.Get("image");
         if (!image || image->empty())
@@ -385,10 +395,24 @@ bool Slots(Ctx& c, const SceneDesc& d, const maps::MapResult* m, std::vector<wri
                 const Key_Place kp(c, e.args, k);
                 return c.Fail("unknown slot field '" + k + "'");
             }
+        if (moves) {
+            aside.push_back({e.index, {kind, *image}});
+            movable.erase(e.index); // a second line at the index is refused as one at any plan slot
+            continue;
+        }
         all.push_back({e.index, {kind, *image}});
         planned.insert(e.index);
     }
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, slot] : aside) {
+        const int to = all.empty() ? 0 : all.back().first + 1;
+        if (to > 199) {
+            c.Whole();
+            return c.Fail("slot " + std::to_string(index) + "'s picture needs a texture slot beyond 199");
+        }
+        all.push_back({to, slot});
+        moved[index] = to;
+    }
     // The map's own tile sets follow every other slot.
     if (m)
         for (int k = 0; k < m->edge_sheets; ++k) {
@@ -429,7 +453,8 @@ bool Compile_Scene(const SceneDesc& d, writers::SceneFiles& out, std::string& er
         out.map = map.map;
     }
     const maps::MapResult* m = has_map ? &map : nullptr;
-    if (!Slots(c, d, m, out.textures)) return false;
+    std::map<int, int> moved_slots;
+    if (!Slots(c, d, m, out.textures, moved_slots)) return false;
     if (m && m->edge_sheets > 0) {
         // A cell of the map's own tile set k shows the texture of its slot: set = slot - 10.
         const int first = (int)out.textures.size() - m->edge_sheets - 10;
@@ -458,7 +483,8 @@ bool Compile_Scene(const SceneDesc& d, writers::SceneFiles& out, std::string& er
             if (!Object(c, filler, front, m, out.objects[i], story)) return false;
         }
     for (int i = 0; i <= highest; ++i) {
-        const writers::ObjectRec& r = out.objects[i];
+        writers::ObjectRec& r = out.objects[i];
+        if (auto to = moved_slots.find(r.id); to != moved_slots.end()) r.id = to->second;
         if (r.id < 0 || r.id >= (int)out.textures.size()) {
             c.Whole();
             for (const Entry& e : d.objects)

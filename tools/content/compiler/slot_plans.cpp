@@ -12,7 +12,8 @@ namespace {
 std::vector<Plan_Slot> Hud_Slots() {
     static const char* const why[writers::HUD_SLOT_COUNT] = {
         "text font",   "mouse cursor",    "second font", "message panel", "portrait faces",
-        "rounds row",  "bars",            "item icons",  "HUD panels",    "rain and target arrow"};
+        "rounds row",  "bars",            "item icons",
+        "HUD panels; its sheet: muzzle flashes 36 and 76, a grenade's shadow 37", "rain and target arrow"};
     std::vector<Plan_Slot> s;
     const std::vector<writers::TextureSlot> hud = writers::Hud_Texture_Slots();
     for (int i = 0; i < (int)hud.size(); ++i) s.push_back({i, hud[i].kind, hud[i].name, why[i]});
@@ -54,12 +55,17 @@ std::vector<Slot_Plan> Make_Plans() {
     // fire, gas, mud, blood, fireworks and every ground item's picture by its animation),
     // the tile sets from slot 10 (10 + map_set, given by the map), the doors of barrel
     // points (13), the vehicles' shadows (14), the player by the weapon in hand (15 bare
-    // hands or grenades, 16 rifle or shotgun, 17 pistol, 31 machine gun), the figures that
-    // play one animation (29) and the wading player (30). Slots 12 and 18 to 28 are the
-    // scene's own.
+    // hands or grenades, 16 rifle or shotgun, 17 pistol, 31 machine gun), the thrown sheet
+    // (27: grenades in flight, the fragments and body parts a blast flings with their
+    // shadows, and the sparkle over a glinting or picked-up item), the figures that play one
+    // animation (29) and the wading player (30). Slots 12, 18 to 26 and 28 are the scene's
+    // own; a picture a scene lists at 27 moves to the first slot after its others.
     p.push_back({"walk",
                  "hud",
                  {{2, 2, painters::art::kEffects, "effects and drops sheet"},
+                  {27, 2, painters::art::kThrown,
+                   "thrown sheet: grenade 0, sparkle 3, fragment 4 and shadow 6, body parts 11 to 14 and shadow 10",
+                   true},
                   {13, 2, painters::art::kDoors, "doors of barrel points"},
                   {14, 2, painters::art::kShadows, "vehicle shadows, animation 1"},
                   {15, 2, painters::art::kPlayerBare, "the player, bare hands or grenades"},

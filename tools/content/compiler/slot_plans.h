@@ -15,6 +15,10 @@ struct Plan_Slot {
     int kind;          // texture kind (writers::TextureSlot::kind)
     std::string image; // image name without ending
     std::string why;   // what reads the slot
+    // A scene may still list a picture of its own at this index: the compiler then puts that
+    // picture in the first slot after the scene's others, and every object naming the index
+    // shows it from there. Without this a scene's slot line at the index is refused.
+    bool moves_own = false;
 };
 
 struct Slot_Plan {

@@ -1,6 +1,7 @@
 // The effects and drops sheet of walk scenes: explosions, smoke, sparks, splashes, flames,
 // muzzle blasts, gas, mud, blood, debris and fireworks, and the ground pictures of every
-// item that can lie on the ground, each under the animation number the game asks for.
+// item that can lie on the ground, each under the animation number the game asks for; and
+// the thrown sheet beside it: grenades in flight, the pieces a blast flings and the sparkle.
 #include <cmath>
 #include <map>
 
@@ -337,7 +338,165 @@ std::vector<std::vector<int>> Effect_Anims() {
     return a;
 }
 
+// ---- the thrown sheet: grenades in flight, debris pieces and their shadows, the sparkle ----
+
+constexpr int kThrownCols = 8, kThrownRows = 2;
+// Frames of the thrown sheet.
+constexpr int kStick = 0, kGlint = 2, kShard = 6, kThrownShadow = 8, kRag = 9, kLidPiece = 11, kBone = 12,
+              kFur = 13;
+
+// A stick grenade lying along the cell, head to the right; `shine` moves the light on its head.
+void Stick_Grenade(cairo_t* cr, double cx, double cy, int shine) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -0.35);
+    Rounded_Rect(cr, -26, -3.5, 30, 7, 3);                            // the wooden handle
+    Lit(cr, -26, -4, -26, 4, Rgba{150, 108, 62, 255}, 1.5);
+    cairo_rectangle(cr, -27, -2.5, 3, 5);                             // the cap at its end
+    Fill_Inked(cr, Rgba{90, 92, 96, 255}, 1.2);
+    Rounded_Rect(cr, 2, -8.5, 22, 17, 4);                             // the head
+    Lit(cr, 2, -9, 2, 9, Rgba{84, 96, 62, 255}, 1.8);
+    cairo_rectangle(cr, 2, -8.5, 3, 17);                              // the collar
+    Fill_Inked(cr, Rgba{64, 70, 54, 255}, 1.2);
+    Rounded_Rect(cr, 8 + shine * 6, -6.5, 6, 3, 1.5);                 // light on the head
+    cairo_set_source_rgba(cr, 1, 1, 0.9, 0.45);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A glint that flashes up and fades: step k of 4.
+void Glint(cairo_t* cr, double cx, double cy, int k) {
+    static const double size[4] = {0.7, 1.0, 0.8, 0.5};
+    static const double alpha[4] = {0.8, 1.0, 0.85, 0.5};
+    const double r = 28 * size[k];
+    Radial(cr, cx, cy, r * 0.8, 1, 1, 0.85, 0.7 * alpha[k], 1, 0.9, 0.4, 0);
+    Star_Burst(cr, cx, cy, r, 4, 0.14, 1, 1, 0.92, alpha[k]);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, kPi / 4);
+    Star_Burst(cr, 0, 0, r * 0.55, 4, 0.18, 1, 0.95, 0.7, alpha[k]);
+    cairo_restore(cr);
+    Circle(cr, cx, cy, 3 * size[k] + 1);
+    cairo_set_source_rgba(cr, 1, 1, 1, alpha[k]);
+    cairo_fill(cr);
+}
+
+// A jagged shard of the grenade's iron, turned by `turn`.
+void Shard(cairo_t* cr, double cx, double cy, double turn) {
+    static const double pts[][2] = {{-20, -6}, {-6, -16}, {4, -10}, {20, -14}, {14, 2}, {22, 12}, {0, 10}, {-14, 16}};
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, turn);
+    cairo_move_to(cr, pts[0][0], pts[0][1]);
+    for (const auto& p : pts) cairo_line_to(cr, p[0], p[1]);
+    cairo_close_path(cr);
+    Lit(cr, -20, -16, 20, 16, Rgba{92, 90, 84, 255}, 1.8);
+    cairo_move_to(cr, -8, -8);
+    cairo_line_to(cr, 10, -6);
+    cairo_set_source_rgba(cr, 1, 0.75, 0.35, 0.8); // still glowing along the break
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Draw_Thrown_Cell(cairo_t* cr, int f, double x, double y) {
+    const double cx = x + kCell / 2.0, cy = y + kCell / 2.0;
+    if (f == kStick || f == kStick + 1) Stick_Grenade(cr, cx, cy, f - kStick);
+    else if (f >= kGlint && f < kGlint + 4) Glint(cr, cx, cy, f - kGlint);
+    else if (f == kShard || f == kShard + 1) Shard(cr, cx, cy, (f - kShard) * 1.3);
+    else if (f == kThrownShadow) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 24);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 0.7, 0, 0, 0, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1, 0.6);
+        cairo_translate(cr, -cx, -cy);
+        Circle(cr, cx, cy, 24);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_pattern_destroy(g);
+    } else if (f == kRag || f == kRag + 1) { // a torn scrap of uniform, flapping
+        const double k = f - kRag;
+        cairo_move_to(cr, cx - 20, cy - 10 + k * 4);
+        cairo_curve_to(cr, cx - 6, cy - 20, cx + 6, cy - 6 - k * 6, cx + 20, cy - 14);
+        cairo_line_to(cr, cx + 14, cy + 2);
+        cairo_line_to(cr, cx + 20, cy + 12);
+        cairo_curve_to(cr, cx + 4, cy + 18 - k * 4, cx - 8, cy + 8, cx - 18, cy + 14);
+        cairo_line_to(cr, cx - 12, cy + 2);
+        cairo_close_path(cr);
+        Lit(cr, cx - 20, cy - 20, cx + 20, cy + 20, Rgba{104, 112, 70, 255}, 1.8);
+        cairo_move_to(cr, cx - 6, cy - 4);
+        cairo_line_to(cr, cx + 8, cy + 4);
+        cairo_set_source_rgba(cr, 0.5, 0.05, 0.04, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    } else if (f == kLidPiece) { // an officer's cap, flung off
+        Ellipse(cr, cx, cy + 4, 22, 10);
+        Lit(cr, cx - 22, cy - 6, cx + 22, cy + 14, Rgba{60, 62, 66, 255}, 1.8);
+        Ellipse(cr, cx, cy - 2, 16, 11);
+        Lit(cr, cx - 16, cy - 13, cx + 16, cy + 9, Rgba{96, 100, 104, 255}, 1.8);
+        cairo_rectangle(cr, cx - 15, cy + 2, 30, 4);
+        Fill_Inked(cr, Rgba{160, 40, 36, 255}, 1.2);
+    } else if (f == kBone) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -0.5);
+        cairo_rectangle(cr, -16, -3.5, 32, 7);
+        for (double e : {-16.0, 16.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, e, -4, 5, 0, 2 * kPi);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, e, 4, 5, 0, 2 * kPi);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        // Inked before it is filled, so that only the outline of the whole bone shows.
+        cairo_set_source_rgba(cr, kSepia.r, kSepia.g, kSepia.b, kSepia.a);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke_preserve(cr);
+        Fill(cr, Rgba{232, 224, 200, 255});
+        cairo_restore(cr);
+    } else if (f == kFur) {
+        for (int j = 0; j < 9; ++j) {
+            const double a = j * 0.7;
+            cairo_move_to(cr, cx, cy + 4);
+            cairo_curve_to(cr, cx + std::cos(a) * 8, cy + std::sin(a) * 6, cx + std::cos(a) * 16,
+                           cy - 4 + std::sin(a) * 10, cx + std::cos(a) * 20, cy - 8 + std::sin(a) * 14);
+            cairo_set_source_rgba(cr, 0.45 + 0.05 * (j % 3), 0.3, 0.16, 1);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// Animations of the thrown sheet by the numbers the game asks for: 0 a grenade in flight, 3
+// the sparkle over a glinting or picked-up item, 4 and 6 a grenade's fragment and its shadow,
+// 10 the shadow of a body part, 11 to 14 body parts (a skeleton's bone, a scrap of uniform, an
+// officer's cap, a tuft of fur). The rest show the sparkle's brightest frame.
+std::vector<std::vector<int>> Thrown_Anims() {
+    std::vector<std::vector<int>> a(15, std::vector<int>{kGlint + 1});
+    a[0] = Seq(kStick, 2);
+    a[3] = Seq(kGlint, 4);
+    a[4] = Seq(kShard, 2);
+    a[6] = {kThrownShadow};
+    a[10] = {kThrownShadow};
+    a[11] = {kBone};
+    a[12] = Seq(kRag, 2);
+    a[13] = {kLidPiece};
+    a[14] = {kFur};
+    return a;
+}
+
 } // namespace
+
+bool Write_Thrown_Sheet(const std::string& root, const std::string& name) {
+    return Write_Sheet(
+        root, name, writers::SheetLayout{kCell, kCell, kThrownCols, kThrownRows}, false,
+        [](cairo_t* cr, int f, double x, double y, double, double) { Draw_Thrown_Cell(cr, f, x, y); },
+        Thrown_Anims(), 0.1f, 0.1f, 90);
+}
 
 bool Write_Effects_Sheet(const std::string& root, const std::string& name) {
     return Write_Sheet(

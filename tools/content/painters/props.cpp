@@ -565,6 +565,7 @@ bool Write_Walk_Art(const std::string& root) {
         ok = Write_Tile_Set(root, name, p) && ok;
     }
     ok = Write_Effects_Sheet(root, art::kEffects) && ok;
+    ok = Write_Thrown_Sheet(root, art::kThrown) && ok;
     ok = Write_Props(root) && ok;
     // The player by character: the first under the names the scenes list, the second under
     // the names the texture list substitutes for them, the third (who has no weapon sheets

@@ -71,6 +71,10 @@ bool Write_Camp_People(const std::string& root, const std::string& name);
 
 // ---- Effects and drops (texture slot 2 of walk scenes) ----
 bool Write_Effects_Sheet(const std::string& root, const std::string& name);
+// The thrown sheet (texture slot 27 of walk scenes): animation 0 a grenade in flight, 3 the
+// sparkle over an item, 4 and 6 a grenade's fragment and its shadow, 10 a body part's shadow
+// and 11 to 14 the body parts.
+bool Write_Thrown_Sheet(const std::string& root, const std::string& name);
 
 // ---- Props ----
 // Static pictures and the door and vehicle-shadow sheets.
@@ -92,6 +96,7 @@ bool Write_Walk_Art(const std::string& root);
 // Image names (without ending) that Write_Walk_Art writes.
 namespace art {
 constexpr const char* kEffects = "Data/fx/effects";
+constexpr const char* kThrown = "Data/fx/thrown";
 constexpr const char* kDoors = "Data/props/doors";
 constexpr const char* kShadows = "Data/props/shadows";
 // The player by weapon (slots 15, 16, 17, 31) and wading (slot 30); the texture list's

@@ -441,9 +441,66 @@ void Quit_Button(Canvas& c) {
     Centred_Text(c, "QUIT", p.x + p.w / 2, p.y + p.h - 16, 20, kWhite);
 }
 
-// The static HUD panels picture, 512 x 512, keyed: the main bar's backing, the square frame
+// The effects slot 8 shows in the world, in the foot row's last cells, which no panel covers
+// (the ammunition strip ends at the row's middle): 61 the flash at a shooter's muzzle, 62 the
+// one at the player's shotgun, wider and redder, 63 the shadow under a grenade in flight; 60 stays
+// clear for the animations nothing asks for. The flashes spin as they fade, so all three are
+// round, and each keeps a few pixels off its cell's edge. The picture is keyed: the shadow is
+// the loader's two translucent blacks, the flashes solid.
+constexpr int kPanelsCell = kPanelsSize / PANELS_SHEET_COLS;
+constexpr int kCellClear = 60, kCellFlash = 61, kCellShotgunFlash = 62, kCellGrenadeShadow = 63;
+
+std::vector<std::pair<float, float>> Star(float cx, float cy, int points, float outer, float inner, float turn) {
+    std::vector<std::pair<float, float>> pts;
+    for (int k = 0; k < 2 * points; ++k) {
+        const float a = turn + (float)k * 3.14159265f / points, r = k % 2 ? inner : outer;
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return pts;
+}
+
+void Panels_Effects(Canvas& c) {
+    const auto centre = [](int cell) {
+        return std::pair<float, float>{(cell % PANELS_SHEET_COLS + 0.5f) * kPanelsCell,
+                                       (cell / PANELS_SHEET_COLS + 0.5f) * kPanelsCell};
+    };
+    {
+        const auto [x, y] = centre(kCellFlash);
+        c.Polygon(Star(x, y, 8, 26, 9, 0.0f), Rgba{250, 160, 50, 255});
+        c.Polygon(Star(x, y, 8, 17, 7, 0.39f), Rgba{255, 222, 110, 255});
+        c.Disc(x, y, 6, Rgba{255, 252, 232, 255});
+    }
+    {
+        const auto [x, y] = centre(kCellShotgunFlash);
+        c.Polygon(Star(x, y, 12, 28, 15, 0.0f), Rgba{236, 110, 40, 255});
+        c.Polygon(Star(x, y, 12, 20, 11, 0.26f), Rgba{255, 190, 80, 255});
+        c.Disc(x, y, 9, Rgba{255, 240, 190, 255});
+    }
+    {
+        const auto [x, y] = centre(kCellGrenadeShadow);
+        c.HardDisc(x, y, 22, kShadow);
+        c.HardDisc(x, y, 14, kShadowDark);
+    }
+}
+
+AnimDef Panels_Sheet() {
+    AnimDef d;
+    d.width = 0.1f;
+    d.height = 0.1f;
+    d.column = PANELS_SHEET_ROWS;
+    d.frames = PANELS_SHEET_COLS * PANELS_SHEET_ROWS;
+    d.delay.assign((size_t)d.frames, 100);
+    d.anims.assign(PANELS_ANIM_SHOTGUN_FLASH + 1, std::vector<int>{kCellClear});
+    d.anims[PANELS_ANIM_FLASH] = {kCellFlash};
+    d.anims[PANELS_ANIM_GRENADE_SHADOW] = {kCellGrenadeShadow};
+    d.anims[PANELS_ANIM_SHOTGUN_FLASH] = {kCellShotgunFlash};
+    return d;
+}
+
+// The HUD panels picture, 512 x 512, keyed: the main bar's backing, the square frame
 // (the weapon), the tooltip's backing, a shadow strip, the bar's end plate, the ammunition
-// panel, the radar, the quit button and the inventory's tray (kPix... above).
+// panel, the radar, the quit button and the inventory's tray (kPix... above); with its sheet
+// (Panels_Sheet) it is also the sheet of slot 8's effects.
 bool WritePanels(const std::string& root) {
     Canvas c(kPanelsSize, kPanelsSize, kClear);
     Plate(c, kPixMainBar, 10.0f);
@@ -463,7 +520,9 @@ bool WritePanels(const std::string& root) {
     Quit_Button(c);
     Tray(c);
     Ammo_Strip(c);
-    return Save_Canvas(root + "/Data/hud/panels.tga", c, true);
+    Panels_Effects(c);
+    return Save_Canvas(root + "/Data/hud/panels.tga", c, true) &&
+           Write_Anim_Def(root + "/Data/hud/panels.dat", Panels_Sheet());
 }
 
 bool WriteFaces(const std::string& root, const std::string& name, Rgba skin, Rgba helmet) {
@@ -523,7 +582,7 @@ void Set_UV(ObjectRec& r, int x, int y, int w, int h, int pic_w, int pic_h) {
 std::vector<TextureSlot> Hud_Texture_Slots() {
     return {{0, "Data/hud/font"},  {3, "Data/hud/cursor"}, {0, "Data/hud/font2"}, {3, "Data/hud/message"},
             {3, "Data/hud/faces"}, {3, "Data/hud/rounds"}, {3, "Data/hud/bars"},  {3, "Data/hud/icons"},
-            {1, "Data/hud/panels"}, {3, "Data/hud/misc"}};
+            {4, "Data/hud/panels"}, {3, "Data/hud/misc"}};
 }
 
 bool Write_Hud_Textures(const std::string& root) {

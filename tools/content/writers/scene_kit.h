@@ -14,8 +14,15 @@ namespace writers {
 // layout's items use only these. Slots 10 and 11 (tile sets), 13 (door sheet), 14 and 15
 // (player sheet) are the scene's own.
 //  0 font, 1 cursor, 2 second font, 3 message panel, 4 faces, 5 rounds row, 6 bars,
-//  7 item icons, 8 panels (static), 9 rain and target arrow.
+//  7 item icons, 8 panels, 9 rain and target arrow.
 constexpr int HUD_SLOT_COUNT = 10;
+// Slot 8's picture is both the HUD's panels and a sheet (drawing kind 4): the HUD draws each
+// panel by its own pixel rectangle, the world draws effects of slot 8 through the sheet, a grid
+// of PANELS_SHEET_COLS by PANELS_SHEET_ROWS cells. Its animations: the flash at a shooter's
+// muzzle (36, 76 with a shotgun) and the shadow under a grenade in flight (37); every other
+// animation shows a clear cell. The cells they show lie off every panel.
+constexpr int PANELS_SHEET_COLS = 8, PANELS_SHEET_ROWS = 8;
+constexpr int PANELS_ANIM_FLASH = 36, PANELS_ANIM_GRENADE_SHADOW = 37, PANELS_ANIM_SHOTGUN_FLASH = 76;
 std::vector<TextureSlot> Hud_Texture_Slots();
 
 // The HUD pictures and their animation definitions (Data/hud/...), including the face
