@@ -101,6 +101,21 @@ protected:
             if (sprite[i].type == UNT && sprite[i].linked_sprite != 0) return i;
         return -1;
     }
+
+    // An enemy brought in 0.35 to the player's right throws a grenade at him (the effects list
+    // emptied first); -1 when no enemy came.
+    static int Enemy_Throws_At_Player() {
+        const int enemy = Enemy();
+        if (enemy == -1) return -1;
+        object& u = sprite[enemy];
+        u.x = PX() + 0.35f - u.width / 2;
+        u.y = PY() - u.height / 2;
+        u.w = u.x;
+        u.z = u.y + u.height - u.box_height;
+        no_fx = 0;
+        Throw_Grenade(enemy, p1_id);
+        return enemy;
+    }
 };
 
 // The texture list of a generated scene: (kind, image) by slot.
@@ -169,15 +184,8 @@ TEST_F(Thrown_Effects, OnTheFarmsGrenadesFragmentsAndTheSparkleAreDrawn) {
     EXPECT_EQ(slots[(size_t)sprite[12].id].second, "Data/props/sandbags");
 
     // An enemy brought in beside the player throws at him.
-    const int enemy = Enemy();
+    const int enemy = Enemy_Throws_At_Player();
     ASSERT_NE(enemy, -1);
-    object& u = sprite[enemy];
-    u.x = PX() + 0.35f - u.width / 2;
-    u.y = PY() - u.height / 2;
-    u.w = u.x;
-    u.z = u.y + u.height - u.box_height;
-    no_fx = 0;
-    Throw_Grenade(enemy, p1_id);
     ASSERT_EQ(no_fx, 2);
     EXPECT_EQ(Fx[0].sector, 27);
     EXPECT_EQ(Fx[0].id, kThrownSlot);
@@ -230,15 +238,8 @@ TEST_F(Thrown_Effects, OnTheFarmsAGrenadesShadowAndTheMuzzleFlashesAreDrawn) {
     if (animation_fx[kPanelsSlot] >= 0) EXPECT_GE(a_texture[animation_fx[kPanelsSlot]].no_of_anims, 77);
     else ADD_FAILURE() << "slot 8 has no animation sheet";
 
-    const int enemy = Enemy();
+    const int enemy = Enemy_Throws_At_Player();
     ASSERT_NE(enemy, -1);
-    object& u = sprite[enemy];
-    u.x = PX() + 0.35f - u.width / 2;
-    u.y = PY() - u.height / 2;
-    u.w = u.x;
-    u.z = u.y + u.height - u.box_height;
-    no_fx = 0;
-    Throw_Grenade(enemy, p1_id);
     ASSERT_EQ(no_fx, 2);
     EXPECT_EQ(Fx[1].sector, 28);
     EXPECT_EQ(Fx[1].id, kPanelsSlot);
@@ -265,6 +266,7 @@ TEST_F(Thrown_Effects, OnTheFarmsAGrenadesShadowAndTheMuzzleFlashesAreDrawn) {
     // The grenade with its shadow and a flash, to be seen by eye (with VARNOTH_SHOT_DIR).
     no_fx = 0;
     Throw_Grenade(enemy, p1_id);
+    const object& u = sprite[enemy];
     New_FX({.x = u.x + u.width / 2, .y = u.y + u.height / 2, .w = u.w, .z = u.z, .anim = 36, .anim_state = 2,
             .box_width = u.width, .box_height = u.height, .width = u.box_width, .height = u.box_height, .type = 15,
             .state = 24, .linked_sprite = enemy, .tex_id = kPanelsSlot});
