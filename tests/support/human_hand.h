@@ -160,6 +160,11 @@ protected:
     // drawn inside the view.
     using Sight = std::function<bool(int&, int&)>;
 
+    // Where the pointer waits while what it looks for is out of sight: the middle of the view,
+    // unless a part sets another spot (the pointer out toward a thing the leaned view shows at
+    // its edge only: back at the middle, the view would lose it for good).
+    static inline std::optional<std::pair<int, int>> look_out_at_;
+
     // Glides onto what `sight` shows and, once it has been in sight kReactMs, the pointer is on
     // it and `ready` holds (the pointer's look), clicks there (button `down`; 0 leaves the
     // pointer resting there without a click). The pointer rests once it is there: it follows
@@ -167,10 +172,6 @@ protected:
     // True once clicked, or once stop() holds; false after `ms` without a click.
     // `seen_since`: when the eye first saw the thing, if it has been in sight since (the
     // reaction time runs from then).
-    // Where the pointer waits while what it looks for is out of sight: the middle of the view,
-    // unless a part sets another spot (the pointer out toward a thing the leaned view shows at
-    // its edge only: back at the middle, the view would lose it for good).
-    static inline std::optional<std::pair<int, int>> look_out_at_;
     static bool Click_On(const Sight& sight, const std::function<bool()>& ready, const std::function<bool()>& stop,
                          int ms, unsigned down = platform::WM_LBUTTONDOWN, int seen_since = -1) {
         int seen = -1, ax = -1, ay = -1;
