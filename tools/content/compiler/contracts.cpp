@@ -47,6 +47,15 @@ void Conversation_Page(std::vector<Contract>& c, int e, int s) {
     Sprites(c, e, s, {3, 4}, 1, "speech box");
 }
 
+// The sheets of a walk scene that what is thrown and what is shot draw from: the thrown sheet
+// (slot 27) and the HUD's panels with their effects (slot 8).
+void Thrown_And_Flash_Sheets(std::vector<Contract>& c, int e, int s) {
+    c.push_back(Slot(e, s, 27, 15,
+                     "thrown sheet: grenade 0, sparkle 3, fragment 4 and its shadow 6, body parts 11 to 14 and "
+                     "their shadow 10"));
+    c.push_back(Slot(e, s, 8, 77, "HUD panels with muzzle flashes 36 and 76 and the grenade's shadow 37"));
+}
+
 std::vector<Contract> Make_Contracts() {
     std::vector<Contract> c;
     // ---- Title (0/0): the picture lit with animation 1, the stamp pressed with animation
@@ -310,8 +319,7 @@ std::vector<Contract> Make_Contracts() {
     c.push_back(Obj(2, 0, 15, UNT, 20, "figure shown with animation 4 or 19 by the time of day"));
     for (int slot : {15, 16, 17, 30, 31}) c.push_back(Slot(2, 0, slot, 59, "the player's sheet"));
     c.push_back(Slot(2, 0, 2, 90, "effects and drops sheet"));
-    c.push_back(Slot(2, 0, 27, 15, "thrown sheet: grenade 0, sparkle 3, fragments 4 and 6, body parts 10 to 14"));
-    c.push_back(Slot(2, 0, 8, 77, "HUD panels with muzzle flashes 36 and 76 and the grenade's shadow 37"));
+    Thrown_And_Flash_Sheets(c, 2, 0);
     c.push_back(Slot(2, 0, 29, 20, "one-animation figures"));
     c.push_back(Slot(2, 0, 14, 2, "vehicle shadows, animation 1"));
     // The rest of the hub's spawn points: back from a camp page's quit (8), from the
@@ -403,10 +411,7 @@ std::vector<Contract> Make_Contracts() {
         for (int slot : {18, 20, 25, 28}) c.push_back(Slot(2, s, slot, 1, "sheet of the spawned patrols"));
     // What their grenadiers throw and what a blast flings there, the shadow under a grenade in
     // flight and the flash at a shooter's muzzle.
-    for (int s : {8, 9}) {
-        c.push_back(Slot(2, s, 27, 15, "thrown sheet: grenade 0, sparkle 3, fragments 4 and 6, body parts 10 to 14"));
-        c.push_back(Slot(2, s, 8, 77, "HUD panels with muzzle flashes 36 and 76 and the grenade's shadow 37"));
-    }
+    for (int s : {8, 9}) Thrown_And_Flash_Sheets(c, 2, s);
     // The camps of acts 3 and 4 (2/10, 2/11): the spawn points the briefings and the return
     // to camp send the player to, the walk sheets, the exits the act-3 arrow points at (17,
     // 49), the commander the arrows point at once a mission is done (91, 123), the markers
@@ -416,8 +421,7 @@ std::vector<Contract> Make_Contracts() {
             c.push_back(Pt(2, s, p, CAM_P1, "spawn point of the hub"));
         for (int slot : {15, 16, 17, 30, 31}) c.push_back(Slot(2, s, slot, 59, "the player's sheet"));
         c.push_back(Slot(2, s, 2, 90, "effects and drops sheet"));
-        c.push_back(Slot(2, s, 27, 15, "thrown sheet: grenade 0, sparkle 3, fragments 4 and 6, body parts 10 to 14"));
-        c.push_back(Slot(2, s, 8, 77, "HUD panels with muzzle flashes 36 and 76 and the grenade's shadow 37"));
+        Thrown_And_Flash_Sheets(c, 2, s);
         c.push_back(Slot(2, s, 29, 20, "one-animation figures"));
         c.push_back(Exit(2, s, 17, TRI, 17, 0, "lane south to the roadway"));
         c.push_back(Exit(2, s, 49, TRI, 1, 0, "lane south to the highway"));
