@@ -13,6 +13,7 @@
 
 #include "common/fresh_state.h"
 #include "common/game_state.h"
+#include "content/record_files.h"
 #include "content/stored_file.h"
 #include "platform/platform.h"
 
@@ -191,14 +192,18 @@ void LoadCFG() {
     Set_Screen_Ratio();
 }
 
-void Remove_Config_Temp() { std::remove((std::string(CFG_PATH) + ".tmp").c_str()); }
+void Remove_Config_Temp() { Remove_Record_Temporaries(std::string(CFG_PATH) + ".tmp"); }
 
 void SaveCFG() {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(CFG_PATH).parent_path(), ec);
-    std::string tmp = std::string(CFG_PATH) + ".tmp";
+    Record_Folder folder(CFG_PATH, true);
+    if (!folder) {
+        Write_Failed(folder.Problem().c_str());
+        return;
+    }
+    const std::string name = Record_Name(CFG_PATH);
+    std::string tmp;
     // Made anew: never written through a link or a file that stood at the name.
-    FILE* f = Create_New_File(tmp);
+    FILE* f = folder.Create(name + ".tmp", tmp);
     if (!f) {
         Write_Failed(std::strerror(errno));
         return;
@@ -218,13 +223,13 @@ void SaveCFG() {
     int error = 0;
     if (!Finish_New_File(f, error)) {
         Write_Failed(std::strerror(error));
-        std::remove(tmp.c_str());
+        folder.Remove(tmp);
         return;
     }
-    std::filesystem::rename(tmp, CFG_PATH, ec);
-    if (ec) {
-        Write_Failed(ec.message().c_str());
-        std::remove(tmp.c_str());
+    // A link at the settings' own name is replaced, never written through.
+    if (!folder.Rename(tmp, name)) {
+        Write_Failed(std::strerror(errno));
+        folder.Remove(tmp);
         return;
     }
     sc_width = new_sc_width;

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/record_files.h"
 #include "content/save_folder.h"
 #include "content/scene_loader.h"
 #include "content/stored_file.h"
@@ -541,79 +540,73 @@ long long Damaged_Number(const std::string& name, const std::string& slot_name) 
 
 struct kept_copy {
     long long number;
-    std::string path;
+    std::string name;
     bool regular;
 };
 
 // What stands beside the slot under the names of kept copies, by number.
-std::vector<kept_copy> Kept_Copies(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path slot(path);
-    const fs::path folder = slot.parent_path().empty() ? fs::path(".") : slot.parent_path();
-    const std::string slot_name = slot.filename().string();
+std::vector<kept_copy> Kept_Copies(const Record_Folder& folder, const std::string& slot_name) {
     std::vector<kept_copy> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : folder.Names()) {
         const long long n = Damaged_Number(name, slot_name);
-        if (n < 0) continue;
-        std::error_code sec;
-        found.push_back(
-            {n, (slot.parent_path() / name).string(), it->symlink_status(sec).type() == fs::file_type::regular});
+        if (n >= 0) found.push_back({n, name, folder.Kind(name) == record_entry::file});
     }
     std::sort(found.begin(), found.end(), [](const kept_copy& a, const kept_copy& b) { return a.number < b.number; });
     return found;
 }
 
-// A regular file at path that the reader refuses is moved aside under a name of its own
+// A regular file at the slot that the reader refuses is moved aside under a name of its own
 // before a new save takes its place, so that a slot damaged by one digit can still be mended
 // by hand. Whatever stands under the kept copies' names (a folder, a link) is passed over,
 // never written through or replaced. False, with `why`, when it is there and cannot be moved.
-bool Keep_Damaged(const std::string& path, std::string& why) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true; // nothing a player could mend
+bool Keep_Damaged(Record_Folder& folder, const std::string& slot_name, std::string& why) {
+    if (folder.Kind(slot_name) != record_entry::file) return true; // nothing a player could mend
+    const std::string path = folder.Path_Of(slot_name);
     save_image old;
     std::string fault;
     if (Read_Slot(path, old, fault) != slot_file::damaged) return true;
-    const std::vector<kept_copy> kept = Kept_Copies(path);
+    const std::vector<kept_copy> kept = Kept_Copies(folder, slot_name);
     long long next = kept.empty() ? 1 : kept.back().number + 1;
     if (next > DAMAGED_NUMBER_MAX) next = 1; // numbers run out: the first free one below
     std::string to;
     bool free_name = false;
     for (int tries = 0; tries < 1000 && !free_name; ++tries, ++next) {
-        to = path + ".damaged." + std::to_string(next);
-        struct stat there {};
-        free_name = ::lstat(to.c_str(), &there) != 0 && errno == ENOENT;
+        to = slot_name + ".damaged." + std::to_string(next);
+        free_name = folder.Kind(to) == record_entry::none;
     }
     if (!free_name) {
         why = "the damaged save there could not be kept: no free name beside it";
         return false;
     }
-    if (std::rename(path.c_str(), to.c_str()) != 0) {
-        why = "the damaged save there could not be kept as " + to + " (" + System_Error(errno) + ")";
+    if (!folder.Rename_No_Replace(slot_name, to)) {
+        why = "the damaged save there could not be kept as " + folder.Path_Of(to) + " (" + System_Error(errno) + ")";
         return false;
     }
     std::fprintf(stderr, "The save file %s %s; it is kept as %s, and a new save takes its place.\n", path.c_str(),
-                 fault.c_str(), to.c_str());
+                 fault.c_str(), folder.Path_Of(to).c_str());
     // The oldest kept copies go, so that a slot damaged again and again fills no disk.
     std::vector<kept_copy> files;
-    for (const kept_copy& k : Kept_Copies(path))
+    for (const kept_copy& k : Kept_Copies(folder, slot_name))
         if (k.regular) files.push_back(k);
-    for (size_t i = 0; i + DAMAGED_COPIES_KEPT < files.size(); ++i) std::remove(files[i].path.c_str());
+    for (size_t i = 0; i + DAMAGED_COPIES_KEPT < files.size(); ++i) folder.Remove(files[i].name);
     return true;
 }
 
-// Writes the image to path through path + ".tmp", created anew (never through a link or a
-// file that was there). False with nothing replaced on any error, `why` then giving the
-// system's reason.
+// Writes the image to path through a temporary file beside it ("<path>.tmp", or the next free
+// temporary name past what stands there), created anew (never through a link or a file that
+// was there). False with nothing replaced on any error, `why` then giving the system's reason.
 bool Write_File(const std::string& path, const save_image& f, std::string& why) {
-    std::error_code ec;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const std::string tmp = path + ".tmp";
-    FILE* out = Create_New_File(tmp);
+    Record_Folder folder(path, true);
+    if (!folder) {
+        why = folder.Problem();
+        return false;
+    }
+    const std::string name = Record_Name(path);
+    std::string tmp;
+    FILE* out = folder.Create(name + ".tmp", tmp);
     if (!out) {
-        why = errno == EEXIST ? tmp + " is in the way (" + System_Error(errno) + ")" : System_Error(errno);
+        why = errno == EEXIST ? path + ".tmp and the temporary names past it are taken (" + System_Error(errno) + ")"
+                              : System_Error(errno);
         return false;
     }
     std::string text;
@@ -638,12 +631,13 @@ bool Write_File(const std::string& path, const save_image& f, std::string& why) 
     if (!error && !finished) error = closing;
     bool ok = error == 0;
     if (!ok) why = System_Error(error);
-    if (ok && !Keep_Damaged(path, why)) ok = false;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (ok && !Keep_Damaged(folder, name, why)) ok = false;
+    // A link at the slot's own name is replaced, never written through.
+    if (ok && !folder.Rename(tmp, name)) {
         why = System_Error(errno);
         ok = false;
     }
-    if (!ok) std::remove(tmp.c_str());
+    if (!ok) folder.Remove(tmp);
     return ok;
 }
 
@@ -656,7 +650,7 @@ sString Save_Slot_Path(int slot) {
 }
 
 void Remove_Save_Temps() {
-    for (int slot = 0; slot < SAVE_SLOTS; ++slot) std::remove((Path_Of(Save_Slot_Path(slot)) + ".tmp").c_str());
+    for (int slot = 0; slot < SAVE_SLOTS; ++slot) Remove_Record_Temporaries(Path_Of(Save_Slot_Path(slot)) + ".tmp");
 }
 
 bool SaveLevel(sString sfilename) {

@@ -13,6 +13,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/record_files.h"
 #include "content/save_folder.h"
 #include "content/scene_loader.h"
 #include "content/stored_file.h"
@@ -298,13 +299,14 @@ uint32_t Scene_File_Signature(int count) {
 
 bool DumpTemp(char* filename) {
     if (!filename || !sprite || !Fx) return false;
-    const std::string part = std::string(filename) + ".part";
-    // The player's data folder has no scene folders until the first snapshot is taken.
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(filename).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    // The player's data folder has no scene folders until the first snapshot is taken; they
+    // are made on the way, and a link in their place stops the write.
+    Record_Folder folder(filename, true);
+    if (!folder) return false;
+    const std::string name = Record_Name(filename);
+    std::string part;
     // Made anew, never written through a link or a file a stopped game left at the name.
-    std::FILE* f = Create_New_File(part);
+    std::FILE* f = folder.Create(name + ".part", part);
     if (!f) return false;
 
     global_time = (long)Now();
@@ -336,11 +338,11 @@ bool DumpTemp(char* filename) {
 
     const bool written = std::ferror(f) == 0;
     if (std::fclose(f) != 0 || !written) {
-        std::remove(part.c_str());
+        folder.Remove(part);
         return false;
     }
-    if (std::rename(part.c_str(), filename) != 0) {
-        std::remove(part.c_str());
+    if (!folder.Rename(part, name)) {
+        folder.Remove(part);
         return false;
     }
     return true;
@@ -376,8 +378,10 @@ bool HasTemp(char* filename) {
 void Remove_Snapshot(int e, int s) {
     char name[256];
     Snapshot_Path(name, e, s);
-    std::remove(name);
-    std::remove((std::string(name) + ".part").c_str());
+    Record_Folder folder(name, false);
+    if (!folder) return; // no folder of the episode: nothing to remove, and a link is never entered
+    folder.Remove(Record_Name(name));
+    folder.Remove_Temporaries(Record_Name(name) + ".part");
 }
 
 void Remove_Temps(int type) {

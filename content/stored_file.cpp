@@ -76,23 +76,6 @@ std::string Stored_File_Problem(stored_file why, std::size_t max_bytes) {
     return "cannot be read";
 }
 
-std::FILE* Create_New_File(const std::string& path) {
-    // An old file or a link at the name goes; anything else there (a folder) makes the
-    // exclusive creation below fail, which is the answer.
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (!f) {
-        const int e = errno;
-        ::close(fd);
-        ::unlink(path.c_str());
-        errno = e;
-    }
-    return f;
-}
-
 bool Finish_New_File(std::FILE* f, int& error) {
     error = 0;
     errno = 0;

@@ -2,8 +2,9 @@
 // files and pictures of its content. Only a regular file is opened: a FIFO in a file's place
 // would hold the game before it could show anything, and a device such as /dev/zero never
 // ends. A reader takes no more bytes than such a file can hold. The player's own files (the
-// settings and the save slots) are not read through a symbolic link either, and every file the
-// game writes is created anew, never written through a name or a link that was there before.
+// settings and the save slots) are not read through a symbolic link either; every file the
+// game writes is created anew, never written through a name or a link that was there before
+// (content/record_files.h).
 #pragma once
 
 #include <cstddef>
@@ -26,13 +27,7 @@ std::FILE* Open_Regular_File(const char* path, stored_file* why = nullptr, links
 stored_file Read_Stored_File(const std::string& path, std::size_t max_bytes, std::string& text,
                              links l = links::follow);
 
-// Creates `path` anew for writing: whatever stands at that name (a file a stopped game left,
-// a symbolic link) is removed first, and the file is then created exclusively, so that no file
-// that was there and nothing a link points at is ever written. nullptr, with errno saying why,
-// when it cannot be made (a folder in its place, a read-only or full disk).
-std::FILE* Create_New_File(const std::string& path);
-
-// Flushes, syncs to disk and closes a file made by Create_New_File. False, with `error`
+// Flushes, syncs to disk and closes a file made anew for writing (Record_Folder::Create). False, with `error`
 // holding the system's error number, when any of it failed (a full disk); the file is closed
 // either way. A file system that cannot sync is no error.
 bool Finish_New_File(std::FILE* f, int& error);

@@ -18,6 +18,7 @@
 #include "common/world_state.h"
 #include "content/config.h"
 #include "content/object_setup.h"
+#include "content/record_files.h"
 #include "content/save_slots.h"
 #include "hud/derived_state.h"
 #include "hud/gauges.h"
@@ -181,7 +182,7 @@ void Delete_Save_File() {
     if (Valid_Sprite(s)) {
         object& slot = sprite[s];
         const std::string name = std::string(Save_Slot_Path(slot.sector_action).s) + ".sav";
-        if (std::remove(name.c_str()) == 0) {
+        if (Remove_Record_File(name)) {
             slot.file_full = false;
             slot.id = 8;
             slot.rank = 0;

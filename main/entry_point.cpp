@@ -4,6 +4,6 @@
 
 int WinMain();
 int main() {
-    Enter_Game_Folders(platform::ProgramFolder());
+    if (!Enter_Game_Folders(platform::ProgramFolder())) return 1;
     return WinMain();
 }

@@ -32,19 +32,17 @@ std::string Find_Content_Folder(const std::string& program_folder) {
     return "";
 }
 
-void Enter_Game_Folders(const std::string& program_folder) {
+bool Enter_Game_Folders(const std::string& program_folder) {
     const std::string content = Find_Content_Folder(program_folder);
     std::error_code ec;
     if (!content.empty()) fs::current_path(content, ec);
     if (content.empty() || ec)
         std::fprintf(stderr, "The game's content was not found beside the program (%s) nor in the working folder.\n",
                      program_folder.c_str());
-    const std::string data = Player_Data_Folder();
-    if (data.empty() || !Use_Save_Folder(data)) {
-        const fs::path here = fs::current_path(ec) / Save_Folder();
-        std::fprintf(stderr, "Your records and settings are kept in %s.\n", here.c_str());
-        return;
-    }
+    const bool players_folder = Use_Player_Data_Folder();
+    // A second copy leaves the folder to the first before it writes anything.
+    if (!Lock_Save_Folder()) return false;
     // Before this version the records lay beside the content.
-    Copy_Old_Records("data/save");
+    if (players_folder) Copy_Old_Records("data/save");
+    return true;
 }

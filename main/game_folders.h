@@ -16,7 +16,8 @@ std::string Installed_Content_Folder(const std::string& program_folder);
 std::string Find_Content_Folder(const std::string& program_folder);
 
 // Run by the program before start-up: enters the content folder and keeps the records, the
-// settings and the snapshots in the player's data folder, where the records an earlier
-// version kept beside the content are copied once. Without a data folder they stay beside
-// the content, and standard error says so.
-void Enter_Game_Folders(const std::string& program_folder);
+// settings and the snapshots in the player's data folder (or the folder a message box names
+// when that cannot be written), where the records an earlier version kept beside the content
+// are copied once. False, with nothing written, when another copy of the game runs on that
+// folder (a message box says so): the program then ends.
+bool Enter_Game_Folders(const std::string& program_folder);

@@ -6,6 +6,7 @@
 #include "common/game_state.h"
 #include "common/world_state.h"
 #include "content/config.h"
+#include "content/save_folder.h"
 #include "content/save_slots.h"
 #include "content/snapshots.h"
 #include "main/frame_loop.h"
@@ -60,8 +61,14 @@ int WinMain() {
     Static_Start();
     // 1. the record arrays
     Allocate_Records();
-    // 2. the single-instance object; a second copy starts normally
+    // 2. the single-instance object: one game at a time on a save folder; a second copy says
+    // so and ends before it writes anything
     platform::CreateNamedMutex("VarnothQZT1");
+    if (!Lock_Save_Folder()) {
+        Free_Records();
+        platform::Shutdown();
+        return 1;
+    }
     // What a game stopped in its tracks (killed, or the power gone) left half-written: the
     // temporary files of the settings and the slots, and last run's scene snapshots, which
     // belong to that run alone.
@@ -76,6 +83,7 @@ int WinMain() {
     if (!CreateGLWindow("Varnoth", sc_width, sc_height, sc_bits, fullscreen)) {
         platform::MessageBox("Couldn't create gl_window", "Error", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         Free_Records();
+        Unlock_Save_Folder();
         platform::Shutdown();
         return 1;  // a failure, for whoever started the game
     }
@@ -100,6 +108,7 @@ int WinMain() {
     KillGLWindow();
     Release_Sound_Bank();
     audio::CloseDevice();
+    Unlock_Save_Folder();
     platform::Shutdown();
     return wParam_last;
 }

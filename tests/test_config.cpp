@@ -153,7 +153,8 @@ TEST_F(Config, DepthsAndRenderRatesNoGameCanUseAreAFirstRunsValues) {
 TEST_F(Config, TheSettingsAreNeitherWrittenNorReadThroughALink) {
     // A link in the settings folder toward a file outside it, in place of the temporary file
     // or of the settings file: the file outside stays as it was, and the settings end as a
-    // regular file of the folder. A settings file that is a link is not read through.
+    // regular file of the folder. A settings file that is a link is not read through; a link
+    // at the temporary name is left alone, named on standard error, and another name is used.
     struct row {
         const char* label;
         const char* link;
@@ -175,10 +176,18 @@ TEST_F(Config, TheSettingsAreNeitherWrittenNorReadThroughALink) {
         music_volume = 0.9f;
         testing::internal::CaptureStderr();
         SaveCFG();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Read_Text_File("outside"), theirs);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(CFG_PATH)));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(CFG_PATH) + ".tmp")));
+        if (*r.link == 0) {
+            EXPECT_EQ(err, "");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(CFG_PATH) + ".tmp")));
+        } else {
+            EXPECT_EQ(err, "data/save/varnoth.cfg.tmp is a symbolic link where the game keeps a file or a folder of "
+                           "its own; it is left as it is.\n");
+            EXPECT_TRUE(fs::is_symlink(std::string(CFG_PATH) + ".tmp"));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(CFG_PATH) + ".tmp.1")));
+        }
         EXPECT_EQ(Read().substr(0, 9), "0.900000\n");
     }
 }
@@ -259,14 +268,22 @@ TEST_F(Config, SaveCreatesTheFolderAndAFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(fs::exists(CFG_PATH));
     const std::string before = Read();
-    // A directory where the temporary file would go: it cannot be created.
+    // Folders at the temporary name and every name past it: no temporary file can be made.
     fs::create_directories(std::string(CFG_PATH) + ".tmp");
+    for (int n = 1; n <= 99; ++n) fs::create_directories(std::string(CFG_PATH) + ".tmp." + std::to_string(n));
     music_volume = 0.9f;
     testing::internal::CaptureStderr();
     SaveCFG();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("could not be saved to data/save/varnoth.cfg"), std::string::npos) << err;
     EXPECT_EQ(Read(), before);
+    // One name free past them: the settings are saved.
+    fs::remove(std::string(CFG_PATH) + ".tmp.99");
+    testing::internal::CaptureStderr();
+    SaveCFG();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Read().substr(0, 9), "0.900000\n");
+    EXPECT_FALSE(fs::exists(std::string(CFG_PATH) + ".tmp.99"));
     // A directory in place of the file: the new file cannot take its place.
     fs::remove_all("data");
     fs::create_directories(CFG_PATH);

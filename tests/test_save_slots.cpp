@@ -2,6 +2,8 @@
 // the full load, and the writer that replaces a slot only once the new file is complete.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -811,6 +813,59 @@ TEST_F(SaveSlots, LeftoversOfAStoppedGameGoAtTheNextStart) {
     for (const char* f : kept) EXPECT_TRUE(std::filesystem::exists(f)) << f;
 }
 
+TEST_F(SaveSlots, NothingAtATemporaryNameBlocksASave) {
+    // Whatever a stopped game, the player or anyone else left at the slot's temporary name that
+    // is not a regular file is stepped over for the next temporary name and left as it is; the
+    // save is made. The start's clean-up removes the regular files at every temporary name and
+    // leaves the rest.
+    namespace fs = std::filesystem;
+    struct row {
+        const char* label;
+        void (*lay)(const std::string& at);
+    };
+    const row rows[] = {
+        {"a folder with files", [](const std::string& at) { ASSERT_TRUE(Write_Text_File(at + "/inside", "x\n")); }},
+        {"a link to a file outside", [](const std::string& at) { fs::create_symlink(fs::absolute("outside"), at); }},
+        {"a dangling link", [](const std::string& at) { fs::create_symlink(fs::absolute("absent"), at); }},
+        {"a FIFO", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    int slot = 0; // a slot of each row's own: standard error names a thing left alone once a run
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        ++slot;
+        const std::string tmp = "data/save/savefile" + std::to_string(slot) + ".sav.tmp";
+        fs::remove_all("data");
+        fs::create_directories("data/save");
+        ASSERT_TRUE(Write_Text_File("outside", "theirs\n"));
+        r.lay(tmp);
+        r.lay(tmp + ".1");
+        Fill_State();
+        player_experience = 4321;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(SaveLevel(Save_Slot_Path(slot))) << Last_Box();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(tmp + ".1 is "), std::string::npos) << err;
+        player_experience = 0;
+        ASSERT_TRUE(LoadLevel(Save_Slot_Path(slot), true)) << Last_Box();
+        EXPECT_EQ(player_experience, 4321);
+        EXPECT_EQ(Read_Text_File("outside"), "theirs\n");
+        EXPECT_FALSE(fs::exists("absent"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp + ".2")));
+        // A stopped game's files at the names past them go at the next start; they stay.
+        ASSERT_TRUE(Write_Text_File(tmp + ".2", "half written\n"));
+        ASSERT_TRUE(Write_Text_File(tmp + ".12", "half written\n"));
+        testing::internal::CaptureStderr();
+        Remove_Save_Temps();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(fs::exists(tmp + ".2"));
+        EXPECT_FALSE(fs::exists(tmp + ".12"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(tmp)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(tmp + ".1")));
+        EXPECT_TRUE(fs::exists("data/save/savefile" + std::to_string(slot) + ".sav"));
+    }
+    EXPECT_EQ(Boxes(), 0u) << Last_Box();
+}
+
 TEST_F(SaveSlots, MissingFileIsAnEmptySlotInAPeekAndAnErrorInAFullLoad) {
     Fill_State();
     const std::string before = Digest();
@@ -827,14 +882,20 @@ TEST_F(SaveSlots, AFailedWriteKeepsTheOldSave) {
     ASSERT_TRUE(SaveLevel(Name("slot")));
     const std::string old = Read_Text_File("slot.sav");
 
-    // The temporary file cannot be made.
+    // The temporary file cannot be made: folders stand at its name and every name past it.
     std::filesystem::create_directory("slot.sav.tmp");
+    for (int n = 1; n <= 99; ++n) std::filesystem::create_directory("slot.sav.tmp." + std::to_string(n));
     player_experience = 5;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveLevel(Name("slot")));
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(Read_Text_File("slot.sav"), old);
     ASSERT_EQ(Boxes(), 1u);
-    EXPECT_NE(Last_Box().find("could not be saved"), std::string::npos);
+    EXPECT_NE(Last_Box().find("could not be saved to slot.sav: slot.sav.tmp and the temporary names past it are taken"),
+              std::string::npos)
+        << Last_Box();
     std::filesystem::remove("slot.sav.tmp");
+    for (int n = 1; n <= 99; ++n) std::filesystem::remove("slot.sav.tmp." + std::to_string(n));
 
     // The finished file cannot take the slot's place: the temporary file goes again.
     std::filesystem::create_directories("dir.sav/keep");
@@ -984,7 +1045,8 @@ TEST_F(SaveSlots, AStateBeyondTheFileIsSavedBoundedAndReadsBack) {
 
 TEST_F(SaveSlots, NoSaveIsWrittenOrReadThroughALink) {
     // Links laid in the save folder toward a file outside it: the file outside is neither
-    // written nor read, and the slot ends as a regular file of the folder.
+    // written nor read, and the slot ends as a regular file of the folder. A link at the slot
+    // replaced by the save; one at the temporary name is left alone for another name.
     namespace fs = std::filesystem;
     const std::string path = "data/save/savefile3.sav";
     struct row {
@@ -1006,10 +1068,13 @@ TEST_F(SaveSlots, NoSaveIsWrittenOrReadThroughALink) {
             EXPECT_FALSE(LoadLevel(Save_Slot_Path(3), false));
         }
         player_experience = 77;
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(SaveLevel(Save_Slot_Path(3))) << Last_Box();
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(Read_Text_File("outside.sav"), outside);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+        EXPECT_EQ(fs::is_symlink(path + ".tmp"), *r.link != 0);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp.1")));
         ASSERT_TRUE(LoadLevel(Save_Slot_Path(3), true)) << Last_Box();
         EXPECT_EQ(player_experience, 77);
     }
@@ -1028,9 +1093,6 @@ TEST_F(SaveSlots, AFailedSaveSaysWhy) {
     const row rows[] = {
         {"a file where the save folder should be", [] { Write_Text_File("data", "x\n"); }, "data/save/savefile3",
          "Not a directory"},
-        {"a folder with files in place of the temporary file",
-         [] { fs::create_directories("data/save/savefile3.sav.tmp/inside"); }, "data/save/savefile3",
-         "data/save/savefile3.sav.tmp is in the way (File exists)"},
         {"a folder in place of the slot", [] { fs::create_directories("data/save/savefile3.sav/inside"); },
          "data/save/savefile3", "Is a directory"},
     };

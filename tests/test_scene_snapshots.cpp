@@ -247,9 +247,13 @@ TEST_F(Snapshots, ForeignOrDamagedSnapshotsAreRefused) {
 TEST_F(Snapshots, FailedWriteKeepsThePreviousSnapshot) {
     sprite[1].anim = 9;
     ASSERT_TRUE(DumpTemp(path_));
-    std::filesystem::create_directory(std::string(path_) + ".part"); // the side file cannot be made
+    // The side file cannot be made: folders stand at its name and every name past it.
+    std::filesystem::create_directory(std::string(path_) + ".part");
+    for (int n = 1; n <= 99; ++n) std::filesystem::create_directory(std::string(path_) + ".part." + std::to_string(n));
     sprite[1].anim = 4;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(DumpTemp(path_));
+    testing::internal::GetCapturedStderr();
     sprite[1].anim = 0;
     ASSERT_TRUE(LoadTemp(path_));
     EXPECT_EQ(sprite[1].anim, 9);

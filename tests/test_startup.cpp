@@ -4,6 +4,10 @@
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -197,6 +201,36 @@ TEST_F(Startup, TheSettingsLiveInTheSaveFolder) {
     EXPECT_EQ(Read_Text_File(folder + "/varnoth.cfg"),
               "1.000000\n0.500000\n1280\n800\n24\n0.625000\n10\n0\n20\n30\n1\n");
     EXPECT_FALSE(fs::exists("data/save/varnoth.cfg"));
+}
+
+// A second copy of the game on the same save folder says so and ends before it writes or
+// removes anything there; the lock goes with the first copy, and a game lets it go at its
+// shutdown.
+TEST_F(Startup, ASecondCopyEndsBeforeItWritesAnything) {
+    Write_Cfg("0.5\n0.5\n1024\n768\n32\n0.75\n1\n0\n0\n0\n0\n");
+    const std::string before = Read_Cfg();
+    ASSERT_TRUE(Write_Text_File("data/save/savefile0.sav.tmp", "the first copy's save, being written\n"));
+    const int first = ::open("data/save/varnoth.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(WinMain(), 1);
+    ASSERT_EQ(platform::RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(platform::RecordedMessageBoxes()[0].text.find("Varnoth is already running"), 0u)
+        << platform::RecordedMessageBoxes()[0].text;
+    EXPECT_EQ(Read_Cfg(), before);
+    EXPECT_TRUE(fs::exists("data/save/savefile0.sav.tmp"));
+    EXPECT_EQ(sprite, nullptr);
+    ::close(first);
+
+    platform::ClearRecordedMessageBoxes();
+    platform::PostMessage(platform::MSG{platform::WM_CLOSE, 0, 0});
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_TRUE(platform::RecordedMessageBoxes().empty());
+    EXPECT_FALSE(fs::exists("data/save/savefile0.sav.tmp"));
+    const int next = ::open("data/save/varnoth.lock", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(next, 0);
+    EXPECT_EQ(::flock(next, LOCK_EX | LOCK_NB), 0);
+    ::close(next);
 }
 
 TEST_F(Startup, NoDisplayShowsBothBoxesAndLeavesTheConfigurationAlone) {
