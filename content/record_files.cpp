@@ -244,7 +244,7 @@ void Record_Folder::Remove_Temporaries(const std::string& name) {
 
 bool Remove_Record_File(const std::string& path) {
     Record_Folder folder(path, false);
-    if (!folder) return folder.error() == ENOENT;
+    if (!folder || folder.Kind(Record_Name(path)) == record_entry::none) return false;
     return folder.Remove(Record_Name(path));
 }
 

@@ -68,7 +68,8 @@ private:
 // The last part of a path ("savefile3.sav" of "data/save/savefile3.sav").
 std::string Record_Name(const std::string& path);
 
-// Removes the regular file at `path` (see Record_Folder::Remove).
+// Removes the regular file at `path` (see Record_Folder::Remove). True only when one was there
+// and is gone: a missing file, a link or a folder there is no removal.
 bool Remove_Record_File(const std::string& path);
 // Removes the regular files at the temporary name `path` and the names stepped over for it.
 void Remove_Record_Temporaries(const std::string& path);

@@ -4,8 +4,9 @@
 //
 // Until the game is told otherwise they lie beside the content, in the working folder:
 // data/save/ and scene/. The game a player starts keeps them in his data folder
-// (Player_Data_Folder); the tests and the tools keep the working folder, a scratch folder of
-// their own, so they never touch the player's records.
+// (Player_Data_Folder, or a folder that can be written when that cannot); the tests and the
+// tools keep the working folder, a scratch folder of their own, so they never touch the
+// player's records. Everything written or removed there goes through content/record_files.h.
 #pragma once
 
 #include <cstddef>
