@@ -730,9 +730,12 @@ bool LoadLevel(sString sfilename, bool startup) {
         player_health = (float)PLY_VITALITY;
         mission = 0;
         std::memset(shop_sold, 0, sizeof shop_sold);
-        for (int& m : main_mission)
-            if (m == 2) m = 0;
-        if (current_main != -1 && current_main != 1 && main_mission[current_main] != 1) current_main = 0;
+        // The mission in hand stays in hand: an accepted mission (2) keeps its state and stays
+        // the current one, so the camp shows its mark and arrow and its giver does not offer it
+        // again. A current mission that is neither accepted nor accomplished is let go.
+        if (current_main != -1 && current_main != 1 && main_mission[current_main] != 1 &&
+            main_mission[current_main] != 2)
+            current_main = 0;
     }
     return true;
 }
@@ -752,3 +755,12 @@ void Quit_Code(bool) {
     next_scene = true;
     activate_bicycle = false;
 }
+
+void Pause_Return() {
+    scene = stats_scene;
+    episode = stats_episode;
+    in_stats = true;
+    next_scene = true;
+}
+
+bool On_Pause_Page() { return episode == PAUSE_PAGE_EPISODE && scene == PAUSE_PAGE_SCENE; }

@@ -60,3 +60,9 @@ bool LoadLevel(sString sfilename, bool startup);
 // Leaves a running level for the pause page (episode 1 scene 53), saving the open slot
 // first in a walk scene outside episode 0. The argument is not read.
 void Quit_Code(bool quit_active);
+
+// The pause page's way back: the scene it was opened from, the player where he stood.
+void Pause_Return();
+
+// True on the pause page.
+bool On_Pause_Page();

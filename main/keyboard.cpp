@@ -217,14 +217,14 @@ bool F1_Key() {
     return CreateGLWindow("Varnoth", sc_width, sc_height, sc_bits, fullscreen);
 }
 
+// Escape pauses a running level, and on the pause page, once it is bright (as its buttons
+// are), it leads back as "Return^to_game" does: the key that paused resumes. On the main menu
+// it does nothing: the program is left by the menu's Quit_Game button (or by closing the
+// window), never by the key a player presses to get back to his fight.
 void Escape_Key() {
     if (!Consume(VK_ESCAPE)) return;
     dialog_active = -1;
-    if (episode == 0 && (scene == 1 || scene == 7)) {
-        end_sfx = 3;
-        quitting = true;
-        quit_timer = Now() + 100;
-    }
+    if (On_Pause_Page() && fade >= 0.7f && !next_scene) Pause_Return();
     if ((game_mode == MODE_WALK || game_mode == MODE_CINE) && episode != 0) Quit_Code(quit_active);
     switch_n_sfx = true;
 }

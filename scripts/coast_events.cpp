@@ -301,6 +301,12 @@ void Supplies_Event(int) {
         }
         for (const antenna& a : antennas)
             if (Story_Flag(a.flag) == 1) Set_Objective_Marker(a.point, false);
+        // The arrow leads to a mast still standing, as the camp's arrow led to this beach.
+        if (main_mission[2] == 2) {
+            arrow_point = -1;
+            for (const antenna& a : antennas)
+                if (arrow_point == -1 && Story_Flag(a.flag) != 1 && In_Level(a.sprite)) arrow_point = a.sprite;
+        }
     }
 }
 

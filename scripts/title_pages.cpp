@@ -136,6 +136,9 @@ void Pause_Leave_Request() {
     next_scene = true;
 }
 
+// The pause page waits for the player: its lamps start swinging after a while, and only its
+// buttons (or Escape, see Quit_Code) leave it. A pause that went to the menu by itself left a
+// player who stepped away one Escape from the end of the program.
 void Pause_Page_Block(int) {
     if (Untimed_Step(0)) {
         Ambience_Stop();
@@ -145,19 +148,9 @@ void Pause_Page_Block(int) {
     if (Timed_Step(1)) {
         Page_Anim(DECOR_A, 1, ANIM_LOOP, false);
         Page_Anim(DECOR_B, 1, ANIM_LOOP, false);
-        Next_Step(PAUSE_IDLE_MS);
-    }
-    if (Timed_Step(2)) {
-        Pause_Leave_Request();
-        Page_Anim(QUIT_BUTTON, 0, ANIM_LOOP, false);
-        Page_Anim(RETURN_BUTTON, 0, ANIM_LOOP, false);
+        title_sequence = 2;
     }
     Clear_Tooltip();
     if (Hover_Button(QUIT_BUTTON, "Quit^and_save", button_snd, true)) Pause_Leave_Request();
-    if (Hover_Button(RETURN_BUTTON, "Return^to_game", button1_snd, true)) {
-        scene = stats_scene;
-        episode = stats_episode;
-        in_stats = true;
-        next_scene = true;
-    }
+    if (Hover_Button(RETURN_BUTTON, "Return^to_game", button1_snd, true)) Pause_Return();
 }

@@ -408,7 +408,9 @@ TEST_F(KeyboardInFolder, EscapeInACutSceneOpensThePausePageWithoutSaving) {
     EXPECT_EQ(scene, 53);
 }
 
-TEST_F(KeyboardInFolder, EscapeOnTheMainMenuQuitsAfterItsDelay) {
+// The menu is where a paused game leads: Escape there, the key a player presses to get back
+// to his fight, never ends the program (the menu's Quit button does).
+TEST_F(KeyboardInFolder, EscapeOnTheMainMenuNeitherQuitsNorPauses) {
     for (int menu_scene : {1, 7}) {
         game_mode = MODE_FRONT;
         episode = 0;
@@ -417,10 +419,11 @@ TEST_F(KeyboardInFolder, EscapeOnTheMainMenuQuitsAfterItsDelay) {
         end_sfx = 0;
         Advance(10);
         Press({VK_ESCAPE});
-        EXPECT_TRUE(quitting);
-        EXPECT_EQ(quit_timer, Now() + 100);
-        EXPECT_EQ(end_sfx, 3);
+        EXPECT_FALSE(quitting);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(end_sfx, 0);
         EXPECT_EQ(scene, menu_scene);  // no pause page from the menu
+        EXPECT_FALSE(next_scene);
     }
     // A walk scene of episode 0 neither quits nor saves.
     game_mode = MODE_WALK;
@@ -431,6 +434,29 @@ TEST_F(KeyboardInFolder, EscapeOnTheMainMenuQuitsAfterItsDelay) {
     EXPECT_FALSE(quitting);
     EXPECT_EQ(scene, 3);
     EXPECT_FALSE(fs::exists("data/save/savefile2.sav"));
+}
+
+// The key that paused resumes: Escape on the pause page, once it is bright (as its buttons
+// are), leads back to the scene it was opened from, the player where he stood.
+TEST_F(Keyboard, EscapeOnThePausePageLeadsBackOnceItIsBright) {
+    game_mode = MODE_FRONT;
+    episode = 1;
+    scene = 53;
+    stats_episode = 2;
+    stats_scene = 6;
+    in_stats = false;
+    next_scene = false;
+    fade = 0.5f;
+    Press({VK_ESCAPE});
+    EXPECT_FALSE(next_scene);  // still fading in: the press is taken and does nothing
+    EXPECT_EQ(scene, 53);
+    fade = 1.0f;
+    Press({VK_ESCAPE});
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(episode, 2);
+    EXPECT_EQ(scene, 6);
+    EXPECT_TRUE(in_stats);
+    EXPECT_FALSE(quitting);
 }
 
 TEST_F(Keyboard, CtrlF11TogglesTheTimingLine) {

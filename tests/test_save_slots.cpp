@@ -380,12 +380,13 @@ TEST_F(SaveSlots, FullLoadSettlesMissionsShopAndHealth) {
     hud[5].width = 0.75f;
     PLY_VITALITY = 130;
     mission = 4;
-    // Accepted missions (2) fall back to not given; the current one survives only when it is
-    // mission 1, none (-1) or accomplished.
+    // The mission in hand stays in hand: an accepted mission (2) keeps its state and stays
+    // the current one, as an accomplished one does; a current mission not given or already
+    // reported is let go (mission 1 and none stay as they are).
     struct row {
         int current, state, current_after;
     };
-    for (row r : {row{5, 2, 0}, row{5, 1, 5}, row{5, 3, 0}, row{1, 2, 1}, row{-1, 0, -1}}) {
+    for (row r : {row{5, 2, 5}, row{5, 1, 5}, row{5, 3, 0}, row{5, 0, 0}, row{1, 2, 1}, row{1, 0, 1}, row{-1, 0, -1}}) {
         Fill_State();
         current_main = r.current;
         if (r.current >= 0) main_mission[r.current] = r.state;
@@ -393,7 +394,10 @@ TEST_F(SaveSlots, FullLoadSettlesMissionsShopAndHealth) {
         ASSERT_TRUE(SaveLevel(Name("slot")));
         ASSERT_TRUE(LoadLevel(Name("slot"), false));
         EXPECT_EQ(current_main, r.current_after) << "mission " << r.current << " state " << r.state;
-        EXPECT_EQ(main_mission[9], 0);
+        if (r.current >= 0) {
+            EXPECT_EQ(main_mission[r.current], r.state) << "mission " << r.current;
+        }
+        EXPECT_EQ(main_mission[9], 2);  // an accepted mission beside the current one stays too
     }
     for (auto& s : shop_sold)
         for (bool b : s) EXPECT_FALSE(b);  // the stock is rebuilt by the shop

@@ -112,6 +112,7 @@ TEST_F(CoastEvents, SecondAntennaCompletesSuppliesSilentlyWithThePose) {
     EXPECT_TRUE(Marked(15) && Marked(16));
     EXPECT_EQ(title_sequence, 2);
     EXPECT_TRUE(waves_sfx);
+    EXPECT_EQ(arrow_point, 178);  // the arrow leads to a mast still standing
 
     sprite[178].score = 0;
     Tick();
@@ -119,8 +120,8 @@ TEST_F(CoastEvents, SecondAntennaCompletesSuppliesSilentlyWithThePose) {
     EXPECT_EQ(exploding_id, 178);
     EXPECT_FALSE(Marked(16));
     EXPECT_TRUE(Marked(15));
+    EXPECT_EQ(arrow_point, 177);  // and on to the other once it falls
     int calls = Calls("Display_Message");
-    arrow_point = 5;
     sprite[177].score = -3;
     Tick();
     EXPECT_EQ(Calls("Display_Message"), calls);

@@ -129,7 +129,8 @@ protected:
     }
 };
 
-TEST_F(Pause_Page, WaitsForBrightnessThenLeavesByItselfAfterEightSeconds) {
+// A player who pauses to step away finds the page as he left it: it never leaves by itself.
+TEST_F(Pause_Page, WaitsForBrightnessThenWaitsForThePlayer) {
     fade = 0.6f;
     Click_On_Button();
     Tick(16);
@@ -141,9 +142,17 @@ TEST_F(Pause_Page, WaitsForBrightnessThenLeavesByItselfAfterEightSeconds) {
     stop_woods_sfx = 0;
     Tick(16);
     EXPECT_EQ(stop_woods_sfx, 1);
-    const int t = Ticks_Until_Request(16, 20000);
-    EXPECT_GE(t, 8000);
-    EXPECT_LE(t, 8100);
+    Ticks_Until_Request(16, 4100);
+    EXPECT_FALSE(next_scene);
+    EXPECT_EQ(sprite[6].anim, 1);  // the lamps swing after a while
+    EXPECT_EQ(sprite[8].anim, 1);
+    Ticks_Until_Request(16, 10 * 60 * 1000);
+    EXPECT_FALSE(next_scene);
+    EXPECT_FALSE(quit_active);
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 53);
+    Click_On_Button();  // and its buttons still work
+    Tick(16);
     Expect_Leave();
 }
 

@@ -33,7 +33,7 @@ TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     ASSERT_TRUE(Calculate_Item(3, STICK_GRENADE, -1, 0, 0));
     main_mission[1] = 3; // the training reported
     main_mission[2] = 1; // the next one done, not yet reported
-    main_mission[3] = 2; // one accepted: a saved game offers it anew
+    main_mission[3] = 2; // one accepted: it stays accepted
     current_main = 2;
     const std::array<int, 16> inv = std::to_array(player_inv), values = std::to_array(player_inv_value);
     ASSERT_NE(current_gold, -1);
@@ -64,7 +64,7 @@ TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     ASSERT_EQ(file_selected, 3);
     Click_Sprite(3); // a full slot: the saved game, opened on the camp page
     ASSERT_TRUE(Settle_On(1, 5, 15000)) << "camp page not reached: " << episode << "/" << scene << Box_Texts();
-    ASSERT_TRUE(Run_Until([] { return (In(2, 0) && fade >= 1.0f && p1_id != -1) || In(1, 118) || In(1, 139); }, 60000))
+    ASSERT_TRUE(Talk_Until([] { return (In(2, 0) && fade >= 1.0f && p1_id != -1) || In(1, 118) || In(1, 139); }, 60000))
         << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
     if (!In(2, 0)) { // the briefing
         Run(700);
@@ -80,9 +80,56 @@ TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     EXPECT_EQ(player_inv_value[current_gold], gold);
     EXPECT_EQ(main_mission[1], 3);
     EXPECT_EQ(main_mission[2], 1);
-    EXPECT_EQ(main_mission[3], 0);
+    EXPECT_EQ(main_mission[3], 2);
     EXPECT_EQ(current_main, 2);
     Shot("saved_game_taken_up");
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
+// The mission in hand when the game was saved is in hand when it is taken up again: the camp
+// shows its mark and the arrow toward its way out, and on the beach the arrow leads to the
+// radio masts it is about.
+TEST_F(Walk_Saved_Game, TheMissionInHandStaysInHandWhenTheGameIsTakenUpAgain) {
+    ASSERT_TRUE(Written(1, 53)) << "the pause page is not generated";
+    New_Game_Into_The_Camp();
+    if (HasFatalFailure()) return;
+    const int slot = current_file;
+    ASSERT_NE(slot, -1);
+    // He has slept, reported the training and been handed the masts on the beach.
+    global_objects[60] = 1;
+    global_objects[29] = global_objects[95] = 1;
+    main_mission[1] = 3;
+    main_mission[2] = 2;
+    current_main = 2;
+
+    Tap(platform::VK_ESCAPE);
+    ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
+    Run(600);
+    Click(View_X(-0.35f), View_Y(-0.13f)); // "Quit^and_save"
+    ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
+        << "menu not reached: " << episode << "/" << scene << Box_Texts();
+    main_mission[2] = 0; // forgotten, as in a new process
+    current_main = 0;
+
+    Click_Sprite(22); // Start
+    ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
+    Click_Sprite(3);
+    Click_Sprite(3); // the saved game: the alarm orders, then the camp
+    ASSERT_TRUE(Settle_On(1, 51, 15000)) << "orders page not reached: " << episode << "/" << scene << Box_Texts();
+    ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 30000))
+        << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
+    EXPECT_EQ(main_mission[2], 2);
+    EXPECT_EQ(current_main, 2);
+    Run(500);
+    EXPECT_EQ(arrow_point, 73) << "the camp's arrow toward the beach road";
+    EXPECT_GT(hud[56].alpha, 0.0f) << "the arrow drawn";
+    EXPECT_TRUE(points[26].active) << "the mission's mark on the radar";
+
+    Enter_Scene(3, 3, 0);
+    Run(500);
+    EXPECT_EQ(arrow_point, 178) << "the beach's arrow toward a mast";
+    EXPECT_GT(hud[56].alpha, 0.0f) << "the arrow drawn";
+    EXPECT_TRUE(points[15].active && points[16].active);
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
