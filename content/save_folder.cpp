@@ -34,7 +34,7 @@ KEEP_FRESH(save_folder, snapshot_folder, cfg_path);
 
 // The longest folder the game's names fit after: file names are 256-byte strings, and the
 // longest name the game makes in the folder is a snapshot's half-written file,
-// "/scene/episode3/scene37.tmp.part".
+// "/scene/episode3/scene37.tmp.part.99" (the last temporary name past others in the way).
 constexpr size_t MAX_FOLDER_LENGTH = 200;
 
 // The save folder's list of the old folders whose records have been copied, one a line.
@@ -234,8 +234,8 @@ bool Use_Player_Data_Folder() {
         Move_Save_Folder(data);
         return true;
     }
+    // The message box below tells it (on standard error too).
     const std::string named = data.empty() ? std::string("The folder for your records") : data;
-    std::fprintf(stderr, "%s cannot keep the game's records: %s.\n", named.c_str(), why.c_str());
 
     // A folder the game can write instead: the player's cache, else his folder in the
     // temporary folder (which the system may empty).
