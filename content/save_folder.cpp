@@ -141,7 +141,8 @@ std::string Folder_Problem(const std::string& folder, const std::string& existin
     if (!existing.empty() && !fs::is_directory(existing, ec)) return "the home folder " + existing + " does not exist";
     const fs::path parent = fs::path(folder).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "it could not be made (" + System_Error(errno) + ")";
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return "it could not be made (" + System_Error(errno) + ")";
     if (!fs::is_directory(folder, ec)) return "it is not a folder";
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return "it cannot be written (" + System_Error(errno) + ")";
     return "";
@@ -259,8 +260,8 @@ bool Use_Player_Data_Folder() {
             continue;
         }
         Move_Save_Folder(folder);
-        const std::string text = named + " cannot keep your records and settings: " + why +
-                                 ".\n\nThey are kept in " + folder + " instead.";
+        const std::string text =
+            named + " cannot keep your records and settings: " + why + ".\n\nThey are kept in " + folder + " instead.";
         platform::MessageBox(text.c_str(), "Varnoth", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return true;
     }
