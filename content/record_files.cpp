@@ -38,7 +38,8 @@ std::string Joined(const std::string& folder, const std::string& name) {
 
 record_entry Kind_At(int fd, const char* name) {
     struct stat st {};
-    if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? record_entry::none : record_entry::other;
+    if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? record_entry::none : record_entry::other;
     if (S_ISREG(st.st_mode)) return record_entry::file;
     if (S_ISLNK(st.st_mode)) return record_entry::link;
     if (S_ISDIR(st.st_mode)) return record_entry::folder;

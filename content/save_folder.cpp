@@ -34,7 +34,7 @@ KEEP_FRESH(save_folder, snapshot_folder, cfg_path);
 
 // The longest folder the game's names fit after: file names are 256-byte strings, and the
 // longest name the game makes in the folder is a snapshot's half-written file,
-// "/scene/episode3/scene37.tmp.part".
+// "/scene/episode3/scene37.tmp.part.99" (the last temporary name past others in the way).
 constexpr size_t MAX_FOLDER_LENGTH = 200;
 
 // The save folder's list of the old folders whose records have been copied, one a line.
@@ -141,7 +141,8 @@ std::string Folder_Problem(const std::string& folder, const std::string& existin
     if (!existing.empty() && !fs::is_directory(existing, ec)) return "the home folder " + existing + " does not exist";
     const fs::path parent = fs::path(folder).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "it could not be made (" + System_Error(errno) + ")";
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return "it could not be made (" + System_Error(errno) + ")";
     if (!fs::is_directory(folder, ec)) return "it is not a folder";
     if (::access(folder.c_str(), W_OK | X_OK) != 0) return "it cannot be written (" + System_Error(errno) + ")";
     return "";
@@ -234,8 +235,8 @@ bool Use_Player_Data_Folder() {
         Move_Save_Folder(data);
         return true;
     }
+    // The message box below tells it (on standard error too).
     const std::string named = data.empty() ? std::string("The folder for your records") : data;
-    std::fprintf(stderr, "%s cannot keep the game's records: %s.\n", named.c_str(), why.c_str());
 
     // A folder the game can write instead: the player's cache, else his folder in the
     // temporary folder (which the system may empty).
@@ -259,8 +260,8 @@ bool Use_Player_Data_Folder() {
             continue;
         }
         Move_Save_Folder(folder);
-        const std::string text = named + " cannot keep your records and settings: " + why +
-                                 ".\n\nThey are kept in " + folder + " instead.";
+        const std::string text =
+            named + " cannot keep your records and settings: " + why + ".\n\nThey are kept in " + folder + " instead.";
         platform::MessageBox(text.c_str(), "Varnoth", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return true;
     }

@@ -62,9 +62,9 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
 // A folder outside the player's data folder, with files of the names the game uses in its
 // own folders, so that a write, a creation or a removal through a link shows in its tree.
 void Lay_Outside(const fs::path& outside) {
-    for (const char* name : {"target", "savefile0.sav.tmp", "scene20.tmp", "scene20.tmp.part", "episode2/scene4.tmp",
-                             "episode2/scene4.tmp.part", "episode3/scene0.tmp", "episode3/scene20.tmp",
-                             "episode3/scene37.tmp.part"})
+    for (const char* name :
+         {"target", "savefile0.sav.tmp", "scene20.tmp", "scene20.tmp.part", "episode2/scene4.tmp",
+          "episode2/scene4.tmp.part", "episode3/scene0.tmp", "episode3/scene20.tmp", "episode3/scene37.tmp.part"})
         ASSERT_TRUE(Write_Text_File((outside / name).string(), std::string("theirs: ") + name + "\n"));
 }
 
@@ -239,13 +239,15 @@ TEST(SaveFolder, NoPlantedLinkOrFolderMakesTheGameWriteOrDeleteOutside) {
     };
     // The record's own names: a link there is replaced by the game's file (the link itself,
     // never what it points at), and a folder there is a folder in the way, as the save tests show.
-    const std::set<std::string> own_names = {"savefile3.sav", "varnoth.cfg", "records_copied_from", "savefile1.sav"};
+    const std::set<std::string> own_names = {"savefile3.sav", "varnoth.cfg", "records_copied_from", "savefile1.sav",
+                                             "savefile5.sav.damaged"};
     std::vector<row> rows;
-    for (const char* name : {"savefile3.sav", "savefile3.sav.tmp", "savefile3.sav.tmp.1", "savefile0.sav.tmp",
-                             "savefile3.sav.damaged.1", "varnoth.cfg", "varnoth.cfg.tmp", "records_copied_from",
-                             "records_copied_from.tmp", "savefile1.sav", "savefile1.sav.tmp", "varnoth.lock",
-                             "scene/episode3/scene20.tmp", "scene/episode3/scene20.tmp.part",
-                             "scene/episode3/scene37.tmp.part", "scene/episode2/scene4.tmp.part"}) {
+    for (const char* name :
+         {"savefile3.sav", "savefile3.sav.tmp", "savefile3.sav.tmp.1", "savefile0.sav.tmp", "savefile3.sav.damaged.1",
+          "varnoth.cfg", "varnoth.cfg.tmp", "records_copied_from", "records_copied_from.tmp", "savefile1.sav",
+          "savefile1.sav.tmp", "savefile5.sav.damaged", "savefile5.sav.damaged.tmp", "varnoth.lock",
+          "scene/episode3/scene20.tmp", "scene/episode3/scene20.tmp.part", "scene/episode3/scene37.tmp.part",
+          "scene/episode2/scene4.tmp.part"}) {
         rows.push_back({name, link_to_file});
         rows.push_back({name, dangling_link});
         if (!own_names.count(name)) rows.push_back({name, folder_with_a_file});
@@ -269,6 +271,7 @@ TEST(SaveFolder, NoPlantedLinkOrFolderMakesTheGameWriteOrDeleteOutside) {
         const fs::path outside = dir.path() / "outside";
         Lay_Outside(outside);
         ASSERT_TRUE(Write_Text_File("game/data/save/savefile1.sav", "old slot 1\n"));
+        ASSERT_TRUE(Write_Text_File("game/data/save/savefile5.sav.damaged", "kept\n"));
         const fs::path data = dir.path() / "home/varnoth";
         ASSERT_TRUE(Use_Save_Folder(data.string()));
         if (r.name != "savefile3.sav") {
@@ -317,6 +320,7 @@ TEST(SaveFolder, NoPlantedLinkOrFolderMakesTheGameWriteOrDeleteOutside) {
         EXPECT_EQ(player_experience, 77);
         EXPECT_EQ(Read_Text_File((data / "varnoth.cfg").string()).substr(0, 9), "0.250000\n");
         EXPECT_EQ(Read_Text_File((data / "savefile1.sav").string()), "old slot 1\n");
+        EXPECT_EQ(Read_Text_File((data / "savefile5.sav.damaged").string()), "kept\n");
         if (r.kind != folder_with_a_file && !own_names.count(r.name) && r.name != "savefile3.sav.damaged.1") {
             EXPECT_NE(told.find(planted.string() + " is a symbolic link"), std::string::npos) << told;
         }
@@ -331,8 +335,8 @@ TEST(SaveFolder, NoPlantedLinkOrFolderMakesTheGameWriteOrDeleteOutside) {
 // copy stopped by something in the way is done at a later start once it has gone.
 TEST(SaveFolder, TheFirstCopyOverEveryKindOfInput) {
     enum kind { nothing, regular, link_out, dangling, folder, fifo, too_large };
-    const char* names[] = {"nothing", "a file", "a link outside", "a dangling link", "a folder", "a FIFO",
-                           "a file too large"};
+    const char* names[] = {"nothing",  "a file", "a link outside",  "a dangling link",
+                           "a folder", "a FIFO", "a file too large"};
     auto lay = [](const fs::path& at, kind k, const fs::path& outside, const std::string& text) {
         fs::create_directories(at.parent_path());
         switch (k) {
