@@ -36,7 +36,20 @@ namespace {
 // Effects in use, never more than the array holds.
 int Fx_Count() { return std::clamp(no_fx, 0, Fx ? MAX_FX : 0); }
 
-void Camera_Follow(const object& p) {
+// The view glides after the soldier by time, not by frames: it closes half its gap to the
+// soldier (shifted by the pointer's lean) every CAMERA_HALF_GAP_MS, at any frame rate, so a
+// walk's end leaves it no long drift that carries a person the player points at away from
+// the pointer. However it glides and leans, the middle of the soldier's figure stays within
+// the middle of the view (CAMERA_LEASH of the half view across, CAMERA_LEASH_UP_DOWN up and
+// down), as far as the map's edges let the view go; only a scripted camera path takes the
+// view further from him.
+constexpr float CAMERA_HALF_GAP_MS = 200.0f;
+constexpr float CAMERA_LEASH = 0.4f;
+constexpr float CAMERA_LEASH_UP_DOWN = 0.35f;
+
+float Camera_Share(int f_rate) { return 1.0f - std::pow(0.5f, (float)std::max(f_rate, 0) / CAMERA_HALF_GAP_MS); }
+
+void Camera_Follow(const object& p, int f_rate) {
     mouseX += camX;
     mouseY += camY;
     hud_mouseX += camX;
@@ -46,9 +59,16 @@ void Camera_Follow(const object& p) {
     const float ty = -(p.y) + camY_OFFSET;
     const float angle = std::atan2(camY - ty, camX - tx);
     camDistance = std::sqrt((camX - tx) * (camX - tx) + (camY - ty) * (camY - ty));
-    const float step = 1.2f * camDistance / 150;
+    const float step = camDistance * Camera_Share(f_rate);
     camX -= std::cos(angle) * step;
     camY -= std::sin(angle) * step;
+
+    if (!cam_moving) {
+        const float bx = -(p.x + p.width / 2), by = -(p.y + p.height / 2);
+        const float lx = CAMERA_LEASH * zoom_factor, ly = CAMERA_LEASH_UP_DOWN * zoom_factor * sc_ratio;
+        camX = std::clamp(camX, bx - lx, bx + lx);
+        camY = std::clamp(camY, by - ly, by + ly);
+    }
 
     if (camX > map_startX - zoom_factor) camX = map_startX - zoom_factor;
     if (camX < zoom_factor - 0.05f * MAP_WIDTH) camX = zoom_factor - 0.05f * MAP_WIDTH;
@@ -402,7 +422,7 @@ void AI_Upkeep(int f_rate) {
     const bool present = Player_Present();
     const bool alive = !ply_dead;
 
-    if (walking && present && f_rate <= 99) Camera_Follow(sprite[p1_id]);
+    if (walking && present && f_rate <= 99) Camera_Follow(sprite[p1_id], f_rate);
     if (walking) Walking_Scene_Chores(f_rate, now);
     if (party_power && !lock_player && alive && present && walking) Party_Bounce(now);
     if (!lock_player && alive && present && walking) Player_Block(f_rate, now);

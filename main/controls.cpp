@@ -141,6 +141,18 @@ void Start_Grenade_Throw(object& p, bool at_pointer) {
     if (Selected_Is({2, 6})) Target_Flash();
 }
 
+// The pointer rests on the remains of what the soldier was shooting at: a target or a unit
+// that fell to his fire, within the box the pointer picked it by (its feet up to four times
+// their height, widened by the hover margin).
+bool Over_Fallen_Target(const object& p) {
+    if (!Valid_Sprite(p.fire_target)) return false;
+    const object& t = sprite[p.fire_target];
+    if (t.score > 0 || (t.type != BAG && t.type != UNT)) return false;
+    const float off = Calculate_Offset(false);
+    return mouseX > t.w - off && mouseX < t.w + t.box_width + off && mouseY > t.z - off &&
+           mouseY < t.z + 4 * t.box_height + off;
+}
+
 } // namespace
 
 void Target_Flash() {
@@ -301,6 +313,17 @@ void Run_Mouse(int) {
     }
     bool has_target = Valid_Sprite(stored_target);
     if (!has_target) stored_target = -1;
+
+    // A click on the remains of the target he was shooting at is no walk order: it was meant
+    // for the target, which broke as the button went down or before the person saw it break.
+    // The click is used up and the soldier stays on his firing spot.
+    if (!has_target && on_selected_man == 0 && Over_Fallen_Target(p)) {
+        mouseleft = false;
+        mouseheld = false;
+        p.turning = false;
+        near_sell = false;
+        return;
+    }
 
     // 1. Grenade.
     bool target_far = !has_target || !Is_Guy_In_Range(p1_id, stored_target, 0.17f);

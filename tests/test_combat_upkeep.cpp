@@ -78,22 +78,67 @@ protected:
 
 // ---- Camera -------------------------------------------------------------------------------
 
-TEST_F(Upkeep, CameraClosesPointEightPercentOfTheGapAndKeepsTheMouseOnScreen) {
+// The view closes half its gap to the soldier every 200 ms, whatever the frame rate: a walk's
+// end leaves it no long glide.
+TEST_F(Upkeep, CameraGlidesByTimeNotByFrames) {
     object& p = P();
-    p.x = 1.0f;
+    p.x = 0.1f;
     p.width = 0.2f;
-    p.y = 0.5f;
-    camX = camY = 0.0f;
-    mouseX = 0.25f;
-    mouseY = -0.1f;
+    p.y = 0.1f;
+    const float tx = -(0.1f + 0.1f), ty = -0.1f;
+    for (int frame_ms : {4, 10, 16, 40}) {
+        SCOPED_TRACE(frame_ms);
+        camX = camY = 0.0f;
+        camX_OFFSET = camY_OFFSET = 0.0f;
+        for (int t = 0; t < 400; t += frame_ms) AI_Upkeep(frame_ms);
+        // 400 ms (give or take a frame): a quarter of the gap is left.
+        const float left = std::pow(0.5f, (float)((400 + frame_ms - 1) / frame_ms * frame_ms) / 200.0f);
+        EXPECT_NEAR(camX, tx * (1.0f - left), 1e-4f);
+        EXPECT_NEAR(camY, ty * (1.0f - left), 1e-4f);
+        EXPECT_NEAR(camX / tx, 0.75f, 0.04f);
+    }
+}
+
+// However far the soldier runs ahead of the glide or the pointer's lean pulls, the middle of
+// his figure stays within the middle of the view: 0.4 of the half view across, 0.35 up and
+// down. The pointer keeps its place on the screen as the view moves.
+TEST_F(Upkeep, CameraKeepsTheSoldierWellInsideTheView) {
+    object& p = P();
+    p.width = 0.2f;
+    p.height = 0.3f;
+    struct Case { const char* name; float px, py, lean_x, lean_y; };
+    const Case cases[] = {
+        {"ran off to the right", 1.0f, 0.5f, 0.0f, 0.0f},
+        {"ran off to the left and down", -1.5f, -0.8f, 0.0f, 0.0f},
+        {"pointer's lean at its most", 0.0f, 0.0f, 0.7f, -0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.x = c.px;
+        p.y = c.py;
+        camX = camY = 0.0f;
+        camX_OFFSET = c.lean_x;
+        camY_OFFSET = c.lean_y;
+        mouseX = 0.25f;
+        mouseY = -0.1f;
+        for (int k = 0; k < 100; ++k) {
+            AI_Upkeep(16);
+            // The view's centre is (-camX, -camY); the figure's middle (x + width/2, y + height/2).
+            ASSERT_LE(std::fabs(-camX - (c.px + 0.1f)), 0.4f * zoom_factor + 1e-5f) << k;
+            ASSERT_LE(std::fabs(-camY - (c.py + 0.15f)), 0.35f * zoom_factor * sc_ratio + 1e-5f) << k;
+        }
+        EXPECT_NEAR(mouseX + camX, 0.25f, 1e-5f);
+        EXPECT_NEAR(mouseY + camY, -0.1f, 1e-5f);
+    }
+    camX_OFFSET = camY_OFFSET = 0.0f;
+    // A scripted camera path takes the view where it goes.
+    p.x = p.y = 0.0f;
+    camX = -2.0f;
+    camY = 0.0f;
+    cam_moving = true;
     AI_Upkeep(16);
-    const float tx = -(1.0f + 0.1f), ty = -0.5f;
-    EXPECT_NEAR(camX, tx * 0.008f, 1e-6f);
-    EXPECT_NEAR(camY, ty * 0.008f, 1e-6f);
-    EXPECT_NEAR(camDistance, std::sqrt(tx * tx + ty * ty), 1e-5f);
-    // The pointer keeps its place on the screen: its world position moves with the camera.
-    EXPECT_NEAR(mouseX + camX, 0.25f, 1e-6f);
-    EXPECT_NEAR(mouseY + camY, -0.1f, 1e-6f);
+    EXPECT_LT(camX, -1.5f);
+    cam_moving = false;
 }
 
 TEST_F(Upkeep, CameraStaysInsideTheMap) {

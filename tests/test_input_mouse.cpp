@@ -305,6 +305,61 @@ TEST_F(MouseCode, ArmouredObjectsAreUnitTargets) {
     EXPECT_EQ(on_selected_man, 0);
 }
 
+// Mouse Only on the range: a click on a training dummy he has been shooting at, once it has
+// broken (no longer a target under the pointer), is used up where it lands; it does not send
+// him off his firing spot toward (or round behind) the remains. Beside them, or on remains
+// he was not shooting at, a click walks as ever.
+TEST_F(MouseCode, MouseOnlyAClickOnTheRemainsOfItsTargetIsNoWalkOrder) {
+    CONTROL_SCHEME = true;
+    player_inv[0] = 10;  // a pistol with rounds
+    player_inv_value2[0] = 5;
+    current_weapon = 0;
+    object& dummy = sprite[2];
+    dummy.type = BAG;
+    dummy.sector = UNIT_DUMMY;
+    dummy.w = 0.95f;
+    dummy.z = 0.0f;
+    dummy.box_width = 0.14f;
+    dummy.box_height = 0.05f;
+    no_sprites = 3;
+    Visible({2});
+    struct Case { const char* name; bool aimed_at; float x; bool walks; };
+    const Case cases[] = {
+        {"on the remains of his target", true, 1.02f, false},
+        {"beside the remains", true, 1.3f, true},
+        {"on remains he was not shooting at", false, 1.02f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place_Unit(0, 75, 75);
+        sprite[0].linked_sprite = 0;
+        sprite[0].status = 3;
+        dummy.score = 1;
+        dummy.grab_switch = true;
+        sprite[0].fire_target = -1;
+        if (c.aimed_at) {
+            // The dummy standing: a click on it is a shot, left to the unit AI.
+            Point_At(1.02f, 0.05f);
+            mouseleft = true;
+            shot_fired = 0;
+            Run();
+            ASSERT_EQ(sprite[0].fire_target, 2);
+            ASSERT_EQ(shot_fired, 1);
+        }
+        // It breaks.
+        dummy.score = 0;
+        dummy.grab_switch = false;
+        Point_At(c.x, 0.05f);
+        mouseleft = true;
+        shot_fired = 0;
+        Run();
+        EXPECT_EQ(on_selected_man, 0);
+        EXPECT_EQ(sprite[0].status == 27, c.walks);
+        EXPECT_EQ(shot_fired, c.walks ? 2 : 0);
+        EXPECT_FALSE(mouseleft && !c.walks) << "the click is used up";
+    }
+}
+
 TEST_F(MouseCode, DyingUnitsBlinkEvery75Ms) {
     Enemy(1, 90, 90);
     sprite[1].death_flash = true;

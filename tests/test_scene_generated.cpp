@@ -8,12 +8,16 @@
 #include <sstream>
 
 #include "combat/combat.h"
+#include "combat/movement.h"
+#include "common/input.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/object_setup.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
+#include "world/collision.h"
+#include "world/pathfinder.h"
 #include "tools/content/compiler/contracts.h"
 #include "tools/content/compiler/scene_build.h"
 #include "tools/content/compiler/scene_compiler.h"
@@ -125,4 +129,53 @@ TEST_F(Generated, TheGeneratorsCollisionGridIsTheLoaders) {
         EXPECT_EQ(differ, 0) << first_cells;
     }
     EXPECT_GT(walks, 40);
+}
+
+// The camp's parade ground lies on the way down from the headquarters to the gate: its fence
+// has a gap in the middle of its north side and one in its south side, and the flag between
+// them stands on its pole's foot. A soldier walks from the path above the north gap through
+// the parade ground to the gate road below the south gap, the path finder's way, without
+// going round the fence.
+TEST_F(Generated, TheCampsParadeGroundIsWalkedThrough) {
+    ASSERT_TRUE(gl_);
+    episode = 2;
+    scene = 0;
+    current_spawn = -1;
+    ASSERT_TRUE(LoadScene(2, 0, false)) << Box_Texts();
+    ASSERT_NE(p1_id, -1);
+    // The flag's anchor (the parade ground's middle, three rows below the north gap and
+    // three above the south one).
+    const object& flag = sprite[4];
+    const int col = Cell_Column(flag.x + 0.06f), row = Cell_Row(flag.y + 0.045f);
+    for (int dc = -1; dc <= 1; ++dc)
+        for (int dr : {-3, 3}) {
+            const int cell = Cell_Index(col + dc, row + dr);
+            ASSERT_GE(cell, 0);
+            EXPECT_EQ(map_col[cell], COL_FREE) << "gap cell " << dc << "," << dr;
+        }
+    CONTROL_SCHEME = true; // a click's walk, at the walking pace
+    object& p = sprite[p1_id];
+    const auto centre_x = [&] { return p.w + p.box_width / 2; };
+    const auto centre_y = [&] { return p.z + p.box_height / 2; };
+    const auto place = [&](float x, float y) {
+        const float dx = x - centre_x(), dy = y - centre_y();
+        map_col[Cell_Of(centre_x(), centre_y())] = COL_FREE;
+        p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+    };
+    // From the path two rows above the north gap (world y grows up the screen) to the gate
+    // road two rows below the south gap.
+    place(Cell_Centre_X(col), Cell_Centre_Y(row + 5));
+    p.end_x = Cell_Centre_X(col);
+    p.end_y = Cell_Centre_Y(row - 5);
+    ASSERT_TRUE(Find_Path(p1_id));
+    p.moving = true;
+    p.status = 27;
+    int widest = 0;
+    for (int k = 0; k < 2000 && p.moving; ++k) {
+        Moving_Code(p1_id, p.mov_x, p.mov_y, 10);
+        widest = std::max(widest, std::abs(Cell_Column(centre_x()) - col));
+    }
+    EXPECT_NEAR(centre_x(), p.end_x, 0.01f);
+    EXPECT_NEAR(centre_y(), p.end_y, 0.01f);
+    EXPECT_LE(widest, 6) << "went round the parade ground's fence";
 }

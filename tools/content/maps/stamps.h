@@ -52,16 +52,16 @@ constexpr Stamp_Def kStamps[] = {
         "s,,,,2,,,,s",
         "ss,,,,,,,ss",
     }},
-    // The camp's parade ground: beaten earth ringed by a fence, a flag at 1, before the south
-// gate at 2.
+    // The camp's parade ground: beaten earth ringed by a fence with a gap three cells wide in
+// the middle of its north and south sides, a flag at 1, before the south gate at 2.
     {"parade", {
-        "fffffff=fffffff",
+        "ffffff===ffffff",
         "f=============f",
         "f=============f",
         "f======1======f",
         "f=============f",
         "f=============f",
-        "fffffff=fffffff",
+        "ffffff===ffffff",
         ",,,,,,,2,,,,,,,",
     }},
     // A sandbag firing position with room for a gunner at 1.

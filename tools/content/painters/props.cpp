@@ -487,7 +487,8 @@ bool Write_Crate(const std::string& root, const std::string& name) { return Pict
 const std::vector<std::string>& Camp_Sign_Names() {
     static const std::vector<std::string> names = {"HQ",       "PAY",     "CASINO",  "GALLERY",  "CARDS",
                                                    "SURGERY",  "KENNELS", "ARMOURY", "TRADER",   "MEDALS",
-                                                   "TRAINING", "COAST",   "MESS",    "MAP ROOM", "SIGNALS"};
+                                                   "TRAINING", "COAST",   "MESS",    "MAP ROOM", "SIGNALS",
+                                                   "TO THE GATE"};
     return names;
 }
 
