@@ -118,7 +118,7 @@ inline constexpr const char* MISSION3_GOAL_TWO = "Recapture_the_two^large_bunker
 
 // ---- The other conversations ----
 inline constexpr talk_line c11_first[] = {
-    T0("So_your_%0.7s?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!"), T1("Fifty_what^Sarge?"),
+    T0("So_you&re_%0.7s?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!"), T1("Fifty_what^Sarge?"),
     T0("PUSH-UPS!^And_then_the^obstacle_course."), T1("Yes_Sarge!")};
 inline constexpr talk_line c11_on_course[] = {
     T0("What_now?_you_want^me_to_hold_your^hand?_Finish_that^obstacle_course."), T1("Yes_Sarge!")};
@@ -190,12 +190,12 @@ inline constexpr const char* c46_purchase_lines[6] = {
     "Come_again!^I&ve_got_kid&s^to_feed_y&know!", "A_fine_pistol^to_make^any_mans_day!", "You_got_a^bargain_there^mate!",
     "Your_robbing^me_blind^with_that^purchase!", "I&m_bloody^giving_this^stuff_away!", "Don&t_forget^to_equip_your^new_helmet!"};
 inline constexpr talk_line c48_act3[] = {
-    T0("It_seems_your^more_than_meets^the_eye."), T1("What_do_you^mean?"), T0("Your_rank_has^gone_up!")};
+    T0("It_seems_you&re^more_than_meets^the_eye."), T1("What_do_you^mean?"), T0("Your_rank_has^gone_up!")};
 inline constexpr talk_line c48_act2[] = {
     T0("That_attack..^was_pretty..^bad..."), T1("Are_you_alright?"), T0("I&ll_live..."), T1("Good."),
     T0("Need_an^upgrade?")};
 inline constexpr talk_line c48_first[] = {
-    T0("So_your_our^new_recruit..."), T1("That&s_me."), T0("I_upgrade_guns."), T1("For_a_price?"),
+    T0("So_you&re_our^new_recruit..."), T1("That&s_me."), T0("I_upgrade_guns."), T1("For_a_price?"),
     T0("Gun_parts^and_gold."), T0("Higher_rank^better_upgrades.")};
 inline constexpr talk_line c48_rank[] = {T0("At_rank_%i^these_are^your_available^upgrades."), T1("Let&s_see.")};
 inline constexpr talk_line c48_leave_first[] = {T0("Need_a_more^powerful_gun..^I&m_your_guy...")};

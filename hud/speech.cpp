@@ -177,7 +177,7 @@ int Write_By_State(int index, int message, int now) {
         }
         break;
     case 89:
-        if (current_main == 1) Write("So_your_the_new_bloke?");
+        if (current_main == 1) Write("So_you&re_the_new_bloke?");
         else if (current_act == 4) Write("Good_job_mate,_your^a_legend_now_y&know?");
         else Write("I_wanted_to_do_a^beach_mission_too.");
         break;

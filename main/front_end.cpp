@@ -35,7 +35,9 @@ constexpr int RECORDS_SCENE = 2;  // episode 0: the service records (the save sl
 
 // ---- Hover captions -------------------------------------------------------------------------
 // Buttons whose caption does not depend on the game state. Buttons with a conditional caption
-// are handled in Hover_Caption; codes without a caption have none.
+// are handled in Hover_Caption; codes without a caption have none. The two control choices
+// have none: their captions would only repeat the words on the wide buttons, and beside the
+// pointer they could only lie over the button they name.
 struct fixed_caption {
     int type;
     const char* text;
@@ -60,8 +62,6 @@ constexpr fixed_caption FIXED_CAPTIONS[] = {
     {FE_INCREASE, "Increase^Bet", 1, true},
     {FE_DECREASE, "Decrease^Bet", 1, true},
     {FE_CREDITS, "Credits", 0, true},
-    {FE_MKEYBOARD, "Mouse_and^Keyboard", 1, true},
-    {FE_MONLY, "Mouse_Only", 0, true},
     {FE_VERSION1, "Check_for^newer^version!", 2, true},
 };
 

@@ -173,3 +173,34 @@ TEST_F(Cut_Art, SkyTimesAndLightsAreChecked) {
 }
 
 } // namespace
+
+namespace {
+
+// A speaker in her own room fills the view: the picture is the view's width and a margin
+// beyond its right edge, where the page's rim and shadow are drawn for the slide in. At rest
+// the view shows the room to its very edges: no paper strip down the right, no cleared rim
+// (the dark page under it) along the top or the left.
+TEST_F(Cut_Art, ARoomFillsTheViewToItsEdges) {
+    Picture p;
+    ASSERT_TRUE(Paint("Data/t/room", {{"painter", "portrait"}, {"room", "hq"}, {"female", "1"}}, p));
+    ASSERT_EQ(p.bytes, 4);
+    const int cell = p.W() / 2, view = (int)(cell / 1.05);
+    auto paper = [&](int x, int y) {
+        const unsigned char* c = p.At(x, y);
+        return c[0] == 226 && c[1] == 216 && c[2] == 190;
+    };
+    for (int f = 0; f < 2; ++f) {
+        const int x0 = f * cell;
+        int clear_top = 0, clear_left = 0, paper_right = 0;
+        for (int x = x0; x < x0 + view; ++x) clear_top += p.Alpha(x, 0) < 255;
+        for (int y = 0; y < p.H(); ++y) {
+            clear_left += p.Alpha(x0, y) < 255;
+            for (int x = x0 + view - 6; x < x0 + view; ++x) paper_right += paper(x, y);
+        }
+        EXPECT_EQ(clear_top, 0) << "frame " << f;
+        EXPECT_EQ(clear_left, 0) << "frame " << f;
+        EXPECT_EQ(paper_right, 0) << "frame " << f;
+    }
+}
+
+} // namespace

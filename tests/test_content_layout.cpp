@@ -356,6 +356,10 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
         o.alpha = 0.0f; // a trigger is not drawn
         return o;
     };
+    auto named = [](ObjectRec o, int sector) {
+        o.sector = sector;
+        return o;
+    };
     auto board_at = [](float x, float y) {
         ObjectRec o = Obj(0, x, y, 0.3f, 0.24f);
         o.type = OBJ;
@@ -376,6 +380,12 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
          "scene 3/202, object 0: the exit lies under a HUD panel seen from the arrival point 0 at 1024x768 (100 per "
          "cent of it)"},
         {"exit below the tray", exit_at(0.5f, 0.38f), false, nullptr},
+        // low on the right: a two-line name beside the pointer over it reaches down onto the
+        // ammunition panel, a one-line name stays above it, a place without a name shows none
+        {"exit whose name lies on the ammunition panel", named(exit_at(0.9f, -0.55f), 50), false,
+         "scene 3/202, object 0: the exit's caption lies over a HUD panel seen from the arrival point 0 at 1024x768"},
+        {"exit with a short name above the panel", named(exit_at(0.9f, -0.55f), 2), false, nullptr},
+        {"exit to a place without a name", named(exit_at(0.9f, -0.55f), 13), false, nullptr},
         // right of the view at 1024 x 768, under the tray's end and the quit button on the wide screens
         {"exit under the quit button", exit_at(1.02f, 0.58f), false,
          "object 0: the exit lies under a HUD panel seen "
@@ -518,12 +528,14 @@ std::vector<ObjectRec> Small_Hud() {
     h[36] = Obj(7, -0.43f, -0.66f, 0.06f, 0.06f);
     h[49] = Obj(8, 0.6f, -0.72f, 0.5f, 0.25f);
     h[30] = Obj(8, 0.62f, -0.7f, 0.4f, 0.08f);
-    h[30].w = 0.85f;
+    h[30].w = 0.82f;
     h[30].z = -0.71f;
     h[38] = Obj(6, 0.63f, -0.69f, 0.15f, 0.02f);
     h[50] = Obj(8, 0.2f, 0.45f, 0.8f, 0.26f);
     for (int k = 0; k < 16; ++k) h[11 + k] = Obj(7, 0.22f + (k % 8) * 0.09f, 0.6f - (k / 8) * 0.1f, 0.08f, 0.08f);
     h[46] = Obj(8, 1.02f, 0.45f, 0.16f, 0.26f);
+    h[2].priority = 1;  // the speech bubble
+    h[56].priority = 2; // the target arrow, under it
     return h;
 }
 
@@ -551,6 +563,10 @@ TEST(Layout_Check, EveryItemOfTheWalkHudLiesOnAFrame) {
         {"rounds", [](auto& h) { h[7].x = -1.08f; }, "object 7: the HUD item lies on no frame at 1024x768"},
         // the count of rounds written right of the panel (its anchor's corner too far right)
         {"count", [](auto& h) { h[30].w = 1.0f; }, "object 30: the ammunition count lies off its frame (item 49) at"},
+        // the count's anchor a little right: one digit sits in the strip's window, four (a
+        // longer number reaches further right as well as left) run past its end
+        {"count past its window", [](auto& h) { h[30].w = 0.87f; },
+         "object 30: the ammunition count overruns its window on the strip at"},
         // no ammunition panel at all: the strip, the bar and the count float
         {"no panel", [](auto& h) { h[49].width = 0.0f; }, "object 38: the HUD item lies on no frame at 1024x768"},
         // an item the layout adds from 58 on and shows, beside the main bar on the wide screens
@@ -568,6 +584,9 @@ TEST(Layout_Check, EveryItemOfTheWalkHudLiesOnAFrame) {
         // the inventory without its tray: nothing marks where its empty slots are
         {"no tray", [](auto& h) { h[50].width = h[50].height = 0.0f; },
          "object 50: the inventory has no frame to show where its slots are"},
+        // the target arrow on the bubbles' layer or above it: drawn over what a person says
+        {"arrow over the bubble", [](auto& h) { h[56].priority = h[2].priority; },
+         "object 56: the target arrow is drawn over the speech bubble (item 2)"},
         // a tray that holds only the first row
         {"short tray",
          [](auto& h) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -340,6 +341,50 @@ TEST_F(Contract_Check, BuildPaintsEachPictureOnceAndRefusesTwoDifferentOnes) {
     std::ofstream(folder / "e5s2.scene") << "kind front\nslot 0 image=Data/t/b kind=3\nart Data/t/b painter=button text=B\n";
     EXPECT_FALSE(compiler::Build_Scenes(folder.string(), out, nullptr, error));
     EXPECT_NE(error.find("e5s2.scene:3: Data/t/b is painted differently at e5s1.scene:2"), std::string::npos) << error;
+}
+
+} // namespace
+
+namespace {
+
+// A scene description of the game's own scenes folder, parsed with its includes.
+SceneDesc Game_Scene(const std::string& file) {
+    const std::string dir = std::string(VARNOTH_SOURCE_DIR) + "/tools/content/scenes/";
+    auto read = [](const std::string& path) -> std::optional<std::string> {
+        std::ifstream in(path);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const compiler::Include_Reader reader = [&](const std::string& n, std::string&) { return read(dir + n); };
+    SceneDesc d;
+    std::string error;
+    const std::optional<std::string> text = read(dir + file);
+    EXPECT_TRUE(text) << file;
+    EXPECT_TRUE(text && compiler::Parse_Scene(*text, file, reader, d, error)) << error;
+    return d;
+}
+
+// How the portrait a scene's texture slot shows is painted, less its frame: who it shows.
+std::map<std::string, std::string> Portrait_Look(const SceneDesc& d, int slot) {
+    for (const compiler::Entry& e : d.slots)
+        if (e.index == slot && e.args.Get("image"))
+            for (const SceneDesc::Art& a : d.art)
+                if (a.image == *e.args.Get("image")) {
+                    std::map<std::string, std::string> look = a.args.kv;
+                    look.erase("frame");
+                    return look;
+                }
+    ADD_FAILURE() << d.name << " paints no picture for slot " << slot;
+    return {};
+}
+
+// The boot camp's story pages show the drill sergeant who talks to the recruit on the drill
+// ground, not another man's face.
+TEST(Game_Scenes, TheBootCampPagesShowTheDrillSergeantsFace) {
+    const auto sergeant = Portrait_Look(Game_Scene("e1s1.scene"), 16);
+    ASSERT_EQ(sergeant.count("painter") ? sergeant.at("painter") : "", "portrait");
+    for (const char* page : {"e1s119.scene", "e1s138.scene", "e1s140.scene"})
+        EXPECT_EQ(Portrait_Look(Game_Scene(page), 12), sergeant) << page;
 }
 
 } // namespace

@@ -200,8 +200,9 @@ TEST_F(FrontButtons, HoverCaptions) {
         {FE_DECREASE, none, "Decrease^Bet", 1, true, true},
         {FE_CREDITS, none, "Credits", 0, true, true},
         {FE_SKIP, none, "Skip_Text", 0, false, true},
-        {FE_MKEYBOARD, none, "Mouse_and^Keyboard", 1, true, true},
-        {FE_MONLY, none, "Mouse_Only", 0, true, true},
+        // the control choices' words are on them: a caption would only cover them
+        {FE_MKEYBOARD, none, nullptr, 0, false, false},
+        {FE_MONLY, none, nullptr, 0, false, false},
         {FE_VERSION1, none, "Check_for^newer^version!", 2, true, true},
         {fe_type::NEW_GAME, none, nullptr, 0, false, false},
         {OPTIONS, none, nullptr, 0, false, false},

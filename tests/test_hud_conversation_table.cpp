@@ -487,9 +487,9 @@ TEST_F(ConversationTable, UpgradeDealerSetsItsFlags) {
         int e, s, spawn;
     };
     const dealer_case cases[] = {
-        {3, 0, 72, {}, "It_seems_your^more_than_meets^the_eye.", 3, 1, 30, SPAWN_BEFORE},
+        {3, 0, 72, {}, "It_seems_you&re^more_than_meets^the_eye.", 3, 1, 30, SPAWN_BEFORE},
         {2, 0, 69, {}, "That_attack..^was_pretty..^bad...", 5, 1, 30, SPAWN_BEFORE},
-        {1, 0, -1, {}, "So_your_our^new_recruit...", 6, 1, 30, SPAWN_BEFORE},
+        {1, 0, -1, {}, "So_you&re_our^new_recruit...", 6, 1, 30, SPAWN_BEFORE},
         {1, 0, -1, {63}, "At_rank_3^these_are^your_available^upgrades.", 2, 1, 30, SPAWN_BEFORE},
         {3, 0, -1, {72, 63}, "At_rank_3^these_are^your_available^upgrades.", 2, 1, 30, SPAWN_BEFORE},
         {1, 1, 63, {}, "Need_a_more^powerful_gun..^I&m_your_guy...", 1, 2, 0, 9},

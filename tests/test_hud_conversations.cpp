@@ -396,7 +396,7 @@ TEST_F(Conversations, TheSargeSendsEachCharacterOnItsWay) {
         Run(11);
         EXPECT_TRUE(next_scene);
         EXPECT_EQ(shown.size(), 6u) << c.character;  // the same variant to the end
-        EXPECT_EQ(shown[0], "So_your_Alexand?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!");
+        EXPECT_EQ(shown[0], "So_you&re_Alexand?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!");
         EXPECT_EQ(episode, c.e) << c.character;
         EXPECT_EQ(scene, c.s) << c.character;
         EXPECT_EQ(global_objective[3], 1);

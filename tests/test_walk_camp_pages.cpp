@@ -247,7 +247,7 @@ const Page_Case HQ_CASES[] = {
 // The sergeant on the drill ground; the commander after the raid and tied up.
 const Page_Case SERGEANT_CASES[] = {
     {"sergeant: the recruit's pistol", 1, false, [] { Recruit(0); },
-     {}, "So_your_Alexand?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!", SPEAKER, 6, 1, 119, SAME, [] {
+     {}, "So_you&re_Alexand?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!", SPEAKER, 6, 1, 119, SAME, [] {
          EXPECT_EQ(global_objects[11], 1);
          EXPECT_EQ(mission_at_close, 1);
          EXPECT_TRUE(on_course);
@@ -255,7 +255,7 @@ const Page_Case SERGEANT_CASES[] = {
          EXPECT_NE(current_weapon, -1) << "the pistol is in hand";
      }},
     {"sergeant: the second recruit goes straight to the course", 1, false, [] { Recruit(1); }, {},
-     "So_your_Alexand?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!", SPEAKER, 6, 3, 1, 6,
+     "So_you&re_Alexand?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!", SPEAKER, 6, 3, 1, 6,
      [] { EXPECT_EQ(global_objective[3], 1); }},
     {"commander in the wrecked tent", 11, false, No_Story, {}, nullptr, 0, 0, 2, 0, 4, No_Check},
     {"commander tied up", 16, false, No_Story, {}, nullptr, 0, 0, 3, 13, 13, No_Check},
@@ -312,7 +312,7 @@ const Page_Case TRADE_CASES[] = {
          EXPECT_EQ(current_main, 4);
          EXPECT_EQ(mission_at_close, 8);
      }},
-    {"mechanic: the first visit", 29, true, No_Story, {}, "So_your_our^new_recruit...", SPEAKER, 6, 1, 30, SAME,
+    {"mechanic: the first visit", 29, true, No_Story, {}, "So_you&re_our^new_recruit...", SPEAKER, 6, 1, 30, SAME,
      No_Check},
     {"mechanic: seeing the player off", 29, false, [] { shop_intro_type = 1; }, {},
      "Need_a_more^powerful_gun..^I&m_your_guy...", SPEAKER, 1, 2, 0, 9,

@@ -510,7 +510,7 @@ TEST_F(Walk_First_Mission, ANewGameIsPlayedThroughTheTrainingToTheReportInCamp) 
     ASSERT_TRUE(Visit(kDrill, page(1))) << Where();
     ASSERT_TRUE(Settle_On(1, 1, 6000)) << Where();
     lines = Follow_Page({});
-    EXPECT_EQ(lines.front(), "So_your_joe?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!");
+    EXPECT_EQ(lines.front(), "So_you&re_joe?^We&ll_make_a^man_of_you_yet!^Now_give_me_fifty!");
     EXPECT_TRUE(Said(lines, "(Received_Weston^Pistol!)"));
     EXPECT_NE(current_weapon, -1);
     ASSERT_TRUE(Run_Until([] { return Settled_In(1, 119); }, 8000)) << Where();

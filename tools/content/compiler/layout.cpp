@@ -85,11 +85,11 @@ std::optional<Caption_Box> Front_Caption(int type) {
         case fe_type::BACK1: case FE_SKIP: return Caption_Box{0, false};
         case fe_type::SINGLE: return Caption_Box{1, false};
         case fe_type::MULTI: case FE_FLAME: case FE_MUSIC: case FE_OPTION_CREATE: case FE_INCREASE:
-        case FE_DECREASE: case FE_MKEYBOARD: return Caption_Box{1, true};
+        case FE_DECREASE: return Caption_Box{1, true};
         case FE_VERSION1: return Caption_Box{2, true};
         case fe_type::QUIT_GAME: case fe_type::FILE: case FE_DELETE: case FE_OPTIONS: case FE_START: case FE_ACCEPT:
         case FE_DECLINE: case FE_RIFLE: case FE_MGUN: case FE_TEXT: case FE_CREATE: case FE_FILE_CREATE:
-        case FE_FILE_DELETE: case FE_BACK: case FE_SFX: case FE_HIT: case FE_STICK: case FE_CREDITS: case FE_MONLY:
+        case FE_FILE_DELETE: case FE_BACK: case FE_SFX: case FE_HIT: case FE_STICK: case FE_CREDITS:
             return Caption_Box{0, true};
         default: return std::nullopt;
     }
@@ -520,6 +520,8 @@ constexpr Hud_Frame HUD_FRAMES[] = {{36, 33}, {38, 30}};
 // reached would leave the game instead of using the item. The slots are shown only while
 // they hold something, so the tray must mark where they are.
 constexpr int HUD_QUIT_BUTTON = 46, HUD_FIRST_SLOT = 11, HUD_SLOTS = 16;
+// The speech bubble (the message panel) and the target arrow.
+constexpr int HUD_BUBBLE = 2, HUD_ARROW = 56;
 // From the first item the layout does not give a role (58), an item the layout shows is drawn
 // on every walk scene: it needs a frame too.
 constexpr int HUD_FREE_ITEMS = 58;
@@ -613,6 +615,18 @@ float Covered_Share(const Rect& r, const Rect& view, const std::vector<Rect>& pa
 // cover before a player takes it for hidden.
 constexpr float kHiddenShare = 0.25f;
 
+// The caption the HUD shows over an exit, by the place it leads to (its sector): two lines for
+// the two-word names, none for the places without a name; at the pointer's right when the
+// exit's `sector_action` is set, else at its left.
+std::optional<Caption_Box> Exit_Caption(const ObjectRec& o) {
+    static constexpr int unnamed[] = {13, 14, 24, 26, 27, 47, 48};
+    static constexpr int two_lines[] = {1, 9, 28, 34, 39, 40, 41, 42, 45, 50, 58, 59, 72,
+                                        73, 74, 75, 76, 77, 78, 79, 80, 82};
+    if (o.sector < 0 || o.sector > 82 || std::count(std::begin(unnamed), std::end(unnamed), o.sector)) return std::nullopt;
+    const bool two = std::count(std::begin(two_lines), std::end(two_lines), o.sector) != 0;
+    return Caption_Box{two ? 1 : 0, o.sector_action != 0};
+}
+
 // What a scene's story needs a player to find where he arrives: every exit, the people,
 // boards and switches he walks up to, what a mission has him destroy and what the scene's
 // description marks as its story's (`story=1`). In every screen
@@ -659,7 +673,26 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
                                     std::min(y1 - c.y, r.y1)};
                     if (pick.W() > 0 && pick.H() > 0) share = std::max(share, Covered_Share(pick, view, panels));
                 }
-                if (share < kHiddenShare) continue;
+                if (share < kHiddenShare) {
+                    // The name of the place an exit leads to shows beside the pointer over it:
+                    // not on a panel either, where it would be read as the panel's.
+                    const std::optional<Caption_Box> cap = exit ? Exit_Caption(o) : std::nullopt;
+                    if (!cap) continue;
+                    const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1),
+                                    std::min(r.y1, view.y1)};
+                    if (seen.W() <= 0 || seen.H() <= 0) continue;
+                    static const float box_w = writers::Hud_Layout()[6].width;
+                    const Rect tip = Caption_Rect((seen.x0 + seen.x1) / 2, (seen.y0 + seen.y1) / 2, *cap, 0.03f, box_w);
+                    bool on_panel = false;
+                    for (const Rect& panel : panels) on_panel = on_panel || Overlap(tip, panel);
+                    if (!on_panel) continue;
+                    told.push_back(i);
+                    out.push_back(Layout_Fault{e, s, i,
+                                               "the exit's caption lies over a HUD panel seen from the arrival point " +
+                                                   std::to_string(p) + " at " + Mode_Name(mode) + " (" +
+                                                   Box_Text(tip) + ")"});
+                    continue;
+                }
                 told.push_back(i);
                 out.push_back(Layout_Fault{e, s, i,
                                            std::string(exit ? "the exit" : "what the story needs here") +
@@ -801,13 +834,27 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
             if (drawn(hf.item) && !Inside(rect(hf.item), rect(hf.frame)))
                 fault(hf.item, "the HUD item lies outside its frame (item " + std::to_string(hf.frame) + ")" + at +
                                    " (" + Box_Text(rect(hf.item)) + " in " + Box_Text(rect(hf.frame)) + ")");
-        // The count of rounds is written on the ammunition panel, however many digits it has.
+        // The count of rounds is written in its window on the ammunition panel's strip (which
+        // item 30 draws and moves), however many digits it has.
+        const writers::Hud_Window w = writers::Ammo_Count_Window();
+        const Rect strip = rect(HUD_AMMO_ANCHOR);
+        const Rect window{strip.x0 + w.x0 * strip.W(), strip.y0 + w.y0 * strip.H(), strip.x0 + w.x1 * strip.W(),
+                          strip.y0 + w.y1 * strip.H()};
         for (const Rect& r : Ammo_Count_Boxes(h[HUD_AMMO_ANCHOR]))
             if (!drawn(HUD_AMMO_PANEL) || !Inside(r, rect(HUD_AMMO_PANEL))) {
                 fault(HUD_AMMO_ANCHOR, "the ammunition count lies off its frame (item " +
                                            std::to_string(HUD_AMMO_PANEL) + ")" + at + " (" + Box_Text(r) + ")");
                 break;
+            } else if (r.x0 < window.x0 - kSlack || r.x1 > window.x1 + kSlack) {
+                fault(HUD_AMMO_ANCHOR, "the ammunition count overruns its window on the strip" + at + " (" +
+                                           Box_Text(r) + " in " + Box_Text(window) + ")");
+                break;
             }
+        // The target arrow circles the view's middle, where the speech bubbles stand: the HUD
+        // draws its higher layers first, so the arrow's layer lies above the bubble's.
+        if (h[HUD_ARROW].priority <= h[HUD_BUBBLE].priority)
+            fault(HUD_ARROW, "the target arrow is drawn over the speech bubble (item " + std::to_string(HUD_BUBBLE) +
+                                 ")");
         // The inventory's slots lie in the tray, which is drawn whatever they hold.
         if (!drawn(HUD_TRAY))
             fault(HUD_TRAY, "the inventory has no frame to show where its slots are (item " + std::to_string(HUD_TRAY) +
@@ -889,7 +936,9 @@ bool Check_Layout(int episode, int scene, const SceneFiles& s, const Facts_Looku
                 met[k] = true;
                 waiting = true;
             }
-        if (!waiting) error += (error.empty() ? "" : "\n") + f.Text();
+        if (waiting) continue;
+        if (!error.empty()) error += '\n';
+        error += f.Text();
     }
     return error.empty();
 }

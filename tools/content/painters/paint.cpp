@@ -47,7 +47,7 @@ bool Paint::Save(const std::string& path, bool keyed) const {
 
 bool Write_Sheet(const std::string& root, const std::string& name, const writers::SheetLayout& l, bool keyed,
                  const CellPainter& draw, const std::vector<std::vector<int>>& anims, float width, float height,
-                 int delay) {
+                 int delay, bool clear_rims) {
     // The sprite drawer maps a sheet of 1, 2, 4 or 8 rows; any other count would draw nothing.
     if (l.rows != 1 && l.rows != 2 && l.rows != 4 && l.rows != 8) return false;
     Paint p(l.cw * l.cols, l.ch * l.rows);
@@ -67,29 +67,31 @@ bool Write_Sheet(const std::string& root, const std::string& name, const writers
     d.delay.assign(l.frames(), delay);
     d.anims = anims;
     writers::Canvas c = p.To_Canvas();
-    writers::Clear_Cell_Rims(c, l);
+    if (clear_rims) writers::Clear_Cell_Rims(c, l);
     return writers::Save_Canvas(root + "/" + name + ".tga", c, keyed) &&
            writers::Write_Anim_Def(root + "/" + name + ".dat", d);
 }
 
 void Page_Edge(cairo_t* cr, double edge_x, double h, double margin, int side) {
-    const double out = edge_x + side * margin;
-    cairo_pattern_t* g = cairo_pattern_create_linear(out, 0, edge_x, 0);
+    // Everything lies in the margin, beyond the edge: at rest the view ends on the picture
+    // itself, not on a strip of its paper.
+    const double rim = 5, lip = edge_x + side * rim, out = edge_x + side * margin;
+    cairo_pattern_t* g = cairo_pattern_create_linear(out, 0, lip, 0);
     cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.55);
     cairo_set_source(cr, g);
-    cairo_rectangle(cr, std::min(out, edge_x), 0, margin, h);
+    cairo_rectangle(cr, std::min(out, lip), 0, std::abs(out - lip), h);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    // the rim: five pixels of paper inside the edge, its outer line wavering
-    cairo_move_to(cr, edge_x - side * 5, 0);
+    // the rim: five pixels of paper outside the edge, its outer line wavering
+    cairo_move_to(cr, edge_x, 0);
     for (double y = 0; y <= h; y += 4)
-        cairo_line_to(cr, edge_x + side * (1.5 - 1.2 * std::sin(y * 0.7) - 0.5 * std::sin(y * 2.3 + 1.0)), y);
-    cairo_line_to(cr, edge_x - side * 5, h);
+        cairo_line_to(cr, lip + side * (1.5 - 1.2 * std::sin(y * 0.7) - 0.5 * std::sin(y * 2.3 + 1.0)), y);
+    cairo_line_to(cr, edge_x, h);
     cairo_close_path(cr);
     Set_Rgb(cr, writers::Rgba{226, 216, 190, 255});
     cairo_fill(cr);
-    cairo_rectangle(cr, side < 0 ? edge_x + 4 : edge_x - 5.2, 0, 1.2, h);
+    cairo_rectangle(cr, side < 0 ? edge_x - 1.2 : edge_x, 0, 1.2, h);
     Set_Rgb(cr, writers::Rgba{22, 24, 20, 255}, 0.35);
     cairo_fill(cr);
 }

@@ -40,12 +40,13 @@ private:
 // Draws each cell of an animation sheet with draw(cr, frame, x, y, w, h) (the context is
 // clipped to the cell and saved/restored around each call) and writes <name>.tga and
 // <name>.dat under root, laid out as writers::Write_Sheet lays them out (each cell's rim
-// cleared as writers::Clear_Cell_Rims says). False for a layout
-// of other than 1, 2, 4 or 8 rows, which the sprite drawer cannot map.
+// cleared as writers::Clear_Cell_Rims says, unless `clear_rims` is false: a picture that fills
+// the view but for a translucent margin off it keeps the pixels along the view's edges).
+// False for a layout of other than 1, 2, 4 or 8 rows, which the sprite drawer cannot map.
 using CellPainter = std::function<void(cairo_t*, int, double, double, double, double)>;
 bool Write_Sheet(const std::string& root, const std::string& name, const writers::SheetLayout& l, bool keyed,
                  const CellPainter& draw, const std::vector<std::vector<int>>& anims, float width = 0.0f,
-                 float height = 0.0f, int delay = 100);
+                 float height = 0.0f, int delay = 100, bool clear_rims = true);
 
 // Small helpers used by many painters.
 void Set_Rgb(cairo_t* cr, writers::Rgba c, double alpha = 1.0);
@@ -64,9 +65,9 @@ void Caption(cairo_t* cr, const std::string& text, double x, double y, double w,
 
 // The edge of a picture that slides in over another as a page does: in a margin `margin`
 // wide beyond its edge at `edge_x` (to the left of it for side -1, to the right for +1), the
-// shadow it casts on the page below, darkest along the edge, then the paper's rim a little
-// torn along the edge itself, with the shade under its lip. The picture is drawn inside the
-// edge; the margin lies outside the view once the page has come to rest.
+// paper's rim a little torn along the edge, with the shade under its lip, then the shadow it
+// casts on the page below. The picture is drawn inside the edge; the margin, and all of the
+// edge's drawing, lies outside the view once the page has come to rest.
 void Page_Edge(cairo_t* cr, double edge_x, double h, double margin, int side);
 
 // Drawing runs the page and cut-scene painters share.

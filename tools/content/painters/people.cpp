@@ -1757,7 +1757,9 @@ bool Paint_Portrait(const std::string& root, const std::string& image, const Art
                 Page_Edge(cr, w, h, cw - w, +1);
                 cairo_restore(cr);
             },
-            {{0, 0, 0, 0}, {1, 0, 1, 1}}, 1.0f, 1.0f, 150);
+            // The room fills the view to its edges: a cleared rim would show the page under it
+            // as a dark line along the top and the left.
+            {{0, 0, 0, 0}, {1, 0, 1, 1}}, 1.0f, 1.0f, 150, false);
         if (!bad.empty()) error = bad;
         return ok && bad.empty();
     }

@@ -201,7 +201,7 @@ Rgba Closed(const Canvas& c, int x, int y) {
     if (p.a == 255) return p;
     if (p.a >= 128) return Rgba{p.r, p.g, p.b, 255};
     auto opaque = [&](int px, int py) { return c.img.inside(px, py) && c.img.at(px, py).a >= 128; };
-    for (const auto [dx, dy] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    for (const auto& [dx, dy] : {std::pair{0, 1}, std::pair{1, 0}}) {
         int before = 1, after = 1;
         while (before <= kSeam && !opaque(x - before * dx, y - before * dy)) ++before;
         while (after <= kSeam && !opaque(x + after * dx, y + after * dy)) ++after;

@@ -311,10 +311,13 @@ constexpr Box kAmmoPanel{0.84f, -0.715f, 0.34f, 0.17f};
 // 1280 x 768, in the middle on 1280 x 800, high on 1024 x 768. The face and the life bar move
 // the same way on the main bar, which is as tall for them.
 constexpr Box kAmmoStrip{0.862f, -0.694f, 0.296f, 0.06f};
-constexpr Box kExpBar{0.905f, -0.674f, 0.075f, 0.02f};
-constexpr float kCountWindowLeft = 1.02f, kCountWindowRight = 1.15f, kCartridgeLeft = 0.985f;
+constexpr Box kExpBar{0.905f, -0.674f, 0.05f, 0.02f};
+// The count's window holds any count from 0 to 9999: the game steps the number left by 0.02 a
+// digit while its glyphs advance 0.036, so a longer number also reaches further right (four
+// digits span 0.04 to 0.188 right of the anchor).
+constexpr float kCountWindowLeft = 0.985f, kCountWindowRight = 1.152f, kCartridgeLeft = 0.955f;
 // The count's anchor: the number stands 0.075 above z, level with the strip's middle.
-constexpr float kCountAnchorX = 0.98f, kCountAnchorY = kAmmoStrip.y + kAmmoStrip.h / 2 - 0.075f;
+constexpr float kCountAnchorX = 0.96f, kCountAnchorY = kAmmoStrip.y + kAmmoStrip.h / 2 - 0.075f;
 
 Box Slot_Box(int k) {
     return {kSlotLeft + (k % 8) * kSlotStep, kSlotTop - kSlotSize - (k / 8) * kSlotStep, kSlotSize, kSlotSize};
@@ -673,9 +676,18 @@ std::vector<ObjectRec> Hud_Layout() {
     // The keys and the map (hidden while walking, as is the grenade icon) where the grenade is.
     h[52] = Item(-0.51f, -0.69f, 0.05f, 0.05f, 7, 2, 0.0f, 3);
     h[53] = Item(-0.51f, -0.69f, 0.05f, 0.05f, 7, 4, 0.0f, 3);
-    h[56] = Item(-0.05f, 0.3f, 0.1f, 0.1f, 9, 1, 0.0f, 0);                     // target arrow
+    // The target arrow circles the view's middle, where the speech bubbles stand: it is drawn
+    // before them (a lower layer than the bubble's 1), so a bubble is read whole.
+    h[56] = Item(-0.05f, 0.3f, 0.1f, 0.1f, 9, 1, 0.0f, 2);                     // target arrow
     for (int k = 42; k <= 43; ++k) h[k].box_width = h[k].width;
     return h;
+}
+
+Hud_Window Ammo_Count_Window() {
+    // The well Ammo_Strip paints: 4 pixels in from the strip's top and foot.
+    const float inset = 4.0f / kPixAmmoStrip.h;
+    return {(kCountWindowLeft - kAmmoStrip.x) / kAmmoStrip.w, inset, (kCountWindowRight - kAmmoStrip.x) / kAmmoStrip.w,
+            1.0f - inset};
 }
 
 bool Write_Hud_Layout(const std::string& root) {

@@ -33,6 +33,13 @@ bool Write_Hud_Layout(const std::string& root);
 constexpr int HUD_ITEMS = 75;
 // The items of that layout.
 std::vector<ObjectRec> Hud_Layout();
+// The dark window on the ammunition panel's strip (item 30) that the count of rounds is
+// written in, as shares of the strip's picture from its lower left corner: it moves with
+// item 30.
+struct Hud_Window {
+    float x0, y0, x1, y1;
+};
+Hud_Window Ammo_Count_Window();
 
 // The boot scene, episode 10 scene 0: a backdrop, the title and the loading indicator
 // (sprite 2, animations 0 to 7: one more of eight segments lit by each).
