@@ -24,6 +24,12 @@ inline float Overlap_Area(const Box& a, const Box& b) {
     return w > 0 && h > 0 ? w * h : 0.0f;
 }
 
+// The figure of a person in his sprite's quad (lower-left x, y, width, height): the sheets
+// draw a soldier seen from above across the middle of the cell, his head toward the top.
+inline Box Figure_Box(float x, float y, float w, float h) {
+    return Box{x + 0.28f * w, y + 0.42f * h, x + 0.72f * w, y + 0.88f * h};
+}
+
 // How much it matters that the bubble hides a thing: people, the props a player needs and the
 // HUD's panels are never to be hidden where any place is free of them; other props only when
 // every place hides one.

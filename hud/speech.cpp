@@ -205,12 +205,8 @@ int Write_By_State(int index, int message, int now) {
 // panel at the foot on the right and the inventory's tray at the top on the right.
 constexpr int BUBBLE_CLEAR_OF[] = {0, 3, 29, 33, 46, 49, 50};
 
-// The part of a sprite's quad its picture fills: the quads of people leave a clear rim round
-// the figure.
-bubble::Box Drawn_Box(const object& o) {
-    const float x = camX + o.x, y = camY + o.y;
-    return bubble::Box{x + o.width * 0.15f, y + o.height * 0.1f, x + o.width * 0.85f, y + o.height * 0.9f};
-}
+// A person's figure on the view.
+bubble::Box Drawn_Box(const object& o) { return bubble::Figure_Box(camX + o.x, camY + o.y, o.width, o.height); }
 
 // What a walk bubble must leave in sight: the HUD's panels, the people in view (enemies and
 // comrades alike), the exits and what a player uses or destroys; and, where it can, the other

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "combat/combat.h"
+#include "common/bubble_place.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/input.h"
@@ -76,6 +77,12 @@ Letters Drawn_Letters() {
 
 bool Overlaps(const object& b, float x0, float y0, float x1, float y1) {
     return b.x < x1 && b.x + b.width > x0 && b.y < y1 && b.y + b.height > y0;
+}
+
+// Whether the bubble covers the figure of a person whose sprite's quad (0.2 by 0.3) stands at x, y.
+bool Over_Figure(const object& b, float x, float y) {
+    const bubble::Box f = bubble::Figure_Box(x, y, 0.2f, 0.3f);
+    return Overlaps(b, f.x0, f.y0, f.x1, f.y1);
 }
 
 TEST_F(Speech, BubbleLastsAHundredMsPerCharacterAndAtLeastTwoSeconds) {
@@ -143,11 +150,11 @@ TEST_F(Speech, TheBubbleStandsOverItsSpeakerInsideTheView) {
     s.height = 0.3f;
     camX = 0.1f;
     camY = -0.2f;
-    s.x = -0.2f, s.y = 0.0f; // on the view at -0.1..0.1, -0.2..0.1, the figure -0.07..0.07, -0.17..0.07
+    s.x = -0.2f, s.y = 0.0f; // on the view at -0.1..0.1, -0.2..0.1
     Display_Message(7, 24);
     const object& b = hud[2];
     EXPECT_EQ(dialog_active, 7);
-    EXPECT_GT(b.y, -0.2f + 0.3f * 0.9f);                         // above his head
+    EXPECT_GT(b.y, bubble::Figure_Box(-0.1f, -0.2f, 0.2f, 0.3f).y1); // above his head
     EXPECT_NEAR(b.x + b.width / 2, 0.0f, 1e-5f);                // centred over him
     ASSERT_TRUE(bubble_tail.shown);
     EXPECT_FLOAT_EQ(bubble_tail.base_y, b.y);                   // from the foot of the bubble
@@ -179,7 +186,7 @@ TEST_F(Speech, TheBubbleStandsOverItsSpeakerInsideTheView) {
         EXPECT_LE(l.x1, half_w);
         EXPECT_LE(l.y1, half_h);
         // Nor does it stand over its own speaker, where there is room beside him.
-        EXPECT_FALSE(Overlaps(b, c.x + 0.03f, c.y + 0.03f, c.x + 0.17f, c.y + 0.27f));
+        EXPECT_FALSE(Over_Figure(b, c.x, c.y));
     }
 }
 
@@ -196,7 +203,7 @@ TEST_F(Speech, TheBubbleLeavesPeopleAndPanelsInSight) {
         o = object{};
         o.x = x, o.y = y, o.width = 0.2f, o.height = 0.3f, o.alpha = 1.0f, o.type = UNT, o.status = 1;
     };
-    person(7, -0.1f, -0.15f); // the speaker, drawn at -0.07..0.07, -0.12..0.12
+    person(7, -0.1f, -0.15f); // the speaker
     struct Case {
         std::vector<std::pair<float, float>> others;
         bool tray; // the inventory's tray over his head
@@ -219,15 +226,16 @@ TEST_F(Speech, TheBubbleLeavesPeopleAndPanelsInSight) {
         const object& b = hud[2];
         for (size_t k = 0; k < c.others.size(); ++k) {
             const float x = c.others[k].first, y = c.others[k].second;
-            EXPECT_FALSE(Overlaps(b, x + 0.03f, y + 0.03f, x + 0.17f, y + 0.27f)) << "person " << k;
+            EXPECT_FALSE(Over_Figure(b, x, y)) << "person " << k;
         }
         if (c.tray) EXPECT_FALSE(Overlaps(b, -0.6f, 0.15f, 0.6f, 0.45f));
-        EXPECT_FALSE(Overlaps(b, -0.07f, -0.12f, 0.07f, 0.12f)); // nor the speaker
-        // Its tail still reaches from the rim to him.
+        EXPECT_FALSE(Over_Figure(b, -0.1f, -0.15f)); // nor the speaker
+        // Its tail still reaches from the rim to his figure.
+        const bubble::Box him = bubble::Figure_Box(-0.1f, -0.15f, 0.2f, 0.3f);
         const float d = std::hypot(bubble_tail.tip_x - bubble_tail.base_x, bubble_tail.tip_y - bubble_tail.base_y);
         EXPECT_LE(d, 0.1f);
-        EXPECT_TRUE(bubble_tail.tip_x >= -0.08f && bubble_tail.tip_x <= 0.08f && bubble_tail.tip_y >= -0.13f &&
-                    bubble_tail.tip_y <= 0.13f)
+        EXPECT_TRUE(bubble_tail.tip_x >= him.x0 - 1e-4f && bubble_tail.tip_x <= him.x1 + 1e-4f &&
+                    bubble_tail.tip_y >= him.y0 - 1e-4f && bubble_tail.tip_y <= him.y1 + 1e-4f)
             << bubble_tail.tip_x << "," << bubble_tail.tip_y;
     }
     // A bubble keeps its place while it stays free: a comrade who walks up to where the first
