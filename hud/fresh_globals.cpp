@@ -69,7 +69,7 @@ KEEP_FRESH(stat_rifle_skill, stat_pistol_skill, stat_firepower, stat_accuracy, s
            spawn_episode, spawn_scene);
 
 // hud/speech.h
-KEEP_FRESH(dialog_active, dialog_timer, message_length, msg_offset, scroll_length);
+KEEP_FRESH(dialog_active, dialog_timer, message_length, msg_offset, scroll_length, bubble_tail, bubble_side);
 
 // hud/weapons.h
 KEEP_FRESH(GUN_FIREPOWER, GUN_FIRERATE, GUN_RELOAD, GUN_CAPACITY, GUN_SPECIAL, GUN_SPECIAL2,

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "combat/combat.h"
 #include "common/call_trace.h"
+#include "common/bubble_place.h"
 #include "common/codes.h"
 #include "common/fresh_state.h"
 #include "common/game_state.h"
@@ -198,26 +200,80 @@ int Write_By_State(int index, int message, int now) {
     return index;
 }
 
-// The walk HUD's framed panels: the main bar at the foot on the left, the ammunition panel
-// at the foot on the right, the inventory's tray and the quit button at the top on the right.
-constexpr int BUBBLE_CLEAR_OF[] = {0, 49, 50, 46};
+// The walk HUD's framed panels: the main bar at the foot on the left with what stands out of
+// it (the radar's box, the face's frame and the weapon's), the quit button, the ammunition
+// panel at the foot on the right and the inventory's tray at the top on the right.
+constexpr int BUBBLE_CLEAR_OF[] = {0, 3, 29, 33, 46, 49, 50};
 
-// A bubble whose speaker stands behind a panel of the HUD (or at the view's edge beside one)
-// would be drawn over the panel, its letters over the panel's gauges: it moves up off a panel
-// at the foot, or down off one at the top, with its text.
-void Keep_Bubble_Off_Panels(object& b, font& t) {
-    if (!hud || game_mode != MODE_WALK) return;
+// A person's figure on the view.
+bubble::Box Drawn_Box(const object& o) { return bubble::Figure_Box(camX + o.x, camY + o.y, o.width, o.height); }
+
+// What a walk bubble must leave in sight: the HUD's panels, the people in view (enemies and
+// comrades alike), the exits and what a player uses or destroys; and, where it can, the other
+// props.
+std::vector<bubble::Obstacle> Bubble_Obstacles(int speaker, const bubble::Box& view) {
+    std::vector<bubble::Obstacle> out;
+    if (game_mode != MODE_WALK) return out;
     for (int i : BUBBLE_CLEAR_OF) {
         const object& p = hud[i];
         if (p.alpha == 0.0f || p.width <= 0.0f || p.height <= 0.0f) continue;
-        const bool across = b.x < p.x + p.width && b.x + b.width > p.x;
-        const bool over = b.y < p.y + p.height && b.y + b.height > p.y;
-        if (!across || !over) continue;
-        const float dy = p.y + p.height / 2 < 0.0f ? p.y + p.height + 0.01f - b.y : p.y - 0.01f - (b.y + b.height);
-        b.y += dy;
-        t.y += dy;
+        out.push_back({bubble::Box{p.x, p.y, p.x + p.width, p.y + p.height}, bubble::COVER_NEVER});
     }
+    for (int k = 0; k < no_sprites && k < MAX_SPRITES; ++k) {
+        if (k == speaker) continue;
+        const object& o = sprite[k];
+        if (o.status == STATUS_DEAD || o.width <= 0.0f || o.height <= 0.0f) continue;
+        const bool exit = o.type == TRI || o.type == LAD;
+        if (!exit && (o.alpha == 0.0f || o.mouseover)) continue;
+        const bubble::Box b = exit ? bubble::Box{camX + o.w, camY + o.z, camX + o.w + o.box_width, camY + o.z + o.box_height}
+                                   : o.type == UNT ? Drawn_Box(o)
+                                                   : bubble::Box{camX + o.x, camY + o.y, camX + o.x + o.width, camY + o.y + o.height};
+        if (b.x1 <= view.x0 || b.x0 >= view.x1 || b.y1 <= view.y0 || b.y0 >= view.y1) continue;
+        const bool needed = exit || o.type == UNT || (o.score > 0 && o.grab_switch);
+        out.push_back({b, needed ? bubble::COVER_NEVER : bubble::COVER_AVOID});
+    }
+    return out;
 }
+
+glyph_place bubble_glyphs[sizeof(font::word)];
+KEEP_FRESH(bubble_glyphs);
+
+// Where the letters of the bubble's text lie about the slot's own point (its x and y): the
+// box round the drawn part of each glyph, blanks aside.
+bubble::Box Text_Extent(const font& t) {
+    const int n = std::min(Font_Layout(BUBBLE_SLOT, bubble_glyphs, (int)sizeof(font::word)), (int)sizeof(font::word));
+    bubble::Box e{0, 0, 0, 0};
+    bool any = false;
+    for (int k = 0; k < n; ++k) {
+        const glyph_place& g = bubble_glyphs[k];
+        if (g.letter == '_' || g.letter == ' ' || g.letter == '^') continue;
+        const bubble::Box c{g.x - t.x - 0.8f * t.width, g.y - t.y - 0.65f * t.height, g.x - t.x + 0.8f * t.width,
+                            g.y - t.y + 0.65f * t.height};
+        e = any ? bubble::Box{std::min(e.x0, c.x0), std::min(e.y0, c.y0), std::max(e.x1, c.x1), std::max(e.y1, c.y1)} : c;
+        any = true;
+    }
+    return e;
+}
+
+// The bubble's margin round its letters, and the least width that leaves room for its tail.
+constexpr float BUBBLE_PAD_X = 0.03f, BUBBLE_PAD_Y = 0.022f, BUBBLE_MIN_W = 0.14f, BUBBLE_MIN_H = 0.08f;
+
+// Sizes the bubble to its text (one line makes a low bubble, three a tall one, a short word a
+// narrow one), places it with `place` and writes the text in its middle.
+template <class Place>
+void Fit_Bubble(object& b, font& t, Place&& place) {
+    const bubble::Box e = Text_Extent(t);
+    const float w = std::max(BUBBLE_MIN_W, e.W() + 2 * BUBBLE_PAD_X), h = std::max(BUBBLE_MIN_H, e.H() + 2 * BUBBLE_PAD_Y);
+    const bubble::Placement p = place(w, h);
+    b.x = p.box.x0;
+    b.y = p.box.y0;
+    b.width = p.box.W();
+    b.height = p.box.H();
+    t.x = p.box.Cx() - e.Cx();
+    t.y = p.box.Cy() - e.Cy();
+}
+
+bubble::Box View_Box() { return bubble::Box{-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio}; }
 
 }  // namespace
 
@@ -258,6 +314,18 @@ void Display_Message(int index, int message) {
         b.width = message_width;
         Set_Sprite(BUBBLE_HUD, length > 24 ? 1 : 2, ANIM_ONCE, ANIM_ARRAY_HUD, true);
         if (length <= 11) b.width = message_width / 2.0f;
+        bubble_side = -1;
+        bubble_tail.shown = false;
+        if (index == -1) {
+            // No speaker: the bubble stays at the message box, as high and wide as its text.
+            font& t = counter[BUBBLE_SLOT];
+            const float mid = message_x + message_width / 2;
+            Fit_Bubble(b, t, [&](float w, float h) {
+                bubble::Placement p;
+                p.box = bubble::Into_View(bubble::Box{mid - w / 2, message_y, mid + w / 2, message_y + h}, View_Box());
+                return p;
+            });
+        }
     }
     Help_Limits();
     old_message = message;
@@ -274,23 +342,25 @@ void Help_Limits() {
     const object& s = sprite[dialog_active];
     object& b = hud[BUBBLE_HUD];
     font& t = counter[BUBBLE_SLOT];
-    const int L = message_length;
-    const float f = (L >= 24 && L <= 48) ? 1.2f : 1.0f;
-    b.y = camY + s.y + f * s.height;
-    b.x = camX + s.x + s.width / 2.0f - b.width / 2.0f;
-    if (msg_offset) b.x += b.width / 3.5f;
-    b.height = L > 48 ? message_height / 1.5f : message_height / 2.0f;
-    t.y = L > 48 ? b.y + b.height / 1.5f + t.height : b.y + b.height / 2.0f + t.height;
-    t.x = b.x + 4.0f * t.width;
-    // A speaker near an edge of the view (the view leans away from him): the bubble and its
-    // text move back inside the view, whole.
+    // Beside the speaker where it hides nothing that matters, sized to its text, its tail to
+    // him; a speaker out of view speaks from the view's edge toward him.
+    const bubble::Box view = View_Box();
+    const bubble::Box speaker = Drawn_Box(s);
+    const std::vector<bubble::Obstacle> things = Bubble_Obstacles(dialog_active, view);
+    bubble::Placement placed;
+    Fit_Bubble(b, t, [&](float w, float h) {
+        placed = bubble::Place(speaker, w, h, view, things, bubble_side, msg_offset);
+        return placed;
+    });
+    bubble_side = placed.side;
+    bubble_tail = {true, placed.base_x, placed.base_y, placed.tip_x, placed.tip_y};
     Keep_Text_In_View(BUBBLE_SLOT, b);
-    Keep_Bubble_Off_Panels(b, t);
     if (s.type == UNT && s.status == UNIT_JUST_KILLED) {
         dialog_timer = Now();
         b.alpha = 0.0f;
         t.word[0] = '\0';
         dialog_active = -1;
+        bubble_tail.shown = false;
     }
 }
 

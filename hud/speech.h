@@ -8,6 +8,15 @@ inline int message_length = 0;     // characters of the bubble text
 inline bool msg_offset = false;    // shift the bubble right of the speaker
 inline int scroll_length = 0;      // letters of the HUD text line being revealed
 
+// The bubble's tail as the last placing left it: shown while the bubble has a speaker, from
+// the middle of its root on the bubble's rim to its point (view units).
+struct bubble_tail_place {
+    bool shown;
+    float base_x, base_y, tip_x, tip_y;
+};
+inline bubble_tail_place bubble_tail = {false, 0.0f, 0.0f, 0.0f, 0.0f};
+inline int bubble_side = -1;       // the side of its speaker the bubble stands on; -1 not placed yet
+
 // Number of message ids: 0 to MESSAGE_COUNT - 1.
 constexpr int MESSAGE_COUNT = 142;
 

@@ -2,11 +2,15 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "hud/speech.h"
 #include "render/draw.h"
 #include "render/font.h"
 #include "render/sprites.h"
@@ -50,6 +54,43 @@ bool Is_Hud_Sheet(int id) {
     int kind = Slot_Kind(id);
     return kind == 2 || kind == 3;
 }
+
+// The speech bubble's tail, from its root on the bubble's rim to its point, drawn over the
+// bubble in its own ink and plate.
+void Draw_Bubble_Tail(const object& b, float c) {
+    // Item 2 at full alpha is the quit box, which has no tail.
+    if (!bubble_tail.shown || b.alpha == 0.0f || b.alpha >= 1.0f || b.width <= 0.0f || b.height <= 0.0f) return;
+    const bubble_tail_place& t = bubble_tail;
+    // The plate's colour from the middle of the bubble's frame, its ink from the rim (the frame
+    // is painted 256 by 128 with its ink 2 to 6 pixels in from the edge).
+    Get_Texture_Coord(b.id, b.fx_id, b.frame, false);
+    const float pu = global_u + global_u1 / 2, pv = (global_v + global_v1) / 2;
+    const float iu = global_u + global_u1 * (4.0f / 256.0f), iv = pv;
+    // The root lies along the rim it starts from: across for the foot or the top, up and down
+    // for a side.
+    const bool across = t.base_y <= b.y + 1e-4f || t.base_y >= b.y + b.height - 1e-4f;
+    const float inward_x = across ? 0.0f : (t.base_x <= b.x + b.width / 2 ? 1.0f : -1.0f);
+    const float inward_y = across ? (t.base_y <= b.y + b.height / 2 ? 1.0f : -1.0f) : 0.0f;
+    const float rim = (across ? b.height / 128.0f : b.width / 256.0f); // one pixel of the frame
+    auto triangle = [&](float half, float in, float tip_back, float u, float v) {
+        const float ax = across ? half : 0.0f, ay = across ? 0.0f : half;
+        const float bx = t.base_x + inward_x * in, by = t.base_y + inward_y * in;
+        const float dx = t.tip_x - t.base_x, dy = t.tip_y - t.base_y;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        const float k = len > 0.0f ? std::max(0.0f, len - tip_back) / len : 0.0f;
+        glTexCoord2f(u, v);
+        glVertex2f(bx - ax, by - ay);
+        glVertex2f(bx + ax, by + ay);
+        glVertex2f(t.base_x + dx * k, t.base_y + dy * k);
+    };
+    Bind_Slot(b.id);
+    glColor4f(c, c, c, b.alpha);
+    glBegin(GL_TRIANGLES);
+    triangle(0.018f, -2.0f * rim, 0.0f, iu, iv);
+    triangle(0.018f - 4.0f * rim, 7.0f * rim, 5.0f * rim, pu, pv);
+    glEnd();
+}
+
 } // namespace
 
 void Draw_Hud_Sprites() {
@@ -90,6 +131,7 @@ void Draw_Hud_Sprites() {
         if (display.flash_target) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
         drawing_record = -1;
+        if (i == 2 && Is_Hud_Sheet(display.id)) Draw_Bubble_Tail(display, c);
         if (i == 2 && game_mode == MODE_WALK) Draw_Font(4);
         if (i == 50) Draw_Font(9);
         if (i == 49) Draw_Font(10);

@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/codes.h"
 #include "content/tga_loader.h"
@@ -423,6 +425,49 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
     s.points[0].x = s.points[0].y = 2.0f;
     s.objects = {board_at(1.95f, 2.24f)};
     EXPECT_EQ(Faults(3, 202, s), "");
+}
+
+// The bubble the soldier speaks as he arrives stands where the game puts it: on the first place
+// round him that hides no person, exit, story prop or HUD panel. A comrade over his head moves
+// it aside; a ring of people round him leaves it no free place, and that is told with the
+// arrival point and the first screen mode.
+TEST(Layout_Check, TheArrivalBubbleFindsAFreePlaceRoundTheSoldier) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 60;
+    s.map.tiles.assign(3600, maps::tile::kWater);
+    s.textures = {{0, "Data/sky"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    s.points = {arrival};
+    auto person_at = [](float x, float y) {
+        ObjectRec o = Obj(0, x, y, 0.275f, 0.285f, 2);
+        o.type = UNT;
+        return o;
+    };
+    // Their sprites' corners: one over his head (in the way of all three places above him), one
+    // on either side of him, one under his feet (in the way of all three places below).
+    const std::vector<std::pair<float, float>> ring = {{-0.14f, 0.15f}, {0.2f, 0.0f}, {-0.5f, 0.0f}, {-0.14f, -0.25f}};
+    struct Case {
+        const char* what;
+        size_t people; // the first people of the ring that stand round him
+        bool fault;
+    };
+    const Case cases[] = {{"nobody near", 0, false}, {"a comrade over his head", 1, false},
+                          {"people over his head and to either side", 3, false}, {"a ring of people", 4, true}};
+    for (const Case& c : cases) {
+        s.objects.clear();
+        for (size_t k = 0; k < c.people; ++k) s.objects.push_back(person_at(ring[k].first, ring[k].second));
+        const std::string faults = Faults(3, 202, s);
+        if (c.fault)
+            EXPECT_NE(faults.find("the bubble the soldier speaks as he arrives at point 0 covers a person, an exit or what "
+                                  "the story needs at 1024x768"),
+                      std::string::npos)
+                << c.what << "\n" << faults;
+        else
+            EXPECT_EQ(faults.find("the bubble the soldier speaks"), std::string::npos) << c.what << "\n" << faults;
+    }
 }
 
 // A lamp hangs on a wall from the floor's side: one whose middle stands on the rock round an

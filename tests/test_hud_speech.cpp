@@ -2,12 +2,17 @@
 // refusals, the scene start message and the bubble following its speaker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/combat.h"
+#include "common/bubble_place.h"
 #include "common/codes.h"
 #include "common/game_state.h"
 #include "common/input.h"
@@ -50,14 +55,43 @@ protected:
     std::string Bubble() const { return counter[4].word; }
 };
 
+// The box round the letters of the bubble's text as Draw_Font lays them out, blanks aside.
+struct Letters {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    int lines = 1;
+};
+Letters Drawn_Letters() {
+    glyph_place g[1024];
+    const int n = Font_Layout(4, g, 1024);
+    Letters l;
+    for (int k = 0; k < n && k < 1024; ++k) {
+        if (g[k].letter == '^') ++l.lines;
+        if (g[k].letter == '_' || g[k].letter == ' ' || g[k].letter == '^') continue;
+        l.x0 = std::min(l.x0, g[k].x - counter[4].width * 0.8f);
+        l.x1 = std::max(l.x1, g[k].x + counter[4].width * 0.8f);
+        l.y0 = std::min(l.y0, g[k].y - counter[4].height * 0.65f);
+        l.y1 = std::max(l.y1, g[k].y + counter[4].height * 0.65f);
+    }
+    return l;
+}
+
+bool Overlaps(const object& b, float x0, float y0, float x1, float y1) {
+    return b.x < x1 && b.x + b.width > x0 && b.y < y1 && b.y + b.height > y0;
+}
+
+// Whether the bubble covers the figure of a person whose sprite's quad (0.2 by 0.3) stands at x, y.
+bool Over_Figure(const object& b, float x, float y) {
+    const bubble::Box f = bubble::Figure_Box(x, y, 0.2f, 0.3f);
+    return Overlaps(b, f.x0, f.y0, f.x1, f.y1);
+}
+
 TEST_F(Speech, BubbleLastsAHundredMsPerCharacterAndAtLeastTwoSeconds) {
-    struct Case { int id; const char* text; int ms; bool narrow; float height_div; };
+    struct Case { int id; const char* text; int ms; };
     const Case cases[] = {
-        {124, "HELP!!!", 2000, true, 2.0f},                                  // 7 characters, markers count
-        {110, "PARTY_TIME!", 2000, true, 2.0f},                              // 11: still narrow
-        {21, "Lead_the_way_Captain!", 2100, false, 2.0f},                    // 21
-        {24, "Oops..I_can&t_carry^anymore!", 2800, false, 2.0f},            // 28
-        {15, "INFO!_You&ll_need_to^complete_all_missions_to^go_to_the_next_stage.", 6700, false, 1.5f},  // 67: taller
+        {124, "HELP!!!", 2000},                                  // 7 characters, markers count
+        {21, "Lead_the_way_Captain!", 2100},                    // 21
+        {24, "Oops..I_can&t_carry^anymore!", 2800},            // 28
+        {15, "INFO!_You&ll_need_to^complete_all_missions_to^go_to_the_next_stage.", 6700},  // 67
     };
     for (const Case& c : cases) {
         old_message = -1;
@@ -67,124 +101,192 @@ TEST_F(Speech, BubbleLastsAHundredMsPerCharacterAndAtLeastTwoSeconds) {
         EXPECT_EQ(Bubble(), c.text);
         EXPECT_EQ(message_length, n);
         EXPECT_EQ(dialog_timer, now + c.ms) << c.text;
-        EXPECT_FLOAT_EQ(hud[2].width, c.narrow ? 0.4f : 0.8f) << c.text;
         EXPECT_FLOAT_EQ(hud[2].alpha, 0.99f);  // never 1.0: that is the quit box
-        // Without a speaker the bubble stays at the HUD message box.
+        // Without a speaker the bubble stays at the HUD message box (its foot, its middle), with no tail.
         EXPECT_EQ(dialog_active, -1);
-        EXPECT_FLOAT_EQ(hud[2].x, -0.5f);
         EXPECT_FLOAT_EQ(hud[2].y, 0.3f);
-        EXPECT_FLOAT_EQ(hud[2].height, 0.15f);
+        EXPECT_NEAR(hud[2].x + hud[2].width / 2, -0.1f, 1e-5f);
+        EXPECT_FALSE(bubble_tail.shown);
         Advance_Ms(10000);
     }
 }
 
-TEST_F(Speech, BubbleStandsOverItsSpeakerWithTheFactorOfItsLength) {
+// A bubble is as wide as its longest line and as high as its lines, with a margin all round:
+// a shout of one short line is a small bubble, not one twice the height of its line.
+TEST_F(Speech, TheBubbleIsSizedToItsText) {
     object& s = sprite[7];
-    s.x = -0.4f;
-    s.y = -0.6f;
-    s.width = 0.4f;
-    s.height = 0.5f;
-    camX = 0.1f;
-    camY = -0.2f;
-    struct Case { int id; float f; float height; };
-    const Case cases[] = {
-        {27, 1.0f, 0.15f},   // "RANK_UP!" 8 characters
-        {37, 1.0f, 0.15f},   // "Bloody_hell_I_failed!" 21
-        {24, 1.2f, 0.15f},   // 28
-        {15, 1.0f, 0.2f},    // 67: the taller bubble
-    };
+    s.x = -0.1f, s.y = -0.3f, s.width = 0.2f, s.height = 0.3f;
+    camX = camY = 0.0f;
+    struct Case { int id; int lines; };
+    const Case cases[] = {{124, 1}, {27, 1}, {21, 1}, {24, 2}, {15, 3}};
+    float last_height = 0.0f;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        old_message = -1;
         Display_Message(7, c.id);
-        EXPECT_EQ(dialog_active, 7);
-        EXPECT_FLOAT_EQ(hud[2].y, -0.2f - 0.6f + c.f * 0.5f) << c.id;
-        EXPECT_FLOAT_EQ(hud[2].x, 0.1f - 0.4f + 0.2f - hud[2].width / 2) << c.id;
-        EXPECT_FLOAT_EQ(hud[2].height, c.height) << c.id;
-        const float text_y = c.height == 0.2f ? hud[2].y + 0.2f / 1.5f + 0.05f : hud[2].y + c.height / 2 + 0.05f;
-        EXPECT_FLOAT_EQ(counter[4].y, text_y) << c.id;
-        EXPECT_FLOAT_EQ(counter[4].x, hud[2].x + 4 * 0.02f);
+        const object& b = hud[2];
+        const Letters l = Drawn_Letters();
+        EXPECT_EQ(l.lines, c.lines);
+        // Every letter inside the bubble, the margin no wider than a few letters.
+        EXPECT_GE(l.x0, b.x);
+        EXPECT_LE(l.x1, b.x + b.width);
+        EXPECT_GE(l.y0, b.y);
+        EXPECT_LE(l.y1, b.y + b.height);
+        EXPECT_LE(b.height - (l.y1 - l.y0), 0.06f);
+        EXPECT_LE(b.width - (l.x1 - l.x0), std::max(0.08f, 0.16f - (l.x1 - l.x0)));
+        // The text in the bubble's middle.
+        EXPECT_NEAR((l.x0 + l.x1) / 2, b.x + b.width / 2, 1e-4f);
+        EXPECT_NEAR((l.y0 + l.y1) / 2, b.y + b.height / 2, 1e-4f);
+        if (c.lines > 1) EXPECT_GT(b.height, last_height + counter[4].height);
+        last_height = b.height;
     }
-    // Two shouted messages shift the bubble right of the speaker.
-    Display_Message(7, 124);
-    EXPECT_TRUE(msg_offset);
-    EXPECT_FLOAT_EQ(hud[2].x, 0.1f - 0.4f + 0.2f - hud[2].width / 2 + hud[2].width / 3.5f);
-    Display_Message(7, 27);
-    EXPECT_FALSE(msg_offset);
 }
 
-// A speaker at an edge of the view (the view leans away from him): the bubble and every letter
-// of its text stay inside the view, as near to him as that allows.
-TEST_F(Speech, TheBubbleStaysInsideTheViewAtItsEdges) {
+// In the open the bubble stands over its speaker, its tail from its foot down to him; a shout
+// leans to his right. At an edge of the view the bubble and every letter stay inside it.
+TEST_F(Speech, TheBubbleStandsOverItsSpeakerInsideTheView) {
     object& s = sprite[7];
     s.width = 0.2f;
     s.height = 0.3f;
+    camX = 0.1f;
+    camY = -0.2f;
+    s.x = -0.2f, s.y = 0.0f; // on the view at -0.1..0.1, -0.2..0.1
+    Display_Message(7, 24);
+    const object& b = hud[2];
+    EXPECT_EQ(dialog_active, 7);
+    EXPECT_GT(b.y, bubble::Figure_Box(-0.1f, -0.2f, 0.2f, 0.3f).y1); // above his head
+    EXPECT_NEAR(b.x + b.width / 2, 0.0f, 1e-5f);                // centred over him
+    ASSERT_TRUE(bubble_tail.shown);
+    EXPECT_FLOAT_EQ(bubble_tail.base_y, b.y);                   // from the foot of the bubble
+    EXPECT_LT(bubble_tail.tip_y, b.y);
+    EXPECT_NEAR(bubble_tail.tip_x, 0.0f, 1e-5f);                // to him
+    Display_Message(7, 124);
+    EXPECT_TRUE(msg_offset);
+    EXPECT_GT(b.x + b.width / 2, 0.01f);
+    Display_Message(7, 27);
+    EXPECT_FALSE(msg_offset);
+
     camX = camY = 0.0f;
     const float half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
-    struct Case {
-        float x, y;
-        const char* where;
-    };
-    const Case cases[] = {{-0.1f, 0.6f, "top"},
-                          {0.95f, 0.0f, "right"},
-                          {-1.1f, 0.1f, "left"},
-                          {0.9f, 0.65f, "top right"},
-                          {-0.1f, -0.1f, "middle"}};
+    struct Case { float x, y; const char* where; };
+    const Case cases[] = {{-0.1f, 0.6f, "top"}, {0.95f, 0.0f, "right"}, {-1.1f, 0.1f, "left"},
+                          {0.9f, 0.65f, "top right"}, {-0.1f, -0.7f, "bottom"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         s.x = c.x;
         s.y = c.y;
         old_message = -1;
         Display_Message(7, 15); // a long text of three lines
-        const object& b = hud[2];
         EXPECT_GE(b.x, -half_w);
         EXPECT_LE(b.x + b.width, half_w);
         EXPECT_LE(b.y + b.height, half_h);
-        glyph_place g[256];
-        const int n = Font_Layout(4, g, 256);
-        ASSERT_GT(n, 20);
-        for (int k = 0; k < n; ++k) {
-            EXPECT_GE(g[k].x - counter[4].width, -half_w) << k;
-            EXPECT_LE(g[k].x + counter[4].width, half_w) << k;
-            EXPECT_LE(g[k].y + counter[4].height, half_h) << k;
-        }
-        if (c.where == std::string("middle")) {
-            // Away from the edges it stands where it always did: over the speaker.
-            EXPECT_FLOAT_EQ(b.y, c.y + s.height);
-            EXPECT_FLOAT_EQ(b.x, c.x + s.width / 2 - b.width / 2);
-        }
+        EXPECT_GE(b.y, -half_h);
+        const Letters l = Drawn_Letters();
+        EXPECT_GE(l.x0, -half_w);
+        EXPECT_LE(l.x1, half_w);
+        EXPECT_LE(l.y1, half_h);
+        // Nor does it stand over its own speaker, where there is room beside him.
+        EXPECT_FALSE(Over_Figure(b, c.x, c.y));
     }
 }
 
-// A speaker behind a panel of the walk HUD: his bubble stands off the panel, above one at the
-// foot and below one at the top, its text with it; beside a panel it stays over him.
-TEST_F(Speech, TheBubbleStandsOffTheHudPanels) {
+// A walk bubble tries the places round its speaker in turn and takes the first that hides no
+// person and no panel of the HUD: a comrade over him, a panel at the top, a crowd round him.
+TEST_F(Speech, TheBubbleLeavesPeopleAndPanelsInSight) {
     game_mode = MODE_WALK;
-    object& s = sprite[7];
-    s.width = 0.2f;
-    s.height = 0.3f;
     camX = camY = 0.0f;
-    for (int i : {0, 46, 49, 50}) hud[i].alpha = 0.0f;
-    hud[49].x = 0.4f, hud[49].y = -0.74f, hud[49].width = 0.5f, hud[49].height = 0.18f, hud[49].alpha = 1.0f;
-    hud[50].x = 0.3f, hud[50].y = 0.55f, hud[50].width = 0.6f, hud[50].height = 0.15f, hud[50].alpha = 1.0f;
+    no_sprites = 12;
+    for (int k = 0; k < 12; ++k) sprite[k].status = STATUS_DEAD;
+    for (int i : {0, 3, 29, 33, 46, 49, 50}) hud[i].alpha = 0.0f;
+    auto person = [](int k, float x, float y) {
+        object& o = sprite[k];
+        o = object{};
+        o.x = x, o.y = y, o.width = 0.2f, o.height = 0.3f, o.alpha = 1.0f, o.type = UNT, o.status = 1;
+    };
+    person(7, -0.1f, -0.15f); // the speaker
     struct Case {
-        float x, y;
-        int below, above; // the panel the bubble must stand above or below (-1 none)
+        std::vector<std::pair<float, float>> others;
+        bool tray; // the inventory's tray over his head
         const char* where;
     };
-    const Case cases[] = {{0.5f, -1.0f, 49, -1, "behind the panel at the foot"},
-                          {0.5f, 0.3f, -1, 50, "under the tray"},
-                          {-0.6f, -0.9f, -1, -1, "beside the panels"}};
+    const Case cases[] = {
+        {{{-0.1f, 0.15f}}, false, "a comrade just above him"},
+        {{}, true, "the tray above him"},
+        {{{-0.1f, 0.15f}, {0.12f, 0.15f}, {-0.32f, 0.15f}, {0.15f, -0.15f}}, false, "people above and to his right"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        s.x = c.x;
-        s.y = c.y;
+        for (int k = 0; k < 4; ++k) sprite[k].status = STATUS_DEAD;
+        for (size_t k = 0; k < c.others.size(); ++k) person((int)k, c.others[k].first, c.others[k].second);
+        hud[50].x = -0.6f, hud[50].y = 0.15f, hud[50].width = 1.2f, hud[50].height = 0.3f;
+        hud[50].alpha = c.tray ? 1.0f : 0.0f;
         old_message = -1;
+        bubble_side = -1;
         Display_Message(7, 24);
         const object& b = hud[2];
-        const float text_gap = counter[4].y - b.y;
-        if (c.below >= 0) EXPECT_GE(b.y, hud[c.below].y + hud[c.below].height);
-        if (c.above >= 0) EXPECT_LE(b.y + b.height, hud[c.above].y);
-        if (c.below < 0 && c.above < 0) EXPECT_FLOAT_EQ(b.y, c.y + 1.2f * s.height); // 28 letters stand higher
-        EXPECT_FLOAT_EQ(text_gap, b.height / 2 + counter[4].height);                 // the text moved with it
+        for (size_t k = 0; k < c.others.size(); ++k) {
+            const float x = c.others[k].first, y = c.others[k].second;
+            EXPECT_FALSE(Over_Figure(b, x, y)) << "person " << k;
+        }
+        if (c.tray) EXPECT_FALSE(Overlaps(b, -0.6f, 0.15f, 0.6f, 0.45f));
+        EXPECT_FALSE(Over_Figure(b, -0.1f, -0.15f)); // nor the speaker
+        // Its tail still reaches from the rim to his figure.
+        const bubble::Box him = bubble::Figure_Box(-0.1f, -0.15f, 0.2f, 0.3f);
+        const float d = std::hypot(bubble_tail.tip_x - bubble_tail.base_x, bubble_tail.tip_y - bubble_tail.base_y);
+        EXPECT_LE(d, 0.1f);
+        EXPECT_TRUE(bubble_tail.tip_x >= him.x0 - 1e-4f && bubble_tail.tip_x <= him.x1 + 1e-4f &&
+                    bubble_tail.tip_y >= him.y0 - 1e-4f && bubble_tail.tip_y <= him.y1 + 1e-4f)
+            << bubble_tail.tip_x << "," << bubble_tail.tip_y;
+    }
+    // A bubble keeps its place while it stays free: a comrade who walks up to where the first
+    // place was does not make it hop back.
+    for (int k = 0; k < 4; ++k) sprite[k].status = STATUS_DEAD;
+    hud[50].alpha = 0.0f;
+    person(0, -0.1f, 0.15f);
+    old_message = -1;
+    bubble_side = -1;
+    Display_Message(7, 24);
+    const float x = hud[2].x, y = hud[2].y;
+    sprite[0].status = STATUS_DEAD;
+    Help_Limits();
+    EXPECT_FLOAT_EQ(hud[2].x, x);
+    EXPECT_FLOAT_EQ(hud[2].y, y);
+}
+
+// A speaker out of view speaks from the edge of the view toward him: the bubble at that edge,
+// inside the view, its tail's point on the edge.
+TEST_F(Speech, ASpeakerOutOfViewSpeaksFromTheEdgeTowardHim) {
+    game_mode = MODE_WALK;
+    camX = camY = 0.0f;
+    no_sprites = 8;
+    for (int i : {0, 3, 29, 33, 46, 49, 50}) hud[i].alpha = 0.0f;
+    object& s = sprite[7];
+    s.width = 0.2f, s.height = 0.3f, s.alpha = 1.0f, s.type = UNT, s.status = 1;
+    const float half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
+    struct Case { float x, y; const char* where; };
+    const Case cases[] = {{-0.1f, -half_h - 0.6f, "below"}, {half_w + 0.3f, 0.1f, "right"}, {-half_w - 0.8f, half_h + 0.5f, "up left"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        s.x = c.x, s.y = c.y;
+        old_message = -1;
+        Display_Message(7, 124);
+        const object& b = hud[2];
+        EXPECT_GE(b.x, -half_w);
+        EXPECT_LE(b.x + b.width, half_w);
+        EXPECT_GE(b.y, -half_h);
+        EXPECT_LE(b.y + b.height, half_h);
+        ASSERT_TRUE(bubble_tail.shown);
+        const bool on_edge = std::fabs(std::fabs(bubble_tail.tip_x) - half_w) < 1e-3f ||
+                             std::fabs(std::fabs(bubble_tail.tip_y) - half_h) < 1e-3f;
+        EXPECT_TRUE(on_edge) << bubble_tail.tip_x << "," << bubble_tail.tip_y;
+        // The tail points his way.
+        const float sx = c.x + 0.1f, sy = c.y + 0.15f;
+        const float tx = bubble_tail.tip_x - bubble_tail.base_x, ty = bubble_tail.tip_y - bubble_tail.base_y;
+        EXPECT_GT(tx * (sx - bubble_tail.base_x) + ty * (sy - bubble_tail.base_y), 0.0f);
+        // And the bubble is near that edge (within its own size and the tail).
+        const float cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+        EXPECT_LT(std::fabs(cx - std::clamp(sx, -half_w, half_w)) - b.width / 2, 0.1f);
+        EXPECT_LT(std::fabs(cy - std::clamp(sy, -half_h, half_h)) - b.height / 2, 0.1f);
     }
 }
 
@@ -260,7 +362,7 @@ TEST_F(Speech, MessagesWithoutATextShowWhatTheSlotHolds) {
         Display_Message(-1, id);
         EXPECT_EQ(Bubble(), "") << id;
         EXPECT_EQ(message_length, 0);
-        EXPECT_FLOAT_EQ(hud[2].width, 0.4f);  // narrow short bubble for 2000 ms
+        EXPECT_LE(hud[2].width, 0.15f);  // the smallest bubble, for 2000 ms
         EXPECT_EQ(dialog_timer, Now() + 2000);
     }
 }

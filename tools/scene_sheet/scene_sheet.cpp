@@ -1,7 +1,7 @@
 // varnoth_scene_sheet: contact sheets of every scene as a player sees it.
 //
 //   varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--later N] [--texts]
-//                       [--pointer X,Y] [--frames] [--check] [--arrivals]
+//                       [--pointer X,Y] [--frames] [--check] [--arrivals] [--arrival-check]
 //                       <content folder> <out folder>
 //
 // Every scene of a generated content folder is loaded as a scene request loads it, run
@@ -21,7 +21,11 @@
 // at arrival point P; with --later each name ends in the time, _<N>ms). --check writes no
 // sheet: it looks for stray one-pixel lines, pages that stop inside the view and pictures cut
 // by their frame on every frame, prints what it finds and fails when it finds anything (a
-// scene that cannot be drawn fails it too).
+// scene that cannot be drawn fails it too). Every walk frame tells the enemies who fire at the
+// soldier in the play before it and whether he was hit (a report: where he arrives is the
+// fights' matter), and what his speech bubble covers of the people, exits, props he uses and
+// HUD panels; --arrival-check writes no sheet either: it plays every walk scene at each of its
+// arrival points, tells both, and fails where a bubble covers anything.
 //
 // The content folder is not changed: the game runs in a scratch folder beside it that links
 // the images and sounds and copies the scene files and saves (a scene writes its snapshot
@@ -33,8 +37,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -42,16 +48,20 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "common/bubble_place.h"
 #include "common/codes.h"
 #include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/scene_state.h"
+#include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/compiler/catalogue.h"
 #include "content/compiler/scene_build.h"
 #include "content/config.h"
 #include "content/scene_loader.h"
+#include "hud/hud.h"
 #include "hud/player_stats.h"
+#include "hud/speech.h"
 #include "main/frame_loop.h"
 #include "main/messages.h"
 #include "main/startup.h"
@@ -84,6 +94,9 @@ struct Shot {
     // The pictures of a checked page or cut-scene as the frame placed them, and their textures.
     std::vector<frame_check::Placed_Picture> pictures;
     std::map<unsigned, std::vector<uint8_t>> textures;
+    // A walk scene's arrival as a player meets it: the enemies who fire at the soldier in the
+    // play before the frame (a report), what his bubble covers in the frame (a fault).
+    std::vector<std::string> under_fire, bubble_covers;
 };
 
 // The quads of the frame being drawn, as the game sent them.
@@ -203,7 +216,7 @@ bool Lay_Out(const fs::path& content, const fs::path& work, std::string& error) 
 // Runs the loop 5 ms of virtual time at a time (a few passes each, as the real loop would
 // in that time) until `ms` have passed, a scene is asked for or another scene is on (a page
 // may load the next one in the pass that asks for it). Gives the time played.
-int Play(int ms) {
+int Play(int ms, const std::function<void(int)>& watch = {}) {
     const int e = episode, s = scene;
     for (int t = 0; t < ms; t += 5) {
         platform::AdvanceVirtualClock(5);
@@ -211,8 +224,76 @@ int Play(int ms) {
             Loop_Pass();
             if (::done || next_scene || episode != e || scene != s) return t;
         }
+        if (watch) watch(t + 5);
     }
     return ms;
+}
+
+// The middle of a sprite's picture (world units).
+std::pair<float, float> Middle(const object& o) { return {o.x + o.width / 2, o.y + o.height / 2}; }
+
+// Watches a walk scene's first moments: every enemy who fires while the soldier stands in his
+// reach, and when the soldier is first hit (his health as it was and as it fell to).
+struct Fire_Watch {
+    std::map<int, std::pair<int, float>> shooters; // unit: first time, distance then
+    int hit_at = -1, health_before = 0, health_after = 0;
+    void Start() {
+        if (sprite && p1_id >= 0 && p1_id < MAX_SPRITES) health_before = health_after = sprite[p1_id].score;
+    }
+    void operator()(int t) {
+        if (!sprite || p1_id < 0 || p1_id >= MAX_SPRITES) return;
+        const object& p = sprite[p1_id];
+        const auto [px, py] = Middle(p);
+        for (int k = 0; k < no_sprites && k < MAX_SPRITES; ++k) {
+            const object& u = sprite[k];
+            if (k == p1_id || u.type != UNT || u.linked_sprite == player_type || !u.emy_shooting) continue;
+            const auto [ux, uy] = Middle(u);
+            if (!shooters.count(k)) shooters[k] = {t, std::hypot(ux - px, uy - py)};
+        }
+        if (p.score < health_after && hit_at < 0) hit_at = t;
+        health_after = std::min(health_after, p.score);
+    }
+    std::vector<std::string> Told() const {
+        std::vector<std::string> out;
+        for (const auto& [k, first] : shooters)
+            out.push_back("enemy " + std::to_string(k) + " fires " + std::to_string(first.first) + " ms after the arrival, " +
+                          std::to_string(first.second).substr(0, 4) + " from the soldier");
+        if (hit_at >= 0)
+            out.push_back("the soldier is hit " + std::to_string(hit_at) + " ms after the arrival (health " +
+                          std::to_string(health_before) + " down to " + std::to_string(health_after) + ")");
+        return out;
+    }
+};
+
+// What the speech bubble on a walk frame covers of what it must leave in sight: a person (his
+// figure), an exit, a prop the player uses, a panel of the HUD.
+std::vector<std::string> Bubble_Covers() {
+    std::vector<std::string> out;
+    if (game_mode != MODE_WALK || !hud || !sprite) return out;
+    const object& b = hud[2];
+    if (b.alpha == 0.0f || b.alpha >= 1.0f || b.width <= 0 || b.height <= 0) return out;
+    const bubble::Box box{b.x, b.y, b.x + b.width, b.y + b.height};
+    auto covers = [&](const bubble::Box& r) {
+        const float area = r.W() * r.H();
+        return area > 0 && bubble::Overlap_Area(box, r) > 0.01f * area;
+    };
+    for (int i : {0, 3, 29, 33, 46, 49, 50}) {
+        const object& p = hud[i];
+        if (p.alpha != 0.0f && covers(bubble::Box{p.x, p.y, p.x + p.width, p.y + p.height}))
+            out.push_back("the HUD's item " + std::to_string(i));
+    }
+    for (int k = 0; k < no_sprites && k < MAX_SPRITES; ++k) {
+        const object& o = sprite[k];
+        if (k == dialog_active || o.status == STATUS_DEAD) continue;
+        const bool exit = o.type == TRI || o.type == LAD;
+        if (!exit && (o.alpha == 0.0f || o.mouseover)) continue;
+        if (!exit && o.type != UNT && !(o.score > 0 && o.grab_switch)) continue;
+        const float x = camX + (exit ? o.w : o.x), y = camY + (exit ? o.z : o.y);
+        const float w = exit ? o.box_width : o.width, h = exit ? o.box_height : o.height;
+        const bubble::Box r = o.type == UNT ? bubble::Figure_Box(x, y, w, h) : bubble::Box{x, y, x + w, y + h};
+        if (covers(r)) out.push_back(std::string(exit ? "exit " : o.type == UNT ? "person " : "prop ") + std::to_string(k));
+    }
+    return out;
 }
 
 void Read_Frame(Shot& shot, Size size);
@@ -226,6 +307,7 @@ struct Options {
     bool frames = false; // each frame also written whole
     bool check = false;  // the frames checked, no sheets written
     bool arrivals = false; // a walk scene drawn at each of its arrival points
+    bool arrival_check = false; // the walk scenes' arrivals checked, no sheets written
 };
 
 // The frame as the play left it, into the shot: both drawing passes of one frame, read back
@@ -329,7 +411,13 @@ std::vector<Shot> Draw_Scene(int e, int s, Size size, const Options& o, int spaw
         // The frames of the play are drawn into a corner of a few pixels (filling the whole
         // window a hundred times a second is what costs); the frame taken fills the window.
         glViewport(0, 0, 8, 8);
-        played += Play(until - played);
+        Fire_Watch fire;
+        if (game_mode == MODE_WALK && played == 0) fire.Start();
+        const int before = played;
+        played += Play(until - played, [&](int t) {
+            if (game_mode == MODE_WALK) fire(before + t);
+        });
+        if (game_mode == MODE_WALK && before == 0) at.under_fire = fire.Told();
         if (!next_scene && (episode != e || scene != s)) {
             // It went on to the next scene at once: drawn again as it stood just before.
             const std::string next = std::to_string(episode) + "/" + std::to_string(scene);
@@ -348,6 +436,7 @@ std::vector<Shot> Draw_Scene(int e, int s, Size size, const Options& o, int spaw
         if (next_scene) at.note = "asks for " + std::to_string(episode) + "/" + std::to_string(scene);
         if (!platform::RecordedMessageBoxes().empty()) at.note += " box: " + platform::RecordedMessageBoxes().front().text;
         Take_Frame(at, size, o);
+        if (game_mode == MODE_WALK) at.bubble_covers = Bubble_Covers();
         shots.push_back(std::move(at));
         // A scene no longer played stands as it is: a later frame would be this one.
         if (played < until || next_scene || ::done) break;
@@ -469,7 +558,7 @@ bool Check_Frame(const Shot& sh, Size size) {
 
 int Usage() {
     std::fprintf(stderr, "usage: varnoth_scene_sheet [--size WxH]... [--scenes E/S,E/S...] [--ms N] [--later N] [--texts] [--pointer X,Y] "
-                         "[--frames] [--check] [--arrivals] <content folder> <out folder>\n");
+                         "[--frames] [--check] [--arrivals] [--arrival-check] <content folder> <out folder>\n");
     return 2;
 }
 
@@ -502,6 +591,8 @@ int main(int argc, char** argv) {
             o.frames = true;
         } else if (a == "--arrivals") {
             o.arrivals = true;
+        } else if (a == "--arrival-check") {
+            o.arrivals = o.arrival_check = true;
         } else if (a == "--texts") {
             o.list_texts = true;
         } else if (a == "--ms" && i + 1 < argc) {
@@ -584,6 +675,7 @@ int main(int argc, char** argv) {
             // The walk scenes' ground is dark beyond the map by design: the check of a frame
             // over white is for the pages and cut-scenes, and the further checks for all.
             if (o.check && !o.frames && frame_check::Extra_Checks().empty() && Walk_Description(e, s)) continue;
+            if (o.arrival_check && !Walk_Description(e, s)) continue;
             // With --arrivals a walk scene is drawn once at each of its arrival points; the
             // first is where the scene is entered anyway, and is named so.
             std::vector<int> todo = {-1};
@@ -598,6 +690,14 @@ int main(int argc, char** argv) {
                     todo.insert(todo.end(), arrivals.begin() + 1, arrivals.end());
                 }
                 for (Shot& shot : shots) {
+                    const std::string where = std::to_string(e) + "/" + std::to_string(s) +
+                                              (shot.spawn >= 0 ? " at point " + std::to_string(shot.spawn) : "") + " (" +
+                                              std::to_string(size.w) + "x" + std::to_string(size.h) + ")";
+                    for (const std::string& f : shot.under_fire) std::printf("%s: under fire: %s\n", where.c_str(), f.c_str());
+                    for (const std::string& f : shot.bubble_covers) {
+                        std::printf("%s: the speech bubble covers %s\n", where.c_str(), f.c_str());
+                        if (o.check || o.arrival_check) ok = false;
+                    }
                     if (shot.px.empty()) {
                         std::fprintf(stderr, "varnoth_scene_sheet: %d/%d: %s\n", e, s, shot.note.c_str());
                         ok = false;
@@ -609,7 +709,7 @@ int main(int argc, char** argv) {
                         std::fprintf(stderr, "varnoth_scene_sheet: cannot write the frame of %d/%d\n", e, s);
                         ok = false;
                     }
-                    if (o.check) continue;
+                    if (o.check || o.arrival_check) continue;
                     page.push_back(std::move(shot));
                     if ((int)page.size() == kPerSheet) flush();
                 }

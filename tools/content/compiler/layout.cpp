@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "common/bubble_place.h"
 #include "common/codes.h"
 #include "content/compiler/arrival_view.h"
 #include "content/compiler/contracts.h"
@@ -627,15 +628,9 @@ std::optional<Caption_Box> Exit_Caption(const ObjectRec& o) {
     return Caption_Box{two ? 1 : 0, o.sector_action != 0};
 }
 
-// What a scene's story needs a player to find where he arrives: every exit, the people,
-// boards and switches he walks up to, what a mission has him destroy and what the scene's
-// description marks as its story's (`story=1`). In every screen
-// mode, from every arrival point (the view on him, the pointer at its middle), none of them
-// that shows in the view lies under a HUD panel: there a player neither sees it nor can
-// click it (the panels take the clicks). Told once per object, for the first arrival and
-// mode that hide it.
-void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
-    if (!f.has_map) return;
+// The objects a scene's story needs a player to find (sorted): every exit, the people, boards
+// and switches he walks up to, what a mission has him destroy, what the description marks.
+std::vector<int> Needed_Here(int e, int s, const SceneFiles& f) {
     std::vector<int> needed = Rows(e, s, Expect::touch);
     for (int i : Rows(e, s, Expect::destroy)) needed.push_back(i);
     for (int i : f.story_objects) needed.push_back(i);
@@ -646,6 +641,19 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     }
     std::sort(needed.begin(), needed.end());
     needed.erase(std::unique(needed.begin(), needed.end()), needed.end());
+    return needed;
+}
+
+// What a scene's story needs a player to find where he arrives: every exit, the people,
+// boards and switches he walks up to, what a mission has him destroy and what the scene's
+// description marks as its story's (`story=1`). In every screen
+// mode, from every arrival point (the view on him, the pointer at its middle), none of them
+// that shows in the view lies under a HUD panel: there a player neither sees it nor can
+// click it (the panels take the clicks). Told once per object, for the first arrival and
+// mode that hide it.
+void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    if (!f.has_map) return;
+    const std::vector<int> needed = Needed_Here(e, s, f);
     std::vector<int> told;
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
@@ -699,6 +707,79 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
                                                " lies under a HUD panel seen from the arrival point " +
                                                std::to_string(p) + " at " + Mode_Name(mode) + " (" +
                                                std::to_string((int)std::lround(share * 100)) + " per cent of it)"});
+            }
+        }
+    }
+}
+
+// The things of a walk scene a bubble must leave in sight, as the game sorts them, in view
+// units about the camera centre c: the people (their figures), the exits, and the props a
+// player uses or destroys, never to be hidden; the other drawn props, where it can. `needed`
+// adds what the scene's story needs (the list Story_Under_Hud checks).
+std::vector<bubble::Obstacle> Bubble_Things(const SceneFiles& f, const Camera_Centre& c, const std::vector<int>& needed,
+                                            std::vector<bool>& people) {
+    std::vector<bubble::Obstacle> out;
+    people.clear();
+    for (int i = 0; i < (int)f.objects.size(); ++i) {
+        const ObjectRec& o = f.objects[i];
+        const bool exit = o.type == TRI || o.type == LAD;
+        if (!exit && (o.alpha == 0.0f || o.mouseover)) continue;
+        bubble::Box b = exit ? bubble::Box{o.w - c.x, o.z - c.y, o.w + o.box_width - c.x, o.z + o.box_height - c.y}
+                             : bubble::Box{o.x - c.x, o.y - c.y, o.x + o.width - c.x, o.y + o.height - c.y};
+        if (b.W() <= 0 || b.H() <= 0) continue;
+        if (o.type == UNT) b = bubble::Figure_Box(b.x0, b.y0, b.W(), b.H());
+        const bool must = exit || o.type == UNT || (o.score > 0 && o.grab_switch) ||
+                          std::binary_search(needed.begin(), needed.end(), i);
+        out.push_back({b, must ? bubble::COVER_NEVER : bubble::COVER_AVOID});
+        people.push_back(o.type == UNT);
+    }
+    return out;
+}
+
+// The bubble the soldier speaks as he arrives (the scene's start line: two lines of up to
+// two dozen letters), and his figure about his arrival point as the game sets him there.
+constexpr float kArrivalBubbleW = 0.7f, kArrivalBubbleH = 0.145f;
+constexpr float kPlayerW = 0.275f, kPlayerH = 0.285f, kPlayerDx = -0.1375f, kPlayerDy = -0.0657f;
+
+// In every screen mode, from every arrival point, the bubble the soldier speaks as he arrives,
+// placed as the game places it, hides no person, no exit, nothing the story needs and no HUD
+// panel (the game tries every place round him; this tells a place with none free). Told once
+// per arrival point, for the first mode.
+void Arrival_Bubbles(int e, int s, const SceneFiles& f, const std::vector<int>& needed, std::vector<Layout_Fault>& out) {
+    if (!f.has_map) return;
+    std::vector<int> told;
+    for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
+        const Screen_Mode& mode = Screen_Modes()[m];
+        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const bubble::Box view{-zw, -zh, zw, zh};
+        std::vector<bubble::Obstacle> panels;
+        for (const Rect& r : Hud_Panels(mode)) panels.push_back({bubble::Box{r.x0, r.y0, r.x1, r.y1}, bubble::COVER_NEVER});
+        for (int p = 0; p < (int)f.points.size(); ++p) {
+            const writers::Point& pt = f.points[p];
+            if (pt.c1 != CAM_P1 || std::count(told.begin(), told.end(), p)) continue;
+            const Camera_Centre c = Arrival_Camera(f, pt.x, pt.y, m);
+            const float x = pt.x + kPlayerDx - c.x, y = pt.y + kPlayerDy - c.y;
+            const bubble::Box player = bubble::Figure_Box(x, y, kPlayerW, kPlayerH);
+            std::vector<bool> people;
+            std::vector<bubble::Obstacle> things = Bubble_Things(f, c, needed, people);
+            const size_t first_panel = things.size();
+            things.insert(things.end(), panels.begin(), panels.end());
+            const bubble::Placement b = bubble::Place(player, kArrivalBubbleW, kArrivalBubbleH, view, things);
+            for (size_t k = 0; k < things.size(); ++k) {
+                const bubble::Obstacle& o = things[k];
+                const float area = o.box.W() * o.box.H();
+                // A person or a panel is hidden by any of the bubble; a large prop or an exit
+                // only as a player takes one hidden under a panel.
+                const bool whole = k >= first_panel || people[k];
+                const float share = area > 0 ? bubble::Overlap_Area(b.box, o.box) / area : 0.0f;
+                if (o.weight < bubble::COVER_NEVER || share <= (whole ? 0.01f : kHiddenShare)) continue;
+                told.push_back(p);
+                const std::string what = k >= first_panel ? "a HUD panel" : "a person, an exit or what the story needs";
+                out.push_back(Layout_Fault{e, s, -1,
+                                           "the bubble the soldier speaks as he arrives at point " + std::to_string(p) +
+                                               " covers " + what + " at " + Mode_Name(mode) + ", wherever round him it stands (" +
+                                               Box_Text(Rect{b.box.x0, b.box.y0, b.box.x1, b.box.y1}) + ")"});
+                break;
             }
         }
     }
@@ -906,6 +987,7 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         v.Arrivals();
         Plain_Arrivals(episode, scene, s, out);
         Story_Under_Hud(episode, scene, s, out);
+        Arrival_Bubbles(episode, scene, s, Needed_Here(episode, scene, s), out);
         Props_In_The_Dark(episode, scene, s, out);
         Trees_In_Water(episode, scene, s, out);
     }

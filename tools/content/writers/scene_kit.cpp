@@ -162,8 +162,8 @@ void DrawCursor(Canvas& c, int f, int x, int y, int w, int) {
 // The message panel's frames, painted at twice the size they were first laid out for (a
 // frame 64 pixels high), so that a bubble stretched over a fifth of the view keeps a smooth
 // outline. The speech bubbles (frames 1 and 2) carry no inner line: the game writes their
-// text close to the plate's left edge and fills them to their foot, and a line there would
-// run through the letters.
+// text close to the plate's rim, and a line there would run through the letters; nor a tail:
+// the game draws it from whichever side of the bubble faces the speaker.
 void DrawPanel(Canvas& c, int f, int x, int y, int w, int h) {
     const float s = h / 64.0f;
     const Rgba tint = f == 9 ? Rgba{150, 60, 50, 255} : Mix(kOliveDark, kSand, (f % 4) * 0.12f);
@@ -174,9 +174,6 @@ void DrawPanel(Canvas& c, int f, int x, int y, int w, int h) {
     if (speech) { // a soft light along the plate's upper rim, clear of the letters
         c.Fill(x + plate + (int)(6 * s), y + plate + (int)s, w - 2 * plate - (int)(12 * s), (int)std::max(1.0f, s),
                Shade(tint, 1.25f));
-        c.Polygon(
-            {{x + w * 0.4f, y + h - 4.0f * s}, {x + w * 0.55f, y + h - 4.0f * s}, {x + w * 0.42f, y + h - 0.5f * s}},
-            tint);
     } else {
         const int in = (int)std::lround(7 * s);
         c.Frame(x + in, y + in, w - 2 * in, h - 2 * in, (int)std::max(1.0f, s), Shade(tint, 1.4f));
