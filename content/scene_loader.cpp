@@ -27,6 +27,7 @@
 #include "content/snapshots.h"
 #include "content/texture_list.h"
 #include "hud/hud.h"
+#include "platform/timer.h"
 #include "render/draw.h"
 #include "render/texture_opacity.h"
 #include "scripts/scripts.h"
@@ -113,9 +114,13 @@ void Leave_Old_Scene(int e, int s, bool& loaded_temp) {
         sprite[p1_id].priority = 2;
     }
     char path[256];
+    // A scene the player walks out of keeps what happened in it. A scene he falls in is not
+    // kept: he comes back to it as it was before his first visit, not among the men who
+    // stood over him with their rifles already due.
     if (old_game_mode == MODE_WALK && (old_episode == 2 || old_episode == 3)) {
         Snapshot_Path(path, old_episode, old_scene);
-        DumpTemp(path);
+        if (ply_dead) Remove_Snapshot(old_episode, old_scene);
+        else DumpTemp(path);
     }
     Snapshot_Path(path, e, s);
     loaded_temp = HasTemp(path);
@@ -285,6 +290,19 @@ void Place_Player(int e, int s, bool loaded_temp) {
     }
 }
 
+// The soldier arrives in a walk scene: no man of the other side has a shot due. Each one
+// looks for a target and fires no sooner than a firing cycle after the arrival, the time a
+// person needs to see him and answer; from then on the men keep their own pace.
+void Hold_Fire_On_Arrival() {
+    if (game_mode != MODE_WALK || !Valid_Sprite(p1_id)) return;
+    const int due = Now() + ARRIVAL_FIRE_HOLD;
+    for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) {
+        object& u = sprite[i];
+        if (i == p1_id || u.type != UNT || u.score <= 0 || u.linked_sprite == player_type) continue;
+        if (u.emy_shoot < due) u.emy_shoot = due;
+    }
+}
+
 } // namespace
 
 bool LoadScene(int e, int s, bool delete_textures) {
@@ -336,6 +354,7 @@ bool LoadScene(int e, int s, bool delete_textures) {
 
     next_scene = false;
     Run_Scripts(1);
+    Hold_Fire_On_Arrival();
     Animate();
     return true;
 }

@@ -260,6 +260,51 @@ TEST_F(Loader, VisitedSceneKeepsItsState) {
     EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene4.tmp"));
 }
 
+// Arriving in a walk scene, fresh or kept, no man of the other side has a shot due; a scene
+// the player falls in is not kept, so the return after the fall starts it as it first was.
+TEST_F(Loader, NoShotIsDueOnArrivalAndAFallenSceneStartsFresh) {
+    FixtureScene a = Walk_Scene(2, 5);
+    a.objects[0].linked_sprite = 1;                     // the gunner: the other side
+    a.objects.push_back(a.objects[0]);                  // 6: a gunner a step from arrival 1
+    a.objects.back().x = a.objects.back().w = -1.0f;
+    a.objects.back().y = a.objects.back().z = 1.2f;
+    FixtureScene b = Walk_Scene(2, 6);
+    FixtureScene page;
+    page.episode = 0;
+    page.scene = 8;
+    page.header.game_mode = MODE_FRONT;
+    for (const FixtureScene* f : {&a, &b, &page}) Write_Fixture_Scene(*f);
+    const auto arrive = [&](const FixtureScene& f) {
+        current_spawn = 1;
+        ASSERT_TRUE(Load(f));
+        ASSERT_NE(p1_id, -1);
+    };
+    const auto held = [&](int i) { EXPECT_GE(sprite[i].emy_shoot, Now() + ARRIVAL_FIRE_HOLD) << "sprite " << i; };
+
+    arrive(a);
+    held(0);
+    held(6);
+    EXPECT_EQ(sprite[1].emy_shoot, 0) << "the chief is of the player's side";
+    sprite[0].score = 0; // the gunner falls
+    sprite[6].emy_shoot = 0;
+    Advance_Ms(1000);
+    arrive(b);
+    arrive(a); // walked out and back: the gunner stays down, the rifleman holds his fire again
+    EXPECT_EQ(sprite[0].score, 0);
+    held(6);
+
+    Advance_Ms(1000);
+    ply_dead = true; // the soldier falls here
+    ASSERT_TRUE(Load(page));
+    EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene5.tmp"));
+    Advance_Ms(1000);
+    arrive(a);
+    EXPECT_EQ(sprite[0].score, 40) << "the scene starts as it first was";
+    held(0);
+    held(6);
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
 // A texture list that fails keeps the previous scene's textures whole.
 TEST_F(Loader, FailedTextureListKeepsThePreviousTextures) {
     FixtureScene a = Walk_Scene(2, 3);
