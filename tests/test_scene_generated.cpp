@@ -2,6 +2,7 @@
 // scene comes up with its loading indicator.
 #include "test_scene_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/level_table.h"
 #include "content/object_setup.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
@@ -176,4 +178,47 @@ TEST_F(Generated, EveryRoadTileAndEveryArrivalOnARoadIsExemptFromTheSpawnDistanc
     }
     EXPECT_GT(road_cells, 0);
     EXPECT_GT(road_arrivals, 0);
+}
+
+// The animals the walk brings are drawn as animals: where the open country brings monkeys,
+// the monkeys' sheet is in the slot the spawner gives them (20); where a closed place brings
+// dogs, the dogs' sheet is in theirs (25), and its third men, the officers, keep slot 20.
+TEST_F(Generated, TheSpawnedAnimalsHaveTheirOwnSheets) {
+    const std::string folder = compiler::Scenes_Folder();
+    const compiler::Include_Reader include = [&](const std::string& name, std::string&) -> std::optional<std::string> {
+        std::ifstream in(folder + "/" + name);
+        if (!in) return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    int monkeys = 0, dogs = 0;
+    for (const std::string& name : compiler::Scene_Files(folder)) {
+        compiler::SceneDesc d;
+        writers::SceneFiles files;
+        std::string error, why;
+        ASSERT_TRUE(compiler::Parse_Scene(*include(name, why), name, include, d, error)) << error;
+        ASSERT_TRUE(compiler::Compile_Scene(d, files, error)) << error;
+        if (files.header.game_mode != MODE_WALK) continue;
+        const area_entry a = Area_Of(d.episode, d.scene);
+        const int quiet[] = {LVL_TRAINING, LVL_BASE, LVL_TEST, LVL_ROADWAY, LVL_ORCHARD, LVL_BOOT_ROAD, LVL_BEACH_ROAD,
+                             LVL_AIRFIELD};
+        if (a.level == -1 || a.spawn_level == 0 || std::count(std::begin(quiet), std::end(quiet), a.level)) continue;
+        SCOPED_TRACE(name);
+        const auto sheet = [&](int slot) { return slot < (int)files.textures.size() ? files.textures[slot].name : ""; };
+        const bool closed = !(a.flags & AREA_OPEN_WORLD) || a.level == LVL_HIGHWAY || a.level == LVL_VILLAGE ||
+                            a.level == LVL_FARMS;
+        if (!closed) {
+            ++monkeys;
+            EXPECT_EQ(sheet(20), "Data/chars/monkey");
+            continue;
+        }
+        EXPECT_EQ(sheet(20), "Data/chars/enemy_officer");
+        if (a.level != LVL_VILLAGE && a.level != LVL_FARMS) {
+            ++dogs;
+            EXPECT_EQ(sheet(25), "Data/chars/dog");
+        }
+    }
+    EXPECT_GT(monkeys, 0);
+    EXPECT_GT(dogs, 0);
 }
