@@ -64,8 +64,9 @@ inline float Cost(const Box& b, const std::vector<Obstacle>& things) {
         const float area = o.box.W() * o.box.H();
         if (area <= 0) continue;
         const float covered = Overlap_Area(b, o.box) / area;
-        // A sliver along a thing's rim (a hundredth of it) hides nothing.
-        if (covered > 0.01f) cost += o.weight * covered;
+        // A sliver along a thing's rim (a hundredth of it) hides nothing; a prop stays in sight
+        // until a quarter of it is hidden.
+        if (covered > (o.weight >= COVER_NEVER ? 0.01f : 0.25f)) cost += o.weight * covered;
     }
     return cost;
 }

@@ -137,7 +137,9 @@ TEST_F(Speech, TheBubbleIsSizedToItsText) {
         // The text in the bubble's middle.
         EXPECT_NEAR((l.x0 + l.x1) / 2, b.x + b.width / 2, 1e-4f);
         EXPECT_NEAR((l.y0 + l.y1) / 2, b.y + b.height / 2, 1e-4f);
-        if (c.lines > 1) EXPECT_GT(b.height, last_height + counter[4].height);
+        if (c.lines > 1) {
+            EXPECT_GT(b.height, last_height + counter[4].height);
+        }
         last_height = b.height;
     }
 }
@@ -228,7 +230,9 @@ TEST_F(Speech, TheBubbleLeavesPeopleAndPanelsInSight) {
             const float x = c.others[k].first, y = c.others[k].second;
             EXPECT_FALSE(Over_Figure(b, x, y)) << "person " << k;
         }
-        if (c.tray) EXPECT_FALSE(Overlaps(b, -0.6f, 0.15f, 0.6f, 0.45f));
+        if (c.tray) {
+            EXPECT_FALSE(Overlaps(b, -0.6f, 0.15f, 0.6f, 0.45f));
+        }
         EXPECT_FALSE(Over_Figure(b, -0.1f, -0.15f)); // nor the speaker
         // Its tail still reaches from the rim to his figure.
         const bubble::Box him = bubble::Figure_Box(-0.1f, -0.15f, 0.2f, 0.3f);
@@ -238,6 +242,28 @@ TEST_F(Speech, TheBubbleLeavesPeopleAndPanelsInSight) {
                     bubble_tail.tip_y >= him.y0 - 1e-4f && bubble_tail.tip_y <= him.y1 + 1e-4f)
             << bubble_tail.tip_x << "," << bubble_tail.tip_y;
     }
+    // A plain prop is left in sight where another place allows, but a bubble may graze one: a
+    // small crate just over his head moves it aside, the corner of a large hut does not.
+    for (int k = 0; k < 4; ++k) sprite[k].status = STATUS_DEAD;
+    hud[50].alpha = 0.0f;
+    struct Prop_Case { float x, y, size; bool moves; const char* what; };
+    const Prop_Case props[] = {{-0.03f, 0.16f, 0.06f, true, "a crate over his head"},
+                               {0.2f, 0.2f, 1.0f, false, "the corner of a hut"}};
+    for (const Prop_Case& c : props) {
+        SCOPED_TRACE(c.what);
+        object& o = sprite[0];
+        o = object{};
+        o.x = c.x, o.y = c.y, o.width = o.height = c.size, o.alpha = 1.0f, o.type = OBJ, o.status = 1;
+        old_message = -1;
+        bubble_side = -1;
+        Display_Message(7, 24);
+        EXPECT_EQ(bubble_side != bubble::ABOVE, c.moves);
+        const float hidden = bubble::Overlap_Area(bubble::Box{hud[2].x, hud[2].y, hud[2].x + hud[2].width, hud[2].y + hud[2].height},
+                                                  bubble::Box{c.x, c.y, c.x + c.size, c.y + c.size}) / (c.size * c.size);
+        EXPECT_LT(hidden, 0.25f);
+    }
+    sprite[0].status = STATUS_DEAD;
+
     // A bubble keeps its place while it stays free: a comrade who walks up to where the first
     // place was does not make it hop back.
     for (int k = 0; k < 4; ++k) sprite[k].status = STATUS_DEAD;
