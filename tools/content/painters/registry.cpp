@@ -24,7 +24,7 @@ const std::vector<Painter_Entry> kPainters = {
     {"plate", Plate, "a plate of words (`text= w= h= size= look=paper|dark|bare colour=`; `gauge=P`: the words in the left P percent, a groove for a bar in the rest; `posts=P`: a signboard, the lower P percent its two posts)"},
     {"figure", Figure, "a small soldier's sheet for pages (`anims= colour= size=`): every animation steps through two cells"},
     {"vehicle", Vehicle, "a small side-on vehicle for pages (`colour= anims=`), every animation its two moving cells"},
-    {"lamp", Lamp, "a lamp's glow (`anims=`): animation 0 dark, 1 lit, the others flickering; `look=hanging` a shaded lamp on its cord (`drop=` 1 to 4 its cell as many times as tall as wide, the cord running from its top), `look=wall` a lamp on its wall bracket seen from above, soft-edged for a plain animated slot"},
+    {"lamp", Lamp, "a lamp's glow (`anims=`): animation 0 dark, 1 lit, the others flickering; `look=hanging` a shaded lamp on its cord (`drop=` 1 to 4 its cell as many times as tall as wide, the cord running from its top), `look=wall` a lamp on its wall bracket seen from above, `look=lantern` a storm lantern on the same bracket, both soft-edged for a plain animated slot"},
     {"switch", Switch, "a wall switch: animation 0 off, 1 on"},
     {"digits", Digits, "the numbers 0 to 15 in gold, animation k the number k (`prefix=` words before it)"},
     {"icon", Icon, "a round icon with its glyph (`glyph= colour=`), animations 0 to 3"},
