@@ -1099,7 +1099,9 @@ bool Plate(const std::string& root, const std::string& image, const Arg_Reader& 
     const Frac_Rect words = Label(cr, text, 10, 8, text_w, h - 16, size,
                                   look == "bare" ? Colour_Named(r.Str("colour", "paper")) : ink, true, look != "paper");
     Note_Words(image, text, words, w, full_h);
-    return Save_Picture(p, root, image, true);
+    // Bare words are written soft-edged, for a plain slot: keyed, their anti-aliased rims and
+    // their shadow would be cut to a jagged outline.
+    return Save_Picture(p, root, image, look != "bare");
 }
 
 // A figure sheet: 8 cells; animation k steps through two cells (k, k + 4) so every
