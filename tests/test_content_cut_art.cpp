@@ -74,6 +74,7 @@ TEST_F(Cut_Art, PicturesStayInsideTheirCells) {
         {"an officer firing", {{"painter", "page_figure"}, {"side", "officer"}, {"poses", "fire"}}, 4, 1, SIDES, false},
         {"the scarecrow", {{"painter", "page_figure"}, {"side", "scarecrow"}, {"poses", "hands_up"}}, 4, 1, SIDES, false},
         {"a squad marching", {{"painter", "cut_figure"}, {"kind", "squad"}}, 2, 1, SIDES, false},
+        {"a lit wall lantern's light", {{"painter", "lamp"}, {"look", "lantern"}, {"anims", "4"}}, 4, 2, LEFT | RIGHT | BOTTOM, false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -145,6 +146,56 @@ TEST_F(Cut_Art, APlaceByNightKeepsItsStarsBehindItsTower) {
     }
     EXPECT_LT(tower_brightest, 140) << "a star over the tower";
     EXPECT_GT(sky_brightest, 160) << "no stars in the night sky";
+}
+
+// A billow of smoke standing free in the sky is round underneath, where a cloud sitting on
+// its level base is cut flat: the lowest row of its outline is a lobe's foot, not a long edge
+// (a flat edge over the land shows as a cloud cut off). Bare words, as the cut-scenes' captions,
+// keep the soft rim of their letters and their shadow: a keyed picture would cut it to steps.
+TEST_F(Cut_Art, SmokeIsRoundUnderneathAndCaptionsKeepTheirSoftRims) {
+    const painters::Daylight* smoke = painters::Sky_Daylight("smoke", false);
+    ASSERT_NE(smoke, nullptr);
+    const double w = 260;
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "a whole billow" : "a cloud on its base");
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 400);
+        cairo_t* cr = cairo_create(s);
+        painters::Seeded_Rng rng(11u, 7u);
+        painters::Heaped_Cloud(cr, rng, 200, 250, w, 200, *smoke, 0.5, 0.0, whole);
+        cairo_surface_flush(s);
+        const unsigned char* px = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        auto covered = [&](int x, int y) { return px[y * stride + x * 4 + 3] > 24; }; // alpha, little-endian ARGB
+        int lowest = -1;
+        for (int y = 0; y < 400 && lowest < 0; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (covered(x, 399 - y)) {
+                    lowest = 399 - y;
+                    break;
+                }
+        ASSERT_GE(lowest, 0) << "nothing drawn";
+        int run = 0;
+        for (int x = 0; x < 400; ++x) run += covered(x, lowest);
+        if (whole)
+            EXPECT_LT(run, w * 0.15) << "the billow's underside ends in a straight edge";
+        else
+            EXPECT_GT(run, w * 0.4) << "a cloud on its base keeps its level underside";
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    Picture caption;
+    ASSERT_TRUE(Paint("Data/t/caption",
+                      {{"painter", "plate"}, {"look", "bare"}, {"text", "The_engines_are_hit!"}, {"w", "512"}, {"h", "64"}},
+                      caption));
+    int clear = 0, soft = 0, solid = 0;
+    for (int y = 0; y < caption.H(); ++y)
+        for (int x = 0; x < caption.W(); ++x) {
+            const int a = caption.Alpha(x, y);
+            (a == 0 ? clear : a == 255 ? solid : soft)++;
+        }
+    EXPECT_GT(clear, 0) << "the plate's ground is see-through";
+    EXPECT_GT(solid, 0) << "the letters are drawn";
+    EXPECT_GT(soft, solid / 10) << "the letters' rims are soft";
 }
 
 // Every time of day a sky can be painted in; an unknown time or light is refused with the

@@ -1092,7 +1092,9 @@ bool Bubble_Sheet(const std::string& root, const std::string& image, const Arg_R
 // A crate tumbling.
 bool Crate_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
                  const Daylight* light) {
-    return Write_Sheet(root, image, SheetLayout{128, 128, 4, 1}, true,
+    // Painted large and soft-edged (for the plain animated slot kind 2): the crate is flung at
+    // the viewer and fills much of the view, where a small keyed picture shows its steps.
+    return Write_Sheet(root, image, SheetLayout{384, 384, 4, 1}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            Crate(cr, x + w / 2, y + h / 2, w * 0.62, f * kPi / 8);
                            Light_Up(cr, light);
@@ -1289,7 +1291,7 @@ bool Paint_Sky(cairo_t* cr, Rng& rng, const std::string& time, bool night, int s
     if (time == "smoke") // billows of smoke rolling up from the horizon
         for (int k = 0; k < 7; ++k) {
             const double cx = (k + rng.In(0.2, 0.8)) * W / 7, base = H * rng.In(0.3, 0.5);
-            Heaped_Cloud(cr, rng, cx, base, rng.In(200, 320), rng.In(180, 260), d, lit_side, 0.0);
+            Heaped_Cloud(cr, rng, cx, base, rng.In(200, 320), rng.In(180, 260), d, lit_side, 0.0, true);
         }
     int count = 0;
     double flat = 0;

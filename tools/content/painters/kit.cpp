@@ -256,7 +256,7 @@ void Light_Over(cairo_t* cr, const Daylight& d) {
 }
 
 void Heaped_Cloud(cairo_t* cr, Seeded_Rng& rng, double cx, double base, double w, double h, const Daylight& d,
-                  double sun_x, double flat) {
+                  double sun_x, double flat, bool whole) {
     struct Lobe {
         double x, y, r;
     };
@@ -279,13 +279,19 @@ void Heaped_Cloud(cairo_t* cr, Seeded_Rng& rng, double cx, double base, double w
         const double x = cx + w * ((k / (crowns - 1.0) - 0.5) * 0.32 + rng.In(-0.04, 0.04));
         lobes.push_back({x, base - h * (k % 2 ? 0.9 : 1.0) + r, r});
     }
+    if (whole) // the underside: a row of smaller lobes under the base row, so it ends round
+        for (int k = 0; k < row - 2; ++k) {
+            const double t = (k + 1.0) / (row - 1), r = h * 0.16 * std::sin(t * kPi) * rng.In(0.85, 1.15) + h * 0.05;
+            lobes.push_back({cx + (t - 0.5) * w * 0.7 + rng.In(-0.02, 0.02) * w, base - r * 0.2, r});
+        }
     auto silhouette = [&] {
         for (const Lobe& l : lobes) Circle(cr, l.x, l.y, l.r);
+        if (whole) return;
         cairo_new_sub_path(cr);
         cairo_rectangle(cr, cx - w * 0.34, base - h * 0.2, w * 0.68, h * 0.2);
     };
     cairo_save(cr);
-    cairo_rectangle(cr, cx - w, base - h * 2, w * 2, h * 2); // nothing below the base
+    cairo_rectangle(cr, cx - w, base - h * 2, w * 2, h * (whole ? 3 : 2)); // nothing below the base
     cairo_clip(cr);
     cairo_push_group(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -319,8 +325,8 @@ void Heaped_Cloud(cairo_t* cr, Seeded_Rng& rng, double cx, double base, double w
         cairo_fill(cr);
         cairo_pattern_destroy(lit);
     }
-    // The flat underside in shade.
-    cairo_pattern_t* under = cairo_pattern_create_linear(0, base - h * 0.3, 0, base);
+    // The underside in shade.
+    cairo_pattern_t* under = cairo_pattern_create_linear(0, base - h * 0.3, 0, base + (whole ? h * 0.2 : 0));
     Set_Tone(under, 0, d.cloud_shade, 0);
     Set_Tone(under, 1, d.cloud_shade, 0.85);
     cairo_set_source(cr, under);

@@ -78,9 +78,10 @@ void Light_Over(cairo_t* cr, const Daylight& d);
 // A heaped cloud in that light: soft lobes on a flat base `w` wide and `h` tall at its
 // crown, lit from the side `sun_x` (-1 the left, 1 the right), shaded underneath. `flat` 0
 // heaps it, toward 1 spreads it into a low bank (an overcast or a storm). Nothing is drawn
-// below the base.
+// below the base; a `whole` cloud (a billow of smoke standing free in the sky) is rounded
+// underneath as well, its lower lobes hanging below the base.
 void Heaped_Cloud(cairo_t* cr, Seeded_Rng& rng, double cx, double base, double w, double h, const Daylight& d,
-                  double sun_x = 0.5, double flat = 0.0);
+                  double sun_x = 0.5, double flat = 0.0, bool whole = false);
 
 // The trees of the walk maps, seen from above, all by one hand: a crown of leaf clumps round
 // its middle, inked, lit from the upper left with its shade and its shadow to the lower right;

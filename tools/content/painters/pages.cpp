@@ -1099,7 +1099,9 @@ bool Plate(const std::string& root, const std::string& image, const Arg_Reader& 
     const Frac_Rect words = Label(cr, text, 10, 8, text_w, h - 16, size,
                                   look == "bare" ? Colour_Named(r.Str("colour", "paper")) : ink, true, look != "paper");
     Note_Words(image, text, words, w, full_h);
-    return Save_Picture(p, root, image, true);
+    // Bare words are written soft-edged, for a plain slot: keyed, their anti-aliased rims and
+    // their shadow would be cut to a jagged outline.
+    return Save_Picture(p, root, image, look != "bare");
 }
 
 // A figure sheet: 8 cells; animation k steps through two cells (k, k + 4) so every
@@ -1153,8 +1155,8 @@ bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r
     const int anims = r.Int("anims", 2, 2, 16);
     const std::string look = r.Str("look", "bulb");
     const int drop = r.Int("drop", 1, 1, 4);
-    if (look != "bulb" && look != "hanging" && look != "wall")
-        r.error = "unknown lamp look '" + look + "' (bulb, hanging or wall)";
+    if (look != "bulb" && look != "hanging" && look != "wall" && look != "lantern")
+        r.error = "unknown lamp look '" + look + "' (bulb, hanging, wall or lantern)";
     if (look != "hanging" && drop != 1) r.error = "drop= is for the hanging lamp";
     if (!r.error.empty()) return false;
     std::vector<std::vector<int>> a = {{0}, {1}};
@@ -1203,18 +1205,26 @@ bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r
                 cairo_stroke(cr);
             },
             a, 0.1f, 0.1f * drop, 120);
-    if (look == "wall")
+    if (look == "wall" || look == "lantern")
         // A lamp on a wall seen from above: the iron bracket on the wall at the top, its arm,
-        // the glass in its wire cage, and when it is on the pool of its light round it.
+        // the glass in its wire cage, and when it is on the pool of its light round it. The
+        // lantern hangs from the same bracket: a storm lantern's brass cap over its glass, the
+        // flame inside, and a warmer, redder light.
         return Write_Sheet(
             root, image, SheetLayout{64, 64, 4, 2}, false,
             [&](cairo_t* cr, int f, double x, double y, double w, double h) {
+                const bool lantern = look == "lantern";
                 const double cx = x + w / 2, cy = y + h * 0.58, r = w * 0.15;
                 if (f != 0) {
                     const double glow = 0.55 + 0.08 * (f % 4);
                     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r, cx, cy, w * 0.48);
-                    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.88, 0.55, glow);
-                    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.45, 0);
+                    if (lantern) {
+                        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.78, 0.38, glow);
+                        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.62, 0.25, 0);
+                    } else {
+                        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.88, 0.55, glow);
+                        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.45, 0);
+                    }
                     cairo_set_source(cr, g);
                     cairo_arc(cr, cx, cy, w * 0.48, 0, 6.2832);
                     cairo_fill(cr);
@@ -1230,11 +1240,32 @@ bool Lamp(const std::string& root, const std::string& image, const Arg_Reader& r
                 Set_Rgb(cr, kInk);
                 cairo_fill(cr);
                 cairo_arc(cr, cx, cy, r, 0, 6.2832); // the glass
-                Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{170, 166, 146, 255});
+                if (lantern)
+                    Set_Rgb(cr, f ? Rgba{255, 214, 130, 255} : Rgba{150, 150, 140, 255});
+                else
+                    Set_Rgb(cr, f ? Rgba{255, 236, 160, 255} : Rgba{170, 166, 146, 255});
                 cairo_fill_preserve(cr);
                 Set_Rgb(cr, kInk);
                 cairo_set_line_width(cr, 1.5);
                 cairo_stroke(cr);
+                if (lantern) {
+                    if (f != 0) { // the flame, seen from above through the glass
+                        cairo_arc(cr, cx, cy, r * 0.45, 0, 6.2832);
+                        Set_Rgb(cr, Rgba{255, 150, 50, 255});
+                        cairo_fill(cr);
+                        cairo_arc(cr, cx, cy, r * 0.22, 0, 6.2832);
+                        Set_Rgb(cr, Rgba{255, 246, 200, 255});
+                        cairo_fill(cr);
+                    }
+                    cairo_arc(cr, cx, cy, r * 0.62, 0, 6.2832); // the brass cap over the chimney
+                    cairo_arc_negative(cr, cx, cy, r * 0.38, 6.2832, 0);
+                    Set_Rgb(cr, Rgba{176, 136, 60, 255});
+                    cairo_fill_preserve(cr);
+                    Set_Rgb(cr, kInk, 0.8);
+                    cairo_set_line_width(cr, 1);
+                    cairo_stroke(cr);
+                    return;
+                }
                 cairo_move_to(cr, cx - r, cy); // the cage's wires
                 cairo_line_to(cr, cx + r, cy);
                 cairo_move_to(cr, cx, cy - r);

@@ -1266,6 +1266,192 @@ void Hq_Tent(cairo_t* cr, Rng& rng, double W, double H) {
     Hanging_Lamp(cr, W * 0.38, H * 0.2);
 }
 
+void Gun_Rack(cairo_t* cr, double x, double w, double foot, int n);
+
+// A string of pennants across the tent, sagging between its two ends.
+void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags) {
+    const Rgba colours[] = {{200, 40, 40, 255}, {246, 242, 232, 255}, {40, 70, 150, 255}};
+    auto at = [&](double t, double& x, double& y) {
+        x = x0 + (x1 - x0) * t;
+        y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+    };
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x0 + (x1 - x0) / 3, y0 + sag * 1.33, x0 + (x1 - x0) * 2 / 3, y1 + sag * 1.33, x1, y1);
+    Stroke(cr, kInk, 2);
+    for (int k = 0; k < flags; ++k) {
+        double ax, ay, bx, by;
+        at((k + 0.15) / flags, ax, ay);
+        at((k + 0.85) / flags, bx, by);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+        cairo_line_to(cr, (ax + bx) / 2, (ay + by) / 2 + 34);
+        cairo_close_path(cr);
+        Fill_Keep(cr, colours[k % 3]);
+        Stroke(cr, kInk, 1.5);
+    }
+}
+
+// The headquarters tent on the day of the victory: the same tent with bunting strung across
+// it, the front line on the map crossed off under a laurel wreath, the enemy's colours taken
+// down and laid on the table by the bottle and the glasses that toast the end of it.
+void Hq_Victory(cairo_t* cr, Rng& rng, double W, double H) {
+    Tent_Inside(cr, W, H, Rgba{184, 172, 126, 255});
+    Map_On_Wall(cr, W * 0.58, H * 0.16, W * 0.3, H * 0.3, rng);
+    cairo_move_to(cr, W * 0.6, H * 0.18); // the war crossed off
+    cairo_line_to(cr, W * 0.86, H * 0.44);
+    cairo_move_to(cr, W * 0.86, H * 0.18);
+    cairo_line_to(cr, W * 0.6, H * 0.44);
+    Stroke(cr, Rgba{30, 30, 30, 255}, 6, 0.8);
+    for (int k = 0; k < 14; ++k) { // the wreath over the map
+        const double a = kPi * (0.15 + 0.7 * k / 13.0);
+        const double x = W * 0.73 + std::cos(a) * W * 0.08, y = H * 0.1 + std::sin(a) * H * 0.05;
+        Oval(cr, x, y, 12, 6);
+        Fill_Keep(cr, Rgba{70, 120, 50, 255});
+        Stroke(cr, Rgba{30, 60, 24, 255}, 1.2);
+    }
+    Bunting(cr, 0, H * 0.08, W / 2 - 9, H * 0.04, H * 0.1, 7);
+    Bunting(cr, W / 2 + 9, H * 0.04, W, H * 0.08, H * 0.1, 7);
+    Bunting(cr, 0, H * 0.3, W, H * 0.3, H * 0.12, 15);
+    cairo_rectangle(cr, W * 0.1, H * 0.16, W * 0.16, H * 0.24); // the camp's flag
+    Fill(cr, Rgba{40, 70, 150, 255});
+    cairo_move_to(cr, W * 0.1, H * 0.16);
+    cairo_line_to(cr, W * 0.26, H * 0.4);
+    cairo_move_to(cr, W * 0.26, H * 0.16);
+    cairo_line_to(cr, W * 0.1, H * 0.4);
+    Stroke(cr, kWhite, 12);
+    cairo_rectangle(cr, W * 0.1, H * 0.16, W * 0.16, H * 0.24);
+    Stroke(cr, kInk, 3);
+    Table(cr, W, H, H * 0.8, Rgba{130, 90, 52, 255});
+    cairo_move_to(cr, W * 0.14, H * 0.9); // the enemy's colours, folded on the table
+    cairo_line_to(cr, W * 0.34, H * 0.86);
+    cairo_line_to(cr, W * 0.38, H * 0.95);
+    cairo_line_to(cr, W * 0.16, H * 0.99);
+    cairo_close_path(cr);
+    Fill_Keep(cr, Rgba{40, 38, 36, 255});
+    Stroke(cr, kInk, 2);
+    cairo_move_to(cr, W * 0.2, H * 0.93);
+    cairo_line_to(cr, W * 0.32, H * 0.9);
+    Stroke(cr, Rgba{170, 30, 30, 255}, 5);
+    cairo_rectangle(cr, W * 0.56, H * 0.64, 26, H * 0.2); // the bottle
+    Shaded(cr, Rgba{40, 90, 50, 255}, W * 0.56, 0, W * 0.56 + 26, 0, 2);
+    cairo_rectangle(cr, W * 0.56 + 8, H * 0.58, 10, H * 0.07);
+    Shaded(cr, Rgba{200, 170, 70, 255}, W * 0.56 + 8, 0, W * 0.56 + 18, 0, 1.5);
+    cairo_rectangle(cr, W * 0.56 + 2, H * 0.72, 22, 26);
+    Fill_Keep(cr, kWhite);
+    Stroke(cr, kInk, 1);
+    for (int k = 0; k < 3; ++k) { // the glasses
+        const double x = W * (0.64 + 0.06 * k), y = H * 0.8;
+        cairo_move_to(cr, x - 14, y - 44);
+        cairo_line_to(cr, x + 14, y - 44);
+        cairo_line_to(cr, x + 3, y - 20);
+        cairo_line_to(cr, x + 3, y - 4);
+        cairo_line_to(cr, x + 10, y);
+        cairo_line_to(cr, x - 10, y);
+        cairo_line_to(cr, x - 3, y - 4);
+        cairo_line_to(cr, x - 3, y - 20);
+        cairo_close_path(cr);
+        Fill_Keep(cr, Rgba{230, 236, 240, 255}, 0.6);
+        Stroke(cr, kInk, 1.5);
+        cairo_move_to(cr, x - 11, y - 40);
+        cairo_line_to(cr, x + 11, y - 40);
+        cairo_line_to(cr, x + 4, y - 26);
+        cairo_line_to(cr, x - 4, y - 26);
+        cairo_close_path(cr);
+        Fill(cr, Rgba{236, 206, 110, 255}, 0.85);
+    }
+    Hanging_Lamp(cr, W * 0.38, H * 0.2);
+}
+
+// The headquarters tent again in the fourth act, patched after the raid that wrecked it: a
+// new map of the last front on the wall, canvas patches over the rents, the stores that came
+// with it still in their crates, sandbags along the foot of the canvas and rifles stacked by
+// the pole.
+void Hq_Return(cairo_t* cr, Rng& rng, double W, double H) {
+    Tent_Inside(cr, W, H, Rgba{150, 150, 112, 255});
+    const double patches[][4] = {{0.08, 0.12, 0.1, 0.09}, {0.3, 0.34, 0.07, 0.1}, {0.86, 0.5, 0.09, 0.08}};
+    for (const auto& q : patches) { // the patches over the rents, stitched on
+        cairo_rectangle(cr, W * q[0], H * q[1], W * q[2], H * q[3]);
+        Fill_Keep(cr, Rgba{122, 132, 92, 255});
+        Stroke(cr, Rgba{70, 66, 44, 255}, 2);
+        const double dash[] = {6, 5};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_rectangle(cr, W * q[0] + 5, H * q[1] + 5, W * q[2] - 10, H * q[3] - 10);
+        Stroke(cr, Rgba{220, 210, 170, 255}, 1.5);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    Map_On_Wall(cr, W * 0.56, H * 0.12, W * 0.34, H * 0.34, rng);
+    cairo_move_to(cr, W * 0.6, H * 0.4); // the last front, drawn on in red
+    cairo_curve_to(cr, W * 0.68, H * 0.3, W * 0.76, H * 0.36, W * 0.86, H * 0.2);
+    Stroke(cr, Rgba{190, 30, 30, 255}, 4);
+    Gun_Rack(cr, W * 0.12, W * 0.2, H * 0.72, 4);
+    Sandbags(cr, W * 0.02, H * 0.76, 4, 1);
+    Sandbags(cr, W * 0.78, H * 0.76, 4, 1);
+    Table(cr, W, H, H * 0.82, Rgba{118, 84, 50, 255});
+    Crate(cr, W * 0.36, H * 0.6, W * 0.12, H * 0.2, "AMMO");
+    Crate(cr, W * 0.39, H * 0.48, W * 0.09, H * 0.12, "");
+    Papers(cr, W * 0.66, H * 0.9, rng);
+    Box(cr, W * 0.52, H * 0.78, W * 0.1, H * 0.09, Rgba{70, 78, 60, 255}); // the field telephone
+    Circle(cr, W * 0.57, H * 0.825, 14);
+    Fill_Keep(cr, kBlack);
+    Stroke(cr, kInk, 2);
+    Hanging_Lamp(cr, W * 0.3, H * 0.2);
+}
+
+// The fourth act's headquarters by night: the kitchen of a farmhouse behind the lines, its
+// whitewashed walls under the beams, the fire in the hearth, the map pinned up by the window
+// and the telephone on the scrubbed table.
+void Hq_Farm(cairo_t* cr, Rng& rng, double W, double H) {
+    Gradient_Box(cr, 0, 0, W, H, Rgba{214, 204, 180, 255}, Rgba{150, 140, 118, 255}); // whitewash
+    for (int k = 0; k < 40; ++k) { // where it has flaked off the stones
+        const double x = W * rng.Next(), y = H * 0.1 + H * 0.6 * rng.Next();
+        Oval(cr, x, y, 10 + 14 * rng.Next(), 5 + 6 * rng.Next());
+        Fill(cr, Rgba{150, 130, 110, 255}, 0.5);
+    }
+    cairo_rectangle(cr, 0, 0, W, H * 0.09); // the beams overhead
+    Shaded(cr, Rgba{92, 62, 38, 255}, 0, 0, 0, H * 0.09, 2);
+    for (int k = 0; k < 5; ++k) {
+        cairo_rectangle(cr, W * (0.04 + 0.22 * k), 0, W * 0.04, H * 0.14);
+        Shaded(cr, Rgba{80, 54, 32, 255}, 0, 0, 0, H * 0.14, 2);
+    }
+    // The hearth on the left: its stone surround, the fire and its glow.
+    cairo_rectangle(cr, W * 0.02, H * 0.28, W * 0.26, H * 0.46);
+    Shaded(cr, Rgba{130, 120, 108, 255}, 0, H * 0.28, 0, H * 0.74, 3);
+    cairo_rectangle(cr, W * 0.06, H * 0.4, W * 0.18, H * 0.34);
+    Fill(cr, Rgba{30, 22, 18, 255});
+    for (int k = 0; k < 5; ++k) {
+        const double x = W * (0.09 + 0.03 * k);
+        cairo_move_to(cr, x - 14, H * 0.74);
+        cairo_curve_to(cr, x - 10, H * 0.64, x + 6, H * (0.62 - 0.02 * (k % 2)), x, H * (0.54 - 0.03 * (k % 3)));
+        cairo_curve_to(cr, x + 12, H * 0.62, x + 14, H * 0.68, x + 14, H * 0.74);
+        cairo_close_path(cr);
+        Fill(cr, k % 2 ? Rgba{250, 170, 50, 255} : Rgba{230, 90, 30, 255});
+    }
+    cairo_rectangle(cr, 0, H * 0.24, W * 0.3, H * 0.05); // the mantel
+    Shaded(cr, Rgba{96, 64, 40, 255}, 0, 0, 0, H * 0.3, 2);
+    Lamp_Glow(cr, W * 0.15, H * 0.66, 360, 0.35);
+    // The window by night and the map beside it.
+    cairo_rectangle(cr, W * 0.38, H * 0.18, W * 0.16, H * 0.28);
+    Gradient_Box(cr, W * 0.38, H * 0.18, W * 0.16, H * 0.28, Rgba{20, 28, 60, 255}, Rgba{40, 50, 80, 255});
+    for (int k = 0; k < 6; ++k) {
+        Circle(cr, W * (0.39 + 0.14 * rng.Next()), H * (0.2 + 0.2 * rng.Next()), 1.5);
+        Fill(cr, kWhite);
+    }
+    cairo_rectangle(cr, W * 0.38, H * 0.18, W * 0.16, H * 0.28);
+    cairo_move_to(cr, W * 0.46, H * 0.18);
+    cairo_line_to(cr, W * 0.46, H * 0.46);
+    cairo_move_to(cr, W * 0.38, H * 0.32);
+    cairo_line_to(cr, W * 0.54, H * 0.32);
+    Stroke(cr, Rgba{70, 48, 30, 255}, 8);
+    Map_On_Wall(cr, W * 0.62, H * 0.18, W * 0.3, H * 0.3, rng);
+    Table(cr, W, H, H * 0.8, Rgba{170, 140, 100, 255});
+    Papers(cr, W * 0.6, H * 0.88, rng);
+    Box(cr, W * 0.42, H * 0.76, W * 0.1, H * 0.09, Rgba{70, 78, 60, 255}); // the field telephone
+    Circle(cr, W * 0.47, H * 0.805, 14);
+    Fill_Keep(cr, kBlack);
+    Stroke(cr, kInk, 2);
+    Hanging_Lamp(cr, W * 0.56, H * 0.2);
+}
+
 void Drill_Ground(cairo_t* cr, Rng& rng, double W, double H) {
     Sky(cr, W, H * 0.55, rng);
     Tents_Far(cr, W, H * 0.55);
@@ -1679,7 +1865,8 @@ const Named_Room kRooms[] = {
     {"hq", Hq_Tent},        {"drill", Drill_Ground},   {"cards", Card_Tent}, {"store", Store_Room},
     {"mess", Mess_Tent},    {"workshop", Workshop},    {"kennel", Kennel},   {"range", Range_Booth},
     {"office", Office},     {"chart", Chart_Table},    {"ward", Ward},       {"deck", Warship_Deck},
-    {"pen", Submarine_Pen}, {"bunker", Bunker_Corner},
+    {"pen", Submarine_Pen}, {"bunker", Bunker_Corner}, {"hq_victory", Hq_Victory},
+    {"hq_return", Hq_Return}, {"hq_farm", Hq_Farm},
 };
 
 bool Room(cairo_t* cr, const std::string& theme, double W, double H, uint32_t seed, std::string& error) {
