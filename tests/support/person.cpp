@@ -1,0 +1,497 @@
+// A person at the game (see person.h): nothing of the game but what perception.h shows.
+#include "support/person.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace person {
+
+using namespace perception;
+
+namespace {
+
+// The pointer's looks: the walk look over bare ground, and those that offer what the pointer
+// is over (the hands, the sight).
+bool Walk_Look(int look) { return look == 1 || look == 7; }
+bool Offering_Look(int look) { return look == 2 || look == 3 || look == 4 || look == 5 || look == 6 || look == 9; }
+
+bool Figure_Picture(const std::string& p) { return p.find("chars/") != std::string::npos; }
+
+int Distance(int ax, int ay, int bx, int by) { return (int)std::lround(std::hypot(ax - bx, ay - by)); }
+
+bool Noted() { return std::getenv("STORY_TRACE") != nullptr; }
+
+} // namespace
+
+Person::Person(bool mouse_only, unsigned seed, int pointer_x, int pointer_y, Trace trace)
+    : mouse_only_(mouse_only), random_(seed), trace_(std::move(trace)), x_(pointer_x), y_(pointer_y) {
+    Open(pointer_x, pointer_y);
+    Wait(50); // a frame or two seen before anything is done
+}
+
+Person::~Person() {
+    if (walking_key_) Key(Key_Code('W'), false);
+}
+
+// ---- The eye ----
+
+bool Person::Walk_Scene() const { return Life_Shown() >= 0.0f; }
+
+const std::vector<Seen>& Person::Look() {
+    if (looked_frame_ == Frame_Number()) return seen_;
+    looked_frame_ = Frame_Number();
+    seen_.clear();
+    for (const Quad& q : Quads()) {
+        if (q.layer != Layer::Map) continue;
+        if (q.box.x1 < 0 || q.box.y1 < 0 || q.box.x0 > kWidth || q.box.y0 > kHeight) continue;
+        // A man in the dark is drawn faint; the eye still makes him out.
+        const int least = Figure_Picture(q.picture) ? 64 : 128;
+        Seen s;
+        s.thing = q.thing;
+        s.picture = q.picture;
+        long sx = 0, sy = 0;
+        for (auto [x, y] : Shown_Pixels(q, 4, least)) {
+            if (x <= 16 || x >= kWidth - 16 || y <= 16 || y >= kHeight - 16 || Hud_At(x, y)) continue;
+            if (s.pixels == 0) s.left = s.right = x, s.top = s.bottom = y;
+            s.left = std::min(s.left, x), s.right = std::max(s.right, x);
+            s.top = std::min(s.top, y), s.bottom = std::max(s.bottom, y);
+            sx += x, sy += y, ++s.pixels;
+        }
+        if (s.pixels < 12) continue;
+        s.cx = (int)(sx / s.pixels), s.cy = (int)(sy / s.pixels);
+        seen_.push_back(s);
+        auto& t = track_[s.thing];
+        t.push_back({Now(), {s.cx, s.cy}});
+        if (t.size() > 80) t.erase(t.begin(), t.begin() + 40);
+    }
+    return seen_;
+}
+
+const Seen* Person::Find(int thing) {
+    for (const Seen& s : Look())
+        if (s.thing == thing) return &s;
+    return nullptr;
+}
+
+// His own soldier: the figure in his uniform the view keeps in its middle.
+const Seen* Person::Soldier() {
+    if (const Seen* s = Find(soldier_)) return s;
+    const Seen* best = nullptr;
+    for (const Seen& s : Look()) {
+        if (s.picture.find("chars/green") == std::string::npos) continue;
+        if (!best || Distance(s.cx, s.cy, kWidth / 2, kHeight / 2) < Distance(best->cx, best->cy, kWidth / 2, kHeight / 2))
+            best = &s;
+    }
+    if (best && Distance(best->cx, best->cy, kWidth / 2, kHeight / 2) < 200) {
+        soldier_ = best->thing;
+        uniform_ = best->picture;
+        return best;
+    }
+    return nullptr;
+}
+
+// The enemy's uniforms and the animals that go for a man (as the walkthrough shows them).
+bool Person::Enemy_Picture(const std::string& p) const {
+    for (const char* kind : {"chars/enemy", "monkey", "dog", "animal"})
+        if (p.find(kind) != std::string::npos) return true;
+    return false;
+}
+
+int Person::Nearest_Enemy() {
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    int best = -1, best_d = 1 << 30;
+    for (const Seen& s : Look()) {
+        if (s.thing == soldier_ || !Enemy_Picture(s.picture) || down_.count(s.thing)) continue;
+        const int d = Distance(s.cx, s.cy, mx, my);
+        if (d < best_d) best_d = d, best = s.thing;
+    }
+    return best;
+}
+
+const Seen* Person::Goal_Seen(const std::string& goal) {
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    const Seen* best = nullptr;
+    for (const Seen& s : Look())
+        if (s.picture.find(goal) != std::string::npos && !down_.count(s.thing) &&
+            (!best || Distance(s.cx, s.cy, mx, my) < Distance(best->cx, best->cy, mx, my)))
+            best = &s;
+    return best;
+}
+
+// ---- The hand ----
+
+int Person::React() {
+    std::lognormal_distribution<double> spread(std::log(limits_.reaction_median_ms), limits_.reaction_sigma);
+    const int ms = std::max(limits_.reaction_least_ms, (int)std::lround(spread(random_)));
+    reactions_.push_back(ms);
+    return ms;
+}
+
+void Person::Tick() { Wait(kTickMs); }
+
+// The pointer to (x, y) by Fitts' law (a target `width` pixels across), along a smooth
+// bell-shaped speed; `follow`, when given, moves the end point as the eye follows a target.
+void Person::Glide_To(int x, int y, int width, const std::function<bool(int&, int&)>& follow) {
+    x = std::clamp(x, 1, kWidth - 2), y = std::clamp(y, 1, kHeight - 2);
+    const int sx = x_, sy = y_;
+    const double d0 = std::hypot(x - sx, y - sy);
+    if (d0 < 1.0 && !follow) return;
+    const double w = std::clamp(width, 4, 24); // a target is aimed at within its middle part
+    const double mt = limits_.fitts_a_ms + 1000.0 * std::log2(d0 / w + 1.0) / limits_.throughput_bits;
+    for (double t = kTickMs; ; t += kTickMs) {
+        int tx = x, ty = y;
+        if (follow && follow(tx, ty)) {
+            tx = std::clamp(tx, 1, kWidth - 2), ty = std::clamp(ty, 1, kHeight - 2);
+            // The end moved further than planned: the hand goes no faster than the plan.
+            const double d = std::hypot(tx - sx, ty - sy);
+            if (d > d0 + 8.0) {
+                const double k = (d0 + 8.0) / d;
+                tx = sx + (int)std::lround((tx - sx) * k), ty = sy + (int)std::lround((ty - sy) * k);
+            }
+        }
+        const double tau = std::min(1.0, t / mt), was = std::min(1.0, (t - kTickMs) / mt);
+        const double s = tau * tau * tau * (10.0 - 15.0 * tau + 6.0 * tau * tau);
+        const double s_was = was * was * was * (10.0 - 15.0 * was + 6.0 * was * was);
+        int nx = sx + (int)std::lround((tx - sx) * s), ny = sy + (int)std::lround((ty - sy) * s);
+        // A step no longer than the plan's at this moment (a pixel at the slow ends): where the
+        // followed target jumps, the hand catches up at its own pace.
+        const double most = std::max(1.0, 1.5 * d0 * (s - s_was) + 0.5);
+        const double step = std::hypot(nx - x_, ny - y_);
+        if (step > most)
+            nx = x_ + (int)std::lround((nx - x_) * most / step), ny = y_ + (int)std::lround((ny - y_) * most / step);
+        if (nx != x_ || ny != y_) {
+            x_ = nx, y_ = ny;
+            Pointer_To(x_, y_);
+        }
+        Tick();
+        if (tau >= 1.0) break;
+    }
+}
+
+void Person::Click(bool left) {
+    std::uniform_int_distribution<int> extra(0, 120);
+    const int gap = limits_.click_gap_ms + extra(random_);
+    while (Now() - last_click_ < gap) Tick();
+    Button(left, true);
+    last_click_ = Now();
+    Wait(80);
+    Button(left, false);
+    Wait(2 * kTickMs);
+}
+
+void Person::Press_Key(int vk, int hold_ms) {
+    Key(vk, true);
+    Wait(std::max(hold_ms, 110));
+    Key(vk, false);
+    Wait(2 * kTickMs);
+}
+
+// The pointer onto a figure where the eye puts it (its middle), off by the hand's scatter: it
+// grows with the distance from the soldier and with the figure's speed. The hand follows the
+// figure as the eye saw it a moment before. False when the figure went out of sight.
+bool Person::Aim_At(int thing) {
+    const Seen* s = Find(thing);
+    if (!s) return false;
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    // Its speed over the last fifth of a second, as the eye followed it.
+    double speed = 0.0;
+    const auto& t = track_[thing];
+    for (size_t k = t.size(); k-- > 0;)
+        if (Now() - t[k].first >= 200) {
+            const double dt = (Now() - t[k].first) / 1000.0;
+            speed = std::hypot(s->cx - t[k].second.first, s->cy - t[k].second.second) / dt;
+            break;
+        }
+    const double spread = 2.0 + 0.012 * Distance(s->cx, s->cy, mx, my) + 0.05 * speed;
+    std::normal_distribution<double> scatter(0.0, spread);
+    const int ox = (int)std::lround(scatter(random_)), oy = (int)std::lround(scatter(random_));
+    const int width = std::max(6, s->right - s->left);
+    const auto lagged = [this, thing, ox, oy](int& x, int& y) {
+        const auto& tr = track_[thing];
+        if (tr.empty()) return false;
+        auto at = tr.back().second;
+        for (size_t k = tr.size(); k-- > 0;)
+            if (Now() - tr[k].first >= limits_.tracking_lag_ms) {
+                at = tr[k].second;
+                break;
+            }
+        x = at.first + ox, y = at.second + oy;
+        Look(); // the eye keeps on it
+        return true;
+    };
+    int x = s->cx + ox, y = s->cy + oy;
+    Glide_To(x, y, width, lagged);
+    return Find(thing) != nullptr;
+}
+
+// ---- The fight ----
+
+// A shot at a figure: his reaction from when it came into sight, the pointer onto it and a
+// click where the pointer offers it (Mouse Only: where it does not show the sight, Space held
+// with the click fires where he points). True when a shot went.
+bool Person::Shoot_At(int thing) {
+    const Seen* s = Find(thing);
+    if (!s) return false;
+    const int wait = React() - Drawn_For(thing);
+    if (wait > 0) Wait(wait);
+    if (!Aim_At(thing)) return false;
+    // The pointer's look and the enemy's bar under it, as the eye takes them in.
+    Wait(60);
+    float share = 1.0f;
+    const bool bar = Enemy_Bar(share);
+    if (bar && share <= 0.01f) {
+        down_.insert(thing); // the bar empty: he is down
+        return false;
+    }
+    const int look = Pointer_Look();
+    if (!Offering_Look(look) && !mouse_only_) {
+        // Not offered: the hand missed him; the next try aims again.
+        return false;
+    }
+    if (Drawn_For(thing) < limits_.least_shown_ms) Wait(limits_.least_shown_ms - Drawn_For(thing));
+    const bool space = mouse_only_ && !(look == 4 || look == 5);
+    if (space) {
+        Key(Key_Space(), true);
+        Wait(60);
+    }
+    Click();
+    if (space) {
+        Wait(60);
+        Key(Key_Space(), false);
+    }
+    ++shots_, ++since_reload_;
+    if (++shots_at_[thing] > 12 && !bar) down_.insert(thing); // shot after shot with no bar: not a man
+    return true;
+}
+
+void Person::Stop_Walking() {
+    if (walking_key_) {
+        Key(Key_Code('W'), false);
+        walking_key_ = false;
+    }
+}
+
+// Which way to go: where the arrow points or, with no arrow drawn, where the radar shows the
+// nearest of the map's marks from his own; as an angle on the screen. False when neither
+// tells.
+bool Person::Way_To_Go(double& angle) {
+    int ax = 0, ay = 0;
+    if (Arrow(ax, ay)) {
+        angle = std::atan2(ay - kHeight / 2, ax - kWidth / 2);
+        return true;
+    }
+    const std::vector<Mark> marks = Radar_Marks();
+    if (marks.size() < 2) {
+        // A mark blinks: the way it last showed.
+        if (Now() - mark_seen_at_ < 3000) {
+            angle = mark_angle_;
+            return true;
+        }
+        return false;
+    }
+    const Mark& own = marks.back();
+    int best = -1, best_d = 1 << 30;
+    for (size_t k = 0; k + 1 < marks.size(); ++k) {
+        const int d = Distance(marks[k].x, marks[k].y, own.x, own.y);
+        if (d > 2 && d < best_d) best_d = d, best = (int)k;
+    }
+    if (best < 0) return false;
+    // A mark off to one side more than ahead is gone for along the road he is on (the roads
+    // run across the view) until it lies well ahead: he does not cut across the ground
+    // between, where the huts' doors are.
+    const int dx = marks[(size_t)best].x - own.x, dy = marks[(size_t)best].y - own.y;
+    if (std::abs(dy) > 1.7 * std::abs(dx))
+        mark_angle_ = std::atan2(dy, dx);
+    else
+        mark_angle_ = dx >= 0 ? 0.0 : 3.14159265;
+    mark_seen_at_ = Now();
+    angle = mark_angle_;
+    return true;
+}
+
+// A few steps that way: Mouse and Keyboard, the pointer out that way and W held; Mouse Only,
+// a click on the ground that way. Tried a little aside now and then, as a person goes round
+// what stands in his way.
+void Person::Walk_Toward(double angle) {
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    if (step_ % 6 >= 4) angle += (step_ % 12 < 6 ? 0.8 : -0.8);
+    const double reach = mouse_only_ ? 190.0 : 150.0;
+    const int tx = mx + (int)std::lround(std::cos(angle) * reach), ty = my + (int)std::lround(std::sin(angle) * reach);
+    Glide_To(tx, ty, 40);
+    if (Hud_At(x_, y_)) return;
+    if (mouse_only_) {
+        Wait(60);
+        if (!Walk_Look(Pointer_Look())) return;
+        Click();
+        Wait(500);
+    } else {
+        if (!walking_key_) {
+            Key(Key_Code('W'), true);
+            walking_key_ = true;
+        }
+        Wait(400);
+    }
+}
+
+// A button of a page found by its caption: the pointer over each picture of the page until
+// the caption shows (where it was found is remembered), then a click on it.
+bool Person::Press_Captioned(const std::string& caption, int ms) {
+    const int until = Now() + ms;
+    const auto captioned = [&] {
+        for (const std::string& t : Texts())
+            if (t.find(caption) != std::string::npos) return true;
+        return false;
+    };
+    const auto click_here = [&] {
+        Wait(React());
+        if (!captioned()) return false;
+        Click();
+        return true;
+    };
+    if (auto b = buttons_.find(caption); b != buttons_.end()) {
+        Glide_To(b->second.first, b->second.second, 30);
+        if (click_here()) return true;
+    }
+    while (Now() < until) {
+        std::vector<Quad> page = Quads();
+        bool tried = false;
+        for (const Quad& q : page) {
+            if (Now() >= until) break;
+            if (q.layer != Layer::Map) continue;
+            const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+            if (w < 12 || h < 12 || w * h > kWidth * kHeight / 4) continue;
+            const int cx = std::clamp(q.box.Cx(), 2, kWidth - 3), cy = std::clamp(q.box.Cy(), 2, kHeight - 3);
+            tried = true;
+            Glide_To(cx, cy, std::min(w, h));
+            Wait(150);
+            if (captioned()) {
+                buttons_[caption] = {cx, cy};
+                if (click_here()) return true;
+            }
+        }
+        if (!tried) Wait(200);
+    }
+    return false;
+}
+
+// After a fall: the death page cut short (Skip scene), in the tent Cycle to Last mission, and
+// back where he fell once the fight's screen is up again.
+bool Person::Up_After_Fall() {
+    Stop_Walking();
+    down_.clear();
+    shots_at_.clear();
+    soldier_ = -1;
+    for (int t = 0; t < 8000 && Walk_Scene(); t += 100) Wait(100);
+    Wait(React());
+    if (!Press_Captioned("Skip", 20000)) return false;
+    // The tent's page, once it has come in.
+    Wait(React() + 1500);
+    if (!Press_Captioned("Last_mission", 30000)) return false;
+    for (int t = 0; t < 20000 && !Walk_Scene(); t += 100) Wait(100);
+    Wait(300);
+    return Walk_Scene();
+}
+
+Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fight, const std::function<bool()>& done,
+                                 int ms) {
+    const int until = Now() + ms;
+    int falls_here = 0;
+    while (Now() < until) {
+        if (done()) {
+            Stop_Walking();
+            return Outcome::Done;
+        }
+        ++step_;
+        if (!Walk_Scene()) {
+            // The fight's screen gone: he fell.
+            ++falls_, ++falls_here;
+            if (trace_) trace_("fell in " + fight + ", step " + std::to_string(step_));
+            if (falls_here >= limits_.patience) {
+                if (trace_) trace_("gave up in " + fight + " after " + std::to_string(falls_here) + " falls");
+                return Outcome::Gave_Up;
+            }
+            if (!Up_After_Fall()) {
+                if (trace_) trace_("no way back into " + fight);
+                return Outcome::Gave_Up;
+            }
+            continue;
+        }
+        const int enemy = Nearest_Enemy();
+        if (enemy != -1) {
+            Stop_Walking();
+            if (Noted()) std::fprintf(stderr, "[person] t=%d enemy %d in sight\n", Now(), enemy);
+            if (!Shoot_At(enemy)) Wait(kTickMs * 4);
+            continue;
+        }
+        if (const Seen* g = Goal_Seen(goal)) {
+            const Seen* me = Soldier();
+            const int d = me ? Distance(g->cx, g->cy, me->cx, me->cy) : 1 << 20;
+            if (d < 260) {
+                Stop_Walking();
+                if (!Shoot_At(g->thing)) Wait(kTickMs * 4);
+                continue;
+            }
+        }
+        // Nobody in sight: the gun reloaded after a few shots, then on by the arrow.
+        if (since_reload_ >= 4) {
+            Stop_Walking();
+            Glide_To(x_, y_, 40);
+            Click(false);
+            Wait(900);
+            since_reload_ = 0;
+            continue;
+        }
+        double angle = 0.0;
+        const bool way = Way_To_Go(angle);
+        if (Noted()) {
+            const Seen* me = Soldier();
+            const Seen* g = Goal_Seen(goal);
+            std::string marks;
+            for (const Mark& m : Radar_Marks())
+                marks += " " + std::to_string(m.x) + "," + std::to_string(m.y) + "/" + std::to_string(m.colour);
+            std::string figures;
+            for (const Seen& f : Look())
+                if (Figure_Picture(f.picture))
+                    figures += " " + std::to_string(f.thing) + ":" + f.picture.substr(f.picture.rfind('/') + 1) + "@" +
+                               std::to_string(f.cx) + "," + std::to_string(f.cy);
+            std::fprintf(stderr,
+                         "[person] t=%d step %d: way %d %.2f, soldier %d at %d,%d, goal %s, pointer %d,%d look %d, "
+                         "marks%s, figures%s\n",
+                         Now(), step_, (int)way, angle, soldier_, me ? me->cx : -1, me ? me->cy : -1,
+                         g ? (std::to_string(g->cx) + "," + std::to_string(g->cy)).c_str() : "unseen", x_, y_,
+                         Pointer_Look(), marks.c_str(), figures.c_str());
+        }
+        if (const Seen* g = Goal_Seen(goal)) {
+            // In sight but out of reach: walk up to it.
+            Stop_Walking();
+            if (mouse_only_) {
+                Glide_To(g->cx, g->bottom + 30, 40);
+                if (Walk_Look(Pointer_Look())) Click();
+                Wait(400);
+            } else {
+                Glide_To(g->cx, g->cy, 40);
+                Key(Key_Code('W'), true);
+                Wait(300);
+                Key(Key_Code('W'), false);
+            }
+        } else if (way) {
+            Walk_Toward(angle);
+        } else {
+            Stop_Walking();
+            Wait(200);
+        }
+    }
+    Stop_Walking();
+    return Outcome::Out_Of_Time;
+}
+
+} // namespace person
