@@ -70,6 +70,7 @@ protected:
     static constexpr double kBestBitsPerS = 4.9;
     static constexpr double kWidestTargetPx = 64.0;
     static constexpr int kLeastShownMs = 100;
+    static constexpr int kSetOffMs = 150;
     // The least time Fitts' law gives a movement of `far` pixels (no time of its own at the
     // start: a hand at its very best).
     static int Fitts_Least_Ms(double far) {
@@ -107,9 +108,13 @@ protected:
                 Breach("the pointer jumped " + std::to_string((int)d) + " px in " + std::to_string(now - ref_.moved_at) + " ms");
             if (x < 0 || y < 0 || x >= kW || y >= kH) Breach("the pointer left the window");
             if (ref_.person) {
-                // A movement starts from rest (no move for a few ticks before it).
+                // A movement starts from rest (no move for a few ticks before it). A hand that
+                // sets off speeds up from nothing: its first tenth of a second or so moves the
+                // pointer by less than a pixel, so the movement is taken to have begun up to
+                // kSetOffMs before its first message.
                 if (now - ref_.moved_at > 4 * kTickMs)
-                    ref_.move_x = ref_.x, ref_.move_y = ref_.y, ref_.move_start = now - kTickMs;
+                    ref_.move_x = ref_.x, ref_.move_y = ref_.y,
+                    ref_.move_start = std::max(ref_.moved_at, now - kSetOffMs);
                 const double far = std::hypot((double)(x - ref_.move_x), (double)(y - ref_.move_y));
                 const int least = Fitts_Least_Ms(far);
                 if (now - ref_.move_start + 2 * kTickMs < least)

@@ -179,6 +179,14 @@ void Person::Click(bool left) {
     std::uniform_int_distribution<int> extra(0, 120);
     const int gap = limits_.click_gap_ms + extra(random_);
     while (Now() - last_click_ < gap) Tick();
+    // Nothing is clicked that has only just shown under the pointer: a moment's look first.
+    for (int waited = 0; waited < 300; waited += kTickMs) {
+        int fresh = -1;
+        for (const Quad& q : Quads())
+            if (q.layer == Layer::Map && Shows(q, x_, y_)) fresh = Drawn_For(q.thing);
+        if (fresh < 0 || fresh >= limits_.least_shown_ms) break;
+        Tick();
+    }
     Button(left, true);
     last_click_ = Now();
     Wait(80);
@@ -243,6 +251,20 @@ bool Person::Shoot_At(int thing) {
     const int wait = React() - Drawn_For(thing);
     if (wait > 0) Wait(wait);
     if (!Aim_At(thing)) return false;
+    // One right at him: the knife (Mouse and Keyboard: Space strikes what stands right before
+    // the soldier, who faces the pointer; Mouse Only: a plain click on him).
+    if (const Seen* me = Soldier(); me && Find(thing)) {
+        const Seen* t = Find(thing);
+        if (Distance(t->cx, t->cy, me->cx, me->cy) < 70) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
+            if (mouse_only_)
+                Click();
+            else
+                Press_Key(Key_Space(), 120);
+            ++shots_;
+            return true;
+        }
+    }
     // The pointer's look and the enemy's bar under it, as the eye takes them in.
     Wait(60);
     float share = 1.0f;
@@ -252,12 +274,30 @@ bool Person::Shoot_At(int thing) {
         return false;
     }
     const int look = Pointer_Look();
-    if (!Offering_Look(look) && !mouse_only_) {
+    // The walk look over him and no bar, twice running: he lies there, down.
+    if (Walk_Look(look) && !bar) {
+        if (++unoffered_[thing] >= 2) {
+            down_.insert(thing);
+            return false;
+        }
+    } else {
+        unoffered_[thing] = 0;
+    }
+    // Only where the pointer shows the sight or the hand over him, clear of the HUD, does a
+    // click go at him (elsewhere it would walk him off or work a panel).
+    if (!(look == 9 || look == 2) || Hud_At(x_, y_)) {
         // Not offered: the hand missed him; the next try aims again.
+        if (Noted()) {
+            const Seen* t = Find(thing);
+            std::fprintf(stderr, "[person] t=%d no shot at %d: look %d, bar %d, pointer %d,%d, body %d..%d x %d..%d\n", Now(),
+                         thing, look, (int)bar, x_, y_, t ? t->left : -1, t ? t->right : -1, t ? t->top : -1,
+                         t ? t->bottom : -1);
+        }
         return false;
     }
     if (Drawn_For(thing) < limits_.least_shown_ms) Wait(limits_.least_shown_ms - Drawn_For(thing));
-    const bool space = mouse_only_ && !(look == 4 || look == 5);
+    // Mouse Only: Space held with the click fires where he points, near or far.
+    const bool space = mouse_only_;
     if (space) {
         Key(Key_Space(), true);
         Wait(60);
@@ -268,6 +308,15 @@ bool Person::Shoot_At(int thing) {
         Key(Key_Space(), false);
     }
     ++shots_, ++since_reload_;
+    // Shots that leave his bar as it was fall short: closer, then.
+    if (bar) {
+        auto& [last_share, in_vain] = bar_seen_[thing];
+        in_vain = std::fabs(share - last_share) < 0.02f ? in_vain + 1 : 0;
+        last_share = share;
+    }
+    if (Noted())
+        std::fprintf(stderr, "[person] t=%d shot at %d (%s), look %d, bar %d %.2f, pointer %d,%d\n", Now(), thing,
+                     space ? "Space held" : "a plain click", look, (int)bar, share, x_, y_);
     if (++shots_at_[thing] > 12 && !bar) down_.insert(thing); // shot after shot with no bar: not a man
     return true;
 }
@@ -321,13 +370,47 @@ bool Person::Way_To_Go(double& angle) {
 // a click on the ground that way. Tried a little aside now and then, as a person goes round
 // what stands in his way.
 void Person::Walk_Toward(double angle) {
-    const Seen* me = Soldier();
-    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
-    if (step_ % 6 >= 4) angle += (step_ % 12 < 6 ? 0.8 : -0.8);
+    // Where the radar's mark of him has not moved for a few steps, something stands in the
+    // way: a few steps aside, one way and then the other.
+    const std::vector<Mark> marks = Radar_Marks();
+    if (!marks.empty()) {
+        const Mark& own = marks.back();
+        if (std::abs(own.x - own_x_) + std::abs(own.y - own_y_) >= 2 || own_at_ < 0)
+            own_x_ = own.x, own_y_ = own.y, own_at_ = Now();
+    }
+    if (own_at_ >= 0 && Now() - own_at_ > 2500) {
+        angle += (Now() / 4000) % 2 ? 0.9 : -0.9;
+        if (Noted()) std::fprintf(stderr, "[person] t=%d stuck: aside\n", Now());
+    }
+    // The pointer out that way; where a caption shows under it (a door, a road's end: a way
+    // out of the place) or the hand that offers a thing, a spot nearer or further on, then a
+    // little aside: he does not head for a way out he does not mean.
     const double reach = mouse_only_ ? 190.0 : 150.0;
-    const int tx = mx + (int)std::lround(std::cos(angle) * reach), ty = my + (int)std::lround(std::sin(angle) * reach);
-    Glide_To(tx, ty, 40);
-    if (Hud_At(x_, y_)) return;
+    const std::pair<double, double> tries[] = {{0.0, reach}, {0.0, reach * 1.6}, {0.0, reach * 0.6}, {0.4, reach},
+                                               {-0.4, reach}, {0.8, reach}, {-0.8, reach}};
+    bool clear = false;
+    Stop_Walking(); // Mouse and Keyboard: W let go while the pointer goes out to the next spot
+    for (const auto& [turn, far] : tries) {
+        // From where he stands: his feet, the bottom of his figure.
+        const Seen* me = Soldier();
+        const int mx = me ? me->cx : kWidth / 2, my = me ? me->bottom - 6 : kHeight / 2;
+        const int tx = mx + (int)std::lround(std::cos(angle + turn) * far);
+        const int ty = my + (int)std::lround(std::sin(angle + turn) * far);
+        if (tx < 20 || ty < 20 || tx > kWidth - 20 || ty > kHeight - 20) continue;
+        texts_before_ = Texts();
+        Glide_To(tx, ty, 40);
+        if (Hud_At(x_, y_)) continue;
+        Wait(120);
+        if ((!Texts().empty() && Texts() != texts_before_) || Pointer_Look() == 2) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d a caption ahead: not there\n", Now());
+            Stop_Walking();
+            continue;
+        }
+        clear = true;
+        break;
+    }
+    if (!clear) return;
+    last_angle_ = angle;
     if (mouse_only_) {
         Wait(60);
         if (!Walk_Look(Pointer_Look())) return;
@@ -351,8 +434,10 @@ bool Person::Press_Captioned(const std::string& caption, int ms) {
             if (t.find(caption) != std::string::npos) return true;
         return false;
     };
+    // The caption of what the pointer rests on stays while it rests there; one left from the
+    // last picture pointed at fades: a look again a moment later tells them apart.
     const auto click_here = [&] {
-        Wait(React());
+        Wait(React() + 400);
         if (!captioned()) return false;
         Click();
         return true;
@@ -374,6 +459,7 @@ bool Person::Press_Captioned(const std::string& caption, int ms) {
             Glide_To(cx, cy, std::min(w, h));
             Wait(150);
             if (captioned()) {
+                if (Noted()) std::fprintf(stderr, "[person] t=%d \"%s\" found at %d,%d\n", Now(), caption.c_str(), cx, cy);
                 buttons_[caption] = {cx, cy};
                 if (click_here()) return true;
             }
@@ -389,6 +475,9 @@ bool Person::Up_After_Fall() {
     Stop_Walking();
     down_.clear();
     shots_at_.clear();
+    unoffered_.clear();
+    bar_seen_.clear();
+    own_at_ = -1;
     soldier_ = -1;
     for (int t = 0; t < 8000 && Walk_Scene(); t += 100) Wait(100);
     Wait(React());
@@ -426,6 +515,16 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             continue;
         }
         const int enemy = Nearest_Enemy();
+        if (enemy != -1 && bar_seen_[enemy].second >= 3) {
+            if (const Seen* e = Find(enemy); e && Soldier()) {
+                const Seen* me = Soldier();
+                bar_seen_[enemy].second = 0;
+                if (Noted()) std::fprintf(stderr, "[person] t=%d closer to %d\n", Now(), enemy);
+                Walk_Toward(std::atan2(e->cy - me->cy, e->cx - me->cx));
+                Stop_Walking();
+                continue;
+            }
+        }
         if (enemy != -1) {
             Stop_Walking();
             if (Noted()) std::fprintf(stderr, "[person] t=%d enemy %d in sight\n", Now(), enemy);
@@ -485,6 +584,12 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             }
         } else if (way) {
             Walk_Toward(angle);
+            way_shown_in_ = soldier_;
+        } else if (way_shown_in_ != -1 && soldier_ != way_shown_in_) {
+            // Another place (his figure is another's, the radar shows nothing to go for): a
+            // way out taken by mistake; back the way he came.
+            if (Noted()) std::fprintf(stderr, "[person] t=%d the wrong place: back\n", Now());
+            Walk_Toward(last_angle_ + 3.14159265);
         } else {
             Stop_Walking();
             Wait(200);

@@ -109,6 +109,8 @@ private:
     std::string uniform_;            // his figure's picture
     std::set<int> down_;             // figures he has seen fall (the pointer offers nothing on them)
     std::map<int, int> shots_at_;    // shots at each figure since it last showed the sight
+    std::map<int, std::pair<float, int>> bar_seen_; // each figure's bar after the last shot, and shots in vain
+    std::map<int, int> unoffered_;   // looks in a row at each figure that offered nothing
     std::map<std::string, std::pair<int, int>> buttons_; // where a captioned button was found
     std::map<int, std::vector<std::pair<int, std::pair<int, int>>>> track_; // where each figure was seen, when
     unsigned looked_frame_ = ~0u;
@@ -116,6 +118,10 @@ private:
     int falls_ = 0, shots_ = 0, since_reload_ = 0, step_ = 0;
     double mark_angle_ = 0.0;          // the way the radar's mark last showed, and when
     int mark_seen_at_ = -100000;
+    int own_x_ = 0, own_y_ = 0, own_at_ = -1;
+    double last_angle_ = 0.0;          // the way he last set off
+    int way_shown_in_ = -1;            // his figure where the arrow or the radar last showed the way
+    std::vector<std::string> texts_before_; // the words on the screen before he pointed ahead // where the radar last showed him move, and when
     std::vector<int> reactions_;
 };
 
