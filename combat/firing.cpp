@@ -34,6 +34,8 @@ bool Door_Mode(int shooter) {
     return Valid_Sprite(t) && sprite[t].type == DOR;
 }
 
+} // namespace
+
 // The firing range of a unit for the target search.
 float Firing_Range(int loop) {
     const object& u = sprite[loop];
@@ -63,8 +65,6 @@ float Firing_Range(int loop) {
     }
     return range;
 }
-
-} // namespace
 
 bool Player_Ammo_Use() {
     const int cw = current_weapon;

@@ -8,6 +8,9 @@ inline float p1_range = 0.52f;
 // A network game: enemies choose no targets of their own.
 inline bool lan_game = false;
 
+// How far unit loop fires (the player: the reach of his loaded weapon, the knife's without
+// rounds).
+float Firing_Range(int loop);
 // Chooses the target of unit loop this frame, turns it and fires once it faces the target.
 void Shoot_Test(int loop, int f_rate);
 // Settles one shot of no_test from (x1, y1) at the aimed point (x2, y2); hulk turns the hit

@@ -98,7 +98,6 @@ float Walk_Factor(int loop, float distance) {
 }
 
 bool Is_Mud_Tile(int tile) { return tile == 16 || tile == 29 || tile == 30 || tile == 31; }
-bool Is_Road_Tile(int tile) { return tile >= 389 && tile <= 392; }
 bool Is_Solid(char code) { return code == COL_SOLID || code == COL_FOOTPRINT || code == COL_SOLID_SHOOTTHRU; }
 
 // A blocked axis step: stop next to the target, give up a goal that is taken, or replan.
@@ -130,6 +129,8 @@ void Count_Distance(int old_cell, float step) {
 }
 
 } // namespace
+
+bool Is_Road_Tile(int tile) { return (tile >= 389 && tile <= 392) || (tile >= 288 && tile <= 303); }
 
 void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
     if (!sprite || loop < 0 || loop >= MAX_SPRITES) return;

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "content/snapshots.h"
 #include "content/texture_list.h"
 #include "hud/hud.h"
+#include "platform/timer.h"
 #include "render/draw.h"
 #include "render/texture_opacity.h"
 #include "scripts/scripts.h"
@@ -285,6 +287,80 @@ void Place_Player(int e, int s, bool loaded_temp) {
     }
 }
 
+// The soldier arrives in a walk scene: no man of the other side has a shot due. Each one
+// looks for a target and fires no sooner than a firing cycle after the arrival, the time a
+// person needs to see him and answer; from then on the men keep their own pace.
+void Hold_Fire_On_Arrival() {
+    if (game_mode != MODE_WALK || !Valid_Sprite(p1_id)) return;
+    const int due = Now() + ARRIVAL_FIRE_HOLD;
+    for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) {
+        object& u = sprite[i];
+        if (i == p1_id || u.type != UNT || u.score <= 0 || u.linked_sprite == player_type) continue;
+        if (u.emy_shoot < due) u.emy_shoot = due;
+    }
+}
+
+// Where the scene's files put each sprite, before a snapshot lays the kept scene over them.
+struct File_Place {
+    float x, y, w, z;
+};
+std::vector<File_Place> File_Places() {
+    std::vector<File_Place> v;
+    for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) v.push_back({sprite[i].x, sprite[i].y, sprite[i].w, sprite[i].z});
+    return v;
+}
+
+bool Free_Cell(int cell) { return cell >= 0 && map_col[cell] == COL_FREE; }
+
+// The soldier comes back to a scene that kept its men where they stood (after a fall among
+// them, or from an exit they followed him to): none of them stays within his reach of the
+// arrival. Each such man goes back to where the scene first put him when that lies out of
+// his reach, or else to the nearest free spot just beyond it, on the same side.
+void Send_Men_From_The_Arrival(const std::vector<File_Place>& home) {
+    if (game_mode != MODE_WALK || !Valid_Sprite(p1_id)) return;
+    const object& p = sprite[p1_id];
+    const float px = p.w + p.box_width / 2, py = p.z + p.box_height / 2;
+    for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) {
+        object& u = sprite[i];
+        if (i == p1_id || u.type != UNT || u.score <= 0 || u.linked_sprite == player_type) continue;
+        const float cx = u.w + u.box_width / 2, cy = u.z + u.box_height / 2;
+        const float reach = Firing_Range(i);
+        if (Node_Distance1(cx, cy, px, py) >= reach) continue;
+        float tx = 0, ty = 0;
+        bool found = false;
+        if (i < (int)home.size()) {
+            tx = home[i].w + u.box_width / 2;
+            ty = home[i].z + u.box_height / 2;
+            found = Node_Distance1(tx, ty, px, py) >= reach && Free_Cell(Cell_Of(tx, ty));
+        }
+        const float side = std::atan2(cy - py, cx - px);
+        for (float r = reach + 0.1f; !found && r < reach + 1.5f; r += 0.1f)
+            for (int k = 0; k < 16 && !found; ++k) {
+                const float a = side + (k % 2 ? 1.0f : -1.0f) * (float)((k + 1) / 2) * 0.3927f;
+                tx = px + std::cos(a) * r;
+                ty = py + std::sin(a) * r;
+                found = Free_Cell(Cell_Of(tx, ty));
+            }
+        if (!found) continue;
+        const int old_cell = Cell_Of(cx, cy);
+        if (old_cell >= 0 && map_col[old_cell] == COL_FOOTPRINT) map_col[old_cell] = COL_FREE;
+        u.x += tx - cx;
+        u.w += tx - cx;
+        u.y += ty - cy;
+        u.z += ty - cy;
+        u.mov_x = u.end_x = tx;
+        u.mov_y = u.end_y = ty;
+        u.moving = u.turning = false;
+        u.fire_target = -1;
+        if (u.status == STATUS_WALK || u.status == STATUS_FIRING) {
+            u.status = STATUS_IDLE;
+            u.anim_state = 0;
+            u.update = true;
+        }
+        map_col[Cell_Of(tx, ty)] = COL_FOOTPRINT;
+    }
+}
+
 } // namespace
 
 bool LoadScene(int e, int s, bool delete_textures) {
@@ -331,11 +407,14 @@ bool LoadScene(int e, int s, bool delete_textures) {
     Setup_Scene_Start();
     Scene_Points();
 
+    const std::vector<File_Place> home = loaded_temp ? File_Places() : std::vector<File_Place>{};
     if (game_mode == MODE_WALK) loaded_temp = LoadTemp(snapshot_path);
     Place_Player(e, s, loaded_temp);
+    if (loaded_temp) Send_Men_From_The_Arrival(home);
 
     next_scene = false;
     Run_Scripts(1);
+    Hold_Fire_On_Arrival();
     Animate();
     return true;
 }

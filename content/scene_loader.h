@@ -16,6 +16,9 @@ inline int follow_x = 0;             // the player's cell, for the followers
 inline int follow_y = 0;
 inline char tent_objects[100];       // tent furniture 0 to 21: 0 none, 1 just banked, 2 owned
 constexpr int TENT_PIECES = 22;      // entries of tent_objects in use
+// On arriving in a walk scene no man of the other side fires for this long (ms): a firing
+// cycle of a rifleman, time for a person to see him and answer.
+constexpr int ARRIVAL_FIRE_HOLD = 1200;
 
 // Loads episode e scene s; delete_textures frees the previous scene's textures once the
 // new ones have loaded. False when the texture list or the dialogue lines failed.

@@ -289,6 +289,20 @@ void Run_Keyboard(int f_rate1) {
     stored_target = -1;
 }
 
+Click_Kind Mouse_Click_On(int target) {
+    if (!Player_Present() || !Valid_Sprite(target)) return Click_Kind::Nothing;
+    const object& p = Player();
+    const object& t = sprite[target];
+    const float d = Node_Distance1(Centre_X(p), Centre_Y(p), Centre_X(t), Centre_Y(t));
+    if (Grenade_Equipped() && !Is_Guy_In_Range(p1_id, target, THROW_REACH)) return Click_Kind::Fire;
+    if (d <= STRIKE_REACH) return Click_Kind::Strike;
+    if (Is_Guy_In_Range(p1_id, target, WALK_UP_REACH)) return Click_Kind::Walk_Up;
+    const int slot = Weapon_Slot();
+    if (slot != -1 && player_inv_value2[slot] <= 0 && t.type != DOR) return Click_Kind::Reload;
+    if (d < Firing_Range(p1_id)) return Click_Kind::Fire;
+    return Click_Kind::Nothing;
+}
+
 void Run_Mouse(int) {
     if (!Common_Gate() || !(mouseleft || mousemiddle)) return;
     object& p = Player();
@@ -303,7 +317,7 @@ void Run_Mouse(int) {
     if (!has_target) stored_target = -1;
 
     // 1. Grenade.
-    bool target_far = !has_target || !Is_Guy_In_Range(p1_id, stored_target, 0.17f);
+    bool target_far = !has_target || !Is_Guy_In_Range(p1_id, stored_target, THROW_REACH);
     if (Selected_Is({2, 6}) && target_far && Reload_Due() && Grenade_Equipped()) {
         Start_Grenade_Throw(p, true);
         stored_target = -1;
@@ -344,7 +358,7 @@ void Run_Mouse(int) {
 
     // 5. In reach of the target.
     bool in_range = false;
-    if (Selected_Is({2, 6, 7}) && mouseleft && has_target) in_range = Is_Guy_In_Range(p1_id, stored_target, 0.3f);
+    if (Selected_Is({2, 6, 7}) && mouseleft && has_target) in_range = Is_Guy_In_Range(p1_id, stored_target, WALK_UP_REACH);
 
     // 6. Going for the target.
     if (p.status != STATUS_FIRING) {

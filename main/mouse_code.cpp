@@ -47,7 +47,7 @@ constexpr int unit_states_not_hovered[] = {STATUS_BODY, STATUS_BODY_FADING, STAT
 
 // Pointer animations.
 constexpr int PTR_ARROW = 0, PTR_WALK = 1, PTR_USE = 2, PTR_SPECIAL = 5, PTR_PROP = 4,
-              PTR_ITEM = 6, PTR_MOVE = 7, PTR_RELOAD = 8, PTR_AIM_HEAD = 9;
+              PTR_ITEM = 6, PTR_MOVE = 7, PTR_RELOAD = 8, PTR_AIM_HEAD = 9, PTR_AIM_BODY = 10, PTR_KNIFE = 11;
 
 bool In(int v, std::initializer_list<int> set) {
     for (int c : set)
@@ -326,6 +326,21 @@ void Enemy_Bar() {
     else fill.width = 0;
 }
 
+// Mouse Only, the pointer on a living enemy: what a click on him does from where the soldier
+// stands. The sight where it fires (with its dot over his head or legs, plain over his body),
+// the walk look where he walks up to strike, the knife where he strikes at once, the reload
+// look where it fills the empty weapon in hand, the plain arrow where it does nothing.
+int Mouse_Only_Look(int target) {
+    switch (Mouse_Click_On(target)) {
+    case Click_Kind::Fire: return targeted == 1 ? PTR_AIM_BODY : PTR_AIM_HEAD;
+    case Click_Kind::Walk_Up: return PTR_WALK;
+    case Click_Kind::Strike: return PTR_KNIFE;
+    case Click_Kind::Reload: return PTR_RELOAD;
+    case Click_Kind::Nothing: break;
+    }
+    return PTR_ARROW;
+}
+
 void Pointer_Animation() {
     const bool alive = !ply_dead;
     const bool selected_unit = unit_selected != -1;
@@ -360,6 +375,7 @@ void Pointer_Animation() {
             if (t.score <= 0) anim = PTR_USE;
             else if (t.sector == UNIT_BIRD) anim = PTR_AIM_HEAD;
             else if (t.sector == UNIT_BARREL) anim = PTR_USE;
+            else if (CONTROL_SCHEME && !KEY_SPACE) anim = Mouse_Only_Look(stored_target);
             else anim = targeted == 1 ? PTR_USE : PTR_AIM_HEAD;
         }
     }

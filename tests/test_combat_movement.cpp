@@ -369,11 +369,25 @@ TEST_F(MovementTest, PlayerCountsStepsAndDistanceOffTheRoad) {
     EXPECT_FLOAT_EQ(step_traveled, 1);
     EXPECT_NEAR(distance_traveled, (sprite[P].x - x0) + (sprite[P].y - y0), 1e-7);
 
-    tiles[Cell_Of(CentreX(P), CentreY(P))] = 390; // road
-    float before = distance_traveled;
-    Moving_Code(P, sprite[P].mov_x, sprite[P].mov_y, 10);
-    EXPECT_FLOAT_EQ(step_traveled, 2);
-    EXPECT_FLOAT_EQ(distance_traveled, before);
+    // The road's own codes and the road as the map builder lays it (288 + the mask of the
+    // sides that are not road) do not count; sand, a wall's last tile and ground do.
+    const struct {
+        int tile;
+        bool counts;
+    } cases[] = {{390, false}, {389, false}, {392, false}, {288, false}, {303, false}, {295, false},
+                 {304, true},  {287, true},  {393, true},  {1, true}};
+    int steps = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        tiles[Cell_Of(CentreX(P), CentreY(P))] = c.tile;
+        const float before = distance_traveled;
+        Moving_Code(P, sprite[P].mov_x, sprite[P].mov_y, 10);
+        EXPECT_FLOAT_EQ(step_traveled, ++steps);
+        if (c.counts)
+            EXPECT_GT(distance_traveled, before);
+        else
+            EXPECT_FLOAT_EQ(distance_traveled, before);
+    }
 }
 
 TEST_F(MovementTest, NpcWalkPicksAPatrolPoint) {

@@ -197,10 +197,10 @@ TEST(Map_Edges, EveryCellKeepsItsBandAndEveryPictureItsNumber) {
             ++changed;
             EXPECT_GE(m.set[i], maps::kFirstOwnSet) << i;
             EXPECT_LT(m.set[i], maps::kFirstOwnSet + sheets) << i;
-            // No number the game gives a meaning of its own: mines, mud, the road's and the
-            // laboratories' tiles, the spawning ground, fences and bottles.
+            // No number the game gives a meaning of its own: mines, mud, the road's (as laid and
+            // its own codes) and the laboratories' tiles, the spawning ground, fences and bottles.
             EXPECT_FALSE(is == tile::kMine || is == 15 || is == 78 || is == 79 || (is >= 16 && is <= 31) ||
-                         (is >= 389 && is <= 411) || (is >= 438 && is <= 459) || (is >= tile::kFenceH && is <= 505))
+                         (is >= tile::kRoad && is < tile::kRoad + 16) || (is >= 389 && is <= 411) || (is >= 438 && is <= 459) || (is >= tile::kFenceH && is <= 505))
                 << is;
         }
         EXPECT_GT(changed, 20);

@@ -124,6 +124,63 @@ TEST_F(MouseCode, AimZoneOnAnEnemyFollowsThePointerHeightAndTheWeapon) {
     }
 }
 
+// Mouse Only, the pointer on an enemy says what a click on him does from where the soldier
+// stands: the knife at arm's length, the walk look a few steps off (he walks up and strikes),
+// the sight within the reach of the gun in hand (thrown grenades reach further), the arrow
+// beyond, where a click does nothing. Space held turns the click into the other scheme's shot.
+TEST_F(MouseCode, MouseOnlyThePointerOnAnEnemyTellsWhatAClickDoes) {
+    struct Case {
+        const char* name;
+        int cells;          // east of the soldier
+        int weapon, rounds; // the item in hand (-1 none) and its loaded rounds
+        bool space;
+        int pointer;
+        bool walks;         // whether the click then walks him (up to the man, to strike him there)
+    };
+    const Case cases[] = {
+        {"at arm's length", 1, 10, 5, false, 11, true},
+        {"a few steps off", 2, 10, 5, false, 1, true},
+        {"within the pistol's reach", 4, 10, 5, false, 10, false},
+        {"at the edge of its reach", 5, 10, 5, false, 10, false},
+        {"beyond it", 6, 10, 5, false, 0, false},
+        {"within reach, the pistol empty: the click fills it", 4, 10, 0, false, 8, false},
+        {"a few steps off, the pistol empty", 2, 10, 0, false, 1, true},
+        {"a few steps off, bare hands", 2, -1, 0, false, 1, true},
+        {"beyond the gun, a grenade in hand", 6, GRENADE, 1, false, 10, false},
+        {"beyond it, Space held", 6, 10, 5, true, 2, false},
+    };
+    CONTROL_SCHEME = true;
+    Visible({1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enemy(1, 75 + c.cells, 75);
+        sprite[0].status = 3;
+        sprite[0].moving = false;
+        sprite[0].reload_timer = 0;
+        current_weapon = c.weapon < 0 ? -1 : 0;
+        player_inv[0] = c.weapon < 0 ? 0 : c.weapon;
+        player_inv_value[0] = 1;
+        player_inv_value2[0] = c.rounds;
+        player_inv[1] = PISTOL_AMMO; // rounds carried for it
+        player_inv_value[1] = 10;
+        KEY_SPACE = c.space;
+        keys[platform::VK_SPACE] = c.space;
+        Point_At(Centre_X(1), sprite[1].z + 2 * sprite[1].box_height);
+        Run();
+        ASSERT_EQ(on_selected_man, 2);
+        EXPECT_EQ(hud[1].anim, c.pointer);
+        if (c.space || c.weapon == GRENADE) continue;
+        shot_fired = 0;
+        mouseleft = true;
+        Run();
+        mouseleft = mouseheld = false;
+        EXPECT_EQ(sprite[0].moving, c.walks);
+        EXPECT_EQ(reloading, c.pointer == 8);
+        reloading = false; // the reload called off
+        next_weapon = -1;
+    }
+}
+
 TEST_F(MouseCode, UnitsOfThePlayersSideAndExcludedStatesAreNotTargets) {
     Enemy(1, 80, 75);
     Visible({1});

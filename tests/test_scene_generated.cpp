@@ -2,15 +2,19 @@
 // scene comes up with its loading indicator.
 #include "test_scene_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "combat/combat.h"
+#include "combat/movement.h"
+#include "common/codes.h"
 #include "common/scene_state.h"
 #include "common/story_state.h"
 #include "common/world_state.h"
+#include "content/level_table.h"
 #include "content/object_setup.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
@@ -19,6 +23,8 @@
 #include "tools/content/compiler/scene_compiler.h"
 #include "tools/content/compiler/scene_desc.h"
 #include "tools/content/compiler/walk_grid.h"
+#include "tools/content/maps/edges.h"
+#include "tools/content/maps/terrain.h"
 
 namespace {
 
@@ -125,4 +131,94 @@ TEST_F(Generated, TheGeneratorsCollisionGridIsTheLoaders) {
         EXPECT_EQ(differ, 0) << first_cells;
     }
     EXPECT_GT(walks, 40);
+}
+
+// The roads the map builder lays are roads to the game: the player's steps on them do not
+// bring spawns closer. Every road tile of every walk map answers so, and so does the tile
+// under every arrival point that lies on a road.
+TEST_F(Generated, EveryRoadTileAndEveryArrivalOnARoadIsExemptFromTheSpawnDistance) {
+    const std::string folder = compiler::Scenes_Folder();
+    const compiler::Include_Reader include = [&](const std::string& name, std::string&) -> std::optional<std::string> {
+        std::ifstream in(folder + "/" + name);
+        if (!in) return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const auto laid_road = [](int t) { return t >= maps::tile::kRoad && t < maps::tile::kRoad + 16; };
+    int road_arrivals = 0, road_cells = 0;
+    for (const std::string& name : compiler::Scene_Files(folder)) {
+        compiler::SceneDesc d;
+        writers::SceneFiles files;
+        std::string error, why;
+        ASSERT_TRUE(compiler::Parse_Scene(*include(name, why), name, include, d, error)) << error;
+        ASSERT_TRUE(compiler::Compile_Scene(d, files, error)) << error;
+        if (!files.has_map || files.header.game_mode != MODE_WALK) continue;
+        SCOPED_TRACE(name);
+        const writers::TileMap& m = files.map;
+        for (size_t c = 0; c < m.tiles.size(); ++c) {
+            const int t = m.tiles[c];
+            if (!laid_road(t)) continue;
+            ++road_cells;
+            ASSERT_TRUE(Is_Road_Tile(t)) << "road tile " << t;
+            // A picture of the map's own tile sets (a curved edge) is no road.
+            ASSERT_TRUE(m.set.empty() || m.set[c] < maps::kFirstOwnSet) << "cell " << c << " tile " << t;
+        }
+        const float start_x = m.width * 0.1f / 2, start_y = m.height * 0.1f / 2;
+        for (size_t i = 0; i < files.points.size(); ++i) {
+            const writers::Point& p = files.points[i];
+            if (p.c1 != CAM_P1) continue;
+            const int col = (int)((p.x + 0.05f + start_x) * 10), row = (int)((p.y + 0.05f + start_y) * 10);
+            if (col < 0 || row < 0 || col >= m.width || row >= m.height) continue;
+            const int t = m.tiles[row * m.height + col];
+            if (!laid_road(t) && !Is_Road_Tile(t)) continue;
+            ++road_arrivals;
+            EXPECT_TRUE(Is_Road_Tile(t)) << "arrival point " << i << " on tile " << t;
+        }
+    }
+    EXPECT_GT(road_cells, 0);
+    EXPECT_GT(road_arrivals, 0);
+}
+
+// The animals the walk brings are drawn as animals: where the open country brings monkeys,
+// the monkeys' sheet is in the slot the spawner gives them (20); where a closed place brings
+// dogs, the dogs' sheet is in theirs (25), and its third men, the officers, keep slot 20.
+TEST_F(Generated, TheSpawnedAnimalsHaveTheirOwnSheets) {
+    const std::string folder = compiler::Scenes_Folder();
+    const compiler::Include_Reader include = [&](const std::string& name, std::string&) -> std::optional<std::string> {
+        std::ifstream in(folder + "/" + name);
+        if (!in) return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    int monkeys = 0, dogs = 0;
+    for (const std::string& name : compiler::Scene_Files(folder)) {
+        compiler::SceneDesc d;
+        writers::SceneFiles files;
+        std::string error, why;
+        ASSERT_TRUE(compiler::Parse_Scene(*include(name, why), name, include, d, error)) << error;
+        ASSERT_TRUE(compiler::Compile_Scene(d, files, error)) << error;
+        if (files.header.game_mode != MODE_WALK) continue;
+        const area_entry a = Area_Of(d.episode, d.scene);
+        const int quiet[] = {LVL_TRAINING, LVL_BASE, LVL_TEST, LVL_ROADWAY, LVL_ORCHARD, LVL_BOOT_ROAD, LVL_BEACH_ROAD,
+                             LVL_AIRFIELD};
+        if (a.level == -1 || a.spawn_level == 0 || std::count(std::begin(quiet), std::end(quiet), a.level)) continue;
+        SCOPED_TRACE(name);
+        const auto sheet = [&](int slot) { return slot < (int)files.textures.size() ? files.textures[slot].name : ""; };
+        const bool closed = !(a.flags & AREA_OPEN_WORLD) || a.level == LVL_HIGHWAY || a.level == LVL_VILLAGE ||
+                            a.level == LVL_FARMS;
+        if (!closed) {
+            ++monkeys;
+            EXPECT_EQ(sheet(20), "Data/chars/monkey");
+            continue;
+        }
+        EXPECT_EQ(sheet(20), "Data/chars/enemy_officer");
+        if (a.level != LVL_VILLAGE && a.level != LVL_FARMS) {
+            ++dogs;
+            EXPECT_EQ(sheet(25), "Data/chars/dog");
+        }
+    }
+    EXPECT_GT(monkeys, 0);
+    EXPECT_GT(dogs, 0);
 }

@@ -25,6 +25,7 @@
 #include "main/frame_loop.h"
 #include "main/messages.h"
 #include "world/sprite_construction.h"
+#include "world/turning.h"
 
 namespace {
 
@@ -258,6 +259,68 @@ TEST_F(Loader, VisitedSceneKeepsItsState) {
     ASSERT_TRUE(Load(menu));
     EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene3.tmp"));
     EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene4.tmp"));
+}
+
+// Arriving in a walk scene, fresh or kept, no man of the other side has a shot due. Coming
+// back to a kept scene (walked out and back in, or after a fall there), the men who fell stay
+// down and none of the others stands within his reach of the arrival.
+TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
+    FixtureScene a = Walk_Scene(2, 5);
+    a.objects[0].linked_sprite = 1;                     // the gunner: the other side
+    a.objects.push_back(a.objects[0]);                  // 6: a gunner a step from arrival 1
+    a.objects.back().x = a.objects.back().w = -1.0f;
+    a.objects.back().y = a.objects.back().z = 1.2f;
+    a.objects.push_back(a.objects[0]);                  // 7: one the scene puts out of reach
+    a.objects.back().x = a.objects.back().w = 0.5f;
+    a.objects.back().y = a.objects.back().z = 1.2f;
+    FixtureScene b = Walk_Scene(2, 6);
+    FixtureScene page;
+    page.episode = 0;
+    page.scene = 8;
+    page.header.game_mode = MODE_FRONT;
+    for (const FixtureScene* f : {&a, &b, &page}) Write_Fixture_Scene(*f);
+    const auto arrive = [&](const FixtureScene& f) {
+        current_spawn = 1;
+        ASSERT_TRUE(Load(f));
+        ASSERT_NE(p1_id, -1);
+    };
+    const auto held = [&](int i) { EXPECT_GE(sprite[i].emy_shoot, Now() + ARRIVAL_FIRE_HOLD) << "sprite " << i; };
+    const auto reach_of_arrival = [&](int i) {
+        const object& u = sprite[i];
+        const object& p = sprite[p1_id];
+        return Node_Distance1(u.w + u.box_width / 2, u.z + u.box_height / 2, p.w + p.box_width / 2,
+                              p.z + p.box_height / 2) < Firing_Range(i);
+    };
+
+    arrive(a);
+    held(0);
+    held(6);
+    EXPECT_TRUE(reach_of_arrival(6)) << "a fresh scene's men stand where it puts them";
+    EXPECT_EQ(sprite[1].emy_shoot, 0) << "the chief is of the player's side";
+    sprite[0].score = 0; // the gunner falls
+    Advance_Ms(1000);
+    // The man out of reach walks up to the arrival and stands over the soldier when he falls.
+    object& m = sprite[7];
+    const float to_x = sprite[p1_id].w - 0.1f - m.w, to_y = sprite[p1_id].z - m.z;
+    m.x += to_x, m.w += to_x, m.y += to_y, m.z += to_y;
+    m.status = STATUS_FIRING;
+    ASSERT_TRUE(reach_of_arrival(7));
+    ply_dead = true;
+    ASSERT_TRUE(Load(page));
+    Advance_Ms(1000);
+    arrive(a); // the return after the fall
+    EXPECT_EQ(sprite[0].score, 0) << "the man he shot stays down";
+    for (int i : {6, 7}) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(sprite[i].score, 0);
+        EXPECT_FALSE(reach_of_arrival(i));
+        EXPECT_EQ(map_col[Cell_Of(sprite[i].w + sprite[i].box_width / 2, sprite[i].z + sprite[i].box_height / 2)],
+                  COL_FOOTPRINT);
+        held(i);
+    }
+    EXPECT_NEAR(sprite[7].w, 0.5f, 1e-4) << "back where the scene put him";
+    EXPECT_NE(sprite[7].status, STATUS_FIRING);
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
 // A texture list that fails keeps the previous scene's textures whole.

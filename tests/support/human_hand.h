@@ -367,15 +367,16 @@ protected:
         return (int)std::lround(u * 8.0f) + 8 * (int)std::lround((1.0f - v) * 2.0f);
     }
     // The looks that offer what the pointer is over: the use hand (also on its light disc),
-    // the pick-up hand and the sight.
+    // the pick-up hand, the sights and the knife.
     static bool Look_Offers() {
         const int look = Pointer_Look();
-        return look == 2 || look == 3 || look == 4 || look == 5 || look == 6 || look == 9;
+        return look == 2 || look == 3 || look == 4 || look == 5 || look == 6 || look == 9 || look == 10 || look == 11;
     }
-    // The pointer offers sprite i: a look that offers, over its picture.
+    // The pointer offers sprite i: a look that offers, over its picture. Over a thing the walk
+    // look offers it too: a click goes to it (up a ladder; Mouse Only, up to a man to strike).
     static bool Offered(int i) {
         const eyes::Drawn* d = eyes::Of(i);
-        return Look_Offers() && d && eyes::Shows(*d, hand_.x, hand_.y, Least_Seen(i));
+        return (Look_Offers() || Pointer_Look() == 1) && d && eyes::Shows(*d, hand_.x, hand_.y, Least_Seen(i));
     }
     // Whether a person, a door or another thing the pointer would offer shows at the ground
     // of `cell` (or a few pixels round it): a person clicks the ground beside it instead.

@@ -243,7 +243,9 @@ std::vector<int> Edge_Numbers(Edge_Band band) {
         break;
     case Edge_Band::Free:
         add(1, 13);    // 14 a mine, 15 a spent one, 16-31 deep mud and its rim
-        add(288, 388); // 389-392 the road's, 390-411 and 438-459 the laboratories' switched tiles
+        // 288-303 the road as the map builder lays it and 389-392 the road's own codes (steps
+        // on either bring no spawn closer), 390-411 and 438-459 the laboratories' switched tiles
+        add(304, 388);
         add(412, 415); // 416-431 the spawning ground
         add(432, 437);
         add(460, 479);

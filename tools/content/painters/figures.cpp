@@ -125,8 +125,81 @@ void Head(cairo_t* cr, const Figure_Look& l) {
     }
 }
 
+// An animal seen from above in its frame (+x forward): four legs that pace while it walks, a
+// lunge with bared teeth where a soldier fires, a red mark where it is hit.
+void Animal(cairo_t* cr, Pose pose, int phase, const Figure_Look& l) {
+    const bool dog = l.creature == Figure_Look::Creature::Dog;
+    const double step = pose == Pose::Walk ? (phase == 1 ? 5 : phase == 3 ? -5 : 0) : 0;
+    const double lunge = pose == Pose::Fire ? (phase == 0 ? 6 : 3) : 0;
+    const Rgba fur = l.uniform, dark = l.trim, face = l.skin;
+    if (dog) {
+        Stroke_Line(cr, -12, 0, -22, pose == Pose::Walk ? step * 0.8 : 4, 3, dark); // the tail
+        for (int k = 0; k < 4; ++k) { // the legs, front pair then hind pair
+            const double x = k < 2 ? 8 : -8, y = k % 2 ? 6.5 : -6.5, s = (k == 0 || k == 3) ? step : -step;
+            Stroke_Line(cr, x, y, x + s, y * 1.35, 3.2, dark);
+        }
+        Shaded_Ellipse(cr, 0, 0, 14, 7, fur);
+        Ellipse(cr, -3, 0, 8, 3);
+        Set_Rgb(cr, dark);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 14 + lunge, 0);
+        Shaded_Ellipse(cr, 0, 0, 6.5, 6, fur);
+        Shaded_Ellipse(cr, 6, 0, 4.5, 3.2, face); // the muzzle
+        Ellipse(cr, 10, 0, 1.6, 1.6);
+        cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+        cairo_fill(cr);
+        for (int s : {-1, 1}) Shaded_Ellipse(cr, -2, s * 5.5, 3.5, 2.2, dark); // the ears
+        cairo_restore(cr);
+    } else {
+        // The monkey: a long tail curled behind, long arms reaching ahead, a pale face.
+        cairo_move_to(cr, -7, 0);
+        cairo_curve_to(cr, -18, 2, -20, 14 + step, -12, 15 + step);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_source_rgba(cr, 0.08, 0.08, 0.06, 0.9);
+        cairo_set_line_width(cr, 4.5);
+        cairo_stroke_preserve(cr);
+        Set_Rgb(cr, dark);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        for (int s : {-1, 1}) {
+            Stroke_Line(cr, -5, s * 6, -9 - s * step * 0.5, s * 10, 3.5, dark);                // a leg
+            Stroke_Line(cr, 2, s * 7, 11 + lunge + s * step * 0.6, s * (pose == Pose::Fire ? 6 : 11), 3.2, fur); // an arm
+        }
+        Shaded_Ellipse(cr, -1, 0, 9, 8, fur);
+        cairo_save(cr);
+        cairo_translate(cr, 8 + lunge * 0.6, 0);
+        Shaded_Ellipse(cr, 0, 0, 6, 6.5, dark);
+        for (int s : {-1, 1}) Shaded_Ellipse(cr, -0.5, s * 6.5, 2.2, 2.2, face); // the ears
+        Shaded_Ellipse(cr, 2.5, 0, 3.5, 4.2, face);
+        cairo_restore(cr);
+    }
+    if (pose == Pose::Fire && phase == 0) { // bared teeth at the front
+        Ellipse(cr, dog ? 26 + lunge : 14 + lunge, 0, 2.5, 3.5);
+        cairo_set_source_rgba(cr, 0.7, 0.08, 0.08, 0.95);
+        cairo_fill(cr);
+    }
+    if (pose == Pose::Hit) {
+        cairo_arc(cr, 0, 2, 4, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 0.75, 0.05, 0.05, 0.9);
+        cairo_fill(cr);
+    }
+}
+
 // One standing figure at (cx, cy) of the cell, facing `angle`.
 void Figure(cairo_t* cr, double cx, double cy, double angle, Pose pose, int phase, const Figure_Look& l) {
+    if (l.creature != Figure_Look::Creature::Man) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1.5, 1.5);
+        Ellipse(cr, 2, 3, 15, 10);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_fill(cr);
+        cairo_rotate(cr, angle);
+        Animal(cr, pose, phase, l);
+        cairo_restore(cr);
+        return;
+    }
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     const double s = (pose == Pose::Crouch ? 1.35 : 1.55) * l.size;
@@ -245,6 +318,18 @@ void Lying(cairo_t* cr, double cx, double cy, double t, bool burnt, const Figure
         l.skin = Rgba{60, 44, 36, 255};
     }
     if (blood > 0) Blood(cr, cx + 4, cy + 6, 20 * blood, 1.0);
+    if (l.creature != Figure_Look::Creature::Man) { // an animal on its side, legs out
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1.45, 1.45);
+        cairo_rotate(cr, -0.4);
+        for (int k = 0; k < 4; ++k)
+            Stroke_Line(cr, k < 2 ? 7 : -7, 4, (k < 2 ? 7 : -7) + (k % 2 ? 4 : -2), 4 + 9 * t + 3, 3, l.trim);
+        Shaded_Ellipse(cr, 0, 0, 13, 7 - 2 * t, l.uniform);
+        Shaded_Ellipse(cr, 14, -1, 6, 5.5, l.creature == Figure_Look::Creature::Dog ? l.uniform : l.trim);
+        cairo_restore(cr);
+        return;
+    }
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     // a giant lies larger too, as far as his cell leaves room for his outflung arms
@@ -430,6 +515,28 @@ Figure_Look Enemy_Look(Weapon w) {
     l.helmet = Rgba{72, 76, 84, 255};
     l.skin = Rgba{220, 184, 150, 255};
     l.weapon = w;
+    return l;
+}
+
+Figure_Look Monkey_Look() {
+    Figure_Look l;
+    l.uniform = Rgba{138, 98, 58, 255};
+    l.trim = Rgba{92, 62, 36, 255};
+    l.skin = Rgba{226, 190, 150, 255};
+    l.helmet = l.trim;
+    l.weapon = Weapon::None;
+    l.creature = Figure_Look::Creature::Monkey;
+    return l;
+}
+
+Figure_Look Dog_Look() {
+    Figure_Look l;
+    l.uniform = Rgba{120, 100, 78, 255};
+    l.trim = Rgba{58, 46, 36, 255};
+    l.skin = Rgba{168, 140, 108, 255};
+    l.helmet = l.trim;
+    l.weapon = Weapon::None;
+    l.creature = Figure_Look::Creature::Dog;
     return l;
 }
 

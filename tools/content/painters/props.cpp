@@ -611,6 +611,8 @@ bool Write_Walk_Art(const std::string& root) {
     ok = Write_Figure_Sheet(root, art::kEnemyMachine, Enemy_Look(Weapon::MachineGun)) && ok;
     ok = Write_Figure_Sheet(root, art::kEnemyGiant, Giant_Look()) && ok;
     ok = Write_Figure_Sheet(root, art::kAllyRifle, Ally_Look(Weapon::Rifle)) && ok;
+    ok = Write_Figure_Sheet(root, art::kMonkey, Monkey_Look()) && ok;
+    ok = Write_Figure_Sheet(root, art::kDog, Dog_Look()) && ok;
     ok = Write_Figures(root, art::kFigures) && ok;
     ok = Write_Camp_People(root, art::kCampPeople) && ok;
     for (const char* n : {"Data/chars/dogman", "Data/chars/dogmanD", "Data/chars/wages", "Data/chars/battleship"})

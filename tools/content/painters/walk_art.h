@@ -46,6 +46,10 @@ struct Figure_Look {
     bool wading = false;      // legs hidden in water
     bool bare_head = false;   // a cap or hair instead of a helmet
     double size = 1.0;        // a giant stands this much larger than a common soldier
+    // An animal of the other side in a unit sheet's poses: `uniform` its fur, `trim` the
+    // darker fur of its back and tail, `skin` its face or muzzle. It bites or claws where a
+    // soldier fires.
+    enum class Creature { Man, Monkey, Dog } creature = Creature::Man;
 };
 // A unit sheet: 16 x 8 cells, 5 facings (down, up, side, down-diagonal, up-diagonal) with
 // walking, standing, firing, throwing, crouching, reloading and hit poses, and dying,
@@ -59,6 +63,9 @@ Figure_Look Enemy_Look(Weapon w);
 // him than round a common soldier, and he fills it.
 Figure_Look Giant_Look();
 Figure_Look Ally_Look(Weapon w);
+// The monkeys and dogs the open country and the closed places bring against the player.
+Figure_Look Monkey_Look();
+Figure_Look Dog_Look();
 // The one-animation figures: 8 animations of two frames, one figure each.
 bool Write_Figures(const std::string& root, const std::string& name);
 // The people of the camp who stand at their tents: person k rests with animation 2k and
@@ -111,6 +118,8 @@ constexpr const char* kEnemyPistol = "Data/chars/enemy_officer";
 constexpr const char* kEnemyMachine = "Data/chars/enemy_mgun";
 constexpr const char* kEnemyGiant = "Data/chars/enemy_giant"; // the shotgun giant
 constexpr const char* kAllyRifle = "Data/chars/ally_rifle";
+constexpr const char* kMonkey = "Data/chars/monkey"; // the spawned monkeys (slot 20 in the open country)
+constexpr const char* kDog = "Data/chars/dog";       // the spawned dogs (slot 25)
 constexpr const char* kFigures = "Data/chars/figures";          // slot 29: one-animation figures
 constexpr const char* kCampPeople = "Data/chars/camp_people";
 } // namespace art

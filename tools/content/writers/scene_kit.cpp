@@ -40,7 +40,8 @@ const Rgba kOlive{96, 110, 60, 255}, kOliveDark{52, 62, 34, 255}, kSand{200, 184
 // pressed; 4 use a prop (talk to one of the camp's people, read a board, throw a switch): the
 // same hand and brackets on a light disc, 5 the same in blue; 6 pick up a ground item: a
 // grabbing hand over a down arrow; 7 aim or move on open ground: an open sight; 8 reloading:
-// a clip in a turning arrow; 9 a head shot: the red sight with its dot.
+// a clip in a turning arrow; 9 a shot at the head or the legs: the red sight with its dot;
+// 10 a shot at the body: the red sight; 11 a stroke of the knife: a blade point down at the point.
 void DrawCursor(Canvas& c, int f, int x, int y, int w, int) {
     const float s = w / 64.0f;
     auto X = [&](float px) { return x + px * s; };
@@ -148,9 +149,21 @@ void DrawCursor(Canvas& c, int f, int x, int y, int w, int) {
         for (int k = 0; k < 3; ++k) c.Fill((int)X(28), (int)Y(24 + k * 6.5f), (int)(8 * s), (int)(3 * s), kGold);
         return;
     }
-    case 9: // a head shot: the red sight with its dot, centred on the point
+    case 9: // a shot at the head or the legs: the red sight with its dot, centred on the point
         sight(32, 32, 17, kRed, true);
         return;
+    case 10: // a shot at the body: the red sight, centred on the point
+        sight(32, 32, 17, kRed, false);
+        return;
+    case 11: { // a stroke of the knife: the blade slanting down to its tip at the point
+        c.Polygon({P(30, 34), P(50, 12), P(56, 16), P(36, 38)}, kInk);          // the blade's outline
+        c.Polygon({P(33, 33), P(51, 15), P(53, 17), P(35, 35)}, kWhite);        // the steel
+        c.Polygon({P(30, 34), P(36, 38), P(32, 32)}, kInk);
+        inked_line(46, 8, 60, 22, 4.0f, kGold);                                   // the guard
+        inked_line(53, 15, 60, 8, 6.0f, Rgba{110, 70, 40, 255});                // the grip
+        c.Disc(X(32), Y(32), 3.0f * s, kRed);
+        return;
+    }
     case 0: // the arrow, its tip at the point
         c.Polygon({P(19, 18), P(19, 56), P(29, 47), P(36, 62), P(44, 58), P(37, 44), P(50, 44)}, kInk);
         c.Polygon({P(22, 25), P(22, 49), P(29, 42), P(36, 56), P(40, 54), P(33, 41), P(43, 41)}, kWhite);
@@ -589,7 +602,7 @@ bool Write_Hud_Textures(const std::string& root) {
     bool ok = Make_Dirs(root + "/Data/hud");
     ok = Write_Font_Sheet(root, "Data/hud/font") && ok;
     ok = Write_Font_Sheet(root, "Data/hud/font2", 16) && ok;
-    ok = Write_Sheet(root, "Data/hud/cursor", SheetLayout{64, 64, 8, 2}, true, DrawCursor, OneFrameEach(10, 10), 0.06f,
+    ok = Write_Sheet(root, "Data/hud/cursor", SheetLayout{64, 64, 8, 2}, true, DrawCursor, OneFrameEach(12, 12), 0.06f,
                      0.06f) && ok;
     ok = Write_Sheet(root, "Data/hud/message", SheetLayout{256, 128, 4, 4}, true, DrawPanel, OneFrameEach(16, 16), 0.6f,
                      0.3f) &&
