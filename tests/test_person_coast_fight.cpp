@@ -50,7 +50,9 @@ protected:
             EXPECT_LE(sorted[sorted.size() / 2], 400);
         }
         EXPECT_EQ(outcome, person::Person::Outcome::Done)
-            << "the first mast still stands after " << him.Falls() << " falls: " << Where();
+            << (outcome == person::Person::Outcome::Gave_Up ? "he gave up" : "out of time")
+            << " in the coast's first fight (" << fight_episode << "/" << fight_scene << "), the first mast standing, after "
+            << him.Falls() << " falls; now " << Where();
         EXPECT_LE(him.Falls(), 2) << "more falls than a person takes in the coast's first fight";
         EXPECT_EQ(ref_.breaches, 0);
     }

@@ -15,10 +15,8 @@ using namespace perception;
 
 namespace {
 
-// The pointer's looks: the walk look over bare ground, and those that offer what the pointer
-// is over (the hands, the sight).
+// The pointer's walk look (over bare ground; Mouse Only, over a man he would walk up to).
 bool Walk_Look(int look) { return look == 1 || look == 7; }
-bool Offering_Look(int look) { return look == 2 || look == 3 || look == 4 || look == 5 || look == 6 || look == 9; }
 
 bool Figure_Picture(const std::string& p) { return p.find("chars/") != std::string::npos; }
 
@@ -145,6 +143,7 @@ void Person::Glide_To(int x, int y, int width, const std::function<bool(int&, in
     if (d0 < 1.0 && !follow) return;
     const double w = std::clamp(width, 4, 24); // a target is aimed at within its middle part
     const double mt = limits_.fitts_a_ms + 1000.0 * std::log2(d0 / w + 1.0) / limits_.throughput_bits;
+    double hx = x_, hy = y_; // where the hand is, finer than a pixel
     for (double t = kTickMs; ; t += kTickMs) {
         int tx = x, ty = y;
         if (follow && follow(tx, ty)) {
@@ -159,13 +158,14 @@ void Person::Glide_To(int x, int y, int width, const std::function<bool(int&, in
         const double tau = std::min(1.0, t / mt), was = std::min(1.0, (t - kTickMs) / mt);
         const double s = tau * tau * tau * (10.0 - 15.0 * tau + 6.0 * tau * tau);
         const double s_was = was * was * was * (10.0 - 15.0 * was + 6.0 * was * was);
-        int nx = sx + (int)std::lround((tx - sx) * s), ny = sy + (int)std::lround((ty - sy) * s);
-        // A step no longer than the plan's at this moment (a pixel at the slow ends): where the
+        double fx = sx + (tx - sx) * s, fy = sy + (ty - sy) * s;
+        // A step no longer than the plan's at this moment (a little at the slow ends): where the
         // followed target jumps, the hand catches up at its own pace.
-        const double most = std::max(1.0, 1.5 * d0 * (s - s_was) + 0.5);
-        const double step = std::hypot(nx - x_, ny - y_);
-        if (step > most)
-            nx = x_ + (int)std::lround((nx - x_) * most / step), ny = y_ + (int)std::lround((ny - y_) * most / step);
+        const double most = std::max(0.6, 1.5 * d0 * (s - s_was) + 0.3);
+        const double step = std::hypot(fx - hx, fy - hy);
+        if (step > most) fx = hx + (fx - hx) * most / step, fy = hy + (fy - hy) * most / step;
+        hx = fx, hy = fy;
+        const int nx = (int)std::lround(fx), ny = (int)std::lround(fy);
         if (nx != x_ || ny != y_) {
             x_ = nx, y_ = ny;
             Pointer_To(x_, y_);
@@ -283,9 +283,24 @@ bool Person::Shoot_At(int thing) {
     } else {
         unoffered_[thing] = 0;
     }
-    // Only where the pointer shows the sight or the hand over him, clear of the HUD, does a
-    // click go at him (elsewhere it would walk him off or work a panel).
-    if (!(look == 9 || look == 2) || Hud_At(x_, y_)) {
+    // The pointer's look over him tells what a click does. The clip: the gun is empty, the
+    // right button reloads it. Mouse and Keyboard, the plain pointer over a man he has been
+    // shooting at says the same (a person sees the rounds under the life bar run out).
+    if (!Hud_At(x_, y_) && (look == 8 || (!mouse_only_ && look == 0 && since_reload_ > 0))) {
+        if (Noted()) std::fprintf(stderr, "[person] t=%d reloads\n", Now());
+        Click(false);
+        Wait(600);
+        since_reload_ = 0;
+        return false;
+    }
+    // A click goes at him where the pointer offers him: the sights (it fires), the hand
+    // (Mouse Only, with Space held: it fires where he points), the knife or, Mouse Only, the
+    // walk look on him (he walks up and strikes); Mouse Only, the plain pointer over him (a
+    // plain click would do nothing) with Space held. Never over the HUD.
+    const bool sight = look == 9 || look == 10;
+    const bool strike = look == 11 || (mouse_only_ && look == 1 && bar);
+    const bool space = mouse_only_ && (look == 2 || look == 0);
+    if (Hud_At(x_, y_) || !(sight || strike || look == 2 || (mouse_only_ && look == 0 && bar))) {
         // Not offered: the hand missed him; the next try aims again.
         if (Noted()) {
             const Seen* t = Find(thing);
@@ -296,8 +311,6 @@ bool Person::Shoot_At(int thing) {
         return false;
     }
     if (Drawn_For(thing) < limits_.least_shown_ms) Wait(limits_.least_shown_ms - Drawn_For(thing));
-    // Mouse Only: Space held with the click fires where he points, near or far.
-    const bool space = mouse_only_;
     if (space) {
         Key(Key_Space(), true);
         Wait(60);
