@@ -97,6 +97,16 @@ protected:
     static void Breach(const std::string& what) {
         if (++ref_.breaches <= 10) ADD_FAILURE() << "faster than a person at t=" << Now() << ": " << what;
     }
+    // A person's movement of the pointer, from where it set off to where it came to rest (or
+    // to a press), takes at least the time Fitts' law gives it.
+    static void Judge_Movement() {
+        const double far = std::hypot((double)(ref_.x - ref_.move_x), (double)(ref_.y - ref_.move_y));
+        const int took = ref_.moved_at - ref_.move_start, least = Fitts_Least_Ms(far);
+        if (far >= 1.0 && took + kTickMs < least)
+            Breach("the pointer moved " + std::to_string((int)far) + " px in " + std::to_string(took) +
+                   " ms, Fitts' law asks " + std::to_string(least));
+        ref_.move_x = ref_.x, ref_.move_y = ref_.y, ref_.move_start = ref_.moved_at;
+    }
     static long Refereed(const platform::MSG& m) {
         using namespace platform;
         const int now = Now();
@@ -107,19 +117,13 @@ protected:
             if (d > kPointerPxPerMs * (float)(now - ref_.moved_at) + 0.5f)
                 Breach("the pointer jumped " + std::to_string((int)d) + " px in " + std::to_string(now - ref_.moved_at) + " ms");
             if (x < 0 || y < 0 || x >= kW || y >= kH) Breach("the pointer left the window");
-            if (ref_.person) {
-                // A movement starts from rest (no move for a few ticks before it). A hand that
-                // sets off speeds up from nothing: its first tenth of a second or so moves the
-                // pointer by less than a pixel, so the movement is taken to have begun up to
-                // kSetOffMs before its first message.
-                if (now - ref_.moved_at > 4 * kTickMs)
-                    ref_.move_x = ref_.x, ref_.move_y = ref_.y,
-                    ref_.move_start = std::max(ref_.moved_at, now - kSetOffMs);
-                const double far = std::hypot((double)(x - ref_.move_x), (double)(y - ref_.move_y));
-                const int least = Fitts_Least_Ms(far);
-                if (now - ref_.move_start + 2 * kTickMs < least)
-                    Breach("the pointer moved " + std::to_string((int)far) + " px in " +
-                           std::to_string(now - ref_.move_start) + " ms, Fitts' law asks " + std::to_string(least));
+            if (ref_.person && now - ref_.moved_at > 4 * kTickMs) {
+                // The pointer sets off from rest: the movement it ended is judged whole.
+                Judge_Movement();
+                // A hand that sets off speeds up from nothing: its first tenth of a second or
+                // so moves the pointer by less than a pixel, so the movement is taken to have
+                // begun up to kSetOffMs before its first message.
+                ref_.move_x = ref_.x, ref_.move_y = ref_.y, ref_.move_start = std::max(ref_.moved_at, now - kSetOffMs);
             }
             ref_.x = x, ref_.y = y, ref_.moved_at = now;
             break;
@@ -131,6 +135,8 @@ protected:
                 Breach("two clicks " + std::to_string(now - ref_.last_down) + " ms apart");
             ref_.last_down = now;
             if (ref_.person) {
+                Judge_Movement();
+                ref_.move_x = ref_.x, ref_.move_y = ref_.y, ref_.move_start = now;
                 // The figure or thing under the pointer (the pictures of the map, the topmost).
                 int under = -1;
                 for (const eyes::Drawn& d : eyes::last.quads)

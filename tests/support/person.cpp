@@ -255,7 +255,7 @@ bool Person::Shoot_At(int thing) {
     // the soldier, who faces the pointer; Mouse Only: a plain click on him).
     if (const Seen* me = Soldier(); me && Find(thing)) {
         const Seen* t = Find(thing);
-        if (Distance(t->cx, t->cy, me->cx, me->cy) < 70) {
+        if (Distance(t->cx, t->cy, me->cx, me->cy) < 90) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
             if (mouse_only_)
                 Click();
@@ -274,8 +274,17 @@ bool Person::Shoot_At(int thing) {
         return false;
     }
     const int look = Pointer_Look();
-    // The walk look over him and no bar, twice running: he lies there, down.
-    if (Walk_Look(look) && !bar) {
+    // The walk look over him and no bar, twice running, and he has not stirred for a second:
+    // he lies there, down.
+    bool still = false;
+    if (const auto& tr = track_[thing]; !tr.empty())
+        for (size_t k = tr.size(); k-- > 0;)
+            if (Now() - tr[k].first >= 1000) {
+                still = std::abs(tr[k].second.first - tr.back().second.first) +
+                            std::abs(tr[k].second.second - tr.back().second.second) < 4;
+                break;
+            }
+    if (Walk_Look(look) && !bar && still) {
         if (++unoffered_[thing] >= 2) {
             down_.insert(thing);
             return false;
@@ -286,7 +295,7 @@ bool Person::Shoot_At(int thing) {
     // The pointer's look over him tells what a click does. The clip: the gun is empty, the
     // right button reloads it. Mouse and Keyboard, the plain pointer over a man he has been
     // shooting at says the same (a person sees the rounds under the life bar run out).
-    if (!Hud_At(x_, y_) && (look == 8 || (!mouse_only_ && look == 0 && since_reload_ > 0))) {
+    if (!Hud_At(x_, y_) && (look == 8 || (!mouse_only_ && look == 0 && since_reload_ >= 8))) {
         if (Noted()) std::fprintf(stderr, "[person] t=%d reloads\n", Now());
         Click(false);
         Wait(600);
@@ -300,7 +309,10 @@ bool Person::Shoot_At(int thing) {
     const bool sight = look == 9 || look == 10;
     const bool strike = look == 11 || (mouse_only_ && look == 1 && bar);
     const bool space = mouse_only_ && (look == 2 || look == 0);
-    if (Hud_At(x_, y_) || !(sight || strike || look == 2 || (mouse_only_ && look == 0 && bar))) {
+    // Mouse and Keyboard: the soldier fires where the pointer is, whatever it shows (a man
+    // pressed up against him hides under the soldier's own figure).
+    const bool anywhere = !mouse_only_ && (look == 0 || look == 7);
+    if (Hud_At(x_, y_) || !(sight || strike || anywhere || look == 2 || (mouse_only_ && look == 0 && bar))) {
         // Not offered: the hand missed him; the next try aims again.
         if (Noted()) {
             const Seen* t = Find(thing);
@@ -582,19 +594,10 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                          g ? (std::to_string(g->cx) + "," + std::to_string(g->cy)).c_str() : "unseen", x_, y_,
                          Pointer_Look(), marks.c_str(), figures.c_str());
         }
-        if (const Seen* g = Goal_Seen(goal)) {
-            // In sight but out of reach: walk up to it.
-            Stop_Walking();
-            if (mouse_only_) {
-                Glide_To(g->cx, g->bottom + 30, 40);
-                if (Walk_Look(Pointer_Look())) Click();
-                Wait(400);
-            } else {
-                Glide_To(g->cx, g->cy, 40);
-                Key(Key_Code('W'), true);
-                Wait(300);
-                Key(Key_Code('W'), false);
-            }
+        if (const Seen* g = Goal_Seen(goal); g && Soldier()) {
+            // In sight but out of reach: toward it.
+            const Seen* me = Soldier();
+            Walk_Toward(std::atan2(g->cy - me->bottom, g->cx - me->cx));
         } else if (way) {
             Walk_Toward(angle);
             way_shown_in_ = soldier_;
