@@ -312,7 +312,7 @@ bool Person::Shoot_At(int thing) {
     // Mouse and Keyboard: the soldier fires where the pointer is, whatever it shows (a man
     // pressed up against him hides under the soldier's own figure).
     const bool anywhere = !mouse_only_ && (look == 0 || look == 7);
-    if (Hud_At(x_, y_) || !(sight || strike || anywhere || look == 2 || (mouse_only_ && look == 0 && bar))) {
+    if (Hud_At(x_, y_) || !(sight || strike || anywhere || look == 2 || (mouse_only_ && look == 0))) {
         // Not offered: the hand missed him; the next try aims again.
         if (Noted()) {
             const Seen* t = Find(thing);
