@@ -58,11 +58,13 @@ protected:
     }
 };
 
-// Not in the default suite yet: with the game as it is, the person survives the arrival and
-// each return, but falls three times to the masts' garrison in each scheme and gives up. Run
-// them with --gtest_also_run_disabled_tests (STORY_TRACE=1 prints his every step).
-TEST_F(Person_Coast_Fight, DISABLED_MouseOnly) { Play(true); }
+// Mouse Only: he falls once to the masts' garrison, comes back by Cycle to Last mission and
+// brings the first mast down. STORY_TRACE=1 prints his every step.
+TEST_F(Person_Coast_Fight, MouseOnly) { Play(true); }
 
+// Not in the default suite yet: with Mouse and Keyboard the person survives the arrival and
+// each return, but falls three times to the masts' garrison and gives up. Run it with
+// --gtest_also_run_disabled_tests.
 TEST_F(Person_Coast_Fight, DISABLED_MouseAndKeyboard) { Play(false); }
 
 } // namespace

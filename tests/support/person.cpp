@@ -251,11 +251,11 @@ bool Person::Shoot_At(int thing) {
     const int wait = React() - Drawn_For(thing);
     if (wait > 0) Wait(wait);
     if (!Aim_At(thing)) return false;
-    // One right at him: the knife (Mouse and Keyboard: Space strikes what stands right before
-    // the soldier, who faces the pointer; Mouse Only: a plain click on him).
+    // Mouse Only, one right at him: a plain click on him (he strikes with the knife). With
+    // Mouse and Keyboard the gun fires at him as at any other.
     if (const Seen* me = Soldier(); me && Find(thing)) {
         const Seen* t = Find(thing);
-        if (Distance(t->cx, t->cy, me->cx, me->cy) < 90) {
+        if (mouse_only_ && Distance(t->cx, t->cy, me->cx, me->cy) < 90) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
             if (mouse_only_)
                 Click();
@@ -540,7 +540,11 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             continue;
         }
         const int enemy = Nearest_Enemy();
-        if (enemy != -1 && bar_seen_[enemy].second >= 3) {
+        int in_sight = 0;
+        for (const Seen& f : Look()) in_sight += f.thing != soldier_ && Enemy_Picture(f.picture) && !down_.count(f.thing);
+        // Closer to a man his shots fall short of, when he is the only one in sight (a person
+        // does not walk into a group).
+        if (enemy != -1 && bar_seen_[enemy].second >= 3 && in_sight == 1) {
             if (const Seen* e = Find(enemy); e && Soldier()) {
                 const Seen* me = Soldier();
                 bar_seen_[enemy].second = 0;
