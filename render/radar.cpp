@@ -38,6 +38,9 @@ void Radar_Icon(float x, float y, int column, int row) {
     glTexCoord2f(u, v + cell);
     glVertex2f(x - half, y + half);
     glEnd();
+    const float xy[8] = {x - half, y - half, x + half, y - half, x + half, y + half, x - half, y + half};
+    const float uv[8] = {u, v, u + cell, v, u + cell, v + cell, u, v + cell};
+    Show_Drawn_Quad(xy, uv, RADAR_MARK_RECORD);
 }
 
 bool Dot_Left_Out(int s) {

@@ -360,6 +360,13 @@ void End_Quad() {
 
 void Watch_Quads(Quad_Watcher watch) { quad_watcher = watch; }
 
+void Show_Drawn_Quad(const float* xy, const float* uv, int record) {
+    if (!quad_watcher) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    Show_Watcher((unsigned)bound, xy, uv, record, 1.0f);
+}
+
 int Slot_Kind(int id) {
     if (id < 0 || id >= MAX_TEXTURE_SLOTS) return 0;
     return texture_fx[id];

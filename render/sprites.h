@@ -65,5 +65,10 @@ inline int drawing_record = -1;
 // look at how the pictures of a frame were placed.
 using Quad_Watcher = void (*)(const Seen_Quad& quad);
 void Watch_Quads(Quad_Watcher watch);
+// The record of the radar's marks (the map's markers and the player's own) for the watcher.
+constexpr int RADAR_MARK_RECORD = HUD_RECORD_BASE + 100;
+// Hands a quad drawn straight with GL (corners in the current matrix's units, the texture
+// bound) to the watcher, as `record`'s picture; nothing without a watcher.
+void Show_Drawn_Quad(const float* xy, const float* uv, int record);
 // Turns the current matrix by glRotatef(angle, 0, 0, angle) (nothing for angle 0).
 void Rotate_By(float angle);

@@ -65,11 +65,10 @@ struct Data_Symbol {
 };
 
 // The writable data symbols (.data and .bss, not the read-only-after-relocation tables) that
-// the game library's objects define, as objdump lists them. The objects are read where the
+// the objects under `folder` define, as objdump lists them. The objects are read where the
 // build leaves them, whether the library is linked static or shared.
-std::vector<Data_Symbol> Writable_Globals_Of_The_Library() {
-    std::string cmd = std::string("find ") + VARNOTH_BINARY_DIR +
-                      "/CMakeFiles/varnoth_game.dir -name '*.o' -print0 | sort -z | xargs -0 objdump -t -C 2>/dev/null";
+std::vector<Data_Symbol> Writable_Globals_Under(const std::string& folder) {
+    std::string cmd = "find " + folder + " -name '*.o' -print0 | sort -z | xargs -0 -r objdump -t -C 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     std::vector<Data_Symbol> found;
     if (!p) return found;
@@ -103,6 +102,33 @@ std::vector<Data_Symbol> Writable_Globals_Of_The_Library() {
     return found;
 }
 
+std::vector<Data_Symbol> Writable_Globals_Of_The_Library() {
+    return Writable_Globals_Under(std::string(VARNOTH_BINARY_DIR) + "/CMakeFiles/varnoth_game.dir");
+}
+
+// The classes and namespaces the test support declares at the top of its files ("class
+// HumanPlayer", "namespace eyes").
+std::set<std::string> Support_Scopes() {
+    std::set<std::string> scopes;
+    const std::string cmd = std::string("cat ") + VARNOTH_SOURCE_DIR + "/tests/support/*.h " + VARNOTH_SOURCE_DIR +
+                            "/tests/support/*.cpp 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return scopes;
+    char line[4096];
+    while (std::fgets(line, sizeof line, p)) {
+        for (const char* kind : {"class ", "struct ", "namespace "}) {
+            const std::string text(line);
+            if (text.rfind(kind, 0) != 0) continue;
+            std::string name;
+            for (size_t i = std::strlen(kind); i < text.size() && (std::isalnum((unsigned char)text[i]) || text[i] == '_'); ++i)
+                name += text[i];
+            if (!name.empty()) scopes.insert(name);
+        }
+    }
+    pclose(p);
+    return scopes;
+}
+
 TEST(FreshState, EveryWritableGlobalOfTheGameIsRegistered) {
     std::set<std::string> kept_anywhere;                      // shared names
     std::set<std::pair<std::string, std::string>> kept_in;    // (source file, name) of private ones
@@ -121,6 +147,32 @@ TEST(FreshState, EveryWritableGlobalOfTheGameIsRegistered) {
     std::string list;
     for (const std::string& m : missing) list += "\n  " + m;
     EXPECT_TRUE(missing.empty()) << "not registered with KEEP_FRESH (or KEEP_FRESH_SHARED):" << list;
+}
+
+// The played story's player is a process's globals too (its eyes' last frame, its hand, the
+// men it has seen and left alone, what a test set for its fights): every writable global of a
+// class or namespace of the test support, wherever a test executable or the support library
+// defines it, is registered, so that a test run after another in one process plays afresh.
+TEST(FreshState, EveryWritableGlobalOfThePlayerIsRegistered) {
+    std::set<std::string> kept;
+    for (const auto& k : fresh_state::Kept_Globals()) kept.insert(Last_Name(k.name));
+    const std::set<std::string> scopes = Support_Scopes();
+    ASSERT_TRUE(scopes.count("HumanPlayer") && scopes.count("eyes")) << "the support's classes not found";
+    // The trace file is opened once for the whole process: a run's trace spans its tests.
+    const std::set<std::string> process_wide = {"HumanPlan::Trace_File()::file"};
+    std::set<std::string> missing;
+    bool player_seen = false;
+    for (const Data_Symbol& g : Writable_Globals_Under(std::string(VARNOTH_BINARY_DIR) + "/tests/CMakeFiles")) {
+        const size_t scope_end = g.name.find("::");
+        if (scope_end == std::string::npos || !scopes.count(g.name.substr(0, scope_end))) continue;
+        if (process_wide.count(g.name)) continue;
+        player_seen = player_seen || g.name == "HumanGame::hand_";
+        if (!kept.count(Last_Name(g.name))) missing.insert(g.name + " (" + g.object + ")");
+    }
+    if (!player_seen) GTEST_SKIP() << "no suite of the played story is built yet";
+    std::string list;
+    for (const std::string& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << "a global of the player that no reset brings back:" << list;
 }
 
 TEST(FreshState, ResetBringsBackWhatANewProcessHas) {

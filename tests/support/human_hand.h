@@ -42,6 +42,11 @@ struct Pace_Referee {
     int last_down = -100000;           // the last button press
     std::map<uint64_t, int> keys_down; // key -> when it went down
     int breaches = 0;
+    // A person's limits besides (the person of support/person.h keeps them): each movement of
+    // the pointer no faster than Fitts' law allows a mouse at its best, and no press on a
+    // figure or thing drawn for less than a tenth of a second.
+    bool person = false;
+    int move_x = 512, move_y = 384, move_start = 0; // where and when the current movement began
 };
 
 // Where the hand has put the pointer and when it last pressed a button.
@@ -59,6 +64,18 @@ protected:
     static constexpr float kPointerPxPerMs = 2.0f; // 2,000 pixels a second
     static constexpr int kTickMs = 5;              // the loop's step on the virtual clock
     static constexpr int kClickHoldMs = 80;        // a button held as a finger holds it
+    // A person's limits (Pace_Referee::person): a mouse's best throughput in published
+    // measures, the widest target a pointer is aimed at, and the least time a thing must have
+    // shown before a press on it.
+    static constexpr double kBestBitsPerS = 4.9;
+    static constexpr double kWidestTargetPx = 64.0;
+    static constexpr int kLeastShownMs = 100;
+    static constexpr int kSetOffMs = 150;
+    // The least time Fitts' law gives a movement of `far` pixels (no time of its own at the
+    // start: a hand at its very best).
+    static int Fitts_Least_Ms(double far) {
+        return (int)(1000.0 * std::log2(far / kWidestTargetPx + 1.0) / kBestBitsPerS);
+    }
 
     void SetUp() override {
         HumanPlan::SetUp();
@@ -80,6 +97,16 @@ protected:
     static void Breach(const std::string& what) {
         if (++ref_.breaches <= 10) ADD_FAILURE() << "faster than a person at t=" << Now() << ": " << what;
     }
+    // A person's movement of the pointer, from where it set off to where it came to rest (or
+    // to a press), takes at least the time Fitts' law gives it.
+    static void Judge_Movement() {
+        const double far = std::hypot((double)(ref_.x - ref_.move_x), (double)(ref_.y - ref_.move_y));
+        const int took = ref_.moved_at - ref_.move_start, least = Fitts_Least_Ms(far);
+        if (far >= 1.0 && took + kTickMs < least)
+            Breach("the pointer moved " + std::to_string((int)far) + " px in " + std::to_string(took) +
+                   " ms, Fitts' law asks " + std::to_string(least));
+        ref_.move_x = ref_.x, ref_.move_y = ref_.y, ref_.move_start = ref_.moved_at;
+    }
     static long Refereed(const platform::MSG& m) {
         using namespace platform;
         const int now = Now();
@@ -90,6 +117,14 @@ protected:
             if (d > kPointerPxPerMs * (float)(now - ref_.moved_at) + 0.5f)
                 Breach("the pointer jumped " + std::to_string((int)d) + " px in " + std::to_string(now - ref_.moved_at) + " ms");
             if (x < 0 || y < 0 || x >= kW || y >= kH) Breach("the pointer left the window");
+            if (ref_.person && now - ref_.moved_at > 4 * kTickMs) {
+                // The pointer sets off from rest: the movement it ended is judged whole.
+                Judge_Movement();
+                // A hand that sets off speeds up from nothing: its first tenth of a second or
+                // so moves the pointer by less than a pixel, so the movement is taken to have
+                // begun up to kSetOffMs before its first message.
+                ref_.move_x = ref_.x, ref_.move_y = ref_.y, ref_.move_start = std::max(ref_.moved_at, now - kSetOffMs);
+            }
             ref_.x = x, ref_.y = y, ref_.moved_at = now;
             break;
         }
@@ -99,6 +134,18 @@ protected:
             if (now - ref_.last_down < kClickGapMs)
                 Breach("two clicks " + std::to_string(now - ref_.last_down) + " ms apart");
             ref_.last_down = now;
+            if (ref_.person) {
+                Judge_Movement();
+                ref_.move_x = ref_.x, ref_.move_y = ref_.y, ref_.move_start = now;
+                // The figure or thing under the pointer (the pictures of the map, the topmost).
+                int under = -1;
+                for (const eyes::Drawn& d : eyes::last.quads)
+                    if (d.quad.record >= 0 && d.quad.record < FX_ID_BASE && eyes::Alpha_At(d.quad, x, y) >= 128)
+                        under = d.quad.record;
+                const auto since = eyes::drawn_since.find(under);
+                if (under != -1 && since != eyes::drawn_since.end() && now - since->second < kLeastShownMs)
+                    Breach("a press on what showed " + std::to_string(now - since->second) + " ms");
+            }
             [[fallthrough]];
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
@@ -234,16 +281,17 @@ protected:
     static void Key_Up(int vk) { platform::PostMessage(platform::MSG{platform::WM_KEYUP, (uint64_t)vk, 0}); }
 
     // ---- The eyes ----
+    // Each window pixel's answer to Under_Hud with the frame it was given for (twice the
+    // frame's number, plus one when the pixel shows the HUD); empty until first asked.
+    static inline std::vector<uint32_t> hud_known_;
     // Whether a window pixel shows the HUD (a panel, its buttons, the inventory's slots). The
     // eye asks this of the same pixels again and again within a frame: each answer is kept
     // until the next frame.
     static bool Under_Hud(int px, int py) {
         if (px < 0 || py < 0 || px >= kW || py >= kH) return Hud_Shown_At(px, py);
-        // Each pixel's answer with the frame it was given for (twice the frame's number, plus
-        // one when the pixel shows the HUD).
-        static std::vector<uint32_t> known((size_t)kW * kH, ~0u);
+        if (hud_known_.empty()) hud_known_.assign((size_t)kW * kH, ~0u);
         const uint32_t frame = (eyes::frames_kept & 0x7fffffffu) << 1;
-        uint32_t& k = known[(size_t)py * kW + px];
+        uint32_t& k = hud_known_[(size_t)py * kW + px];
         if ((k & ~1u) != frame) k = frame | (Hud_Shown_At(px, py) ? 1u : 0u);
         return (k & 1u) != 0;
     }

@@ -1668,13 +1668,15 @@ protected:
     // Whether what the fallen dropped is picked up after each fight on a walk (Fight_Around,
     // Travel_To; a part that counts on their rounds, gold and food sets it).
     static inline bool pick_up_after_fights_ = false;
+    // The place (episode * 1000 + scene) of the last fight: the men left alone, seen, not
+    // thrown at and shot in vain are those of that place.
+    static inline int fought_in_ = -1;
     // Fights whoever shows in the view until stop() holds or nobody is in sight: the best gun
     // taken out, the fight itself Fight_In_Sight's, the gun topped up after.
     void Fight_Around(const std::function<bool()>& stop, int ms = 60000) {
         // Those he left alone were men of the place he left them in: another place, other men.
-        static int fought_in = -1;
-        if (fought_in != episode * 1000 + scene)
-            left_alone_.clear(), seen_.clear(), no_throw_.clear(), unhurt_by_.clear(), fought_in = episode * 1000 + scene;
+        if (fought_in_ != episode * 1000 + scene)
+            left_alone_.clear(), seen_.clear(), no_throw_.clear(), unhurt_by_.clear(), fought_in_ = episode * 1000 + scene;
         const int until = Now() + ms;
         int aimed = -1, aimed_since = 0; // the man the eye follows, and since when
         while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Foe_To_Fight()) {

@@ -45,6 +45,9 @@ struct Frame {
 inline Frame drawing, last;
 inline unsigned frames_kept = 0;
 inline int window_height = 768;
+// Since when each record has been drawn, frame after frame without a break (the time of the
+// first of those frames), for the records of the last frame.
+inline std::map<int, int> drawn_since;
 
 inline void Keep(const Seen_Quad& q) {
     // A new frame: its first pass after a second one, or a second pass drawn later than the
@@ -53,6 +56,12 @@ inline void Keep(const Seen_Quad& q) {
         std::swap(last, drawing);
         drawing = Frame{};
         ++frames_kept;
+        std::map<int, int> since;
+        for (const Drawn& d : last.quads) {
+            const auto was = drawn_since.find(d.quad.record);
+            since[d.quad.record] = was != drawn_since.end() ? was->second : last.time;
+        }
+        drawn_since.swap(since);
     }
     if (render_sequence == 1) drawing.second_pass = true;
     drawing.time = Now();
@@ -95,6 +104,7 @@ inline void Open(int height) {
     drawing = last = Frame{};
     ++frames_kept;
     pictures.clear();
+    drawn_since.clear();
     window_height = height;
     Watch_Quads(Keep);
 }
@@ -202,19 +212,21 @@ inline bool Within_Rim(const Drawn& d, int px, int py) {
     return true;
 }
 
+// The last frame's pictures of the HUD with the rectangles they cover, gathered once a frame
+// (the frame's number in `gathered`).
+inline unsigned gathered = ~0u;
+inline std::vector<std::pair<const Drawn*, Rect>> hud_shown;
+
 // Whether any picture of the HUD shows at a pixel (the pointer and what goes with it aside),
 // the see-through parts within a panel's rim counted with the panel.
 inline bool Hud_At(int px, int py) {
-    // The last frame's pictures of the HUD with the rectangles they cover, gathered once a frame.
-    static unsigned gathered = ~0u;
-    static std::vector<std::pair<const Drawn*, Rect>> hud;
     if (gathered != frames_kept) {
         gathered = frames_kept;
-        hud.clear();
+        hud_shown.clear();
         for (const Drawn& d : last.quads)
-            if (d.quad.record >= HUD_RECORD_BASE && !Passing(d.quad.record)) hud.emplace_back(&d, Bounds(d.quad));
+            if (d.quad.record >= HUD_RECORD_BASE && !Passing(d.quad.record)) hud_shown.emplace_back(&d, Bounds(d.quad));
     }
-    for (const auto& [d, r] : hud)
+    for (const auto& [d, r] : hud_shown)
         if (px >= r.x0 - 1 && px <= r.x1 && py >= r.y0 - 1 && py <= r.y1 &&
             (Alpha_At(d->quad, px, py) >= 128 || Within_Rim(*d, px, py)))
             return true;

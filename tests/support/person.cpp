@@ -1,0 +1,622 @@
+// A person at the game (see person.h): nothing of the game but what perception.h shows.
+#include "support/person.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace person {
+
+using namespace perception;
+
+namespace {
+
+// The pointer's walk look (over bare ground; Mouse Only, over a man he would walk up to).
+bool Walk_Look(int look) { return look == 1 || look == 7; }
+
+bool Figure_Picture(const std::string& p) { return p.find("chars/") != std::string::npos; }
+
+int Distance(int ax, int ay, int bx, int by) { return (int)std::lround(std::hypot(ax - bx, ay - by)); }
+
+bool Noted() { return std::getenv("STORY_TRACE") != nullptr; }
+
+} // namespace
+
+Person::Person(bool mouse_only, unsigned seed, int pointer_x, int pointer_y, Trace trace)
+    : mouse_only_(mouse_only), random_(seed), trace_(std::move(trace)), x_(pointer_x), y_(pointer_y) {
+    Open(pointer_x, pointer_y);
+    Wait(50); // a frame or two seen before anything is done
+}
+
+Person::~Person() {
+    if (walking_key_) Key(Key_Code('W'), false);
+}
+
+// ---- The eye ----
+
+bool Person::Walk_Scene() const { return Life_Shown() >= 0.0f; }
+
+const std::vector<Seen>& Person::Look() {
+    if (looked_frame_ == Frame_Number()) return seen_;
+    looked_frame_ = Frame_Number();
+    seen_.clear();
+    for (const Quad& q : Quads()) {
+        if (q.layer != Layer::Map) continue;
+        if (q.box.x1 < 0 || q.box.y1 < 0 || q.box.x0 > kWidth || q.box.y0 > kHeight) continue;
+        // A man in the dark is drawn faint; the eye still makes him out.
+        const int least = Figure_Picture(q.picture) ? 64 : 128;
+        Seen s;
+        s.thing = q.thing;
+        s.picture = q.picture;
+        long sx = 0, sy = 0;
+        for (auto [x, y] : Shown_Pixels(q, 4, least)) {
+            if (x <= 16 || x >= kWidth - 16 || y <= 16 || y >= kHeight - 16 || Hud_At(x, y)) continue;
+            if (s.pixels == 0) s.left = s.right = x, s.top = s.bottom = y;
+            s.left = std::min(s.left, x), s.right = std::max(s.right, x);
+            s.top = std::min(s.top, y), s.bottom = std::max(s.bottom, y);
+            sx += x, sy += y, ++s.pixels;
+        }
+        if (s.pixels < 12) continue;
+        s.cx = (int)(sx / s.pixels), s.cy = (int)(sy / s.pixels);
+        seen_.push_back(s);
+        auto& t = track_[s.thing];
+        t.push_back({Now(), {s.cx, s.cy}});
+        if (t.size() > 80) t.erase(t.begin(), t.begin() + 40);
+    }
+    return seen_;
+}
+
+const Seen* Person::Find(int thing) {
+    for (const Seen& s : Look())
+        if (s.thing == thing) return &s;
+    return nullptr;
+}
+
+// His own soldier: the figure in his uniform the view keeps in its middle.
+const Seen* Person::Soldier() {
+    if (const Seen* s = Find(soldier_)) return s;
+    const Seen* best = nullptr;
+    for (const Seen& s : Look()) {
+        if (s.picture.find("chars/green") == std::string::npos) continue;
+        if (!best || Distance(s.cx, s.cy, kWidth / 2, kHeight / 2) < Distance(best->cx, best->cy, kWidth / 2, kHeight / 2))
+            best = &s;
+    }
+    if (best && Distance(best->cx, best->cy, kWidth / 2, kHeight / 2) < 200) {
+        soldier_ = best->thing;
+        uniform_ = best->picture;
+        return best;
+    }
+    return nullptr;
+}
+
+// The enemy's uniforms and the animals that go for a man (as the walkthrough shows them).
+bool Person::Enemy_Picture(const std::string& p) const {
+    for (const char* kind : {"chars/enemy", "monkey", "dog", "animal"})
+        if (p.find(kind) != std::string::npos) return true;
+    return false;
+}
+
+int Person::Nearest_Enemy() {
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    int best = -1, best_d = 1 << 30;
+    for (const Seen& s : Look()) {
+        if (s.thing == soldier_ || !Enemy_Picture(s.picture) || down_.count(s.thing)) continue;
+        const int d = Distance(s.cx, s.cy, mx, my);
+        if (d < best_d) best_d = d, best = s.thing;
+    }
+    return best;
+}
+
+const Seen* Person::Goal_Seen(const std::string& goal) {
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    const Seen* best = nullptr;
+    for (const Seen& s : Look())
+        if (s.picture.find(goal) != std::string::npos && !down_.count(s.thing) &&
+            (!best || Distance(s.cx, s.cy, mx, my) < Distance(best->cx, best->cy, mx, my)))
+            best = &s;
+    return best;
+}
+
+// ---- The hand ----
+
+int Person::React() {
+    std::lognormal_distribution<double> spread(std::log(limits_.reaction_median_ms), limits_.reaction_sigma);
+    const int ms = std::max(limits_.reaction_least_ms, (int)std::lround(spread(random_)));
+    reactions_.push_back(ms);
+    return ms;
+}
+
+void Person::Tick() { Wait(kTickMs); }
+
+// The pointer to (x, y) by Fitts' law (a target `width` pixels across), along a smooth
+// bell-shaped speed; `follow`, when given, moves the end point as the eye follows a target.
+void Person::Glide_To(int x, int y, int width, const std::function<bool(int&, int&)>& follow) {
+    x = std::clamp(x, 1, kWidth - 2), y = std::clamp(y, 1, kHeight - 2);
+    const int sx = x_, sy = y_;
+    const double d0 = std::hypot(x - sx, y - sy);
+    if (d0 < 1.0 && !follow) return;
+    const double w = std::clamp(width, 4, 24); // a target is aimed at within its middle part
+    const double mt = limits_.fitts_a_ms + 1000.0 * std::log2(d0 / w + 1.0) / limits_.throughput_bits;
+    double hx = x_, hy = y_; // where the hand is, finer than a pixel
+    for (double t = kTickMs; ; t += kTickMs) {
+        int tx = x, ty = y;
+        if (follow && follow(tx, ty)) {
+            tx = std::clamp(tx, 1, kWidth - 2), ty = std::clamp(ty, 1, kHeight - 2);
+            // The end moved further than planned: the hand goes no faster than the plan.
+            const double d = std::hypot(tx - sx, ty - sy);
+            if (d > d0 + 8.0) {
+                const double k = (d0 + 8.0) / d;
+                tx = sx + (int)std::lround((tx - sx) * k), ty = sy + (int)std::lround((ty - sy) * k);
+            }
+        }
+        const double tau = std::min(1.0, t / mt), was = std::min(1.0, (t - kTickMs) / mt);
+        const double s = tau * tau * tau * (10.0 - 15.0 * tau + 6.0 * tau * tau);
+        const double s_was = was * was * was * (10.0 - 15.0 * was + 6.0 * was * was);
+        double fx = sx + (tx - sx) * s, fy = sy + (ty - sy) * s;
+        // A step no longer than the plan's at this moment (a little at the slow ends): where the
+        // followed target jumps, the hand catches up at its own pace.
+        const double most = std::max(0.6, 1.5 * d0 * (s - s_was) + 0.3);
+        const double step = std::hypot(fx - hx, fy - hy);
+        if (step > most) fx = hx + (fx - hx) * most / step, fy = hy + (fy - hy) * most / step;
+        hx = fx, hy = fy;
+        const int nx = (int)std::lround(fx), ny = (int)std::lround(fy);
+        if (nx != x_ || ny != y_) {
+            x_ = nx, y_ = ny;
+            Pointer_To(x_, y_);
+        }
+        Tick();
+        if (tau >= 1.0) break;
+    }
+}
+
+void Person::Click(bool left) {
+    std::uniform_int_distribution<int> extra(0, 120);
+    const int gap = limits_.click_gap_ms + extra(random_);
+    while (Now() - last_click_ < gap) Tick();
+    // Nothing is clicked that has only just shown under the pointer: a moment's look first.
+    for (int waited = 0; waited < 300; waited += kTickMs) {
+        int fresh = -1;
+        for (const Quad& q : Quads())
+            if (q.layer == Layer::Map && Shows(q, x_, y_)) fresh = Drawn_For(q.thing);
+        if (fresh < 0 || fresh >= limits_.least_shown_ms) break;
+        Tick();
+    }
+    Button(left, true);
+    last_click_ = Now();
+    Wait(80);
+    Button(left, false);
+    Wait(2 * kTickMs);
+}
+
+void Person::Press_Key(int vk, int hold_ms) {
+    Key(vk, true);
+    Wait(std::max(hold_ms, 110));
+    Key(vk, false);
+    Wait(2 * kTickMs);
+}
+
+// The pointer onto a figure where the eye puts it (its middle), off by the hand's scatter: it
+// grows with the distance from the soldier and with the figure's speed. The hand follows the
+// figure as the eye saw it a moment before. False when the figure went out of sight.
+bool Person::Aim_At(int thing) {
+    const Seen* s = Find(thing);
+    if (!s) return false;
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    // Its speed over the last fifth of a second, as the eye followed it.
+    double speed = 0.0;
+    const auto& t = track_[thing];
+    for (size_t k = t.size(); k-- > 0;)
+        if (Now() - t[k].first >= 200) {
+            const double dt = (Now() - t[k].first) / 1000.0;
+            speed = std::hypot(s->cx - t[k].second.first, s->cy - t[k].second.second) / dt;
+            break;
+        }
+    const double spread = 2.0 + 0.012 * Distance(s->cx, s->cy, mx, my) + 0.05 * speed;
+    std::normal_distribution<double> scatter(0.0, spread);
+    const int ox = (int)std::lround(scatter(random_)), oy = (int)std::lround(scatter(random_));
+    const int width = std::max(6, s->right - s->left);
+    const auto lagged = [this, thing, ox, oy](int& x, int& y) {
+        const auto& tr = track_[thing];
+        if (tr.empty()) return false;
+        auto at = tr.back().second;
+        for (size_t k = tr.size(); k-- > 0;)
+            if (Now() - tr[k].first >= limits_.tracking_lag_ms) {
+                at = tr[k].second;
+                break;
+            }
+        x = at.first + ox, y = at.second + oy;
+        Look(); // the eye keeps on it
+        return true;
+    };
+    int x = s->cx + ox, y = s->cy + oy;
+    Glide_To(x, y, width, lagged);
+    return Find(thing) != nullptr;
+}
+
+// ---- The fight ----
+
+// A shot at a figure: his reaction from when it came into sight, the pointer onto it and a
+// click where the pointer offers it (Mouse Only: where it does not show the sight, Space held
+// with the click fires where he points). True when a shot went.
+bool Person::Shoot_At(int thing) {
+    const Seen* s = Find(thing);
+    if (!s) return false;
+    const int wait = React() - Drawn_For(thing);
+    if (wait > 0) Wait(wait);
+    if (!Aim_At(thing)) return false;
+    // Mouse Only, one right at him: a plain click on him (he strikes with the knife). With
+    // Mouse and Keyboard the gun fires at him as at any other.
+    if (const Seen* me = Soldier(); me && Find(thing)) {
+        const Seen* t = Find(thing);
+        if (mouse_only_ && Distance(t->cx, t->cy, me->cx, me->cy) < 90) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
+            if (mouse_only_)
+                Click();
+            else
+                Press_Key(Key_Space(), 120);
+            ++shots_;
+            return true;
+        }
+    }
+    // The pointer's look and the enemy's bar under it, as the eye takes them in.
+    Wait(60);
+    float share = 1.0f;
+    const bool bar = Enemy_Bar(share);
+    if (bar && share <= 0.01f) {
+        down_.insert(thing); // the bar empty: he is down
+        return false;
+    }
+    const int look = Pointer_Look();
+    // The walk look over him and no bar, twice running, and he has not stirred for a second:
+    // he lies there, down.
+    bool still = false;
+    if (const auto& tr = track_[thing]; !tr.empty())
+        for (size_t k = tr.size(); k-- > 0;)
+            if (Now() - tr[k].first >= 1000) {
+                still = std::abs(tr[k].second.first - tr.back().second.first) +
+                            std::abs(tr[k].second.second - tr.back().second.second) < 4;
+                break;
+            }
+    if (Walk_Look(look) && !bar && still) {
+        if (++unoffered_[thing] >= 2) {
+            down_.insert(thing);
+            return false;
+        }
+    } else {
+        unoffered_[thing] = 0;
+    }
+    // The pointer's look over him tells what a click does. The clip: the gun is empty, the
+    // right button reloads it. Mouse and Keyboard, the plain pointer over a man he has been
+    // shooting at says the same (a person sees the rounds under the life bar run out).
+    if (!Hud_At(x_, y_) && (look == 8 || (!mouse_only_ && look == 0 && since_reload_ >= 8))) {
+        if (Noted()) std::fprintf(stderr, "[person] t=%d reloads\n", Now());
+        Click(false);
+        Wait(600);
+        since_reload_ = 0;
+        return false;
+    }
+    // A click goes at him where the pointer offers him: the sights (it fires), the hand
+    // (Mouse Only, with Space held: it fires where he points), the knife or, Mouse Only, the
+    // walk look on him (he walks up and strikes); Mouse Only, the plain pointer over him (a
+    // plain click would do nothing) with Space held. Never over the HUD.
+    const bool sight = look == 9 || look == 10;
+    const bool strike = look == 11 || (mouse_only_ && look == 1 && bar);
+    const bool space = mouse_only_ && (look == 2 || look == 0);
+    // Mouse and Keyboard: the soldier fires where the pointer is, whatever it shows (a man
+    // pressed up against him hides under the soldier's own figure).
+    const bool anywhere = !mouse_only_ && (look == 0 || look == 7);
+    if (Hud_At(x_, y_) || !(sight || strike || anywhere || look == 2 || (mouse_only_ && look == 0))) {
+        // Not offered: the hand missed him; the next try aims again.
+        if (Noted()) {
+            const Seen* t = Find(thing);
+            std::fprintf(stderr, "[person] t=%d no shot at %d: look %d, bar %d, pointer %d,%d, body %d..%d x %d..%d\n", Now(),
+                         thing, look, (int)bar, x_, y_, t ? t->left : -1, t ? t->right : -1, t ? t->top : -1,
+                         t ? t->bottom : -1);
+        }
+        return false;
+    }
+    if (Drawn_For(thing) < limits_.least_shown_ms) Wait(limits_.least_shown_ms - Drawn_For(thing));
+    if (space) {
+        Key(Key_Space(), true);
+        Wait(60);
+    }
+    Click();
+    if (space) {
+        Wait(60);
+        Key(Key_Space(), false);
+    }
+    ++shots_, ++since_reload_;
+    // Shots that leave his bar as it was fall short: closer, then.
+    if (bar) {
+        auto& [last_share, in_vain] = bar_seen_[thing];
+        in_vain = std::fabs(share - last_share) < 0.02f ? in_vain + 1 : 0;
+        last_share = share;
+    }
+    if (Noted())
+        std::fprintf(stderr, "[person] t=%d shot at %d (%s), look %d, bar %d %.2f, pointer %d,%d\n", Now(), thing,
+                     space ? "Space held" : "a plain click", look, (int)bar, share, x_, y_);
+    if (++shots_at_[thing] > 12 && !bar) down_.insert(thing); // shot after shot with no bar: not a man
+    return true;
+}
+
+void Person::Stop_Walking() {
+    if (walking_key_) {
+        Key(Key_Code('W'), false);
+        walking_key_ = false;
+    }
+}
+
+// Which way to go: where the arrow points or, with no arrow drawn, where the radar shows the
+// nearest of the map's marks from his own; as an angle on the screen. False when neither
+// tells.
+bool Person::Way_To_Go(double& angle) {
+    int ax = 0, ay = 0;
+    if (Arrow(ax, ay)) {
+        angle = std::atan2(ay - kHeight / 2, ax - kWidth / 2);
+        return true;
+    }
+    const std::vector<Mark> marks = Radar_Marks();
+    if (marks.size() < 2) {
+        // A mark blinks: the way it last showed.
+        if (Now() - mark_seen_at_ < 3000) {
+            angle = mark_angle_;
+            return true;
+        }
+        return false;
+    }
+    const Mark& own = marks.back();
+    int best = -1, best_d = 1 << 30;
+    for (size_t k = 0; k + 1 < marks.size(); ++k) {
+        const int d = Distance(marks[k].x, marks[k].y, own.x, own.y);
+        if (d > 2 && d < best_d) best_d = d, best = (int)k;
+    }
+    if (best < 0) return false;
+    // A mark off to one side more than ahead is gone for along the road he is on (the roads
+    // run across the view) until it lies well ahead: he does not cut across the ground
+    // between, where the huts' doors are.
+    const int dx = marks[(size_t)best].x - own.x, dy = marks[(size_t)best].y - own.y;
+    if (std::abs(dy) > 1.7 * std::abs(dx))
+        mark_angle_ = std::atan2(dy, dx);
+    else
+        mark_angle_ = dx >= 0 ? 0.0 : 3.14159265;
+    mark_seen_at_ = Now();
+    angle = mark_angle_;
+    return true;
+}
+
+// A few steps that way: Mouse and Keyboard, the pointer out that way and W held; Mouse Only,
+// a click on the ground that way. Tried a little aside now and then, as a person goes round
+// what stands in his way.
+void Person::Walk_Toward(double angle) {
+    // Where the radar's mark of him has not moved for a few steps, something stands in the
+    // way: a few steps aside, one way and then the other.
+    const std::vector<Mark> marks = Radar_Marks();
+    if (!marks.empty()) {
+        const Mark& own = marks.back();
+        if (std::abs(own.x - own_x_) + std::abs(own.y - own_y_) >= 2 || own_at_ < 0)
+            own_x_ = own.x, own_y_ = own.y, own_at_ = Now();
+    }
+    if (own_at_ >= 0 && Now() - own_at_ > 2500) {
+        angle += (Now() / 4000) % 2 ? 0.9 : -0.9;
+        if (Noted()) std::fprintf(stderr, "[person] t=%d stuck: aside\n", Now());
+    }
+    // The pointer out that way; where a caption shows under it (a door, a road's end: a way
+    // out of the place) or the hand that offers a thing, a spot nearer or further on, then a
+    // little aside: he does not head for a way out he does not mean.
+    const double reach = mouse_only_ ? 190.0 : 150.0;
+    const std::pair<double, double> tries[] = {{0.0, reach}, {0.0, reach * 1.6}, {0.0, reach * 0.6}, {0.4, reach},
+                                               {-0.4, reach}, {0.8, reach}, {-0.8, reach}};
+    bool clear = false;
+    Stop_Walking(); // Mouse and Keyboard: W let go while the pointer goes out to the next spot
+    for (const auto& [turn, far] : tries) {
+        // From where he stands: his feet, the bottom of his figure.
+        const Seen* me = Soldier();
+        const int mx = me ? me->cx : kWidth / 2, my = me ? me->bottom - 6 : kHeight / 2;
+        const int tx = mx + (int)std::lround(std::cos(angle + turn) * far);
+        const int ty = my + (int)std::lround(std::sin(angle + turn) * far);
+        if (tx < 20 || ty < 20 || tx > kWidth - 20 || ty > kHeight - 20) continue;
+        texts_before_ = Texts();
+        Glide_To(tx, ty, 40);
+        if (Hud_At(x_, y_)) continue;
+        Wait(120);
+        if ((!Texts().empty() && Texts() != texts_before_) || Pointer_Look() == 2) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d a caption ahead: not there\n", Now());
+            Stop_Walking();
+            continue;
+        }
+        clear = true;
+        break;
+    }
+    if (!clear) return;
+    last_angle_ = angle;
+    if (mouse_only_) {
+        Wait(60);
+        if (!Walk_Look(Pointer_Look())) return;
+        Click();
+        Wait(500);
+    } else {
+        if (!walking_key_) {
+            Key(Key_Code('W'), true);
+            walking_key_ = true;
+        }
+        Wait(400);
+    }
+}
+
+// A button of a page found by its caption: the pointer over each picture of the page until
+// the caption shows (where it was found is remembered), then a click on it.
+bool Person::Press_Captioned(const std::string& caption, int ms) {
+    const int until = Now() + ms;
+    const auto captioned = [&] {
+        for (const std::string& t : Texts())
+            if (t.find(caption) != std::string::npos) return true;
+        return false;
+    };
+    // The caption of what the pointer rests on stays while it rests there; one left from the
+    // last picture pointed at fades: a look again a moment later tells them apart.
+    const auto click_here = [&] {
+        Wait(React() + 400);
+        if (!captioned()) return false;
+        Click();
+        return true;
+    };
+    if (auto b = buttons_.find(caption); b != buttons_.end()) {
+        Glide_To(b->second.first, b->second.second, 30);
+        if (click_here()) return true;
+    }
+    while (Now() < until) {
+        std::vector<Quad> page = Quads();
+        bool tried = false;
+        for (const Quad& q : page) {
+            if (Now() >= until) break;
+            if (q.layer != Layer::Map) continue;
+            const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+            if (w < 12 || h < 12 || w * h > kWidth * kHeight / 4) continue;
+            const int cx = std::clamp(q.box.Cx(), 2, kWidth - 3), cy = std::clamp(q.box.Cy(), 2, kHeight - 3);
+            tried = true;
+            Glide_To(cx, cy, std::min(w, h));
+            Wait(150);
+            if (captioned()) {
+                if (Noted()) std::fprintf(stderr, "[person] t=%d \"%s\" found at %d,%d\n", Now(), caption.c_str(), cx, cy);
+                buttons_[caption] = {cx, cy};
+                if (click_here()) return true;
+            }
+        }
+        if (!tried) Wait(200);
+    }
+    return false;
+}
+
+// After a fall: the death page cut short (Skip scene), in the tent Cycle to Last mission, and
+// back where he fell once the fight's screen is up again.
+bool Person::Up_After_Fall() {
+    Stop_Walking();
+    down_.clear();
+    shots_at_.clear();
+    unoffered_.clear();
+    bar_seen_.clear();
+    own_at_ = -1;
+    soldier_ = -1;
+    for (int t = 0; t < 8000 && Walk_Scene(); t += 100) Wait(100);
+    Wait(React());
+    if (!Press_Captioned("Skip", 20000)) return false;
+    // The tent's page, once it has come in.
+    Wait(React() + 1500);
+    if (!Press_Captioned("Last_mission", 30000)) return false;
+    for (int t = 0; t < 20000 && !Walk_Scene(); t += 100) Wait(100);
+    Wait(300);
+    return Walk_Scene();
+}
+
+Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fight, const std::function<bool()>& done,
+                                 int ms) {
+    const int until = Now() + ms;
+    int falls_here = 0;
+    while (Now() < until) {
+        if (done()) {
+            Stop_Walking();
+            return Outcome::Done;
+        }
+        ++step_;
+        if (!Walk_Scene()) {
+            // The fight's screen gone: he fell.
+            ++falls_, ++falls_here;
+            if (trace_) trace_("fell in " + fight + ", step " + std::to_string(step_));
+            if (falls_here >= limits_.patience) {
+                if (trace_) trace_("gave up in " + fight + " after " + std::to_string(falls_here) + " falls");
+                return Outcome::Gave_Up;
+            }
+            if (!Up_After_Fall()) {
+                if (trace_) trace_("no way back into " + fight);
+                return Outcome::Gave_Up;
+            }
+            continue;
+        }
+        const int enemy = Nearest_Enemy();
+        int in_sight = 0;
+        for (const Seen& f : Look()) in_sight += f.thing != soldier_ && Enemy_Picture(f.picture) && !down_.count(f.thing);
+        // Closer to a man his shots fall short of, when he is the only one in sight (a person
+        // does not walk into a group).
+        if (enemy != -1 && bar_seen_[enemy].second >= 3 && in_sight == 1) {
+            if (const Seen* e = Find(enemy); e && Soldier()) {
+                const Seen* me = Soldier();
+                bar_seen_[enemy].second = 0;
+                if (Noted()) std::fprintf(stderr, "[person] t=%d closer to %d\n", Now(), enemy);
+                Walk_Toward(std::atan2(e->cy - me->cy, e->cx - me->cx));
+                Stop_Walking();
+                continue;
+            }
+        }
+        if (enemy != -1) {
+            Stop_Walking();
+            if (Noted()) std::fprintf(stderr, "[person] t=%d enemy %d in sight\n", Now(), enemy);
+            if (!Shoot_At(enemy)) Wait(kTickMs * 4);
+            continue;
+        }
+        if (const Seen* g = Goal_Seen(goal)) {
+            const Seen* me = Soldier();
+            const int d = me ? Distance(g->cx, g->cy, me->cx, me->cy) : 1 << 20;
+            if (d < 260) {
+                Stop_Walking();
+                if (!Shoot_At(g->thing)) Wait(kTickMs * 4);
+                continue;
+            }
+        }
+        // Nobody in sight: the gun reloaded after a few shots, then on by the arrow.
+        if (since_reload_ >= 4) {
+            Stop_Walking();
+            Glide_To(x_, y_, 40);
+            Click(false);
+            Wait(900);
+            since_reload_ = 0;
+            continue;
+        }
+        double angle = 0.0;
+        const bool way = Way_To_Go(angle);
+        if (Noted()) {
+            const Seen* me = Soldier();
+            const Seen* g = Goal_Seen(goal);
+            std::string marks;
+            for (const Mark& m : Radar_Marks())
+                marks += " " + std::to_string(m.x) + "," + std::to_string(m.y) + "/" + std::to_string(m.colour);
+            std::string figures;
+            for (const Seen& f : Look())
+                if (Figure_Picture(f.picture))
+                    figures += " " + std::to_string(f.thing) + ":" + f.picture.substr(f.picture.rfind('/') + 1) + "@" +
+                               std::to_string(f.cx) + "," + std::to_string(f.cy);
+            std::fprintf(stderr,
+                         "[person] t=%d step %d: way %d %.2f, soldier %d at %d,%d, goal %s, pointer %d,%d look %d, "
+                         "marks%s, figures%s\n",
+                         Now(), step_, (int)way, angle, soldier_, me ? me->cx : -1, me ? me->cy : -1,
+                         g ? (std::to_string(g->cx) + "," + std::to_string(g->cy)).c_str() : "unseen", x_, y_,
+                         Pointer_Look(), marks.c_str(), figures.c_str());
+        }
+        if (const Seen* g = Goal_Seen(goal); g && Soldier()) {
+            // In sight but out of reach: toward it.
+            const Seen* me = Soldier();
+            Walk_Toward(std::atan2(g->cy - me->bottom, g->cx - me->cx));
+        } else if (way) {
+            Walk_Toward(angle);
+            way_shown_in_ = soldier_;
+        } else if (way_shown_in_ != -1 && soldier_ != way_shown_in_) {
+            // Another place (his figure is another's, the radar shows nothing to go for): a
+            // way out taken by mistake; back the way he came.
+            if (Noted()) std::fprintf(stderr, "[person] t=%d the wrong place: back\n", Now());
+            Walk_Toward(last_angle_ + 3.14159265);
+        } else {
+            Stop_Walking();
+            Wait(200);
+        }
+    }
+    Stop_Walking();
+    return Outcome::Out_Of_Time;
+}
+
+} // namespace person

@@ -1,0 +1,128 @@
+// A person at the game: eyes that see only what support/perception.h shows, a hand with a
+// person's reaction, movement, aim and pace, and a person's patience. Its sources include
+// nothing of the game but that header.
+//
+// - Reaction: from first sight of a thing to the start of the move it calls for, drawn per
+//   action from a log-normal spread (median 320 ms; under 200 ms about one time in forty,
+//   past 500 ms about one in twenty-five), never under 130 ms.
+// - Movement: the pointer travels by Fitts' law, MT = a + b log2(D / W + 1) with a = 100 ms
+//   and a throughput of 4.3 bits a second (a mouse's, in published measures), along a smooth
+//   bell-shaped speed profile.
+// - Aim: where a person puts the pointer on a body as drawn (its middle), scattered with a
+//   spread that grows with the distance from the soldier and with the target's speed: it
+//   can miss. A moving target is followed as the eye saw it a moment before (a lag).
+// - Pace: at most about four clicks a second; nothing acted on that has been drawn for less
+//   than 100 ms.
+// - Patience: at most kPatience falls in one fight; each fall is told to the trace.
+//
+// A fixed seed keeps each run the same.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/perception.h"
+
+namespace person {
+
+// The limits the person keeps (and the referee checks).
+struct Limits {
+    double reaction_median_ms = 320.0;
+    double reaction_sigma = 0.26;    // of the log-normal
+    int reaction_least_ms = 130;
+    double fitts_a_ms = 100.0;
+    double throughput_bits = 4.3;    // bits per second
+    int click_gap_ms = 250;          // four clicks a second at most
+    int least_shown_ms = 100;        // nothing acted on that showed for less
+    int tracking_lag_ms = 150;       // the hand follows a moving target as seen this long ago
+    int patience = 3;                // falls in one fight
+};
+
+// A figure or thing the eye makes out in the last frame: where its picture shows.
+struct Seen {
+    int thing = -1;
+    std::string picture;
+    int cx = 0, cy = 0;    // the middle of what shows of it
+    int top = 0, bottom = 0, left = 0, right = 0;
+    int pixels = 0;        // how much of it shows (every fourth pixel each way)
+};
+
+class Person {
+public:
+    using Trace = std::function<void(const std::string&)>;
+    Person(bool mouse_only, unsigned seed, int pointer_x, int pointer_y, Trace trace);
+    ~Person();
+
+    // How a fight ended for him.
+    enum class Outcome { Done, Gave_Up, Out_Of_Time };
+    // Fights his way by the arrow to what it points at (a thing whose picture's name holds
+    // `goal`), brings it down, and takes up the fight again after each fall (the death page
+    // cut short, the tent's Cycle to Last mission), until done() holds (the test's own
+    // judgement), his patience runs out or ms have passed. `fight` names the place for the
+    // trace.
+    Outcome Fight_To(const std::string& goal, const std::string& fight, const std::function<bool()>& done, int ms);
+
+    int Falls() const { return falls_; }
+    int Shots() const { return shots_; }
+    // The reactions drawn, for the test's figures.
+    const std::vector<int>& Reactions() const { return reactions_; }
+    const Limits& Limits_Kept() const { return limits_; }
+
+private:
+    // The eye.
+    const std::vector<Seen>& Look();
+    const Seen* Find(int thing);
+    const Seen* Soldier();
+    bool Enemy_Picture(const std::string& picture) const;
+    int Nearest_Enemy();
+    const Seen* Goal_Seen(const std::string& goal);
+    bool Walk_Scene() const;
+
+    // The hand.
+    int React();
+    void Tick();
+    void Glide_To(int x, int y, int width, const std::function<bool(int&, int&)>& follow = nullptr);
+    void Click(bool left = true);
+    void Press_Key(int vk, int hold_ms);
+    bool Aim_At(int thing);
+
+    // The fight's steps.
+    bool Shoot_At(int thing);
+    bool Way_To_Go(double& angle);
+    void Walk_Toward(double angle);
+    void Stop_Walking();
+    bool Up_After_Fall();
+    bool Press_Captioned(const std::string& caption, int ms);
+
+    bool mouse_only_;
+    Limits limits_;
+    std::mt19937 random_;
+    Trace trace_;
+    int x_, y_;                      // where the hand has put the pointer
+    int last_click_ = -100000;
+    bool walking_key_ = false;       // W held
+    int soldier_ = -1;               // the figure he plays
+    std::string uniform_;            // his figure's picture
+    std::set<int> down_;             // figures he has seen fall (the pointer offers nothing on them)
+    std::map<int, int> shots_at_;    // shots at each figure since it last showed the sight
+    std::map<int, std::pair<float, int>> bar_seen_; // each figure's bar after the last shot, and shots in vain
+    std::map<int, int> unoffered_;   // looks in a row at each figure that offered nothing
+    std::map<std::string, std::pair<int, int>> buttons_; // where a captioned button was found
+    std::map<int, std::vector<std::pair<int, std::pair<int, int>>>> track_; // where each figure was seen, when
+    unsigned looked_frame_ = ~0u;
+    std::vector<Seen> seen_;
+    int falls_ = 0, shots_ = 0, since_reload_ = 0, step_ = 0;
+    double mark_angle_ = 0.0;          // the way the radar's mark last showed, and when
+    int mark_seen_at_ = -100000;
+    int own_x_ = 0, own_y_ = 0, own_at_ = -1;
+    double last_angle_ = 0.0;          // the way he last set off
+    int way_shown_in_ = -1;            // his figure where the arrow or the radar last showed the way
+    std::vector<std::string> texts_before_; // the words on the screen before he pointed ahead // where the radar last showed him move, and when
+    std::vector<int> reactions_;
+};
+
+} // namespace person
