@@ -378,11 +378,18 @@ protected:
         const int look = Pointer_Look();
         return look == 2 || look == 3 || look == 4 || look == 5 || look == 6 || look == 9 || look == 10 || look == 11;
     }
-    // The pointer offers sprite i: a look that offers, over its picture. Over a thing the walk
-    // look offers it too: a click goes to it (up a ladder; Mouse Only, up to a man to strike).
+    // The pointer offers sprite i: a look that offers, over its picture.
     static bool Offered(int i) {
         const eyes::Drawn* d = eyes::Of(i);
-        return (Look_Offers() || Pointer_Look() == 1) && d && eyes::Shows(*d, hand_.x, hand_.y, Least_Seen(i));
+        return Look_Offers() && d && eyes::Shows(*d, hand_.x, hand_.y, Least_Seen(i));
+    }
+    // Mouse Only, before a click, the walk look over a thing offers it too: the click goes to
+    // it (up to a man to strike him). (With the button held it is only the look of the button
+    // down over the ground.)
+    static bool Offered_To_Click(int i) {
+        const eyes::Drawn* d = eyes::Of(i);
+        return (Look_Offers() || (CONTROL_SCHEME && Pointer_Look() == 1)) && d &&
+               eyes::Shows(*d, hand_.x, hand_.y, Least_Seen(i));
     }
     // Whether a person, a door or another thing the pointer would offer shows at the ground
     // of `cell` (or a few pixels round it): a person clicks the ground beside it instead.
@@ -469,7 +476,7 @@ protected:
     static bool Click_Thing(int i, const std::function<bool()>& stop, int ms = 4000, bool upper = false,
                             int seen_since = -1) {
         const int until = Now() + ms;
-        const auto offered = [i] { return Offered(i); };
+        const auto offered = [i] { return Offered_To_Click(i); };
         while (Now() < until) {
             if (stop()) return true;
             const auto [sx, sy] = Scatter();
