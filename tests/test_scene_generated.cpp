@@ -3,9 +3,12 @@
 #include "test_scene_fixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <queue>
 #include <sstream>
 
 #include "combat/combat.h"
@@ -18,6 +21,7 @@
 #include "content/object_setup.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
+#include "hud/player_stats.h"
 #include "tools/content/compiler/contracts.h"
 #include "tools/content/compiler/scene_build.h"
 #include "tools/content/compiler/scene_compiler.h"
@@ -221,4 +225,154 @@ TEST_F(Generated, TheSpawnedAnimalsHaveTheirOwnSheets) {
     }
     EXPECT_GT(monkeys, 0);
     EXPECT_GT(dogs, 0);
+}
+
+namespace {
+
+// One leg of a walk over the loaded scene's grid, the shortest way (eight neighbours, around
+// everything solid or wet; a step off the roads weighing `off_road_weight` times one on
+// them: 1 the straight way, more for a walker who keeps to the roads) from the soldier's
+// cell until he stands within `reach` of (gx, gy): the distance the walk counts toward a spawn as every step counts it (|dx| + |dy|),
+// that part of it off the roads, and the time it takes at the soldier's speed.
+struct Leg {
+    float walked = 0, off_road = 0, seconds = 0;
+    int end = -1;
+    std::vector<int> cells; // from the first step to the end
+};
+Leg Walk_Leg(int from, float gx, float gy, float reach, float off_road_weight) {
+    const int w = MAP_WIDTH, h = MAP_HEIGHT, n = w * h;
+    std::vector<float> cost(n, 1e9f);
+    std::vector<int> back(n, -1);
+    using Item = std::pair<float, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    cost[from] = 0;
+    open.push({0, from});
+    int end = -1;
+    while (!open.empty()) {
+        auto [c, at] = open.top();
+        open.pop();
+        if (c > cost[at]) continue;
+        const float x = Cell_Centre_X(Cell_Column_Of(at)), y = Cell_Centre_Y(Cell_Row_Of(at));
+        if (std::hypot(x - gx, y - gy) <= reach) {
+            end = at;
+            break;
+        }
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr) {
+                const int to = Cell_Index(Cell_Column_Of(at) + dc, Cell_Row_Of(at) + dr);
+                if (to < 0 || (dc == 0 && dr == 0)) continue;
+                const char m = map_col[to];
+                if (m == COL_SOLID || m == COL_SOLID_SHOOTTHRU || m == COL_WATER) continue;
+                const float step = ((dc && dr) ? 0.1414f : 0.1f) * (Is_Road_Tile(tiles[to]) ? 1.0f : off_road_weight);
+                if (c + step < cost[to]) cost[to] = c + step, back[to] = at, open.push({c + step, to});
+            }
+    }
+    Leg leg;
+    leg.end = end;
+    const float speed = std::min(ply_speed / 0.6f, 0.00075f) * 1.2f; // world units per ms, far from the goal
+    for (int at = end; at != -1 && back[at] != -1; at = back[at]) leg.cells.insert(leg.cells.begin(), at);
+    for (int at = end; at != -1 && back[at] != -1; at = back[at]) {
+        const int prev = back[at];
+        const float dx = std::fabs(Cell_Centre_X(Cell_Column_Of(at)) - Cell_Centre_X(Cell_Column_Of(prev)));
+        const float dy = std::fabs(Cell_Centre_Y(Cell_Row_Of(at)) - Cell_Centre_Y(Cell_Row_Of(prev)));
+        leg.walked += dx + dy;
+        if (!Is_Road_Tile(tiles[prev])) leg.off_road += dx + dy;
+        leg.seconds += std::hypot(dx, dy / 0.75f) / speed / 1000.0f;
+    }
+    return leg;
+}
+
+} // namespace
+
+// The first fights of the coast, measured over the real scenes: the walk from the beach's
+// arrival (from the camp) to the first mast, on to the second and to bunker A's door, the
+// straight way and keeping to the roads; a spawn comes every 1.4 of walked distance, the
+// steps on the roads not counting, so the first one comes later than when every step
+// counted. Then the men where the soldier comes into the beach, bunkers A and C and the
+// later places whose men stand near an arrival: none has a shot due for a firing cycle. The
+// figures are printed for the record.
+TEST_F(Generated, TheCoastsFirstFightsLeaveAPersonTimeToAnswer) {
+    ASSERT_TRUE(gl_);
+    struct Goal {
+        const char* name;
+        int object;
+    };
+    episode = 3;
+    scene = 3;
+    current_spawn = 0;
+    ASSERT_TRUE(LoadScene(3, 3, false)) << Box_Texts();
+    ASSERT_TRUE(Valid_Sprite(p1_id));
+    int at = Cell_Of(sprite[p1_id].w + sprite[p1_id].box_width / 2, sprite[p1_id].z + sprite[p1_id].box_height / 2);
+    ASSERT_TRUE(Is_Road_Tile(tiles[at])) << "the beach's arrival from the camp lies on the coast road";
+    const int arrival = at;
+    for (const float weight : {1.0f, 3.0f}) {
+        at = arrival;
+        std::printf("walking %s\n", weight > 1 ? "the roads as far as they lead" : "the straight way");
+        float walked = 0, off_road = 0, seconds = 0;
+        // The spawns as the walk brings them: when (s after the arrival) by every step counting,
+        // and by the steps off the roads only (each spawn starts the count again).
+        std::vector<float> every, off;
+        float count_every = 0, count_off = 0;
+        for (const Goal& g : {Goal{"the west mast", 177}, Goal{"the east mast", 178}, Goal{"bunker A's door", 27}}) {
+            const object& o = sprite[g.object];
+            const Leg leg = Walk_Leg(at, o.w + o.box_width / 2, o.z + o.box_height / 2, 0.4f, weight);
+            ASSERT_NE(leg.end, -1) << g.name;
+            const size_t every_before = every.size(), off_before = off.size();
+            float t = seconds;
+            int prev = at;
+            const float speed = std::min(ply_speed / 0.6f, 0.00075f) * 1.2f;
+            for (int c : leg.cells) {
+                const float dx = std::fabs(Cell_Centre_X(Cell_Column_Of(c)) - Cell_Centre_X(Cell_Column_Of(prev)));
+                const float dy = std::fabs(Cell_Centre_Y(Cell_Row_Of(c)) - Cell_Centre_Y(Cell_Row_Of(prev)));
+                t += std::hypot(dx, dy / 0.75f) / speed / 1000.0f;
+                count_every += dx + dy;
+                if (!Is_Road_Tile(tiles[prev])) count_off += dx + dy;
+                if (count_every >= 1.4f) every.push_back(t), count_every = 0;
+                if (count_off >= 1.4f) off.push_back(t), count_off = 0;
+                prev = c;
+            }
+            std::string when_every, when_off;
+            for (size_t k = every_before; k < every.size(); ++k)
+                when_every += " " + std::to_string((int)std::lround(every[k]));
+            for (size_t k = off_before; k < off.size(); ++k) when_off += " " + std::to_string((int)std::lround(off[k]));
+            std::printf("3/3 to %s: %.1f walked in %.0f s (%.1f off the roads); spawns at s%s counting every step, "
+                        "at s%s off the roads\n",
+                        g.name, leg.walked, leg.seconds, leg.off_road, when_every.c_str(), when_off.c_str());
+            walked += leg.walked;
+            off_road += leg.off_road;
+            seconds += leg.seconds;
+            at = leg.end;
+        }
+        std::printf("3/3 whole walk: %.1f walked in %.0f s, %.1f off the roads: %zu spawns counting every step, "
+                    "%zu off the roads\n",
+                    walked, seconds, off_road, every.size(), off.size());
+        EXPECT_LT(off.size(), every.size()) << "the way to the masts runs partly on the roads";
+        ASSERT_FALSE(off.empty());
+        EXPECT_GT(off[0], every[0]) << "the first spawn comes later than when the road counted";
+    }
+
+    for (auto [e, s] : {std::pair{3, 3}, {3, 5}, {3, 7}, {3, 22}, {3, 23}, {3, 32}, {3, 33}}) {
+        episode = e;
+        scene = s;
+        current_spawn = 0;
+        ASSERT_TRUE(LoadScene(e, s, true)) << Box_Texts();
+        ASSERT_TRUE(Valid_Sprite(p1_id));
+        const object& p = sprite[p1_id];
+        const float px = p.w + p.box_width / 2, py = p.z + p.box_height / 2;
+        int men = 0, in_range = 0, soonest = 1 << 30;
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& u = sprite[i];
+            if (i == p1_id || u.type != UNT || u.score <= 0 || u.linked_sprite == player_type) continue;
+            ++men;
+            const float d = std::hypot(u.w + u.box_width / 2 - px, u.z + u.box_height / 2 - py);
+            if (d < Firing_Range(i)) {
+                ++in_range;
+                soonest = std::min(soonest, u.emy_shoot - Now());
+            }
+        }
+        std::printf("%d/%d from arrival 0: %d men placed, %d within their reach of the arrival, the first of "
+                    "them free to fire after %d ms\n",
+                    e, s, men, in_range, in_range ? soonest : 0);
+        if (in_range) EXPECT_GE(soonest, ARRIVAL_FIRE_HOLD);
+    }
 }
