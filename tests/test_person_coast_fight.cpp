@@ -63,8 +63,10 @@ protected:
 TEST_F(Person_Coast_Fight, MouseOnly) { Play(true); }
 
 // Not in the default suite yet: with Mouse and Keyboard the person survives the arrival and
-// each return, but falls three times to the masts' garrison and gives up. Run it with
-// --gtest_also_run_disabled_tests.
+// each return, but falls three times to the masts' garrison and gives up. Each fall comes
+// with a man pressed up against the soldier: the pointer on what shows of him beside the
+// soldier stays the plain arrow with no bar, and neither the left button nor Space (the
+// knife) fells him. Run it with --gtest_also_run_disabled_tests.
 TEST_F(Person_Coast_Fight, DISABLED_MouseAndKeyboard) { Play(false); }
 
 } // namespace

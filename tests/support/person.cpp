@@ -59,6 +59,7 @@ const std::vector<Seen>& Person::Look() {
             s.left = std::min(s.left, x), s.right = std::max(s.right, x);
             s.top = std::min(s.top, y), s.bottom = std::max(s.bottom, y);
             sx += x, sy += y, ++s.pixels;
+            s.shown.push_back({x, y});
         }
         if (s.pixels < 12) continue;
         s.cx = (int)(sx / s.pixels), s.cy = (int)(sy / s.pixels);
@@ -220,7 +221,16 @@ bool Person::Aim_At(int thing) {
         }
     const double spread = 2.0 + 0.012 * Distance(s->cx, s->cy, mx, my) + 0.05 * speed;
     std::normal_distribution<double> scatter(0.0, spread);
-    const int ox = (int)std::lround(scatter(random_)), oy = (int)std::lround(scatter(random_));
+    int ox = (int)std::lround(scatter(random_)), oy = (int)std::lround(scatter(random_));
+    // A man pressed up against the soldier is pointed at where he shows beside him: the middle
+    // of what shows of him clear of the soldier's own figure (the pointer on the soldier
+    // offers nothing).
+    if (me && Distance(s->cx, s->cy, mx, my) < 90) {
+        long cx = 0, cy = 0, n = 0;
+        for (auto [x, y] : s->shown)
+            if (x < me->left - 4 || x > me->right + 4 || y < me->top - 4 || y > me->bottom + 4) cx += x, cy += y, ++n;
+        if (n >= 3) ox += (int)(cx / n) - s->cx, oy += (int)(cy / n) - s->cy;
+    }
     const int width = std::max(6, s->right - s->left);
     const auto lagged = [this, thing, ox, oy](int& x, int& y) {
         const auto& tr = track_[thing];
@@ -284,7 +294,8 @@ bool Person::Shoot_At(int thing) {
                             std::abs(tr[k].second.second - tr.back().second.second) < 4;
                 break;
             }
-    if (Walk_Look(look) && !bar && still) {
+    // The same where the pointer offers a thing to pick up on him (what a fallen man drops).
+    if ((Walk_Look(look) || look == 6) && !bar && still) {
         if (++unoffered_[thing] >= 2) {
             down_.insert(thing);
             return false;
@@ -339,9 +350,16 @@ bool Person::Shoot_At(int thing) {
         in_vain = std::fabs(share - last_share) < 0.02f ? in_vain + 1 : 0;
         last_share = share;
     }
-    if (Noted())
-        std::fprintf(stderr, "[person] t=%d shot at %d (%s), look %d, bar %d %.2f, pointer %d,%d\n", Now(), thing,
-                     space ? "Space held" : "a plain click", look, (int)bar, share, x_, y_);
+    if (Noted()) {
+        const Seen* t = Find(thing);
+        const Seen* me = Soldier();
+        std::fprintf(stderr,
+                     "[person] t=%d shot at %d (%s), look %d, bar %d %.2f, pointer %d,%d, body %d..%d x %d..%d, "
+                     "soldier %d..%d x %d..%d\n",
+                     Now(), thing, space ? "Space held" : "a plain click", look, (int)bar, share, x_, y_,
+                     t ? t->left : -1, t ? t->right : -1, t ? t->top : -1, t ? t->bottom : -1, me ? me->left : -1,
+                     me ? me->right : -1, me ? me->top : -1, me ? me->bottom : -1);
+    }
     if (++shots_at_[thing] > 12 && !bar) down_.insert(thing); // shot after shot with no bar: not a man
     return true;
 }

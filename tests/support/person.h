@@ -23,6 +23,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/perception.h"
@@ -49,6 +50,7 @@ struct Seen {
     int cx = 0, cy = 0;    // the middle of what shows of it
     int top = 0, bottom = 0, left = 0, right = 0;
     int pixels = 0;        // how much of it shows (every fourth pixel each way)
+    std::vector<std::pair<int, int>> shown; // those pixels
 };
 
 class Person {
