@@ -603,12 +603,14 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             const Seen* g = Goal_Seen(goal);
             std::string marks;
             for (const Mark& m : Radar_Marks())
-                marks += " " + std::to_string(m.x) + "," + std::to_string(m.y) + "/" + std::to_string(m.colour);
+                marks.append(" ").append(std::to_string(m.x)).append(",").append(std::to_string(m.y))
+                    .append("/").append(std::to_string(m.colour));
             std::string figures;
             for (const Seen& f : Look())
                 if (Figure_Picture(f.picture))
-                    figures += " " + std::to_string(f.thing) + ":" + f.picture.substr(f.picture.rfind('/') + 1) + "@" +
-                               std::to_string(f.cx) + "," + std::to_string(f.cy);
+                    figures.append(" ").append(std::to_string(f.thing)).append(":")
+                        .append(f.picture.substr(f.picture.rfind('/') + 1)).append("@")
+                        .append(std::to_string(f.cx)).append(",").append(std::to_string(f.cy));
             std::fprintf(stderr,
                          "[person] t=%d step %d: way %d %.2f, soldier %d at %d,%d, goal %s, pointer %d,%d look %d, "
                          "marks%s, figures%s\n",
