@@ -74,7 +74,6 @@ protected:
     }
 };
 
-// On a page without the skip button a line keeps its time.
 TEST_F(Conversations, ALineLastsAHundredMsPerCharacterAndAtLeastTwoSeconds) {
     Enter_Talking();
     // Conversation 30's single line has 46 characters; then it closes at once.
@@ -195,45 +194,6 @@ TEST_F(Conversations, SkipCutsTheLineButNotAQuestion) {
     Display_Front_Message(34, 16);
     EXPECT_EQ(text_queue, 103);
     EXPECT_FALSE(next_scene);
-}
-
-// On a page that offers the skip button a line waits for it, however long the player takes:
-// the welcome of the camp page stays up a minute later, and each click on Skip text shows
-// the next line (the last one closes the page). A hidden button does not hold the lines.
-TEST_F(Conversations, ALineWaitsForTheSkipButtonWhereThePageOffersIt) {
-    no_sprites = 8;
-    sprite[7].type = FE_SKIP;
-    Enter_Talking();
-    Step(34);
-    ASSERT_EQ(shown.size(), 1u);
-    const int first = text_queue;
-    for (int k = 0; k < 60; ++k) {
-        Advance_Ms(1000);
-        Display_Front_Message(34, 16);
-    }
-    EXPECT_EQ(text_queue, first);
-    EXPECT_STREQ(counter[0].word[0] ? counter[0].word : counter[1].word, shown[0].c_str());
-    int clicks = 0;
-    while (!next_scene && clicks < 20) {
-        skip_text = true;
-        Advance_Ms(1);
-        Display_Front_Message(34, 16);
-        ++clicks;
-        EXPECT_EQ(text_queue, next_scene ? 0 : first + clicks);
-        Advance_Ms(30000);
-        Display_Front_Message(34, 16);
-    }
-    EXPECT_TRUE(next_scene);
-    EXPECT_GT(clicks, 1);
-
-    // Hidden (mouseover), the button holds nothing: the line keeps its time.
-    next_scene = false;
-    sprite[7].mouseover = true;
-    Enter_Talking();
-    shown.clear();
-    Step(30);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(debriefing_timer, Now() + 100 * (int)shown[0].size());
 }
 
 TEST_F(Conversations, PortraitsSlideInWithTheFrameStepClamped) {

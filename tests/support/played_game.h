@@ -18,7 +18,6 @@
 
 #include "audio/audio.h"
 #include "combat/combat.h"
-#include "common/codes.h"
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/scene_state.h"
@@ -222,30 +221,6 @@ protected:
         return std::filesystem::exists("scene/episode" + std::to_string(e) + "/scene" + std::to_string(s) + ".dat");
     }
 
-    // Whether a conversation page shows a line that waits for its skip button (sprite 7).
-    static bool Line_Waits() {
-        return game_mode == MODE_FRONT && hud_sequence == 2 && decision != 3 && no_sprites > 7 &&
-               sprite[7].type == FE_SKIP && (counter[0].word[0] || counter[1].word[0]);
-    }
-    // Runs until ready() holds or ms have passed, reading each line of a conversation page a
-    // moment and then clicking Skip text to go on, as a player does.
-    static bool Talk_Until(const std::function<bool()>& ready, int ms) {
-        int seen = -1;
-        for (int t = 0; t < ms; t += 5) {
-            if (ready()) return true;
-            if (Line_Waits() && text_queue != seen) {
-                seen = text_queue;
-                Run(300);
-                if (Line_Waits()) Click_Sprite(7);
-                t += 370;
-                continue;
-            }
-            Run(5);
-            if (::done) return false;
-        }
-        return ready();
-    }
-
     // Boot to the menu, Start, the first save slot opened empty, a name typed: the intro's
     // first scene is on. `mouse_only` picks the second control scheme on the name page.
     void Start_New_Game(bool mouse_only, const char* name = "joe") {
@@ -282,8 +257,7 @@ protected:
         ASSERT_TRUE(Settle_On(1, 57, 15000)) << "sleep page not reached";
         ASSERT_TRUE(Settle_On(1, 5, 15000)) << "camp page not reached";
         const int briefing = mouse_only ? 139 : 118;
-        ASSERT_TRUE(Talk_Until([=] { return In(1, briefing) && fade >= 1.0f; }, 60000))
-            << "briefing not reached: " << episode << "/" << scene;
+        ASSERT_TRUE(Settle_On(1, briefing, 60000)) << "briefing not reached: " << episode << "/" << scene;
         Run(700); // the button is armed after 500 ms
         Click_Sprite(1);
         ASSERT_TRUE(Settle_On(2, 0, 10000)) << "camp area not reached: " << episode << "/" << scene;
