@@ -261,20 +261,25 @@ TEST_F(Walk_Episode2_South, ThePatrolFightsAndTheFallenOfficerDropsWhatHeCarried
     const int health = sprite[p1_id].score;
     float start_gap = 0;
     for (int g : kGunners) start_gap += std::hypot(Box_X(g) - PX(), Box_Y(g) - PY());
+    const auto gunners_gap = [&] {
+        float gap = 0;
+        for (int g : kGunners) gap += std::hypot(Box_X(g) - PX(), Box_Y(g) - PY());
+        return gap;
+    };
+    // Men hold their fire for a moment after the soldier comes in; the fight is watched until
+    // they have seen him, hit him and closed in on him.
     bool seen = false, fired = false;
     Run_Until([&] {
         for (int g : {14, 15, 16, 17, 18})
             if (sprite[g].fire_target == p1_id) seen = true;
         if (sprite[p1_id].score < health || sprite[p1_id].status == 21) fired = true; // hit
         if (sprite[p1_id].score < 300) sprite[p1_id].score = health;
-        return seen && fired;
+        return seen && fired && gunners_gap() < start_gap;
     }, 8000);
     Shot("ep2s_fight");
     EXPECT_TRUE(seen) << "no gunner took the player for his target";
     EXPECT_TRUE(fired) << "no gunner hit the player";
-    float gap = 0;
-    for (int g : kGunners) gap += std::hypot(Box_X(g) - PX(), Box_Y(g) - PY());
-    EXPECT_LT(gap, start_gap) << "the gunners stayed where they were";
+    EXPECT_LT(gunners_gap(), start_gap) << "the gunners stayed where they were";
 
     // He shoots the officer, then the two gunners at his side: a click on a man fires (the
     // rifle kept loaded).
