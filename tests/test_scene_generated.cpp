@@ -37,6 +37,17 @@ namespace {
 
 class Generated : public GeneratedSceneTest {};
 
+// Reads the include files a scene description names from the descriptions' folder.
+compiler::Include_Reader Scenes_Include(const std::string& folder) {
+    return [folder](const std::string& name, std::string&) -> std::optional<std::string> {
+        std::ifstream in(folder + "/" + name);
+        if (!in) return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+}
+
 } // namespace
 
 TEST_F(Generated, BootSceneShowsItsLoadingIndicator) {
@@ -89,13 +100,7 @@ TEST_F(Generated, EveryGeneratedSceneLoadsWithoutWarning) {
 TEST_F(Generated, TheGeneratorsCollisionGridIsTheLoaders) {
     ASSERT_TRUE(gl_);
     const std::string folder = compiler::Scenes_Folder();
-    const compiler::Include_Reader include = [&](const std::string& name, std::string&) -> std::optional<std::string> {
-        std::ifstream in(folder + "/" + name);
-        if (!in) return std::nullopt;
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const compiler::Include_Reader include = Scenes_Include(folder);
     int walks = 0;
     bool first = true;
     for (const std::string& name : compiler::Scene_Files(folder)) {
@@ -194,13 +199,7 @@ TEST_F(Generated, TheCampsParadeGroundIsWalkedThrough) {
 // under every arrival point that lies on a road.
 TEST_F(Generated, EveryRoadTileAndEveryArrivalOnARoadIsExemptFromTheSpawnDistance) {
     const std::string folder = compiler::Scenes_Folder();
-    const compiler::Include_Reader include = [&](const std::string& name, std::string&) -> std::optional<std::string> {
-        std::ifstream in(folder + "/" + name);
-        if (!in) return std::nullopt;
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const compiler::Include_Reader include = Scenes_Include(folder);
     const auto laid_road = [](int t) { return t >= maps::tile::kRoad && t < maps::tile::kRoad + 16; };
     int road_arrivals = 0, road_cells = 0;
     for (const std::string& name : compiler::Scene_Files(folder)) {
@@ -241,13 +240,7 @@ TEST_F(Generated, EveryRoadTileAndEveryArrivalOnARoadIsExemptFromTheSpawnDistanc
 // dogs, the dogs' sheet is in theirs (25), and its third men, the officers, keep slot 20.
 TEST_F(Generated, TheSpawnedAnimalsHaveTheirOwnSheets) {
     const std::string folder = compiler::Scenes_Folder();
-    const compiler::Include_Reader include = [&](const std::string& name, std::string&) -> std::optional<std::string> {
-        std::ifstream in(folder + "/" + name);
-        if (!in) return std::nullopt;
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const compiler::Include_Reader include = Scenes_Include(folder);
     int monkeys = 0, dogs = 0;
     for (const std::string& name : compiler::Scene_Files(folder)) {
         compiler::SceneDesc d;
@@ -425,6 +418,8 @@ TEST_F(Generated, TheCoastsFirstFightsLeaveAPersonTimeToAnswer) {
         std::printf("%d/%d from arrival 0: %d men placed, %d within their reach of the arrival, the first of "
                     "them free to fire after %d ms\n",
                     e, s, men, in_range, in_range ? soonest : 0);
-        if (in_range) EXPECT_GE(soonest, ARRIVAL_FIRE_HOLD);
+        if (in_range) {
+            EXPECT_GE(soonest, ARRIVAL_FIRE_HOLD);
+        }
     }
 }
