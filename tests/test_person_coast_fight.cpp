@@ -58,15 +58,13 @@ protected:
     }
 };
 
-// Mouse Only: he falls once to the masts' garrison, comes back by Cycle to Last mission and
-// brings the first mast down. STORY_TRACE=1 prints his every step.
+// Mouse Only: he fights the masts' garrison with a click on each man and a plain click (the
+// knife) on one at his side, and brings the first mast down; after a fall he comes back by
+// Cycle to Last mission. STORY_TRACE=1 prints his every step.
 TEST_F(Person_Coast_Fight, MouseOnly) { Play(true); }
 
-// Not in the default suite yet: with Mouse and Keyboard the person survives the arrival and
-// each return, but falls three times to the masts' garrison and gives up. Each fall comes
-// with a man pressed up against the soldier: the pointer on what shows of him beside the
-// soldier stays the plain arrow with no bar, and neither the left button nor Space (the
-// knife) fells him. Run it with --gtest_also_run_disabled_tests.
-TEST_F(Person_Coast_Fight, DISABLED_MouseAndKeyboard) { Play(false); }
+// Mouse and Keyboard: the gun filled first, a click on each man in the pistol's rhythm as he
+// hears it, Space with the pointer on one at his side.
+TEST_F(Person_Coast_Fight, MouseAndKeyboard) { Play(false); }
 
 } // namespace

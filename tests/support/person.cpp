@@ -24,6 +24,9 @@ int Distance(int ax, int ay, int bx, int by) { return (int)std::lround(std::hypo
 
 bool Noted() { return std::getenv("STORY_TRACE") != nullptr; }
 
+// How often the starting pistol fires, as heard: a shot about every 0.4 s.
+constexpr int kPistolRhythmMs = 420;
+
 } // namespace
 
 Person::Person(bool mouse_only, unsigned seed, int pointer_x, int pointer_y, Trace trace)
@@ -261,16 +264,22 @@ bool Person::Shoot_At(int thing) {
     const int wait = React() - Drawn_For(thing);
     if (wait > 0) Wait(wait);
     if (!Aim_At(thing)) return false;
-    // Mouse Only, one right at him: a plain click on him (he strikes with the knife). With
-    // Mouse and Keyboard the gun fires at him as at any other.
+    // One right at him: the knife. Mouse Only, a plain click on him (he strikes with it);
+    // Mouse and Keyboard, Space with the pointer on him (the knife strikes the way he points),
+    // as often as his hand presses a key.
     if (const Seen* me = Soldier(); me && Find(thing)) {
         const Seen* t = Find(thing);
-        if (mouse_only_ && Distance(t->cx, t->cy, me->cx, me->cy) < 90) {
+        if (Distance(t->cx, t->cy, me->cx, me->cy) < (mouse_only_ ? 90 : 80)) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
-            if (mouse_only_)
+            if (mouse_only_) {
                 Click();
-            else
+            } else {
+                std::uniform_int_distribution<int> extra(0, 120);
+                const int gap = limits_.click_gap_ms + extra(random_);
+                while (Now() - last_click_ < gap) Tick();
+                last_click_ = Now();
                 Press_Key(Key_Space(), 120);
+            }
             ++shots_;
             return true;
         }
@@ -334,6 +343,10 @@ bool Person::Shoot_At(int thing) {
         return false;
     }
     if (Drawn_For(thing) < limits_.least_shown_ms) Wait(limits_.least_shown_ms - Drawn_For(thing));
+    // Mouse and Keyboard, shot after shot: in the rhythm he hears the pistol fire in (a click
+    // before it is ready again brings no shot).
+    if (!mouse_only_)
+        while (Now() - last_click_ < kPistolRhythmMs) Tick();
     if (space) {
         Key(Key_Space(), true);
         Wait(60);
@@ -537,6 +550,10 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                                  int ms) {
     const int until = Now() + ms;
     int falls_here = 0;
+    // Mouse and Keyboard, nothing over a man tells an empty gun before a click brings no shot
+    // (Mouse Only the pointer shows the clip): a fight is begun with the gun filled, in the
+    // first quiet moment.
+    if (!mouse_only_) since_reload_ = std::max(since_reload_, 4);
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
@@ -555,6 +572,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                 if (trace_) trace_("no way back into " + fight);
                 return Outcome::Gave_Up;
             }
+            if (!mouse_only_) since_reload_ = std::max(since_reload_, 4); // and again on the way back
             continue;
         }
         const int enemy = Nearest_Enemy();
