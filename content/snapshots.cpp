@@ -154,10 +154,18 @@ bool Read_Snapshot(const char* filename, snapshot& s) {
 
     s.sprites.resize(s.sprite_count);
     s.kept.assign(s.sprite_count, false);
+    // The records past the scene file's objects were made while the player was here (a
+    // vehicle that drove in, say): the loader gave them nothing, and what the array holds
+    // there is left from another scene. One the snapshot does not keep comes back switched
+    // off, as a blank, never as the other scene's picture.
+    const int from_file = no_sprites;
     for (int i = 0; i < s.sprite_count; ++i) {
-        object o = sprite[i];
+        object blank{};
+        blank.turn_off = true;
+        const object& loaded = i < from_file ? sprite[i] : blank;
+        object o = loaded;
         if (!r.Int(o.type)) return false;
-        if (Is_Kept(o.type, sprite[i])) {
+        if (Is_Kept(o.type, loaded)) {
             s.kept[i] = true;
             for (const field& d : sprite_fields)
                 if (!Read_Field(r, o, d)) return false;

@@ -282,6 +282,8 @@ TEST(Map_Edges, AlikeCellsSharePicturesAndManyFillMoreSets) {
     for (const Edge_Picture& p : pictures) {
         EXPECT_TRUE(numbers.insert({p.sheet, p.tile}).second);
         EXPECT_FALSE(maps::Is_Solid_Tile(p.tile) || maps::Is_Water_Tile(p.tile)) << p.tile;
+        // A number the game animates would show its neighbour's picture every other rebuild.
+        EXPECT_FALSE(maps::Is_Animated_Tile(p.tile)) << p.tile;
     }
 }
 

@@ -122,4 +122,33 @@ TEST(Walk_Art, AMapsOwnPicturesJoinTheWaterAndTheGround) {
     EXPECT_EQ(dry, T);
 }
 
+// The game shows the water's cells in two frames by turns, while a shore's picture beside
+// them holds still: the shallows, which every shore meets, look the same in both frames (else
+// the cells' squares flash against the shore), and the deep, far out, glints from frame to
+// frame.
+TEST(Walk_Art, TheShallowsHoldStillAndTheDeepMoves) {
+    Work_Dir dir("varnoth_walk_water");
+    const std::string root = dir.path().string();
+    for (const char* name : {"Data/tiles/beach", "Data/tiles/camp"}) {
+        SCOPED_TRACE(name);
+        painters::Tile_Palette palette{};
+        ASSERT_TRUE(painters::Tile_Palette_Of(name, palette));
+        ASSERT_TRUE(painters::Write_Tile_Set(root, name, palette));
+        Pixels set;
+        ASSERT_TRUE(Read(root + "/" + name + ".tga", set));
+        const int T = maps::kEdgeTile;
+        auto frames_apart = [&](int t) { // the most one channel of a pixel changes from t to t + 1
+            const int x0 = (t % 16) * T, y0 = (31 - t / 16) * T;
+            int most = 0;
+            for (int y = 0; y < T; ++y)
+                for (int x = 0; x < T; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        most = std::max(most, std::abs((int)set.At(x0 + x, y0 + y)[k] - (int)set.At(x0 + T + x, y0 + y)[k]));
+            return most;
+        };
+        EXPECT_LE(frames_apart(maps::tile::kWater), 1);
+        EXPECT_GE(frames_apart(maps::tile::kDeepWater), 20);
+    }
+}
+
 } // namespace

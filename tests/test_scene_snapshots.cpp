@@ -166,6 +166,35 @@ TEST_F(Snapshots, RoundTripRestoresTheSceneAndItsLists) {
     EXPECT_FLOAT_EQ(Fx[0].x, 0.3f);
 }
 
+// Records made while the player was in the scene lie past its file's objects. Coming back
+// (after other scenes have filled the array), one the snapshot keeps returns whole, and one it
+// does not keep returns switched off: never as the picture another scene left at its index.
+TEST_F(Snapshots, RecordsPastTheSceneFileTakeNothingFromAnotherScene) {
+    Place(7, OBJ, 1.5f, -1.5f); // a vehicle that drove in: not kept
+    sprite[7].sector_action = 0;
+    Place(8, UNT, -1.5f, 1.5f); // a man who came in: kept
+    sprite[8].score = 30;
+    no_sprites = 9;
+    ASSERT_TRUE(DumpTemp(path_));
+
+    // Another scene filled the array; this one is loaded fresh from its seven objects.
+    for (int i : {7, 8}) {
+        Place(i, OBJ, 0.2f, 0.2f);
+        sprite[i].id = 12;
+        sprite[i].turn_off = false;
+    }
+    no_sprites = 7;
+    ASSERT_TRUE(LoadTemp(path_));
+    ASSERT_EQ(no_sprites, 9);
+    EXPECT_EQ(sprite[7].type, OBJ);
+    EXPECT_TRUE(sprite[7].turn_off);
+    EXPECT_EQ(sprite[7].alpha, 0.0f);
+    EXPECT_EQ(sprite[8].type, UNT);
+    EXPECT_FALSE(sprite[8].turn_off);
+    EXPECT_FLOAT_EQ(sprite[8].x, -1.5f);
+    EXPECT_EQ(sprite[8].score, 30);
+}
+
 TEST_F(Snapshots, TimersMoveByTheTimeAway) {
     platform::AdvanceVirtualClock(1000);
     sprite[2].all_timer = 1500;

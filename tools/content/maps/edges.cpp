@@ -249,7 +249,9 @@ std::vector<int> Edge_Numbers(Edge_Band band) {
         add(412, 415); // 416-431 the spawning ground
         add(432, 437);
         add(460, 479);
-        add(484, 495); // 480-483 water, 496-505 fences and bottles
+        // 480-501 are the tiles the game animates, each showing its pair's picture on every
+        // other rebuild of the ground (a picture there would flicker with its neighbour's);
+        // 502-505 bottles
         add(506, 511);
         break;
     }

@@ -135,5 +135,8 @@ constexpr int kBottle = 502, kBottle2 = 504;
 // True for the tiles that the game treats as solid (collision code 7) or water (code 9).
 constexpr bool Is_Solid_Tile(int t) { return (t >= 32 && t <= 287) || (t >= 496 && t <= 501); }
 constexpr bool Is_Water_Tile(int t) { return t >= 480 && t <= 483; }
+// The tiles the game draws in two frames, each even tile swapping with the odd one after it
+// on every other rebuild of the ground: water, and the numbers up to the fences.
+constexpr bool Is_Animated_Tile(int t) { return t >= 480 && t <= 501; }
 
 } // namespace maps

@@ -276,7 +276,11 @@ struct Textures {
                 sand[y][x] = Sand(p, fx, fy);
                 mud[y][x] = Mud(p, fx, fy);
                 for (int f = 0; f < 2; ++f) {
-                    water[f][y][x] = Water(p.water, fx, fy, f);
+                    // The shallows hold still: the game swaps the water's cells between the
+                    // two frames, while a shore's picture holds one look of its water; glints
+                    // that moved there would flash the cells' squares against the shore. The
+                    // deep glints, and the steps between take on its movement by their depth.
+                    water[f][y][x] = Water(p.water, fx, fy, 0);
                     // The deep only a shade darker than the shallows: its steps, drawn in cells,
                     // must not show as squares.
                     deep[f][y][x] = Water(writers::Mix(p.water, p.deep, 0.45f), fx, fy, f);
