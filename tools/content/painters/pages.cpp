@@ -820,7 +820,7 @@ Frac_Rect Slate(cairo_t* cr, Rng& rng, double W, double H, const std::string&, c
         }
         cairo_stroke(cr);
         for (int g = 0; g < 3; ++g) { // tallies in fives, down in the corner
-            const double gx = 42 + g * 22, gy = H - 40;
+            const double gx = 72 + g * 22, gy = H - 40;
             for (int k = 0; k < 4; ++k) {
                 cairo_move_to(cr, gx + k * 4, gy);
                 cairo_line_to(cr, gx + k * 4 + 1, gy + 12);
