@@ -427,6 +427,55 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
     EXPECT_EQ(Faults(3, 202, s), "");
 }
 
+// Any drawn prop or person the size of a crate or more, story or not, keeps three quarters of
+// itself clear of the HUD's panels from every arrival in every screen mode (a tent, a bunk or a
+// pillar cut by a panel's edge reads as a fault of the picture); a lamp is too small to count,
+// a corner under a panel is still in sight, and what lies beyond the view's edge is not the
+// panel's doing.
+TEST(Layout_Check, NoPropOrPersonLiesAQuarterUnderAHudPanel) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 60;
+    s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
+    s.textures = {{0, "Data/sky"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    s.points = {arrival};
+    auto prop = [](float x, float y, float w, float h, int type = OBJ) {
+        ObjectRec o = Obj(0, x, y, w, h);
+        o.type = type;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec object;
+        const char* fault; // nullptr: none
+    };
+    ObjectRec hidden = prop(-0.7f, -0.7f, 0.13f, 0.13f);
+    hidden.alpha = 0.0f;
+    const Case cases[] = {
+        {"crate under the main bar", prop(-0.7f, -0.7f, 0.13f, 0.13f),
+         "scene 3/203, object 0: a prop lies under a HUD panel seen from the arrival point 0 at 1024x768 (100 per "
+         "cent of it)"},
+        {"crate with its corner under the main bar", prop(-0.25f, -0.58f, 0.13f, 0.13f), nullptr},
+        {"lamp under the main bar", prop(-0.7f, -0.7f, 0.1f, 0.1f), nullptr},
+        {"hidden crate under the main bar", hidden, nullptr},
+        {"tall prop mostly below the view, its top under the bar", prop(-0.7f, -1.2f, 0.13f, 0.5f), nullptr},
+        {"person under the tray", prop(0.4f, 0.5f, 0.275f, 0.285f, UNT),
+         "scene 3/203, object 0: a person lies under a HUD panel seen from the arrival point 0 at 1024x768"},
+        {"person below the tray", prop(0.4f, 0.1f, 0.275f, 0.285f, UNT), nullptr},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.object};
+        const std::string faults = Faults(3, 203, s);
+        if (c.fault)
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << "\n" << faults;
+        else
+            EXPECT_EQ(faults.find("under a HUD panel"), std::string::npos) << c.what << "\n" << faults;
+    }
+}
+
 // The bubble the soldier speaks as he arrives stands where the game puts it: on the first place
 // round him that hides no person, exit, story prop or HUD panel. A comrade over his head moves
 // it aside; a ring of people round him leaves it no free place, and that is told with the

@@ -255,6 +255,38 @@ TEST(Map_Edges, RockIsDrawnOnItsOwnCells) {
     for (float v : wall) EXPECT_LE(v, 8.0f * T + T / 8.0f);
 }
 
+// Where an outcrop meets both the ground and the water (a rocky border along the map's edge
+// running into the sea), the shore runs on under the rock's edge: where the rock's curve
+// leaves its corner cell, that cell shows the ground and the water as the shore beside it
+// does, not water all over (a square notch of water cut into the beach).
+TEST(Map_Edges, TheShoreRunsOnUnderTheRocksEdge) {
+    Edge_Map m = Grid(24, 14, false, [](int x, int y) {
+        if (x >= 14) return Terrain::Water;
+        return y == 13 ? Terrain::Rock : Terrain::Ground;
+    });
+    std::vector<Edge_Picture> pictures;
+    int sheets = 0;
+    maps::Curve_Edges(m, pictures, sheets);
+    const Edge_Picture* corner = Picture_Of(m, pictures, 13, 13);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_FALSE(maps::Is_Water_Tile(corner->base_tile)) << "the corner's ground is the beach's";
+    // Down each column of pixels through the shore's last cell of ground and the rock's
+    // corner: a pixel left uncovered by the rock shows water just where the pixel above it in
+    // the shore's cell does (a pixel or two of the curve's bend apart).
+    int compared = 0;
+    for (int px = 0; px < T; ++px) {
+        const bool water_above = Depth_At(m, pictures, 13, 12, px, T - 1, Edge_Kind::Water) >= 0;
+        for (int py = 0; py < T / 4; ++py) {
+            if (Depth_At(m, pictures, 13, 13, px, py, Edge_Kind::Rock) >= 0) continue;
+            const float d = Depth_At(m, pictures, 13, 13, px, py, Edge_Kind::Water);
+            const bool water = d > -1e8f ? d >= 0 : maps::Is_Water_Tile(corner->base_tile);
+            if (water != water_above) EXPECT_LE(std::abs(d), 2.5f) << px << "," << py;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0) << "the rock leaves some of its corner cell to the shore";
+}
+
 // Cells that look alike share one picture: a long straight coast needs a handful, however
 // long; a map whose edges need more pictures than one tile set holds fills more sets, each
 // number of a band used once in each.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/painters/registry.h"
 #include "support/work_dir.h"
@@ -46,6 +49,48 @@ TEST(Painter_Registry, ArtReachesItsPainterAndRefusesUnknownOnes) {
     EXPECT_FALSE(painters::Paint_Art(root, "Data/t/x", {{"painter", "easel"}}, error));
     EXPECT_NE(error.find("unknown painter 'easel' (painters: backdrop, button,"), std::string::npos) << error;
     EXPECT_NE(error.find("furniture"), std::string::npos) << error;
+}
+
+// Pages that tell different moments get pictures of their own: the variants a backdrop or a
+// shop's room takes are drawn differently from the plain one and from each other, and a variant
+// the painter does not know is refused rather than drawn plain.
+TEST(Painter_Registry, VariantsOfAPagesPictureDifferAndUnknownOnesAreRefused) {
+    Work_Dir dir("varnoth_painter_variants");
+    const std::string root = dir.path().string();
+    std::string error;
+    struct Variant {
+        const char* painter;
+        std::vector<std::pair<std::string, std::string>> args;
+    };
+    const std::vector<std::vector<Variant>> families = {
+        {{"backdrop", {{"theme", "field"}}},
+         {"backdrop", {{"theme", "field"}, {"course", "range"}}},
+         {"backdrop", {{"theme", "field"}, {"course", "assault"}}}},
+        {{"backdrop", {{"theme", "board"}}},
+         {"backdrop", {{"theme", "board"}, {"wall", "tent"}}},
+         {"backdrop", {{"theme", "board"}, {"ruled", "1"}}}},
+        {{"shop_room", {{"room", "shop"}}}, {"shop_room", {{"room", "armourer"}}}},
+    };
+    for (const std::vector<Variant>& family : families) {
+        std::set<std::string> pictures;
+        for (const Variant& v : family) {
+            std::map<std::string, std::string> args(v.args.begin(), v.args.end());
+            args["painter"] = v.painter;
+            // One name for all, so that nothing but the arguments (not the name's seed) differs.
+            ASSERT_TRUE(painters::Paint_Art(root, "Data/t/page", args, error)) << error;
+            pictures.insert(Read_Text_File(root + "/Data/t/page.tga"));
+        }
+        EXPECT_EQ(pictures.size(), family.size()) << family.front().painter << " " << family.front().args[0].second;
+    }
+    const std::vector<std::pair<std::map<std::string, std::string>, std::string>> refused = {
+        {{{"painter", "backdrop"}, {"theme", "field"}, {"course", "moat"}}, "course= takes range or assault"},
+        {{{"painter", "backdrop"}, {"theme", "board"}, {"wall", "brick"}}, "wall= takes planks or tent"},
+        {{{"painter", "shop_room"}, {"room", "attic"}}, "unknown room 'attic'"},
+    };
+    for (const auto& [args, why] : refused) {
+        EXPECT_FALSE(painters::Paint_Art(root, "Data/t/bad", args, error)) << why;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
 }
 
 TEST(Painter_Registry, FormatListsThePainters) {

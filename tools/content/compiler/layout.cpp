@@ -712,6 +712,52 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     }
 }
 
+// A prop or a person that is not the story's own is no less a thing the player sees: one a
+// HUD panel hides a good part of from where he arrives (a tent, a bunk, a barrel cut by the
+// panel's edge) reads as a fault of the picture. In every screen mode, from every arrival
+// point, no drawn prop or person the size of a crate or more that shows in the view lies a
+// quarter or more under a panel. Told once per object, for the first arrival and mode.
+constexpr float kPropArea = 0.012f; // a crate's picture, about 0.11 x 0.11
+void Props_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    if (!f.has_map) return;
+    std::vector<int> told;
+    for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
+        const Screen_Mode& mode = Screen_Modes()[m];
+        const std::vector<Rect> panels = Hud_Panels(mode);
+        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const Rect view{-zw, -zh, zw, zh};
+        for (int p = 0; p < (int)f.points.size(); ++p) {
+            const writers::Point& pt = f.points[p];
+            if (pt.c1 != CAM_P1) continue;
+            const Camera_Centre c = Arrival_Camera(f, pt.x, pt.y, m);
+            for (int i = 0; i < (int)f.objects.size(); ++i) {
+                const ObjectRec& o = f.objects[i];
+                if ((o.type != OBJ && o.type != UNT) || o.alpha == 0.0f || o.mouseover ||
+                    std::count(told.begin(), told.end(), i))
+                    continue;
+                if (o.width * o.height < kPropArea) continue;
+                Rect r{o.x - c.x, o.y - c.y, o.x + o.width - c.x, o.y + o.height - c.y};
+                if (o.type == UNT) {
+                    const bubble::Box b = bubble::Figure_Box(r.x0, r.y0, r.W(), r.H());
+                    r = Rect{b.x0, b.y0, b.x1, b.y1};
+                }
+                // Of the whole of it: what lies beyond the view's edge is not the panel's doing.
+                const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1),
+                                std::min(r.y1, view.y1)};
+                if (seen.W() <= 0 || seen.H() <= 0) continue;
+                const float share = Covered_Share(r, view, panels) * seen.W() * seen.H() / (r.W() * r.H());
+                if (share < kHiddenShare) continue;
+                told.push_back(i);
+                out.push_back(Layout_Fault{e, s, i,
+                                           std::string(o.type == UNT ? "a person" : "a prop") +
+                                               " lies under a HUD panel seen from the arrival point " +
+                                               std::to_string(p) + " at " + Mode_Name(mode) + " (" +
+                                               std::to_string((int)std::lround(share * 100)) + " per cent of it)"});
+            }
+        }
+    }
+}
+
 // The things of a walk scene a bubble must leave in sight, as the game sorts them, in view
 // units about the camera centre c: the people (their figures), the exits, and the props a
 // player uses or destroys, never to be hidden; the other drawn props, where it can. `needed`
@@ -987,6 +1033,7 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         v.Arrivals();
         Plain_Arrivals(episode, scene, s, out);
         Story_Under_Hud(episode, scene, s, out);
+        Props_Under_Hud(episode, scene, s, out);
         Arrival_Bubbles(episode, scene, s, Needed_Here(episode, scene, s), out);
         Props_In_The_Dark(episode, scene, s, out);
         Trees_In_Water(episode, scene, s, out);
@@ -995,8 +1042,36 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way, by scene and topic: none at present.
-    static const std::vector<Pending_Layout> pending = {};
+    // Faults waiting for work under way, by scene and topic: the props and people of the walk
+    // maps that a HUD panel hides a quarter or more of from some arrival in some screen mode
+    // (each to be moved clear of the panels, or its arrival, where the played story allows).
+    static const std::vector<Pending_Layout> pending = {
+        {2, 0, "a prop lies under a HUD panel"},
+        {2, 1, "a prop lies under a HUD panel"},
+        {2, 2, "a person lies under a HUD panel"},
+        {2, 3, "a prop lies under a HUD panel"},
+        {2, 5, "a prop lies under a HUD panel"},
+        {2, 7, "a prop lies under a HUD panel"},
+        {2, 9, "a prop lies under a HUD panel"},
+        {2, 10, "a prop lies under a HUD panel"},
+        {2, 11, "a prop lies under a HUD panel"},
+        {3, 1, "a prop lies under a HUD panel"},
+        {3, 3, "a prop lies under a HUD panel"},
+        {3, 15, "a prop lies under a HUD panel"},
+        {3, 18, "a prop lies under a HUD panel"},
+        {3, 19, "a prop lies under a HUD panel"},
+        {3, 22, "a prop lies under a HUD panel"},
+        {3, 26, "a prop lies under a HUD panel"},
+        {3, 27, "a prop lies under a HUD panel"},
+        {3, 28, "a prop lies under a HUD panel"},
+        {3, 29, "a prop lies under a HUD panel"},
+        {3, 31, "a person lies under a HUD panel"},
+        {3, 31, "a prop lies under a HUD panel"},
+        {3, 32, "a prop lies under a HUD panel"},
+        {3, 34, "a person lies under a HUD panel"},
+        {3, 34, "a prop lies under a HUD panel"},
+        {3, 37, "a prop lies under a HUD panel"},
+    };
     return pending;
 }
 

@@ -319,6 +319,16 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         default: return false;
         }
     };
+    // An outcrop's cell where the water meets both it and the open ground: the shore runs on
+    // under the rock's edge there, so that where the rock's curve leaves the cell the shore
+    // shows as it does beside it (its ground all water would stand out as a square notch).
+    auto open_beside = [&](int x, int y) {
+        const int dx[4] = {0, 1, 0, -1}, dy[4] = {1, 0, -1, 0};
+        for (int s = 0; s < 4; ++s)
+            if (on_map(x + dx[s], y + dy[s]) && ground_like(at(x + dx[s], y + dy[s]), false)) return true;
+        return false;
+    };
+    auto rock_on_shore = [&](size_t i, int x, int y) { return outcrop[i] && !m.underground && open_beside(x, y); };
     auto spread = [&](Edge_Kind kind, const std::vector<uint8_t>& k, Shaping sh, const Field* depth) {
         // The wide smoothing rounds a shore into long curves but would melt a puddle of a
         // cell or two away: a patch whose cells the wide field loses is drawn from a narrow
@@ -346,12 +356,13 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const size_t i = at(x, y);
-                if (k[i] || !ground_like(i, kind == Edge_Kind::Water) || !near(k, x, y)) continue;
+                const bool shore_rock = kind == Edge_Kind::Water && rock_on_shore(i, x, y);
+                if (k[i] || !(ground_like(i, kind == Edge_Kind::Water) || shore_rock) || !near(k, x, y)) continue;
                 Edge_Layer l = Layer_Of(f, kind, true, x, y);
                 if (Max_Depth(l) < -kOutsideBand) continue;
                 if (depth) l.tone = Tone_Step(depth->Sample(x + 0.5f, y + 0.5f));
                 Cell& c = cells[i];
-                Lay_Base(i, c);
+                if (!shore_rock) Lay_Base(i, c); // the rock's cell takes its ground from beside it
                 c.layers.push_back(std::move(l));
             }
     };
@@ -389,7 +400,13 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
                 open = (int)n;
         }
         c.base_set = 0;
-        if (water >= 0)
+        bool shore = false; // the shore's layer already lies on it: its ground is the open cell's
+        for (const Edge_Layer& l : c.layers) shore = shore || l.kind == Edge_Kind::Water;
+        if (shore && open >= 0) {
+            const bool plain = m.terrain[(size_t)open] == Terrain::Ground || standing((size_t)open);
+            c.base_tile = plain ? tile::kGroundFirst + 2 : m.tile[(size_t)open];
+            c.base_set = plain ? 0 : m.set[(size_t)open];
+        } else if (water >= 0)
             c.base_tile = m.tile[(size_t)water] & ~1; // the first frame of its water
         else if (m.underground) {
             const Floor_Kind k = open >= 0 ? m.floor[(size_t)open] : m.floor[at(x, y)];

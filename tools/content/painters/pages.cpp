@@ -405,12 +405,94 @@ Frac_Rect Sea(cairo_t* cr, Rng& rng, double W, double H, const std::string& them
     return Frac_Rect{0, 0, 0, 0};
 }
 
-// A field of stubble under a summer sky.
-Frac_Rect Field(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader&) {
+// The pistol range at the far end of a drill field: a bank of earth with round targets on
+// posts before it, each with its rings and a few holes, a numbered board under it.
+void Pistol_Range(cairo_t* cr, Rng& rng, double W, double y) {
+    cairo_move_to(cr, W * 0.3, y + 4);
+    for (double x = W * 0.3; x <= W + 8; x += 8) cairo_line_to(cr, x, y - 14 - 3 * std::sin(x * 0.05) - rng.Next());
+    cairo_line_to(cr, W + 8, y + 4);
+    cairo_close_path(cr);
+    Set_Rgb(cr, Rgba{132, 104, 62, 255});
+    cairo_fill(cr);
+    for (int k = 0; k < 6; ++k) {
+        const double cx = W * 0.36 + k * W * 0.12, top = y - 20;
+        Set_Rgb(cr, Rgba{86, 62, 36, 255});
+        cairo_rectangle(cr, cx - 1.5, top, 3, 22);
+        cairo_fill(cr);
+        const Rgba rings[] = {kWhite, kInk, kWhite, kRed};
+        for (int ring = 0; ring < 4; ++ring) {
+            Set_Rgb(cr, rings[ring]);
+            cairo_arc(cr, cx, top, 9 - ring * 2.2, 0, 6.2832);
+            cairo_fill(cr);
+        }
+        Set_Rgb(cr, kInk, 0.85);
+        for (int h = 0; h < 3; ++h) {
+            cairo_arc(cr, cx + rng.In(-6, 6), top + rng.In(-6, 6), 0.9, 0, 6.2832);
+            cairo_fill(cr);
+        }
+        Set_Rgb(cr, kPaper);
+        cairo_rectangle(cr, cx - 4, y + 2, 8, 6);
+        cairo_fill(cr);
+    }
+}
+
+// The assault course at the far end of a drill field: straw dummies hung from a timber frame
+// and a log wall between its posts to climb.
+void Assault_Course(cairo_t* cr, Rng& rng, double W, double y) {
+    const Rgba timber{96, 70, 40, 255}, straw{204, 176, 98, 255}, sacking{150, 124, 78, 255};
+    Set_Rgb(cr, timber);
+    const double x0 = W * 0.42, x1 = W * 0.72, top = y - 30;
+    for (double x : {x0, (x0 + x1) / 2, x1}) {
+        cairo_rectangle(cr, x - 2, top, 4, 32);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x0 - 4, top - 2, x1 - x0 + 8, 4);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; ++k) {
+        const double cx = x0 + (k + 0.5) * (x1 - x0) / 4 + rng.In(-2, 2);
+        Set_Rgb(cr, kInk, 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, cx, top + 2);
+        cairo_line_to(cr, cx, top + 6);
+        cairo_stroke(cr);
+        Rounded_Rect(cr, cx - 5, top + 6, 10, 20, 4);
+        Set_Rgb(cr, k % 2 ? sacking : straw);
+        cairo_fill_preserve(cr);
+        Set_Rgb(cr, kInk, 0.5);
+        cairo_stroke(cr);
+        Set_Rgb(cr, kRed);
+        cairo_arc(cr, cx, top + 13, 2, 0, 6.2832); // the mark to strike
+        cairo_fill(cr);
+    }
+    const double wx = W * 0.79, ww = W * 0.13;
+    for (double px : {wx - 2, wx + ww - 2}) { // the log wall's posts
+        Set_Rgb(cr, writers::Mix(timber, kInk, 0.3f));
+        cairo_rectangle(cr, px, y - 32, 4, 34);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 4; ++k) {
+        Rounded_Rect(cr, wx, y - 8 - k * 6, ww, 6, 3);
+        Set_Rgb(cr, writers::Mix(timber, Rgba{140, 104, 62, 255}, k % 2 ? 0.6f : 0.2f));
+        cairo_fill_preserve(cr);
+        Set_Rgb(cr, kInk, 0.5);
+        cairo_stroke(cr);
+    }
+}
+
+// A field of stubble under a summer sky; `course=` range (a pistol range) or assault (an
+// assault course) at its far end for the drill field of a recruit's first day.
+Frac_Rect Field(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader& r) {
+    const std::string course = r.Str("course", "");
+    if (!course.empty() && course != "range" && course != "assault") {
+        r.error = "course= takes range or assault, not '" + course + "'";
+        return Frac_Rect{0, 0, 0, 0};
+    }
     Vertical_Gradient(cr, 0, H * 0.5, Rgba{170, 190, 210, 255}, Rgba{236, 226, 196, 255});
     Hills(cr, rng, W, H, H * 0.5, 10, Rgba{150, 150, 96, 255});
     Vertical_Gradient(cr, H * 0.55, H, Rgba{170, 150, 80, 255}, Rgba{110, 96, 50, 255});
     Hills(cr, rng, W, H, H * 0.56, 3, Rgba{164, 146, 78, 255});
+    if (course == "range") Pistol_Range(cr, rng, W, H * 0.6);
+    if (course == "assault") Assault_Course(cr, rng, W, H * 0.6);
     Wire(cr, W, H * 0.8);
     return Frac_Rect{0, 0, 0, 0};
 }
@@ -677,12 +759,46 @@ Frac_Rect Tent_Inside(cairo_t* cr, Rng&, double W, double H, const std::string&,
     return Frac_Rect{0, 0, 0, 0};
 }
 
-// A slate in a wooden frame, for pages of written text.
-Frac_Rect Slate(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader&) {
-    Vertical_Gradient(cr, 0, H, Rgba{110, 76, 44, 255}, Rgba{70, 46, 26, 255});
+// A slate in a wooden frame, for pages of written text, on a wall of planks. `wall=tent`
+// hangs it on a tent's canvas by lamplight (its seams, a pole and the lamp's warm pool over
+// the slate); `ruled=1` rules it for a tally: three columns and chalked tallies.
+Frac_Rect Slate(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader& r) {
+    const std::string wall = r.Str("wall", "planks");
+    if (wall != "planks" && wall != "tent") {
+        r.error = "wall= takes planks or tent, not '" + wall + "'";
+        return Frac_Rect{0, 0, 0, 0};
+    }
+    const bool ruled = r.Int("ruled", 0, 0, 1) == 1;
+    if (wall == "tent") {
+        Vertical_Gradient(cr, 0, H, Rgba{128, 112, 72, 255}, Rgba{74, 62, 38, 255});
+        Set_Rgb(cr, Rgba{90, 76, 48, 255}, 0.8);
+        cairo_set_line_width(cr, 1.5);
+        for (double x = 12; x < W; x += 64) { // the canvas's seams
+            cairo_move_to(cr, x, 0);
+            cairo_line_to(cr, x + 6, H);
+            cairo_stroke(cr);
+        }
+        for (double x : {10.0, W - 18}) { // the tent's poles either side
+            cairo_rectangle(cr, x, 0, 8, H);
+            Set_Rgb(cr, Rgba{96, 70, 40, 255});
+            cairo_fill(cr);
+        }
+    } else {
+        for (int k = 0; k < 16; ++k) {
+            cairo_rectangle(cr, 0, k * 20, W, 20);
+            Set_Rgb(cr, writers::Mix(Rgba{110, 76, 44, 255}, Rgba{84, 58, 34, 255}, (k * 7 % 5) / 5.0f));
+            cairo_fill_preserve(cr);
+            Set_Rgb(cr, Rgba{46, 30, 18, 255});
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
     const Frac_Rect board = {30, 16, W - 30, H - 16};
+    Rounded_Rect(cr, 26, 12, W - 52, H - 24, 8); // the frame
+    Set_Rgb(cr, wall == "tent" ? Rgba{120, 84, 46, 255} : Rgba{70, 46, 26, 255});
+    cairo_fill(cr);
     Rounded_Rect(cr, 30, 16, W - 60, H - 32, 6);
-    Set_Rgb(cr, Rgba{34, 52, 40, 255});
+    Set_Rgb(cr, ruled ? Rgba{30, 36, 42, 255} : Rgba{34, 52, 40, 255});
     cairo_fill_preserve(cr);
     Set_Rgb(cr, kInk, 0.6);
     cairo_set_line_width(cr, 3);
@@ -694,6 +810,34 @@ Frac_Rect Slate(cairo_t* cr, Rng& rng, double W, double H, const std::string&, c
         cairo_move_to(cr, dx, dy);
         cairo_line_to(cr, dx + len, dy + len * 0.2 * (rng.Next() - 0.5));
         cairo_stroke(cr);
+    }
+    if (ruled) {
+        Set_Rgb(cr, kWhite, 0.16);
+        cairo_set_line_width(cr, 1.5);
+        for (double x : {W * 0.43, W * 0.67}) { // between the page's three columns
+            cairo_move_to(cr, x, 28);
+            cairo_line_to(cr, x + 1, H - 28);
+        }
+        cairo_stroke(cr);
+        for (int g = 0; g < 3; ++g) { // tallies in fives, down in the corner
+            const double gx = 72 + g * 22, gy = H - 40;
+            for (int k = 0; k < 4; ++k) {
+                cairo_move_to(cr, gx + k * 4, gy);
+                cairo_line_to(cr, gx + k * 4 + 1, gy + 12);
+            }
+            cairo_move_to(cr, gx - 3, gy + 9);
+            cairo_line_to(cr, gx + 16, gy + 2);
+            Set_Rgb(cr, kWhite, 0.3);
+            cairo_stroke(cr);
+        }
+    }
+    if (wall == "tent") { // the lamp's warm pool over the slate from the upper left
+        cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.2, 0, 10, W * 0.2, 0, W * 0.8);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.85, 0.5, 0.22);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.85, 0.5, 0.0);
+        cairo_set_source(cr, g);
+        cairo_paint(cr);
+        cairo_pattern_destroy(g);
     }
     return board;
 }

@@ -19,7 +19,7 @@ namespace {
 // clang-format off
 const std::vector<Painter_Entry> kPainters = {
     // ---- Pages and the camp's screens ----
-    {"backdrop", Backdrop, "a whole-view page backdrop that covers the widest view: `theme=` dusk, menu (the main menu's night sky over the dusk, two views tall), sky, night, camp, camp_dusk, camp_night, sea, coast, field, dark, death, paper, map (a field map on the briefing table), tent, board (a slate for written pages), camp_fire (the camp burning; `sky=0` its sky left clear) or velvet (`colour=` red, steel or olive); `title=` words painted on it, `night=1` a night veil, `sharp=1` painted at twice the size, `edge=left` a page sliding in from the right: a twentieth more on its left for its paper rim and its shadow"},
+    {"backdrop", Backdrop, "a whole-view page backdrop that covers the widest view: `theme=` dusk, menu (the main menu's night sky over the dusk, two views tall), sky, night, camp, camp_dusk, camp_night, sea, coast, field (`course=` range or assault: a pistol range or an assault course at its far end), dark, death, paper, map (a field map on the briefing table), tent, board (a slate for written pages on a plank wall; `wall=tent` on a tent's canvas by lamplight, `ruled=1` ruled for a tally), camp_fire (the camp burning; `sky=0` its sky left clear) or velvet (`colour=` red, steel or olive); `title=` words painted on it, `night=1` a night veil, `sharp=1` painted at twice the size, `edge=left` a page sliding in from the right: a twentieth more on its left for its paper rim and its shadow"},
     {"button", Button, "a button with its caption (`text= w= h= colour=`; `choice=1`: a lamp lit with a tick when selected; `tip=left|right`: the hover tooltip's side, the caption painted on the other with a sign `icon=go|skip|back|fight` on that side): animations 0 rest, 1 lit, 2 selected, 3 pressed"},
     {"plate", Plate, "a plate of words (`text= w= h= size= look=paper|dark|bare colour=`, bare words soft-edged for a plain slot; `gauge=P`: the words in the left P percent, a groove for a bar in the rest; `posts=P`: a signboard, the lower P percent its two posts)"},
     {"figure", Figure, "a small soldier's sheet for pages (`anims= colour= size=`): every animation steps through two cells"},
@@ -85,7 +85,7 @@ const std::vector<Painter_Entry> kPainters = {
     {"shop_banner", Shop_Banner, "the shop's mode banner: `texts=` its captions, separated by commas (at most 8)"},
     {"message", Shop_Message, "the shop's message box (`anims=`): `m<k>=` a note with that text as animation k, `b<k>=` a button at rest, `lit<k>=` a lit button; the others plain notes"},
     {"shop_part", Shop_Part, "a part of the shop's scroll bar: `part=` up, down, thumb, track, marker or coin"},
-    {"shop_room", Shop_Room, "the room behind the shop's or the card table's screen: `room=` shop or cards"},
+    {"shop_room", Shop_Room, "the room behind the shop's or the card table's screen: `room=` shop, armourer (its workshop where arms are upgraded) or cards"},
     {"dealer", Shop_Dealer, "the card table's dealer: `coat=` steel or red"},
     // ---- Walk scenes: the act-2 country ----
     {"ep2a_house", Ep2a_House, "a cottage roof from above: `colour=` red, brown, grey or blue tiles"},

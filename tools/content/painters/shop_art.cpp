@@ -660,10 +660,12 @@ namespace {
 } // namespace
 
 // The room behind a screen, a whole-view backdrop (512 x 320): room=shop the trading post's
-// counter with shelves of goods, room=cards a card table's green baize under a lamp.
+// counter with shelves of goods, room=armourer the same post's workshop behind the counter
+// where arms are upgraded (a board of tools, a rifle in the vice, a grindstone), room=cards a
+// card table's green baize under a lamp.
 bool Shop_Room(const std::string& root, const std::string& image, const Arg_Reader& r) {
     const std::string room = r.Str("room", "shop");
-    if (room != "shop" && room != "cards") {
+    if (room != "shop" && room != "cards" && room != "armourer") {
         r.error = "unknown room '" + room + "'";
         return false;
     }
@@ -695,6 +697,48 @@ bool Shop_Room(const std::string& root, const std::string& image, const Arg_Read
             Box(cr, 0, sy, W, 7, 1, Rgba{60, 40, 24, 255});
         }
         // rifles on the wall racks at the sides
+        for (int k = 0; k < 3; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, 8 + k * 16, 250);
+            cairo_rotate(cr, -kPi / 2);
+            Long_Gun(cr, 0, -40, 150, k % 2, kWood, kGunmetal);
+            cairo_restore(cr);
+        }
+        // the counter across the foot of the room
+        Box(cr, -4, H - 46, W + 8, 50, 4, Rgba{110, 74, 42, 255});
+        Box(cr, -4, H - 52, W + 8, 10, 3, Rgba{140, 96, 56, 255});
+        Lantern(cr, W - 74, 0, 64);
+    } else if (room == "armourer") {
+        // the board of tools along the top: spanners, files, a saw and a hammer on their pegs
+        Box(cr, 14, 8, W - 28, 56, 3, Rgba{150, 120, 78, 255});
+        for (int k = 0; k < 14; ++k) {
+            const double tx = 30 + k * 33, ty = 14;
+            Disc(cr, tx, ty, 2, Rgba{40, 26, 16, 255});
+            const int kind = k % 4;
+            if (kind == 0) { // a spanner
+                Box(cr, tx - 2, ty + 2, 4, 34, 2, kGunmetal);
+                Disc(cr, tx, ty + 38, 6, kGunmetal);
+                Disc(cr, tx, ty + 40, 2.5, Rgba{150, 120, 78, 255});
+            } else if (kind == 1) { // a file
+                Box(cr, tx - 2, ty + 2, 4, 12, 1, kWood);
+                Box(cr, tx - 1.5, ty + 14, 3, 28, 1, Rgba{110, 116, 120, 255});
+            } else if (kind == 2) { // a hammer
+                Box(cr, tx - 1.5, ty + 2, 3, 34, 1, kWood);
+                Box(cr, tx - 9, ty + 34, 18, 8, 2, kGunmetal);
+            } else { // a small saw
+                Poly(cr, {{tx - 4, ty + 4}, {tx + 4, ty + 4}, {tx + 4, ty + 42}, {tx - 6, ty + 42}});
+                Solid(cr, Rgba{170, 176, 180, 255}, ty + 4, ty + 42);
+                Box(cr, tx - 5, ty + 2, 10, 10, 3, kWood);
+            }
+        }
+        // on the counter: the armourer's vice at the left, his grindstone at the right
+        Box(cr, 66, H - 66, 30, 14, 2, kGunmetal);
+        Box(cr, 76, H - 74, 10, 10, 1, kGunmetal);
+        Box(cr, 62, H - 72, 38, 3, 1, Rgba{110, 116, 120, 255});
+        Box(cr, 466, H - 56, 20, 6, 1, kWood);
+        Disc(cr, 476, H - 70, 16, Rgba{150, 146, 136, 255});
+        Disc(cr, 476, H - 70, 4, kGunmetal);
+        // rifles on the rack at the left
         for (int k = 0; k < 3; ++k) {
             cairo_save(cr);
             cairo_translate(cr, 8 + k * 16, 250);
