@@ -246,7 +246,8 @@ TEST_F(ItemNames, TheBoxHoldsTheWholeCaption) {
     const Case cases[] = {
         {"Cycle_to^Last_mission", 0.012f, false}, {"Cycle_to^Last_mission", 0.016f, false},
         {"Collectible^Cards", 0.016f, true},      {"Return^to_Tent", 0.016f, false},
-        {"Leave_Tent", 0.012f, false},            {"X", 0.012f, true},
+        {"Leave_Tent", 0.012f, false},            {"Cycle_to^Last_mission", 0.016f, true},
+        {"X", 0.012f, true}, // after a long caption, the box of its own width again
     };
     const float box_w = 0.31f;
     for (const Case& c : cases) {
@@ -259,7 +260,11 @@ TEST_F(ItemNames, TheBoxHoldsTheWholeCaption) {
         counter[5].length = 1;
         Text_Printf(5, "%s", c.caption);
         Message_Limits();
+        const object first = hud[6];
+        Message_Limits(); // placed every frame, the box stays as it was
         const object& b = hud[6];
+        EXPECT_FLOAT_EQ(b.x, first.x);
+        EXPECT_FLOAT_EQ(b.width, first.width);
         glyph_place g[64];
         const int n = std::min(Font_Layout(5, g, 64), 64);
         float left = 1e9f, right = -1e9f;
@@ -271,6 +276,7 @@ TEST_F(ItemNames, TheBoxHoldsTheWholeCaption) {
         EXPECT_GE(left, b.x) << "the caption starts outside its box";
         EXPECT_LE(right + (left - b.x), b.x + b.width + 1e-5f) << "the caption runs out of its box";
         EXPECT_GE(b.width, box_w);
+        if (c.caption[1] == '\0') EXPECT_FLOAT_EQ(b.width, box_w);
         if (b.width > box_w + 1e-5f) {
             if (c.right_of_pointer) EXPECT_FLOAT_EQ(b.x, real_mouseX + 0.45f - 0.3f - 0.04f);
             else EXPECT_FLOAT_EQ(b.x + b.width, real_mouseX - 0.3f - 0.04f + box_w);
