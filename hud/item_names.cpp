@@ -208,6 +208,45 @@ int Get_Cost(int id, int pickup) {
     }
 }
 
+namespace {
+glyph_place tip_glyphs[sizeof(font::word)];
+// The box's own width (the HUD layout's), and the width this step last gave it: a box whose
+// width is still the one given here is brought back to its own before it is fitted again.
+float tip_own_width = 0.0f, tip_given_width = -1.0f;
+KEEP_FRESH(tip_glyphs, tip_own_width, tip_given_width);
+
+// The box is as wide as a caption of a dozen letters; a longer caption (a page's larger
+// letters, a two-word line) would run out of it, its last letters over the box's rim or past
+// it. Such a box grows to hold the caption with the margin it has on the left, away from the
+// pointer: leftward for a caption left of the pointer, rightward for one right of it.
+void Fit_Box_To_Caption(font& t, object& b) {
+    if (b.width != tip_given_width) tip_own_width = b.width;
+    b.width = tip_own_width;
+    tip_given_width = b.width;
+    const int n = std::min(Font_Layout(TOOLTIP_TEXT, tip_glyphs, (int)sizeof(font::word)), (int)sizeof(font::word));
+    bool any = false;
+    float left = 0, right = 0;
+    for (int k = 0; k < n; ++k) {
+        const unsigned char c = tip_glyphs[k].letter;
+        if (c == '_' || c == ' ' || c == '^' || c == '%' || c == 0xFF) continue;
+        const float x0 = tip_glyphs[k].x - t.width, x1 = tip_glyphs[k].x + t.width;
+        left = any ? std::min(left, x0) : x0;
+        right = any ? std::max(right, x1) : x1;
+        any = true;
+    }
+    if (!any) return;
+    const float margin = std::max(left - b.x, 0.0f);
+    const float need = right + margin - (b.x + b.width);
+    if (need <= 0.0f) return;
+    b.width += need;
+    tip_given_width = b.width;
+    if (!msg_left) {
+        b.x -= need;
+        t.x -= need;
+    }
+}
+}  // namespace
+
 void Message_Limits() {
     Trace_Call("Message_Limits");
     font& t = counter[TOOLTIP_TEXT];
@@ -243,6 +282,7 @@ void Message_Limits() {
         break;
     default: break;
     }
+    if (t.word[0] != '\0') Fit_Box_To_Caption(t, b);
     // An exit at the side of the screen, a ground item at its top: the caption and its box
     // stay whole inside the view.
     if (t.word[0] != '\0') Keep_Text_In_View(TOOLTIP_TEXT, b);

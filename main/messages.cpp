@@ -1,6 +1,7 @@
 #include "main/messages.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "combat/combat.h"
 #include "common/fresh_state.h"
@@ -85,7 +86,20 @@ bool key_unseen[256];
 bool key_release_held[256];
 bool click_unseen = false;
 bool click_release_held = false;
-KEEP_FRESH(key_unseen, key_release_held, click_unseen, click_release_held);
+// The time and the window pixel of the last left press, and whether it came before the scene
+// now on was loaded.
+int last_press_at = 0, last_press_x = 0, last_press_y = 0;
+bool any_press = false;
+bool press_before_load = false;
+KEEP_FRESH(key_unseen, key_release_held, click_unseen, click_release_held, last_press_at, last_press_x,
+           last_press_y, any_press, press_before_load);
+
+// A press in the field that is the second of a double click (soon after the first and where
+// it was) whose first press came on the scene before: a page's button that led here.
+bool Second_Press_Across_A_Load(int now, int x, int y) {
+    return game_mode == MODE_WALK && any_press && press_before_load && now - last_press_at < DOUBLE_CLICK_MS &&
+           std::abs(x - last_press_x) <= DOUBLE_CLICK_PIXELS && std::abs(y - last_press_y) <= DOUBLE_CLICK_PIXELS;
+}
 
 } // namespace
 
@@ -106,6 +120,8 @@ void Keys_Seen() {
         key_unseen[k] = key_release_held[k] = false;
     }
 }
+
+void Clicks_Scene_Loaded() { press_before_load = true; }
 
 void Clicks_Seen() {
     if (click_release_held) mouseleft = false;
@@ -148,14 +164,23 @@ long WndProc(const MSG& msg) {
         case WM_MOUSEMOVE:
             Mouse_Move(msg.lParam);
             break;
-        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDOWN: {
             UpdateMouseCursor();
-            if (!next_scene) {
+            const int now = Now();
+            const int x = (int16_t)LoWord((uint64_t)msg.lParam), y = (int16_t)HiWord((uint64_t)msg.lParam);
+            const bool second = Second_Press_Across_A_Load(now, x, y);
+            last_press_at = now;
+            last_press_x = x;
+            last_press_y = y;
+            any_press = true;
+            press_before_load = second; // a third press of the same burst is its part too
+            if (!next_scene && !second) {
                 mouseleft = true;
                 click_unseen = true;
                 click_release_held = false;
             }
             break;
+        }
         case WM_LBUTTONUP:
             if (click_unseen)
                 click_release_held = true;

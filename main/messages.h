@@ -12,6 +12,14 @@ void Keys_Seen();
 void Clicks_Seen();
 bool Press_Waits_To_Be_Seen();
 
+// A double click belongs to what its first press was on. When that press changed the scene
+// and the new one is the field (a page's button that leads into it, most of all), the second
+// press, coming within a double click's time of the first and where it was, would be an
+// order to the soldier on a scene the player had not yet seen: a shot or a walk he never
+// meant. The scene loader's caller reports each load, and such a press is not taken.
+inline constexpr int DOUBLE_CLICK_MS = 500, DOUBLE_CLICK_PIXELS = 4;
+void Clicks_Scene_Loaded();
+
 // Places the pointer again from where it last stood in the window, with the zoom and the
 // camera of this moment: the view may have moved under a resting pointer (the camera follows
 // the soldier, glides along a path, shakes, jumps at a load), and what the pointer is over,

@@ -10,6 +10,7 @@
 #include "common/scene_state.h"
 #include "common/world_state.h"
 #include "content/scene_loader.h"
+#include "main/messages.h"
 #include "platform/platform.h"
 #include "platform/timer.h"
 
@@ -108,5 +109,6 @@ void Run_Scene_Transition(int f_rate1) {
     }
 
     LoadScene(episode, scene, true);
+    Clicks_Scene_Loaded();
     next_scene = false;
 }

@@ -2,6 +2,7 @@
 // Get_Cost and the placement of text slot 5 with HUD item 6.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/codes.h"
@@ -188,6 +189,7 @@ TEST_F(ItemNames, TheWatchShowsTheClockOnATwelveHourDial) {
 TEST_F(ItemNames, TheBoxFollowsTheBoxCode) {
     real_mouseX = 0.5f;
     real_mouseY = 0.2f;
+    hud[6].width = 0.31f; // the HUD's tooltip box
     Text_Printf(5, "%s", "X");
     const float h = 0.04f;
     struct Case { int length; float box_y, box_h, text_y; };
@@ -230,6 +232,57 @@ TEST_F(ItemNames, TheBoxFollowsTheBoxCode) {
     Text_Printf(5, "%s", "");
     Message_Limits();
     EXPECT_FLOAT_EQ(hud[6].alpha, 0.0f);
+}
+
+// Every letter of a caption lies inside its box, with the margin the box keeps on the left
+// on the right too, at the walk's letters and at a page's larger ones. A box grows away from
+// the pointer: a caption left of it keeps its box's right edge, one right of it its left edge.
+TEST_F(ItemNames, TheBoxHoldsTheWholeCaption) {
+    struct Case {
+        const char* caption;
+        float glyph_w;
+        bool right_of_pointer;
+    };
+    const Case cases[] = {
+        {"Cycle_to^Last_mission", 0.012f, false}, {"Cycle_to^Last_mission", 0.016f, false},
+        {"Collectible^Cards", 0.016f, true},      {"Return^to_Tent", 0.016f, false},
+        {"Leave_Tent", 0.012f, false},            {"Cycle_to^Last_mission", 0.016f, true},
+        {"X", 0.012f, true}, // after a long caption, the box of its own width again
+    };
+    const float box_w = 0.31f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " at " + std::to_string(c.glyph_w));
+        real_mouseX = 0.1f;
+        real_mouseY = 0.0f;
+        msg_left = c.right_of_pointer;
+        hud[6].width = box_w;
+        counter[5].width = c.glyph_w;
+        counter[5].length = 1;
+        Text_Printf(5, "%s", c.caption);
+        Message_Limits();
+        const object first = hud[6];
+        Message_Limits(); // placed every frame, the box stays as it was
+        const object& b = hud[6];
+        EXPECT_FLOAT_EQ(b.x, first.x);
+        EXPECT_FLOAT_EQ(b.width, first.width);
+        glyph_place g[64];
+        const int n = std::min(Font_Layout(5, g, 64), 64);
+        float left = 1e9f, right = -1e9f;
+        for (int k = 0; k < n; ++k) {
+            if (g[k].letter == '_' || g[k].letter == '^') continue;
+            left = std::min(left, g[k].x - c.glyph_w);
+            right = std::max(right, g[k].x + c.glyph_w);
+        }
+        EXPECT_GE(left, b.x) << "the caption starts outside its box";
+        EXPECT_LE(right + (left - b.x), b.x + b.width + 1e-5f) << "the caption runs out of its box";
+        EXPECT_GE(b.width, box_w);
+        if (c.caption[1] == '\0') EXPECT_FLOAT_EQ(b.width, box_w);
+        if (b.width > box_w + 1e-5f) {
+            if (c.right_of_pointer) EXPECT_FLOAT_EQ(b.x, real_mouseX + 0.45f - 0.3f - 0.04f);
+            else EXPECT_FLOAT_EQ(b.x + b.width, real_mouseX - 0.3f - 0.04f + box_w);
+        }
+    }
+    msg_left = false;
 }
 
 }  // namespace

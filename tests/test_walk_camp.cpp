@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "audio/audio.h"
 #include "combat/combat.h"
@@ -23,6 +24,7 @@
 #include "content/object_setup.h"
 #include "content/scene_loader.h"
 #include "content/writers/tga_writer.h"
+#include "hud/derived_state.h"
 #include "hud/hud.h"
 #include "hud/player_stats.h"
 #include "main/frame_loop.h"
@@ -622,6 +624,77 @@ TEST_F(Walk_Camp, TheSoldierByTheFireSleepsAtNight) {
             Shot("camp_parade_night");
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The orders page's "Start the fight!" clicked as people click it: once, or twice in a double
+// click (or a quick second click by a player who saw no answer yet), each press held as long
+// as a hand holds it. The page leads into the camp at once, so the second press comes when
+// the camp is on: it belongs to the button's click, and neither fires a round nor walks the
+// soldier, under either scheme. A press after the double click's time is the player's own.
+class Start_The_Fight : public PlayedGame {};
+
+TEST_F(Start_The_Fight, ADoubleClickOnTheOrdersPageActsOnlyOnThePage) {
+    struct Scheme {
+        const char* name;
+        bool mouse_only;
+        int page;
+    };
+    for (const Scheme& sc : {Scheme{"Mouse and Keyboard", false, 118}, Scheme{"Mouse Only", true, 139}}) {
+        for (int hold : {60, 200}) {
+            for (int again : {-1, 80, 160, 240, 320, 400, 480, 700}) {
+                if (again >= 0 && again < hold + 40) continue; // a hand lets go before it presses again
+                SCOPED_TRACE(std::string(sc.name) + ", held " + std::to_string(hold) + " ms, again after " +
+                             std::to_string(again) + " ms");
+                Init_Player();
+                Start_Game();
+                CONTROL_SCHEME = sc.mouse_only;
+                player_inv[0] = 10; // a pistol in hand, loaded
+                player_inv_value[0] = 0;
+                player_inv_value2[0] = 12;
+                current_weapon = 0;
+                Enter_Scene(1, sc.page);
+                Run(700); // the button is armed after 500 ms
+                const int64_t at = platform::MakeLParam(Pixel_X(Box_X(1)), Pixel_Y(Box_Y(1)));
+                platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
+                Run(60);
+                Calculate_Inventory();
+                const int rounds = ply_ammo; // every round for the gun in hand, loaded and spare
+                ASSERT_GT(rounds, 0) << "no gun in hand";
+                float x = 0, y = 0;
+                bool arrived = false;
+                const auto watch = [&] {
+                    if (!arrived && In(2, 0) && p1_id != -1) arrived = true, x = PX(), y = PY();
+                    return false;
+                };
+                const int first = Now();
+                platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+                Run_Until(watch, hold);
+                platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+                if (again >= 0) {
+                    Run_Until(watch, std::max(5, first + again - Now()));
+                    ASSERT_TRUE(In(2, 0)) << "the camp is not on yet";
+                    platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+                    Run_Until(watch, hold);
+                    platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+                }
+                ASSERT_TRUE(Run_Until([&] { watch(); return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 10000))
+                    << "the camp not reached: " << episode << "/" << scene;
+                Run(1500);
+                Calculate_Inventory();
+                if (again < DOUBLE_CLICK_MS) {
+                    EXPECT_EQ(ply_ammo, rounds) << "a round went off in the camp";
+                    EXPECT_LT(std::hypot(PX() - x, PY() - y), 0.02f) << "the soldier walked off";
+                } else if (!sc.mouse_only) {
+                    EXPECT_EQ(ply_ammo, rounds - 1) << "a click in the camp, seen, did not fire";
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
 } // namespace
