@@ -564,6 +564,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             // The fight's screen gone: he fell.
             ++falls_, ++falls_here;
             if (trace_) trace_("fell in " + fight + ", step " + std::to_string(step_));
+            if (!Act_Patience_Left(fight)) return Outcome::Gave_Up;
             if (falls_here >= limits_.patience) {
                 if (trace_) trace_("gave up in " + fight + " after " + std::to_string(falls_here) + " falls");
                 return Outcome::Gave_Up;

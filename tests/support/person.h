@@ -41,6 +41,7 @@ struct Limits {
     int least_shown_ms = 100;        // nothing acted on that showed for less
     int tracking_lag_ms = 150;       // the hand follows a moving target as seen this long ago
     int patience = 3;                // falls in one fight
+    int act_patience = 10;           // falls in one act
 };
 
 // A figure or thing the eye makes out in the last frame: where its picture shows.
@@ -67,6 +68,60 @@ public:
     // judgement), his patience runs out or ms have passed. `fight` names the place for the
     // trace.
     Outcome Fight_To(const std::string& goal, const std::string& fight, const std::function<bool()>& done, int ms);
+
+    // ---- The story's pages, people and places (support/person_story.cpp) ----
+    // A picture of the screen (a page's button, a figure, a prop) whose sheet's name holds
+    // `name`, as drawn now: the `nth` of them from the top left. False when none shows.
+    bool Picture_Shown(const std::string& name, Seen& out, int nth = 0);
+    // Waits until such a picture shows; false after ms.
+    bool Wait_For(const std::string& name, int ms);
+    // The `nth` such picture pressed once it shows: his reaction from when it came up, the
+    // pointer onto it and a click. False when none showed within ms.
+    bool Press(const std::string& name, int ms, int nth = 0);
+    // The letters typed, a key at a time.
+    void Type(const std::string& letters);
+    // A key pressed once, a reaction after what called for it.
+    void Tap(int vk);
+    // Whether the screen shows the walk (the HUD's face and bars) or a page.
+    bool On_Foot() const { return Walk_Scene(); }
+    // A conversation page followed to its end: each line read as it is drawn and Skip text
+    // clicked; a question answered by the next of `answers` (true: Accept). The lines read.
+    std::vector<std::string> Converse(std::vector<bool> answers = {}, int ms = 120000);
+    // The pages between him and the walk cut short: Skip (Intro, Page, Scene, text) and Start
+    // the fight!, until he stands in a walk scene. False after ms.
+    bool Through_Pages(int ms);
+    // Up to the person the arrow leads to and a click on him where the pointer shows the
+    // gold hand (Mouse and Keyboard: W then walks him up), until his page opens. False after ms.
+    bool Talk_To_Arrowed(int ms);
+    // Into his tent by the arrow (the flap at the front of the canvas), a night on the cot and
+    // out again by Leave Tent. False where he did not get out into the camp within ms.
+    bool Night_In_Tent(int ms);
+    // Walks where the arrow points (or toward the radar's mark) until stop() holds (what he
+    // sees) or ms have passed.
+    bool Walk_By_Arrow(const std::function<bool()>& stop, int ms);
+    // The ground of a place he has walked, as he remembers it where the radar showed him: the
+    // place is named by the caller (as a person tells places apart by what he sees).
+    void In_Place(const std::string& place) { place_ = place; }
+    // Notes where the radar shows him now, in the place he is in; returns his mark.
+    bool Note_Ground(int& x, int& y);
+    // How many times he has come into a place (the radar's mark of him leapt), as he notices.
+    int Arrivals();
+    // A spot of the place to remember by name (where the radar shows him now).
+    void Remember_Spot(const std::string& name);
+    // Back over remembered ground to a remembered spot (within a step of it) until stop()
+    // holds; false when he does not know the way or ms have passed.
+    bool Go_To_Spot(const std::string& name, const std::function<bool()>& stop, int ms);
+    // Walks one way on the screen (an angle) until stop() holds, stepping round what blocks.
+    bool Walk_Way(double angle, const std::function<bool()>& stop, int ms);
+    // The training's range: the targets shot from the firing line until none that the
+    // pointer offers as a target stands in sight and `stop()` holds.
+    bool Shoot_Targets(const std::function<bool()>& stop, int ms);
+    // The last words drawn that hold `words` (read off the screen while he waited).
+    bool Saw_Text(const std::string& words) const;
+    // A fall counted against the act's patience as well as the fight's; false once the act's
+    // patience is spent (the trace names the place).
+    bool Act_Patience_Left(const std::string& where);
+    void New_Act() { act_falls_ = 0; }
 
     int Falls() const { return falls_; }
     int Shots() const { return shots_; }
@@ -125,6 +180,17 @@ private:
     int way_shown_in_ = -1;            // his figure where the arrow or the radar last showed the way
     std::vector<std::string> texts_before_; // the words on the screen before he pointed ahead // where the radar last showed him move, and when
     std::vector<int> reactions_;
+    // The story's memory (support/person_story.cpp).
+    std::string place_;
+    std::map<std::string, std::set<std::pair<int, int>>> ground_;            // radar pixels stood on
+    std::map<std::string, std::map<std::string, std::pair<int, int>>> spots_; // named spots
+    std::vector<std::string> texts_read_;
+    int act_falls_ = 0;
+    int arrivals_ = 0, mark_x_ = -1, mark_y_ = -1;
+    int detour_side_ = 0, detour_ms_ = 0, detour_until_ = -1; // a way round what blocks him
+    void Read_Texts();
+    bool Step_Toward(double angle);
+    bool Wait_Watching(int ms, const std::function<bool()>& stop);
 };
 
 } // namespace person
