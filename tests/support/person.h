@@ -170,6 +170,9 @@ private:
     int scale_looked_ = -1;
     float life_seen_ = 1.0f;                // the life bar when last drawn
     std::vector<std::pair<std::string, int>> falls_by_place_;
+    std::vector<std::pair<double, double>> trail_; // the way he came in this place, on the radar
+    bool out_known_ = false;                // where the way out showed on coming in:
+    int out_dx_ = 0, out_dy_ = 0;           // off his feet on the screen
 };
 
 } // namespace person

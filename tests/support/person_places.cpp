@@ -259,7 +259,13 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
         ++step_;
         if (!Walk_Scene()) {
             Stop_Walking();
-            if (life_seen_ < 0.12f) {
+            // Another place coming in, or a short scene between: the fight's screen back soon.
+            for (int t = 0; t < 8000 && !Walk_Scene() && !done(); t += 100) Wait(100);
+            // A page of ways (a hatch walked into by mistake): back by the way he came from.
+            const bool page = !Walk_Scene() && Press_Captioned(way_out, 6000);
+            if (page) {
+                if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
+            } else if (!Walk_Scene() && !done()) {
                 Note_Fall(place);
                 if (falls_in(place) >= limits_.patience || falls_ >= limits_.act_patience) {
                     if (trace_)
@@ -267,20 +273,24 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                                " falls there, " + std::to_string(falls_) + " in all");
                     return Outcome::Gave_Up;
                 }
-                if (!Up_After_Fall()) {
+                // The death page may have gone on by itself to the tent: Cycle to Last mission there.
+                if (!Up_After_Fall() && !(Press_Captioned("Last_mission", 20000) &&
+                                          [&] {
+                                              for (int t = 0; t < 20000 && !Walk_Scene(); t += 100) Wait(100);
+                                              return Walk_Scene();
+                                          }())) {
                     if (trace_) trace_("no way back into " + place + " (" + act + ")");
                     return Outcome::Gave_Up;
                 }
-            } else {
-                // Another place coming in (or a short scene between).
-                for (int t = 0; t < 30000 && !Walk_Scene() && !done(); t += 100) Wait(100);
-                Wait(React());
             }
+            for (int t = 0; t < 30000 && !Walk_Scene() && !done(); t += 100) Wait(100);
+            Wait(React());
             life_seen_ = Life_Shown();
             arrived = false;
             known_.clear();
             down_.clear(), shots_at_.clear(), unoffered_.clear(), bar_seen_.clear();
             soldier_ = -1, own_at_ = -1, scale_looked_ = -1, scale_things_.clear();
+            scale_ = 0.0; // each place's radar has a scale of its own
             continue;
         }
         life_seen_ = Life_Shown();
@@ -298,6 +308,19 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                     ++k;
                 if (k == place_spots.size()) place_spots.push_back({in_x, in_y});
                 place = "place " + std::to_string(k + 1) + " of " + act;
+                // Where the way out is, looked for round him as he comes in.
+                trail_.assign(1, {in_x, in_y});
+                out_known_ = false;
+                int wx = 0, wy = 0;
+                for (double a : {kPi / 2, 0.0, kPi, -kPi / 2}) {
+                    const Seen* me = Soldier();
+                    if (out_known_ || !me || Nearest_Enemy() != -1) break;
+                    const int feet_x = me->cx, feet_y = me->bottom;
+                    if (Probe_For(way_out, a, wx, wy)) {
+                        out_known_ = true;
+                        out_dx_ = wx - feet_x, out_dy_ = wy - feet_y;
+                    }
+                }
             } else {
                 place = "outside (" + act + ")";
             }
@@ -308,6 +331,11 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                         .append(std::to_string(t.y)).append("]");
                 std::fprintf(stderr, "[person] t=%d in %s, counter %d, texts%s\n", Now(), place.c_str(), count, texts.c_str());
             }
+        }
+        if (count >= 0 && arrived) {
+            double tx = 0.0, ty = 0.0;
+            if (Own_Mark(tx, ty) && (trail_.empty() || std::hypot(trail_.back().first - tx, trail_.back().second - ty) >= 1.5))
+                trail_.push_back({tx, ty});
         }
         if (Fight_Step()) continue;
         if (since_reload_ >= 4) {
@@ -334,26 +362,32 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             continue;
         }
         if (count == 0) {
-            // The place cleared: back where he came in, and out.
-            const double far = std::hypot(in_x - ox, in_y - oy) / k;
-            const double back = std::atan2(in_y - oy, in_x - ox);
-            if (Noted()) {
-                std::string texts;
-                for (const Text& t : Texts_Placed())
-                    texts.append(" [").append(t.words).append(" @").append(std::to_string(t.x)).append(",")
-                        .append(std::to_string(t.y)).append("]");
-                std::fprintf(stderr, "[person] t=%d cleared: %.0f px from the way in, texts%s\n", Now(), far, texts.c_str());
+            // The place cleared: back the way he came (his trail on the radar) to where he came
+            // in, and out where the way out showed then.
+            while (trail_.size() > 1 && std::hypot(trail_.back().first - ox, trail_.back().second - oy) < 1.5)
+                trail_.pop_back();
+            if (Noted())
+                std::fprintf(stderr, "[person] t=%d cleared: %zu steps of his trail back, at %.0f,%.0f\n", Now(),
+                             trail_.size(), ox, oy);
+            if (trail_.size() > 1) {
+                Walk_Toward(std::atan2(trail_.back().second - oy, trail_.back().first - ox));
+                continue;
             }
+            Stop_Walking();
             int x = 0, y = 0;
-            if (far < 260.0) {
-                // Round him, the way in first (from behind him when he stands on it).
-                const double toward = far < 40.0 ? last_angle_ + kPi : back;
-                if (Probe_For(way_out, toward, x, y) || Probe_For(way_out, toward + kPi, x, y)) {
-                    Take_Way(way_out, x, y, 8000);
-                    continue;
-                }
+            if (const Seen* me = Soldier(); me && out_known_) {
+                x = me->cx + out_dx_ + (int)std::lround((in_x - ox) / k);
+                y = me->bottom + out_dy_ + (int)std::lround((in_y - oy) / k);
+                Glide_To(x, y, 20);
+                Wait(React());
+                if (Shows_Text(way_out) && Take_Way(way_out, x_, y_, 8000)) continue;
             }
-            Walk_Toward(far < 40.0 ? last_angle_ + kPi : back);
+            const double back = std::atan2(in_y - oy, in_x - ox);
+            bool found = false;
+            for (double a : {back, back + kPi / 2, back + kPi, back - kPi / 2})
+                if (!found && Probe_For(way_out, a, x, y)) found = true;
+            if (found) Take_Way(way_out, x, y, 8000);
+            else Walk_Toward(back);
             continue;
         }
         // Outside: toward the radar's blinking mark (a place still held) and in where the way
