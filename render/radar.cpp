@@ -91,6 +91,8 @@ void Draw_Radar() {
         glBegin(GL_POINTS);
         glVertex2f(rx, ry);
         glEnd();
+        const float rgb[3] = {r, g, b};
+        Show_Drawn_Point(rx, ry, 5.0f, rgb, RADAR_DOT_RECORD);
     }
     glEnable(GL_TEXTURE_2D);
 

@@ -85,27 +85,32 @@ KEEP_FRESH(queue, batching, batch_texture, batch_mode, gl_texture, place_x, plac
            place_cos, place_sin, quad_watcher, sent_quad, sent_corners);
 
 // Hands the quad (corners in the current matrix's units) to the watcher, in window pixels.
-void Show_Watcher(unsigned texture, const float* xy, const float* uv, int record, float alpha) {
-    if (texture == 0) return;
+// The window pixel (x right, y up from the bottom row) of a point in the current matrix's units.
+void Window_Point(double x, double y, float& wx, float& wy) {
     GLdouble model[16], projection[16];
     GLint view[4];
     glGetDoublev(GL_MODELVIEW_MATRIX, model);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, view);
+    const double in[4] = {x, y, 0.0, 1.0};
+    double eye[4], clip[4];
+    for (int r = 0; r < 4; ++r) eye[r] = model[r] * in[0] + model[4 + r] * in[1] + model[12 + r] * in[3];
+    for (int r = 0; r < 4; ++r)
+        clip[r] = projection[r] * eye[0] + projection[4 + r] * eye[1] + projection[8 + r] * eye[2] +
+                  projection[12 + r] * eye[3];
+    const double w = clip[3] != 0.0 ? clip[3] : 1.0;
+    wx = (float)(view[0] + (clip[0] / w + 1.0) * 0.5 * view[2]);
+    wy = (float)(view[1] + (clip[1] / w + 1.0) * 0.5 * view[3]);
+}
+
+void Show_Watcher(unsigned texture, const float* xy, const float* uv, int record, float alpha) {
+    if (texture == 0) return;
     Seen_Quad seen;
     seen.texture = texture;
     seen.record = record;
     seen.alpha = alpha;
     for (int v = 0; v < 4; ++v) {
-        const double in[4] = {xy[2 * v], xy[2 * v + 1], 0.0, 1.0};
-        double eye[4], clip[4];
-        for (int r = 0; r < 4; ++r) eye[r] = model[r] * in[0] + model[4 + r] * in[1] + model[12 + r] * in[3];
-        for (int r = 0; r < 4; ++r)
-            clip[r] = projection[r] * eye[0] + projection[4 + r] * eye[1] + projection[8 + r] * eye[2] +
-                      projection[12 + r] * eye[3];
-        const double w = clip[3] != 0.0 ? clip[3] : 1.0;
-        seen.win[2 * v] = (float)(view[0] + (clip[0] / w + 1.0) * 0.5 * view[2]);
-        seen.win[2 * v + 1] = (float)(view[1] + (clip[1] / w + 1.0) * 0.5 * view[3]);
+        Window_Point(xy[2 * v], xy[2 * v + 1], seen.win[2 * v], seen.win[2 * v + 1]);
         seen.uv[2 * v] = uv[2 * v];
         seen.uv[2 * v + 1] = uv[2 * v + 1];
     }
@@ -365,6 +370,19 @@ void Show_Drawn_Quad(const float* xy, const float* uv, int record) {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     Show_Watcher((unsigned)bound, xy, uv, record, 1.0f);
+}
+
+void Show_Drawn_Point(float x, float y, float pixels, const float* rgb, int record) {
+    if (!quad_watcher) return;
+    Seen_Quad seen;
+    seen.record = record;
+    float wx = 0.0f, wy = 0.0f;
+    Window_Point(x, y, wx, wy);
+    const float h = pixels / 2.0f;
+    const float corners[8] = {wx - h, wy - h, wx + h, wy - h, wx + h, wy + h, wx - h, wy + h};
+    for (int k = 0; k < 8; ++k) seen.win[k] = corners[k];
+    for (int k = 0; k < 3; ++k) seen.rgb[k] = rgb[k];
+    quad_watcher(seen);
 }
 
 int Slot_Kind(int id) {

@@ -55,6 +55,7 @@ struct Seen_Quad {
     float uv[8] = {};
     int record = -1;    // whose picture it is: see drawing_record
     float alpha = 1.0f; // the quad's own opacity (its first corner's), the picture's aside
+    float rgb[3] = {1.0f, 1.0f, 1.0f}; // the colour of an untextured point (see Show_Drawn_Point)
 };
 // The record whose picture the quads sent from now on draw, for the watcher: a sprite's index,
 // FX_ID_BASE plus an effect's, HUD_RECORD_BASE plus a HUD item's; -1 for the rest (the ground,
@@ -70,5 +71,11 @@ constexpr int RADAR_MARK_RECORD = HUD_RECORD_BASE + 100;
 // Hands a quad drawn straight with GL (corners in the current matrix's units, the texture
 // bound) to the watcher, as `record`'s picture; nothing without a watcher.
 void Show_Drawn_Quad(const float* xy, const float* uv, int record);
+// The record of the radar's unit dots for the watcher.
+constexpr int RADAR_DOT_RECORD = HUD_RECORD_BASE + 101;
+// Hands a point drawn straight with GL (at x, y in the current matrix's units, `pixels` wide,
+// in colour rgb) to the watcher as `record`'s: a square of its size with no texture (texture
+// 0), its colour in rgb; nothing without a watcher.
+void Show_Drawn_Point(float x, float y, float pixels, const float* rgb, int record);
 // Turns the current matrix by glRotatef(angle, 0, 0, angle) (nothing for angle 0).
 void Rotate_By(float angle);

@@ -178,10 +178,37 @@ std::vector<Mark> Radar_Marks() {
     return out;
 }
 
+std::vector<Dot> Radar_Dots() {
+    std::vector<Dot> out;
+    for (const eyes::Drawn& d : eyes::last.quads)
+        if (d.quad.record == RADAR_DOT_RECORD) {
+            const eyes::Rect r = eyes::Bounds(d.quad);
+            const auto channel = [](float c) { return (int)std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f); };
+            out.push_back(Dot{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, channel(d.quad.rgb[0]), channel(d.quad.rgb[1]),
+                              channel(d.quad.rgb[2])});
+        }
+    return out;
+}
+
 std::vector<std::string> Texts() {
     std::vector<std::string> out;
     for (int i = 0; i < TEXT_SLOTS; ++i)
         if (counter[i].alpha > 0.0f && counter[i].word[0]) out.emplace_back(counter[i].word);
+    return out;
+}
+
+std::vector<Text> Texts_Placed() {
+    std::vector<Text> out;
+    for (int i = 0; i < TEXT_SLOTS; ++i) {
+        const font& f = counter[i];
+        if (!(f.alpha > 0.0f && f.word[0])) continue;
+        // The slots are laid out in the HUD's units: the window spans -zoom..zoom across and
+        // its height's share of that up and down (the timing line's slot, -1..1 both ways).
+        const float across = i == 6 ? 1.0f : zoom_factor, up = i == 6 ? 1.0f : zoom_factor * sc_ratio;
+        const int x = (int)std::lround((f.x / across + 1.0f) * 0.5f * kWidth);
+        const int y = (int)std::lround((1.0f - f.y / up) * 0.5f * kHeight);
+        out.push_back(Text{f.word, x, y});
+    }
     return out;
 }
 

@@ -78,10 +78,24 @@ struct Mark {
     int x = 0, y = 0, colour = 0;
 };
 std::vector<Mark> Radar_Marks();
+// The radar's dots as drawn (men and beasts on the map, the soldier's own aside), in drawing
+// order: the middle of each and its colour (0..255 a channel): red the enemy, green his own
+// side, dark the fallen.
+struct Dot {
+    int x = 0, y = 0;
+    int r = 0, g = 0, b = 0;
+};
+std::vector<Dot> Radar_Dots();
 
 // The words drawn on the screen (the text slots shown), in the game's own spelling ("^" a
 // new line, "_" a space).
 std::vector<std::string> Texts();
+// The same with where each is written on the window (its first letter's place).
+struct Text {
+    std::string words;
+    int x = 0, y = 0;
+};
+std::vector<Text> Texts_Placed();
 // The sounds asked for since the game began (the sound's file name).
 std::vector<std::string> Sounds();
 

@@ -69,7 +69,10 @@ const std::vector<Seen>& Person::Look() {
         seen_.push_back(s);
         auto& t = track_[s.thing];
         t.push_back({Now(), {s.cx, s.cy}});
-        if (t.size() > 80) t.erase(t.begin(), t.begin() + 40);
+        // The way it went over the last couple of seconds (a look every tick: hundreds).
+        size_t old = 0;
+        while (old < t.size() && Now() - t[old].first > limits_.track_ms) ++old;
+        if (old > 0) t.erase(t.begin(), t.begin() + (long)old);
     }
     return seen_;
 }
@@ -422,6 +425,16 @@ bool Person::Way_To_Go(double& angle) {
     return true;
 }
 
+// Whether words have come up beside the pointer that were not on the screen before (a
+// caption: the figures of the HUD and the talk elsewhere on the screen are not).
+bool Person::Caption_By_Pointer(const std::vector<std::string>& before) const {
+    for (const Text& t : Texts_Placed())
+        if (std::find(before.begin(), before.end(), t.words) == before.end() && std::abs(t.x - x_) < 260 &&
+            std::abs(t.y - y_) < 160)
+            return true;
+    return false;
+}
+
 // A few steps that way: Mouse and Keyboard, the pointer out that way and W held; Mouse Only,
 // a click on the ground that way. Tried a little aside now and then, as a person goes round
 // what stands in his way.
@@ -457,8 +470,13 @@ void Person::Walk_Toward(double angle) {
         Glide_To(tx, ty, 40);
         if (Hud_At(x_, y_)) continue;
         Wait(120);
-        if ((!Texts().empty() && Texts() != texts_before_) || Pointer_Look() == 2) {
-            if (Noted()) std::fprintf(stderr, "[person] t=%d a caption ahead: not there\n", Now());
+        if (Caption_By_Pointer(texts_before_) || Pointer_Look() == 2) {
+            if (Noted()) {
+                std::string words;
+                for (const std::string& t : Texts()) words.append(" [").append(t).append("]");
+                std::fprintf(stderr, "[person] t=%d a caption ahead: not there; look %d at %d,%d;%s\n", Now(), Pointer_Look(), x_,
+                             y_, words.c_str());
+            }
             Stop_Walking();
             continue;
         }

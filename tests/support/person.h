@@ -42,6 +42,8 @@ struct Limits {
     int tracking_lag_ms = 150;       // the hand follows a moving target as seen this long ago
     int patience = 3;                // falls in one fight
     int act_patience = 10;           // falls in one act
+    int memory_ms = 20000;           // how long a man out of sight is remembered where he was
+    int track_ms = 2000;             // how far back the eye follows a figure's way
 };
 
 // A figure or thing the eye makes out in the last frame: where its picture shows.
@@ -122,6 +124,21 @@ public:
     // patience is spent (the trace names the place).
     bool Act_Patience_Left(const std::string& where);
     void New_Act() { act_falls_ = 0; }
+    // ---- Places: ways in and out, and the men inside (person_places.cpp) ----
+    // Plays a mission of places to clear, as the walkthrough tells it: from outside he goes
+    // toward the radar's blinking mark (a place still held) and in by the way whose caption
+    // holds `way_in` under the pointer; inside, the garrison's counter on the screen tells how
+    // many are left: he fights them down where they show, where he last saw them or where the
+    // radar's red dots show them; at 0 he goes back to where he came in and out by the way
+    // whose caption holds `way_out`. He goes on until done() holds (the test's judgement), his
+    // patience runs out (three falls in one place, ten in the act) or ms have passed. `act`
+    // names the act for the trace; each place is named by the order he came to it.
+    Outcome Clear_Places(const std::string& way_in, const std::string& way_out, const std::string& act,
+                         const std::function<bool()>& done, int ms);
+    // The falls in each place (by its name in the trace), in the order he first fell there.
+    const std::vector<std::pair<std::string, int>>& Falls_By_Place() const { return falls_by_place_; }
+    // The garrison's counter as drawn (a text of digits alone), -1 when none shows.
+    static int Counter_Shown();
 
     int Falls() const { return falls_; }
     int Shots() const { return shots_; }
@@ -151,6 +168,7 @@ private:
     bool Shoot_At(int thing);
     bool Way_To_Go(double& angle);
     void Walk_Toward(double angle);
+    bool Caption_By_Pointer(const std::vector<std::string>& before) const;
     void Stop_Walking();
     bool Up_After_Fall();
     bool Press_Captioned(const std::string& caption, int ms);
@@ -191,6 +209,34 @@ private:
     void Read_Texts();
     bool Step_Toward(double angle);
     bool Wait_Watching(int ms, const std::function<bool()>& stop);
+
+    // ---- Places (person_places.cpp) ----
+    // A man he knows of out of sight: where he last showed, as a point of the radar (the
+    // soldier's own mark then, plus the offset on the screen at the radar's scale), and when.
+    struct Known {
+        double rx = 0.0, ry = 0.0;
+        int seen_at = 0;
+    };
+    void Remember_Men();
+    bool Own_Mark(double& x, double& y);
+    void Learn_Scale();
+    bool Nearest_Known(double& angle);
+    bool Nearest_Red_Dot(double& angle);
+    bool Fight_Step();
+    bool Probe_For(const std::string& caption, double angle, int& x, int& y);
+    bool Take_Way(const std::string& caption, int x, int y, int ms);
+    bool Fell_Or_Moved(const std::string& place, int& falls_here);
+    void Note_Fall(const std::string& place);
+    std::map<int, Known> known_;            // men out of sight he remembers
+    double scale_ = 0.0;                    // radar pixels to a screen pixel, as learnt
+    std::vector<std::pair<int, std::pair<double, double>>> scale_own_; // his mark at each look, when
+    std::map<int, std::pair<int, int>> scale_things_;                  // still things' places at the last look
+    int scale_looked_ = -1;
+    float life_seen_ = 1.0f;                // the life bar when last drawn
+    std::vector<std::pair<std::string, int>> falls_by_place_;
+    std::vector<std::pair<double, double>> trail_; // the way he came in this place, on the radar
+    bool out_known_ = false;                // where the way out showed on coming in:
+    int out_dx_ = 0, out_dy_ = 0;           // off his feet on the screen
 };
 
 } // namespace person

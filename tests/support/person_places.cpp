@@ -1,0 +1,431 @@
+// A person at the game (see person.h), in places to clear: the ways in and out found by their
+// captions, the men inside fought where they show, where he last saw them or where the radar
+// shows them. Nothing of the game but what perception.h shows.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/person.h"
+
+namespace person {
+
+using namespace perception;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+bool Noted() { return std::getenv("STORY_TRACE") != nullptr; }
+
+bool Figure_Picture(const std::string& p) { return p.find("chars/") != std::string::npos; }
+
+int Distance(int ax, int ay, int bx, int by) { return (int)std::lround(std::hypot(ax - bx, ay - by)); }
+
+double Turn_Between(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 2.0 * kPi);
+    return d > kPi ? 2.0 * kPi - d : d;
+}
+
+bool Shows_Text(const std::string& part) {
+    for (const std::string& t : Texts())
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The radar's scale before he has learnt it: about what a beach's radar shows (a screen of
+// the map some forty radar pixels across).
+constexpr double kScaleGuess = 1.0 / 25.0;
+
+} // namespace
+
+int Person::Counter_Shown() {
+    // Beside the radar (his own mark is on it): the other figures of the HUD stand far from it.
+    const std::vector<Mark> marks = Radar_Marks();
+    if (marks.empty()) return -1;
+    for (const Text& t : Texts_Placed()) {
+        const std::string& w = t.words;
+        if (w.empty() || w.size() > 3 || Distance(t.x, t.y, marks.back().x, marks.back().y) > 220) continue;
+        if (std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit((unsigned char)c); }))
+            return std::atoi(w.c_str());
+    }
+    return -1;
+}
+
+// Where he is on the radar: his own icon is the one drawn last, in the soldier's colour, and
+// its tip (down and left of the icon's middle) is where he stands, as the map's marks' middles
+// are where they stand.
+bool Person::Own_Mark(double& x, double& y) {
+    const std::vector<Mark> marks = Radar_Marks();
+    if (marks.empty() || marks.back().colour != 4) return false;
+    x = marks.back().x - 8, y = marks.back().y + 8;
+    return true;
+}
+
+// How far the radar's mark goes for a step on the screen: as he walks, what stands still on
+// the ground slides the other way across the view; his mark moved so far over the same time.
+void Person::Learn_Scale() {
+    if (scale_looked_ >= 0 && Now() - scale_looked_ < 1000) return;
+    double ox = 0.0, oy = 0.0;
+    if (!Own_Mark(ox, oy)) return;
+    const Seen* me = Soldier();
+    if (!me) return;
+    std::map<int, std::pair<int, int>> things;
+    for (const Seen& s : Look())
+        if (!Figure_Picture(s.picture) && s.pixels >= 20) things[s.thing] = {s.cx - me->cx, s.cy - me->cy};
+    if (scale_looked_ >= 0 && !scale_own_.empty()) {
+        const auto [was_x, was_y] = scale_own_.back().second;
+        const double moved = std::hypot(ox - was_x, oy - was_y);
+        std::vector<double> slid;
+        for (const auto& [thing, at] : things)
+            if (auto was = scale_things_.find(thing); was != scale_things_.end())
+                slid.push_back(std::hypot(at.first - was->second.first, at.second - was->second.second));
+        if (moved >= 3.0 && slid.size() >= 3) {
+            std::nth_element(slid.begin(), slid.begin() + (long)slid.size() / 2, slid.end());
+            const double s = slid[slid.size() / 2];
+            if (s >= 40.0) {
+                const double k = moved / s;
+                scale_ = scale_ > 0.0 ? 0.7 * scale_ + 0.3 * k : k;
+            }
+        }
+    }
+    scale_looked_ = Now();
+    scale_own_.push_back({Now(), {ox, oy}});
+    if (scale_own_.size() > 8) scale_own_.erase(scale_own_.begin());
+    scale_things_ = std::move(things);
+}
+
+// The men in sight kept in mind where they show, as points of the radar; those seen down and
+// those out of sight too long forgotten.
+void Person::Remember_Men() {
+    double ox = 0.0, oy = 0.0;
+    const bool own = Own_Mark(ox, oy);
+    const Seen* me = Soldier();
+    const double k = scale_ > 0.0 ? scale_ : kScaleGuess;
+    for (const Seen& s : Look()) {
+        if (s.thing == soldier_ || !Enemy_Picture(s.picture) || down_.count(s.thing)) continue;
+        if (!own || !me) continue;
+        known_[s.thing] = Known{ox + (s.cx - me->cx) * k, oy + (s.cy - me->cy) * k, Now()};
+    }
+    for (auto it = known_.begin(); it != known_.end();) {
+        const bool gone = down_.count(it->first) || Now() - it->second.seen_at > limits_.memory_ms ||
+                          (own && Now() - it->second.seen_at > 1500 && std::hypot(it->second.rx - ox, it->second.ry - oy) < 1.5);
+        it = gone ? known_.erase(it) : std::next(it);
+    }
+}
+
+bool Person::Nearest_Known(double& angle) {
+    double ox = 0.0, oy = 0.0;
+    if (known_.empty() || !Own_Mark(ox, oy)) return false;
+    double best = 1e9;
+    for (const auto& [thing, k] : known_) {
+        if (Find(thing)) continue; // in sight: fought, not sought
+        const double d = std::hypot(k.rx - ox, k.ry - oy);
+        if (d < best) best = d, angle = std::atan2(k.ry - oy, k.rx - ox);
+    }
+    return best < 1e9;
+}
+
+// The nearest of the radar's red dots (the enemy), from his own mark.
+bool Person::Nearest_Red_Dot(double& angle) {
+    double ox = 0.0, oy = 0.0;
+    if (!Own_Mark(ox, oy)) return false;
+    double best = 1e9;
+    for (const Dot& d : Radar_Dots()) {
+        if (d.r < 110 || d.g > d.r / 2) continue;
+        const double far = std::hypot(d.x - ox, d.y - oy);
+        if (far < best) best = far, angle = std::atan2(d.y - oy, d.x - ox);
+    }
+    return best < 1e9;
+}
+
+// One step of a fight, when there is one: the nearest man in sight shot at, or walked closer
+// to where the shots fall short. False when nobody is in sight.
+bool Person::Fight_Step() {
+    const int enemy = Nearest_Enemy();
+    if (enemy == -1) return false;
+    int in_sight = 0;
+    for (const Seen& f : Look()) in_sight += f.thing != soldier_ && Enemy_Picture(f.picture) && !down_.count(f.thing);
+    if (bar_seen_[enemy].second >= 3 && in_sight == 1) {
+        if (const Seen* e = Find(enemy); e && Soldier()) {
+            const Seen* me = Soldier();
+            bar_seen_[enemy].second = 0;
+            Walk_Toward(std::atan2(e->cy - me->cy, e->cx - me->cx));
+            Stop_Walking();
+            return true;
+        }
+    }
+    Stop_Walking();
+    if (!Shoot_At(enemy)) Wait(kTickMs * 4);
+    return true;
+}
+
+// A way whose caption holds `caption`, near him toward `angle`: the pointer over each picture
+// of the ground round him, the nearest that way first, until the caption shows under it.
+bool Person::Probe_For(const std::string& caption, double angle, int& x, int& y) {
+    const Seen* me = Soldier();
+    if (!me) return false;
+    const int mx = me->cx, my = me->bottom;
+    struct Spot {
+        int x, y, w;
+        double cost;
+    };
+    std::vector<Spot> spots;
+    for (const Quad& q : Quads()) {
+        if (q.layer != Layer::Map || Figure_Picture(q.picture)) continue;
+        const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+        if (w < 8 || h < 8 || w * h > kWidth * kHeight / 6) continue;
+        const int cx = q.box.Cx(), cy = q.box.Cy();
+        if (cx < 24 || cy < 24 || cx > kWidth - 24 || cy > kHeight - 24 || Hud_At(cx, cy)) continue;
+        const int d = Distance(cx, cy, mx, my);
+        if (d > 380 || d < 20) continue;
+        const double turn = Turn_Between(std::atan2(cy - my, cx - mx), angle);
+        if (turn > 1.4) continue;
+        spots.push_back(Spot{cx, cy, std::min(w, h), turn * 200.0 + d});
+    }
+    std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.cost < b.cost; });
+    if (spots.size() > 10) spots.resize(10);
+    if (Noted()) {
+        std::string list;
+        for (const Spot& s : spots) list.append(" ").append(std::to_string(s.x)).append(",").append(std::to_string(s.y));
+        std::fprintf(stderr, "[person] t=%d probes for \"%s\" toward %.2f from %d,%d:%s\n", Now(), caption.c_str(), angle, mx, my, list.c_str());
+    }
+    for (const Spot& s : spots) {
+        Glide_To(s.x, s.y, s.w);
+        Wait(150);
+        if (Shows_Text(caption)) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d \"%s\" shows at %d,%d\n", Now(), caption.c_str(), x_, y_);
+            x = x_, y = y_;
+            return true;
+        }
+        if (!Walk_Scene() || Nearest_Enemy() != -1) return false;
+    }
+    return false;
+}
+
+// Through the way at (x, y), its caption showing there: Mouse Only a click on it (he walks
+// there and through), Mouse and Keyboard the pointer on it and W held. True once the place
+// has gone from the screen.
+bool Person::Take_Way(const std::string& caption, int x, int y, int ms) {
+    Stop_Walking();
+    Glide_To(x, y, 20);
+    Wait(React());
+    if (!Shows_Text(caption)) return false;
+    if (mouse_only_) {
+        Click();
+    } else {
+        Key(Key_Code('W'), true);
+        walking_key_ = true;
+    }
+    for (int t = 0; t < ms; t += 50) {
+        if (!Walk_Scene()) break;
+        if (Nearest_Enemy() != -1) break;
+        Wait(50);
+    }
+    Stop_Walking();
+    return !Walk_Scene();
+}
+
+void Person::Note_Fall(const std::string& place) {
+    ++falls_;
+    auto it = std::find_if(falls_by_place_.begin(), falls_by_place_.end(), [&](const auto& p) { return p.first == place; });
+    if (it == falls_by_place_.end()) it = falls_by_place_.insert(falls_by_place_.end(), {place, 0});
+    ++it->second;
+    if (trace_) trace_("fell in " + place + ", step " + std::to_string(step_));
+}
+
+Person::Outcome Person::Clear_Places(const std::string& way_in, const std::string& way_out, const std::string& act,
+                                     const std::function<bool()>& done, int ms) {
+    const int until = Now() + ms;
+    std::vector<std::pair<double, double>> place_spots; // where he stood on coming into each place
+    std::string place = "outside";                     // where he is, by name
+    bool arrived = false;                              // his coming in noted
+    double in_x = 0.0, in_y = 0.0;                     // on the radar
+    int no_way_since = -1, wandering_since = -1;
+    const auto falls_in = [&](const std::string& p) {
+        for (const auto& [name, n] : falls_by_place_)
+            if (name == p) return n;
+        return 0;
+    };
+    while (Now() < until) {
+        if (done()) {
+            Stop_Walking();
+            return Outcome::Done;
+        }
+        ++step_;
+        if (!Walk_Scene()) {
+            Stop_Walking();
+            // Another place coming in, or a short scene between: the fight's screen back soon.
+            for (int t = 0; t < 8000 && !Walk_Scene() && !done(); t += 100) Wait(100);
+            // A page of ways (a hatch walked into by mistake): back by the way he came from.
+            const bool page = !Walk_Scene() && Press_Captioned(way_out, 6000);
+            if (page) {
+                if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
+            } else if (!Walk_Scene() && !done()) {
+                Note_Fall(place);
+                if (falls_in(place) >= limits_.patience || falls_ >= limits_.act_patience) {
+                    if (trace_)
+                        trace_("gave up in " + place + " (" + act + ") after " + std::to_string(falls_in(place)) +
+                               " falls there, " + std::to_string(falls_) + " in all");
+                    return Outcome::Gave_Up;
+                }
+                // The death page may have gone on by itself to the tent: Cycle to Last mission there.
+                if (!Up_After_Fall() && !(Press_Captioned("Last_mission", 20000) &&
+                                          [&] {
+                                              for (int t = 0; t < 20000 && !Walk_Scene(); t += 100) Wait(100);
+                                              return Walk_Scene();
+                                          }())) {
+                    if (trace_) trace_("no way back into " + place + " (" + act + ")");
+                    return Outcome::Gave_Up;
+                }
+            }
+            for (int t = 0; t < 30000 && !Walk_Scene() && !done(); t += 100) Wait(100);
+            Wait(React());
+            life_seen_ = Life_Shown();
+            arrived = false;
+            known_.clear();
+            down_.clear(), shots_at_.clear(), unoffered_.clear(), bar_seen_.clear();
+            soldier_ = -1, own_at_ = -1, scale_looked_ = -1, scale_things_.clear();
+            scale_ = 0.0; // each place's radar has a scale of its own
+            continue;
+        }
+        life_seen_ = Life_Shown();
+        Remember_Men();
+        Learn_Scale();
+        const int count = Counter_Shown();
+        if (!arrived) {
+            arrived = true;
+            if (!Own_Mark(in_x, in_y)) arrived = false;
+            if (count >= 0 && arrived) {
+                // A place of its own: named by where he came in.
+                size_t k = 0;
+                while (k < place_spots.size() &&
+                       std::hypot(place_spots[k].first - in_x, place_spots[k].second - in_y) > 4.0)
+                    ++k;
+                if (k == place_spots.size()) place_spots.push_back({in_x, in_y});
+                place = "place " + std::to_string(k + 1) + " of " + act;
+                // Where the way out is, looked for round him as he comes in.
+                trail_.assign(1, {in_x, in_y});
+                out_known_ = false;
+                int wx = 0, wy = 0;
+                for (double a : {kPi / 2, 0.0, kPi, -kPi / 2}) {
+                    const Seen* me = Soldier();
+                    if (out_known_ || !me || Nearest_Enemy() != -1) break;
+                    const int feet_x = me->cx, feet_y = me->bottom;
+                    if (Probe_For(way_out, a, wx, wy)) {
+                        out_known_ = true;
+                        out_dx_ = wx - feet_x, out_dy_ = wy - feet_y;
+                    }
+                }
+            } else {
+                place = "outside (" + act + ")";
+            }
+            if (Noted()) {
+                std::string texts;
+                for (const Text& t : Texts_Placed())
+                    texts.append(" [").append(t.words).append(" @").append(std::to_string(t.x)).append(",")
+                        .append(std::to_string(t.y)).append("]");
+                std::fprintf(stderr, "[person] t=%d in %s, counter %d, texts%s\n", Now(), place.c_str(), count, texts.c_str());
+            }
+        }
+        if (count >= 0 && arrived) {
+            double tx = 0.0, ty = 0.0;
+            if (Own_Mark(tx, ty) && (trail_.empty() || std::hypot(trail_.back().first - tx, trail_.back().second - ty) >= 1.5))
+                trail_.push_back({tx, ty});
+        }
+        if (Fight_Step()) continue;
+        if (since_reload_ >= 4) {
+            Stop_Walking();
+            Click(false);
+            Wait(900);
+            since_reload_ = 0;
+            continue;
+        }
+        double ox = 0.0, oy = 0.0;
+        Own_Mark(ox, oy);
+        const double k = scale_ > 0.0 ? scale_ : kScaleGuess;
+        double angle = 0.0;
+        if (count > 0) {
+            // Men still inside: where he saw one last, else the radar's nearest red dot, else
+            // round the place.
+            if (Nearest_Known(angle) || Nearest_Red_Dot(angle)) {
+                wandering_since = -1;
+                Walk_Toward(angle);
+            } else {
+                if (wandering_since < 0) wandering_since = Now();
+                Walk_Toward(last_angle_ + ((Now() - wandering_since) / 3000 % 2 ? 1.6 : -1.6));
+            }
+            continue;
+        }
+        if (count == 0) {
+            // The place cleared: back the way he came (his trail on the radar) to where he came
+            // in, and out where the way out showed then.
+            while (trail_.size() > 1 && std::hypot(trail_.back().first - ox, trail_.back().second - oy) < 1.5)
+                trail_.pop_back();
+            if (Noted())
+                std::fprintf(stderr, "[person] t=%d cleared: %zu steps of his trail back, at %.0f,%.0f\n", Now(),
+                             trail_.size(), ox, oy);
+            if (trail_.size() > 1) {
+                Walk_Toward(std::atan2(trail_.back().second - oy, trail_.back().first - ox));
+                continue;
+            }
+            Stop_Walking();
+            int x = 0, y = 0;
+            if (const Seen* me = Soldier(); me && out_known_) {
+                x = me->cx + out_dx_ + (int)std::lround((in_x - ox) / k);
+                y = me->bottom + out_dy_ + (int)std::lround((in_y - oy) / k);
+                Glide_To(x, y, 20);
+                Wait(React());
+                if (Shows_Text(way_out) && Take_Way(way_out, x_, y_, 8000)) continue;
+            }
+            const double back = std::atan2(in_y - oy, in_x - ox);
+            bool found = false;
+            for (double a : {back, back + kPi / 2, back + kPi, back - kPi / 2})
+                if (!found && Probe_For(way_out, a, x, y)) found = true;
+            if (found) Take_Way(way_out, x, y, 8000);
+            else Walk_Toward(back);
+            continue;
+        }
+        // Outside: toward the radar's blinking mark (a place still held) and in where the way
+        // in's caption shows near it.
+        if (!Way_To_Go(angle)) {
+            if (no_way_since < 0) no_way_since = Now();
+            Stop_Walking();
+            Wait(200);
+            continue;
+        }
+        no_way_since = -1;
+        const std::vector<Mark> marks = Radar_Marks();
+        double mark_far = 1e9;
+        for (size_t m = 0; m + 1 < marks.size(); ++m)
+            mark_far = std::min(mark_far, std::hypot(marks[m].x - ox, marks[m].y - oy) / k);
+        if (Noted()) {
+            std::string list;
+            for (const Mark& m : marks)
+                list.append(" ").append(std::to_string(m.x)).append(",").append(std::to_string(m.y)).append("/").append(std::to_string(m.colour));
+            std::fprintf(stderr, "[person] t=%d outside: the mark %.0f px off, scale %.4f, marks%s, own %.0f,%.0f\n", Now(), mark_far, scale_, list.c_str(), ox, oy);
+        }
+        if (mark_far < 330.0) {
+            double to_mark = angle;
+            for (size_t m = 0; m + 1 < marks.size(); ++m)
+                if (std::hypot(marks[m].x - ox, marks[m].y - oy) / k <= mark_far + 1.0)
+                    to_mark = std::atan2(marks[m].y - oy, marks[m].x - ox);
+            int x = 0, y = 0;
+            if (Probe_For(way_in, to_mark, x, y)) {
+                Take_Way(way_in, x, y, 10000);
+                continue;
+            }
+            Walk_Toward(to_mark);
+            continue;
+        }
+        Walk_Toward(angle);
+    }
+    Stop_Walking();
+    return Outcome::Out_Of_Time;
+}
+
+} // namespace person
