@@ -304,6 +304,10 @@ bool Person::Shoot_At(int thing) {
         const Seen* t = Find(thing);
         const bool at_his_side = Distance(t->cx, t->cy, me->cx, me->cy) < (mouse_only_ ? 90 : 80);
         if (at_his_side && mouse_only_) Wait(60); // a look at the pointer first
+        // Mouse and Keyboard, the pointer seen off his body (he stepped on as it came): aimed
+        // again first.
+        if (at_his_side && !mouse_only_ && !(x_ >= t->left && x_ <= t->right && y_ >= t->top && y_ <= t->bottom))
+            return false;
         if (at_his_side && (!mouse_only_ || Pointer_Look() == 11)) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
             if (mouse_only_) {
