@@ -43,10 +43,9 @@ Person::~Person() {
 
 bool Person::Walk_Scene() const { return Life_Shown() >= 0.0f; }
 
-const std::vector<Seen>& Person::Look() {
-    if (looked_frame_ == Frame_Number()) return seen_;
-    looked_frame_ = Frame_Number();
-    seen_.clear();
+// What the eye makes out in the last frame; nothing is kept of it.
+std::vector<Seen> Person::Make_Out() const {
+    std::vector<Seen> out;
     for (const Quad& q : Quads()) {
         if (q.layer != Layer::Map) continue;
         if (q.box.x1 < 0 || q.box.y1 < 0 || q.box.x0 > kWidth || q.box.y0 > kHeight) continue;
@@ -66,7 +65,18 @@ const std::vector<Seen>& Person::Look() {
         }
         if (s.pixels < 12) continue;
         s.cx = (int)(sx / s.pixels), s.cy = (int)(sy / s.pixels);
-        seen_.push_back(s);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// A look at the last frame: what shows, and where each figure was seen when (the eye follows
+// what moves from look to look).
+const std::vector<Seen>& Person::Look() {
+    if (looked_frame_ == Frame_Number()) return seen_;
+    looked_frame_ = Frame_Number();
+    seen_ = Make_Out();
+    for (const Seen& s : seen_) {
         auto& t = track_[s.thing];
         t.push_back({Now(), {s.cx, s.cy}});
         // The way it went over the last couple of seconds (a look every tick: hundreds).
@@ -75,6 +85,28 @@ const std::vector<Seen>& Person::Look() {
         if (old > 0) t.erase(t.begin(), t.begin() + (long)old);
     }
     return seen_;
+}
+
+// What the trace tells of the last frame: what shows, taken without a look of his, so that
+// nothing he keeps (what he followed, which figure he takes for his own) depends on whether
+// the trace is written.
+std::vector<Seen> Person::Glance() const { return looked_frame_ == Frame_Number() ? seen_ : Make_Out(); }
+
+const Seen* Person::Among(const std::vector<Seen>& seen, int thing) {
+    for (const Seen& s : seen)
+        if (s.thing == thing) return &s;
+    return nullptr;
+}
+
+// His own figure among those, as Soldier() finds it, without taking it for his.
+const Seen* Person::Soldier_Among(const std::vector<Seen>& seen) const {
+    if (const Seen* s = Among(seen, soldier_)) return s;
+    const Seen* best = nullptr;
+    for (const Seen& s : seen)
+        if (s.picture.find("chars/green") != std::string::npos &&
+            (!best || Distance(s.cx, s.cy, kWidth / 2, kHeight / 2) < Distance(best->cx, best->cy, kWidth / 2, kHeight / 2)))
+            best = &s;
+    return best && Distance(best->cx, best->cy, kWidth / 2, kHeight / 2) < 200 ? best : nullptr;
 }
 
 const Seen* Person::Find(int thing) {
@@ -267,12 +299,19 @@ bool Person::Shoot_At(int thing) {
     const int wait = React() - Drawn_For(thing);
     if (wait > 0) Wait(wait);
     if (!Aim_At(thing)) return false;
-    // One right at him: the knife. Mouse Only, a plain click on him (he strikes with it);
-    // Mouse and Keyboard, Space with the pointer on him (the knife strikes the way he points),
-    // as often as his hand presses a key.
+    // One right at him: the knife. Mouse Only, a plain click on him where the pointer shows
+    // the knife (he strikes with it; anything else it shows is taken as below); Mouse and
+    // Keyboard, Space with the pointer on him (the knife strikes the way he points), as often
+    // as his hand presses a key.
     if (const Seen* me = Soldier(); me && Find(thing)) {
         const Seen* t = Find(thing);
-        if (Distance(t->cx, t->cy, me->cx, me->cy) < (mouse_only_ ? 90 : 80)) {
+        const bool at_his_side = Distance(t->cx, t->cy, me->cx, me->cy) < (mouse_only_ ? 90 : 80);
+        if (at_his_side && mouse_only_) Wait(60); // a look at the pointer first
+        // Mouse and Keyboard, the pointer seen off his body (he stepped on as it came): aimed
+        // again first.
+        if (at_his_side && !mouse_only_ && !(x_ >= t->left && x_ <= t->right && y_ >= t->top && y_ <= t->bottom))
+            return false;
+        if (at_his_side && (!mouse_only_ || Pointer_Look() == 11)) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
             if (mouse_only_) {
                 Click();
@@ -338,7 +377,8 @@ bool Person::Shoot_At(int thing) {
     if (Hud_At(x_, y_) || !(sight || strike || anywhere || look == 2 || (mouse_only_ && look == 0))) {
         // Not offered: the hand missed him; the next try aims again.
         if (Noted()) {
-            const Seen* t = Find(thing);
+            const std::vector<Seen> seen = Glance();
+            const Seen* t = Among(seen, thing);
             std::fprintf(stderr, "[person] t=%d no shot at %d: look %d, bar %d, pointer %d,%d, body %d..%d x %d..%d\n", Now(),
                          thing, look, (int)bar, x_, y_, t ? t->left : -1, t ? t->right : -1, t ? t->top : -1,
                          t ? t->bottom : -1);
@@ -367,8 +407,9 @@ bool Person::Shoot_At(int thing) {
         last_share = share;
     }
     if (Noted()) {
-        const Seen* t = Find(thing);
-        const Seen* me = Soldier();
+        const std::vector<Seen> seen = Glance();
+        const Seen* t = Among(seen, thing);
+        const Seen* me = Soldier_Among(seen);
         std::fprintf(stderr,
                      "[person] t=%d shot at %d (%s), look %d, bar %d %.2f, pointer %d,%d, body %d..%d x %d..%d, "
                      "soldier %d..%d x %d..%d\n",
@@ -636,14 +677,19 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
         double angle = 0.0;
         const bool way = Way_To_Go(angle);
         if (Noted()) {
-            const Seen* me = Soldier();
-            const Seen* g = Goal_Seen(goal);
+            const std::vector<Seen> seen = Glance();
+            const Seen* me = Soldier_Among(seen);
+            const Seen* g = nullptr;
+            for (const Seen& f : seen)
+                if (f.picture.find(goal) != std::string::npos && !down_.count(f.thing) &&
+                    (!g || !me || Distance(f.cx, f.cy, me->cx, me->cy) < Distance(g->cx, g->cy, me->cx, me->cy)))
+                    g = &f;
             std::string marks;
             for (const Mark& m : Radar_Marks())
                 marks.append(" ").append(std::to_string(m.x)).append(",").append(std::to_string(m.y))
                     .append("/").append(std::to_string(m.colour));
             std::string figures;
-            for (const Seen& f : Look())
+            for (const Seen& f : seen)
                 if (Figure_Picture(f.picture))
                     figures.append(" ").append(std::to_string(f.thing)).append(":")
                         .append(f.picture.substr(f.picture.rfind('/') + 1)).append("@")
