@@ -86,6 +86,8 @@ public:
     const std::vector<std::pair<std::string, int>>& Falls_By_Place() const { return falls_by_place_; }
     // The garrison's counter as drawn (a text of digits alone), -1 when none shows.
     static int Counter_Shown();
+    // All the rounds for the gun in hand as drawn at the foot on the right, -1 when none shows.
+    static int Rounds_Shown();
 
     int Falls() const { return falls_; }
     int Shots() const { return shots_; }
