@@ -75,10 +75,8 @@ protected:
 };
 
 // Not in the default suite yet, in either scheme (--gtest_also_run_disabled_tests runs them).
-// Mouse Only: he finds both bunkers' doors and the steps back out, but on this code falls
-// three times on the beach between the bunkers after retaking bunker A. (With STORY_TRACE=1,
-// which has his eyes look at the frames his notes name, his aim runs otherwise: he falls once
-// in bunker A and once on the beach and retakes both.)
+// Mouse Only: he finds bunker A's door, retakes it and goes back out by the steps, but falls
+// three times on the beach on his way to bunker C.
 TEST_F(Person_Bunkers, DISABLED_MouseOnly) { Play(true); }
 
 // Mouse and Keyboard: he falls three times on the beach before the first bunker, each time to

@@ -74,6 +74,14 @@ const std::vector<Seen>& Person::Look() {
     return seen_;
 }
 
+// What the eye took in at its last look, without a new one (for the notes: a note must not
+// change when he looks).
+const Seen* Person::Peek(int thing) const {
+    for (const Seen& s : seen_)
+        if (s.thing == thing) return &s;
+    return nullptr;
+}
+
 const Seen* Person::Find(int thing) {
     for (const Seen& s : Look())
         if (s.thing == thing) return &s;
@@ -329,7 +337,7 @@ bool Person::Shoot_At(int thing) {
     if (Hud_At(x_, y_) || !(sight || strike || anywhere || look == 2 || (mouse_only_ && look == 0))) {
         // Not offered: the hand missed him; the next try aims again.
         if (Noted()) {
-            const Seen* t = Find(thing);
+            const Seen* t = Peek(thing);
             std::fprintf(stderr, "[person] t=%d no shot at %d: look %d, bar %d, pointer %d,%d, body %d..%d x %d..%d\n", Now(),
                          thing, look, (int)bar, x_, y_, t ? t->left : -1, t ? t->right : -1, t ? t->top : -1,
                          t ? t->bottom : -1);
@@ -354,8 +362,8 @@ bool Person::Shoot_At(int thing) {
         last_share = share;
     }
     if (Noted()) {
-        const Seen* t = Find(thing);
-        const Seen* me = Soldier();
+        const Seen* t = Peek(thing);
+        const Seen* me = Peek(soldier_);
         std::fprintf(stderr,
                      "[person] t=%d shot at %d (%s), look %d, bar %d %.2f, pointer %d,%d, body %d..%d x %d..%d, "
                      "soldier %d..%d x %d..%d\n",

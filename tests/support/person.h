@@ -99,6 +99,7 @@ private:
     // The eye.
     const std::vector<Seen>& Look();
     const Seen* Find(int thing);
+    const Seen* Peek(int thing) const;
     const Seen* Soldier();
     bool Enemy_Picture(const std::string& picture) const;
     int Nearest_Enemy();

@@ -176,7 +176,7 @@ bool Person::Fight_Step() {
     }
     Stop_Walking();
     if (Noted())
-        if (const Seen* e = Find(enemy)) std::fprintf(stderr, "[person] t=%d at %d, a %s\n", Now(), enemy, e->picture.c_str());
+        if (const Seen* e = Peek(enemy)) std::fprintf(stderr, "[person] t=%d at %d, a %s\n", Now(), enemy, e->picture.c_str());
     if (!Shoot_At(enemy)) Wait(kTickMs * 4);
     return true;
 }
