@@ -366,9 +366,11 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 std::fprintf(stderr, "[person] t=%d in %s, counter %d, texts%s\n", Now(), place.c_str(), count, texts.c_str());
             }
         }
-        // The counter come or gone without the screen going dark between: another place all the same.
-        // (for a while: the radar and its counter go as he falls).
-        if (arrived && (count >= 0) != (place.rfind("place ", 0) == 0)) {
+        // The counter come or gone without the screen going dark between, for a while, the
+        // radar drawn: another place all the same (as he falls the radar and the counter go
+        // together, and he is where he was).
+        double rx = 0.0, ry = 0.0;
+        if (arrived && Own_Mark(rx, ry) && (count >= 0) != (place.rfind("place ", 0) == 0)) {
             if (changed_since < 0) changed_since = Now();
             if (Now() - changed_since > 1500) {
                 arrived = false;
