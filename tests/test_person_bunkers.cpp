@@ -5,7 +5,7 @@
 // by the doorway whose caption reads Bunker, the garrison fought down inside by sight, by where
 // he last saw a man and by the radar's red dots, the counter on the screen read, back to where
 // he came in and out by the steps whose caption names the beach; until both are retaken. He
-// falls at most twice in one bunker and ten times in all; the referee on the message queue
+// falls at most twice in one place and ten times in all; the referee on the message queue
 // fails the test on anything faster than his limits. The test's own checks read the game.
 #include "support/human_player.h"
 #include "support/person.h"
@@ -74,14 +74,14 @@ protected:
     }
 };
 
-// Not in the default suite yet, in either scheme (--gtest_also_run_disabled_tests runs them,
-// STORY_TRACE=1 prints his every step). With Mouse Only he finds bunker A's door by its
-// caption, clears it and goes back out by the steps, but falls three times on the beach to its
-// wandering garrison: his shots with Space held and his knife leave their bars as they were.
-// With Mouse and Keyboard he falls three times on the beach before reaching a door: over those
-// men the pointer stays the plain arrow with no bar, and his shots do not bring them down.
+// Not in the default suite yet, in either scheme (--gtest_also_run_disabled_tests runs them).
+// Mouse Only: he finds bunker A's door, retakes it and goes back out by the steps, but falls
+// three times on the beach on his way to bunker C.
 TEST_F(Person_Bunkers, DISABLED_MouseOnly) { Play(true); }
 
+// Mouse and Keyboard: he falls three times on the beach before the first bunker, each time to
+// a rifleman pressed up against the soldier: over him the pointer stays the plain arrow with no
+// bar, and the shots do not bring him down (the coast's first fight shows the same).
 TEST_F(Person_Bunkers, DISABLED_MouseAndKeyboard) { Play(false); }
 
 } // namespace

@@ -109,6 +109,10 @@ const Seen* Person::Soldier_Among(const std::vector<Seen>& seen) const {
     return best && Distance(best->cx, best->cy, kWidth / 2, kHeight / 2) < 200 ? best : nullptr;
 }
 
+// What the eye took in at its last look, without a new one (for the notes: a note must not
+// change when he looks).
+const Seen* Person::Peek(int thing) const { return Among(seen_, thing); }
+
 const Seen* Person::Find(int thing) {
     for (const Seen& s : Look())
         if (s.thing == thing) return &s;

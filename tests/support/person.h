@@ -139,6 +139,8 @@ public:
     const std::vector<std::pair<std::string, int>>& Falls_By_Place() const { return falls_by_place_; }
     // The garrison's counter as drawn (a text of digits alone), -1 when none shows.
     static int Counter_Shown();
+    // All the rounds for the gun in hand as drawn at the foot on the right, -1 when none shows.
+    static int Rounds_Shown();
 
     int Falls() const { return falls_; }
     int Shots() const { return shots_; }
@@ -154,6 +156,7 @@ private:
     static const Seen* Among(const std::vector<Seen>& seen, int thing);
     const Seen* Soldier_Among(const std::vector<Seen>& seen) const;
     const Seen* Find(int thing);
+    const Seen* Peek(int thing) const;
     const Seen* Soldier();
     bool Enemy_Picture(const std::string& picture) const;
     int Nearest_Enemy();

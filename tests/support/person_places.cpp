@@ -56,6 +56,21 @@ int Person::Counter_Shown() {
     return -1;
 }
 
+// All the rounds for the gun in hand as drawn (the figure at the foot on the right, away from
+// the radar), -1 when none shows.
+int Person::Rounds_Shown() {
+    const std::vector<Mark> marks = Radar_Marks();
+    if (marks.empty()) return -1;
+    for (const Text& t : Texts_Placed()) {
+        const std::string& w = t.words;
+        if (w.empty() || w.size() > 4 || t.x < kWidth / 2 || t.y < kHeight * 3 / 4) continue;
+        if (Distance(t.x, t.y, marks.back().x, marks.back().y) < 400) continue;
+        if (std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit((unsigned char)c); }))
+            return std::atoi(w.c_str());
+    }
+    return -1;
+}
+
 // Where he is on the radar: his own icon is the one drawn last, in the soldier's colour, and
 // its tip (down and left of the icon's middle) is where he stands, as the map's marks' middles
 // are where they stand.
@@ -160,6 +175,8 @@ bool Person::Fight_Step() {
         }
     }
     Stop_Walking();
+    if (Noted())
+        if (const Seen* e = Peek(enemy)) std::fprintf(stderr, "[person] t=%d at %d, a %s\n", Now(), enemy, e->picture.c_str());
     if (!Shoot_At(enemy)) Wait(kTickMs * 4);
     return true;
 }
@@ -182,7 +199,7 @@ bool Person::Probe_For(const std::string& caption, double angle, int& x, int& y)
         const int cx = q.box.Cx(), cy = q.box.Cy();
         if (cx < 24 || cy < 24 || cx > kWidth - 24 || cy > kHeight - 24 || Hud_At(cx, cy)) continue;
         const int d = Distance(cx, cy, mx, my);
-        if (d > 380 || d < 20) continue;
+        if (d > 560 || d < 20) continue;
         const double turn = Turn_Between(std::atan2(cy - my, cx - mx), angle);
         if (turn > 1.4) continue;
         spots.push_back(Spot{cx, cy, std::min(w, h), turn * 200.0 + d});
@@ -245,7 +262,8 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
     std::string place = "outside";                     // where he is, by name
     bool arrived = false;                              // his coming in noted
     double in_x = 0.0, in_y = 0.0;                     // on the radar
-    int no_way_since = -1, wandering_since = -1;
+    int no_way_since = -1, wandering_since = -1, changed_since = -1, switched_at = -100000, tried_guns = 0;
+    bool after_fall = false, took_way = false;
     const auto falls_in = [&](const std::string& p) {
         for (const auto& [name, n] : falls_by_place_)
             if (name == p) return n;
@@ -267,6 +285,7 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
             } else if (!Walk_Scene() && !done()) {
                 Note_Fall(place);
+                after_fall = true;
                 if (falls_in(place) >= limits_.patience || falls_ >= limits_.act_patience) {
                     if (trace_)
                         trace_("gave up in " + place + " (" + act + ") after " + std::to_string(falls_in(place)) +
@@ -298,16 +317,23 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
         Learn_Scale();
         const int count = Counter_Shown();
         if (!arrived) {
-            arrived = true;
-            if (!Own_Mark(in_x, in_y)) arrived = false;
-            if (count >= 0 && arrived) {
+            double ax = 0.0, ay = 0.0;
+            arrived = Own_Mark(ax, ay);
+            // Back in the place he was in with no way taken nor a fall between (a short scene
+            // came between): the same place, its way in, his trail and its way out kept.
+            const bool same_place = arrived && count >= 0 && !took_way && !after_fall && place.rfind("place ", 0) == 0;
+            if (same_place) {
+                if (Noted()) std::fprintf(stderr, "[person] t=%d back in %s\n", Now(), place.c_str());
+            } else if (count >= 0 && arrived) {
+                in_x = ax, in_y = ay;
                 // A place of its own: named by where he came in.
                 size_t k = 0;
                 while (k < place_spots.size() &&
-                       std::hypot(place_spots[k].first - in_x, place_spots[k].second - in_y) > 4.0)
+                       std::hypot(place_spots[k].first - in_x, place_spots[k].second - in_y) > 10.0)
                     ++k;
                 if (k == place_spots.size()) place_spots.push_back({in_x, in_y});
-                place = "place " + std::to_string(k + 1) + " of " + act;
+                // Back from the tent inside a place: the one he fell in.
+                if (!(after_fall && place.rfind("place ", 0) == 0)) place = "place " + std::to_string(k + 1) + " of " + act;
                 // Where the way out is, looked for round him as he comes in.
                 trail_.assign(1, {in_x, in_y});
                 out_known_ = false;
@@ -321,8 +347,16 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                         out_dx_ = wx - feet_x, out_dy_ = wy - feet_y;
                     }
                 }
-            } else {
+            } else if (arrived) {
                 place = "outside (" + act + ")";
+            }
+            if (arrived) after_fall = false, took_way = false;
+            // The gun for the place (the number keys): the shotgun inside, where the men are
+            // close, the pistol outside, where they are far.
+            if (arrived) {
+                Wait(React());
+                Press_Key(Key_Code(count >= 0 ? '2' : '1'), 120);
+                Wait(600);
             }
             if (Noted()) {
                 std::string texts;
@@ -332,10 +366,38 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 std::fprintf(stderr, "[person] t=%d in %s, counter %d, texts%s\n", Now(), place.c_str(), count, texts.c_str());
             }
         }
+        // The counter come or gone without the screen going dark between, for a while, the
+        // radar drawn: another place all the same (as he falls the radar and the counter go
+        // together, and he is where he was).
+        double rx = 0.0, ry = 0.0;
+        if (arrived && Own_Mark(rx, ry) && (count >= 0) != (place.rfind("place ", 0) == 0)) {
+            if (changed_since < 0) changed_since = Now();
+            if (Now() - changed_since > 1500) {
+                arrived = false;
+                changed_since = -1;
+                continue;
+            }
+        } else {
+            changed_since = -1;
+        }
         if (count >= 0 && arrived) {
             double tx = 0.0, ty = 0.0;
-            if (Own_Mark(tx, ty) && (trail_.empty() || std::hypot(trail_.back().first - tx, trail_.back().second - ty) >= 1.5))
+            const double spacing = std::max(2.0, 110.0 * (scale_ > 0.0 ? scale_ : kScaleGuess));
+            if (Own_Mark(tx, ty) &&
+                (trail_.empty() || std::hypot(trail_.back().first - tx, trail_.back().second - ty) >= spacing))
                 trail_.push_back({tx, ty});
+        }
+        // The rounds at the foot on the right gone to 0: another gun taken out, the pistol first
+        // (the number keys, as the walkthrough says), then the rifle.
+        if (const int rounds = Rounds_Shown(); rounds == 0 && Now() - switched_at > 4000) {
+            Stop_Walking();
+            const char gun = tried_guns++ % 2 == 0 ? '1' : '5';
+            if (Noted()) std::fprintf(stderr, "[person] t=%d no rounds left: takes out gun %c\n", Now(), gun);
+            Wait(React());
+            Press_Key(Key_Code(gun), 120);
+            Wait(600);
+            switched_at = Now();
+            continue;
         }
         if (Fight_Step()) continue;
         if (since_reload_ >= 4) {
@@ -364,7 +426,13 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
         if (count == 0) {
             // The place cleared: back the way he came (his trail on the radar) to where he came
             // in, and out where the way out showed then.
-            while (trail_.size() > 1 && std::hypot(trail_.back().first - ox, trail_.back().second - oy) < 1.5)
+            // A point of it is reached within a step (about a hundred pixels of the view), or
+            // passed when the one before it is nearer.
+            const double reach = std::max(2.0, 110.0 * k);
+            while (trail_.size() > 1 &&
+                   (std::hypot(trail_.back().first - ox, trail_.back().second - oy) < reach ||
+                    std::hypot(trail_[trail_.size() - 2].first - ox, trail_[trail_.size() - 2].second - oy) <
+                        std::hypot(trail_.back().first - ox, trail_.back().second - oy)))
                 trail_.pop_back();
             if (Noted())
                 std::fprintf(stderr, "[person] t=%d cleared: %zu steps of his trail back, at %.0f,%.0f\n", Now(),
@@ -380,13 +448,16 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 y = me->bottom + out_dy_ + (int)std::lround((in_y - oy) / k);
                 Glide_To(x, y, 20);
                 Wait(React());
-                if (Shows_Text(way_out) && Take_Way(way_out, x_, y_, 8000)) continue;
+                if (Shows_Text(way_out) && Take_Way(way_out, x_, y_, 8000)) {
+                    took_way = true;
+                    continue;
+                }
             }
             const double back = std::atan2(in_y - oy, in_x - ox);
             bool found = false;
             for (double a : {back, back + kPi / 2, back + kPi, back - kPi / 2})
                 if (!found && Probe_For(way_out, a, x, y)) found = true;
-            if (found) Take_Way(way_out, x, y, 8000);
+            if (found) took_way = Take_Way(way_out, x, y, 8000);
             else Walk_Toward(back);
             continue;
         }
@@ -409,14 +480,14 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 list.append(" ").append(std::to_string(m.x)).append(",").append(std::to_string(m.y)).append("/").append(std::to_string(m.colour));
             std::fprintf(stderr, "[person] t=%d outside: the mark %.0f px off, scale %.4f, marks%s, own %.0f,%.0f\n", Now(), mark_far, scale_, list.c_str(), ox, oy);
         }
-        if (mark_far < 330.0) {
+        if (mark_far < 650.0) {
             double to_mark = angle;
             for (size_t m = 0; m + 1 < marks.size(); ++m)
                 if (std::hypot(marks[m].x - ox, marks[m].y - oy) / k <= mark_far + 1.0)
                     to_mark = std::atan2(marks[m].y - oy, marks[m].x - ox);
             int x = 0, y = 0;
             if (Probe_For(way_in, to_mark, x, y)) {
-                Take_Way(way_in, x, y, 10000);
+                took_way = Take_Way(way_in, x, y, 10000);
                 continue;
             }
             Walk_Toward(to_mark);
