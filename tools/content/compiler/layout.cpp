@@ -1062,7 +1062,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {3, 19, "a prop lies under a HUD panel"},
         {3, 22, "a prop lies under a HUD panel"},
         {3, 26, "a prop lies under a HUD panel"},
-        {3, 27, "a prop lies under a HUD panel"},
         {3, 28, "a prop lies under a HUD panel"},
         {3, 29, "a prop lies under a HUD panel"},
         {3, 31, "a person lies under a HUD panel"},
