@@ -1061,8 +1061,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {3, 18, "a prop lies under a HUD panel"},
         {3, 19, "a prop lies under a HUD panel"},
         {3, 22, "a prop lies under a HUD panel"},
-        {3, 26, "a prop lies under a HUD panel"},
-        {3, 27, "a prop lies under a HUD panel"},
         {3, 28, "a prop lies under a HUD panel"},
         {3, 29, "a prop lies under a HUD panel"},
         {3, 31, "a person lies under a HUD panel"},
@@ -1070,7 +1068,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {3, 32, "a prop lies under a HUD panel"},
         {3, 34, "a person lies under a HUD panel"},
         {3, 34, "a prop lies under a HUD panel"},
-        {3, 37, "a prop lies under a HUD panel"},
     };
     return pending;
 }
