@@ -77,6 +77,10 @@ const eyes::Drawn* Drawn_Of(const Quad& q) {
 void Keep_Fresh() {
     static const fresh_state::Registrar fresh_registrar_perception(
         __FILE__, "picture_names, pointer_x, pointer_y, life_full", picture_names, pointer_x, pointer_y, life_full);
+    // The test's watch is the test's own, but it lives here between passes: a watch left by a
+    // test that ended early must not run in the next one.
+    static const fresh_state::Kept_By fresh_registrar_watch(__FILE__, "pass_watch::after_pass", pass_watch::after_pass,
+                                                            [] { pass_watch::after_pass = nullptr; });
 }
 
 void Open(int x, int y) {
