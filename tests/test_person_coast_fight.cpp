@@ -139,8 +139,10 @@ TEST_F(Person_Coast_Fight, MouseAndKeyboard) { Play(false); }
 // nothing hits him in the first moments, and he brings the mast down, one more fall at most.
 TEST_F(Person_Coast_Fight, MouseOnlyReturnAfterAFall) { Play(true, true); }
 // The same with Mouse and Keyboard, held out of the default suite: the return itself is clean,
-// but in the fight after it the men who close in at the soldier's side knock him about, his
-// clicks and the knife find nobody there, and he falls twice more.
+// but in the fight after it he spends his clicks on men lying at the soldier's side, dead or
+// knocked down by a shot (the plain pointer over them, no bar), while another man of the
+// garrison shoots the soldier down; his knife presses at a man beside him come after the
+// soldier has fallen, with the life bar empty, and he falls twice more.
 TEST_F(Person_Coast_Fight, DISABLED_MouseAndKeyboardReturnAfterAFall) { Play(false, true); }
 
 } // namespace

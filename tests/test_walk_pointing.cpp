@@ -401,3 +401,108 @@ TEST_F(Walk_Pointing, AManAtTheSoldiersSideIsOfferedShotAndKnifedWhereHeShows) {
 }
 
 } // namespace
+
+namespace {
+
+// A man at the soldier's side who strikes him does not keep him from striking back: the
+// soldier flinches from each blow for a moment, the pointer on what shows of the man beside
+// him keeps offering him all the while (the knife Mouse Only, the sight or the aiming hand
+// with Mouse and Keyboard), a strike asked for during the flinch is not made (the soldier acts again only
+// once it is over) and the next one after it lands. The soldier is left the man's blows to
+// take: between one and the next he has most of the man's round to act in.
+TEST_F(Walk_Pointing, ASoldierStruckAtCloseQuartersActsBetweenTheBlows) {
+    ASSERT_TRUE(gl_);
+    // A rifleman of the bunker's garrison standing beside the soldier (`dx` to his right), free to
+    // fight him, the others out of the way; the soldier with the starting pistol, loaded. -1 when
+    // the garrison has no rifleman.
+    const auto rifleman_beside_the_soldier = [this](float dx) {
+        Init_Player();
+        Start_Game();
+        current_act = 1;
+        Enter_Scene(2, 0, 0);
+        Remove_Temps(0);
+        Enter_Scene(3, 5, 0);
+        if (p1_id == -1) return -1;
+        Calculate_Item(0, 9, -1, 0, -1);
+        Calculate_Item(120, 13, -1, 120, -1);
+        for (int i = 0; i < 16; ++i)
+            if (player_inv[i] == Slot_Code_Of(9)) current_weapon = i;
+        if (current_weapon == -1) return -1;
+        player_inv_value2[current_weapon] = 8;
+        Get_Weapon_Stats(current_weapon, 0);
+        Calculate_Stats();
+        int man = -1;
+        for (int i = 0; i < no_sprites; ++i) {
+            object& o = sprite[i];
+            if (i == p1_id || o.type != UNT || o.score <= 0 || o.linked_sprite == player_type) continue;
+            if (man == -1 && o.sector == GUNNER) man = i;
+            else o.turn_off = true;
+        }
+        if (man == -1) return -1;
+        const float sx = PX(), sy = PY();
+        Place_Player(sx, sy);
+        map_col[Cell_Of(sx, sy)] = COL_FOOTPRINT;
+        Place_Unit(man, sx + dx, sy);
+        return man;
+    };
+    for (bool mouse_only : {true, false}) {
+        SCOPED_TRACE(mouse_only ? "Mouse Only" : "Mouse and Keyboard");
+        CONTROL_SCHEME = mouse_only;
+        const int man = rifleman_beside_the_soldier(0.1f);
+        ASSERT_NE(man, -1) << "no rifleman in the bunker";
+        object& u = sprite[man];
+        const object& p = sprite[p1_id];
+        // The pointer on the middle of what shows of him clear of the soldier's figure.
+        Rest_At(sc_width / 2 + 200, sc_height / 2 - 200, 30);
+        const auto soldier = eyes::Shown_Pixels(p1_id, 2, sc_width);
+        ASSERT_FALSE(soldier.empty());
+        int l = 1 << 20, r = -1, t = 1 << 20, b = -1;
+        for (auto [x, y] : soldier) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        long cx = 0, cy = 0, n = 0;
+        for (auto [x, y] : eyes::Shown_Pixels(man, 2, sc_width))
+            if (x < l - 2 || x > r + 2 || y < t - 2 || y > b + 2) cx += x, cy += y, ++n;
+        ASSERT_GT(n, 20) << "hardly anything of him shows beside the soldier";
+        const int px = (int)(cx / n), py = (int)(cy / n);
+        Pointer(px, py);
+
+        // Two of his blows, the pointer on him: what it shows and how long each flinch lasts.
+        const int health = u.score;
+        std::vector<int> blows, flinch;
+        int other_look = 0, frames = 0, flinch_from = -1;
+        for (int ms = 0; ms < 8000 && blows.size() < 2; ms += 5) {
+            Run(5);
+            const bool hit = p.status == STATUS_HIT;
+            if (hit && flinch_from == -1) flinch_from = Now(), blows.push_back(Now());
+            if (!hit && flinch_from != -1) flinch.push_back(Now() - flinch_from), flinch_from = -1;
+            ++frames;
+            const int look = hud[HUD_CURSOR].anim; // the knife; the sight or the aiming hand
+            other_look += mouse_only ? look != 11 : (look != 9 && look != 2);
+        }
+        ASSERT_EQ(blows.size(), 2u) << "he did not strike the soldier twice in 8 s";
+        EXPECT_EQ(other_look, 0) << "of " << frames << " frames with the pointer on him";
+        EXPECT_EQ(u.score, health);
+        ASSERT_TRUE(Run_Until([&] { return p.status != STATUS_HIT; }, 1000)) << "the soldier still flinching";
+        if (flinch.size() < 2) flinch.push_back(Now() - flinch_from);
+        for (int f : flinch) EXPECT_LT(f * 2, blows[1] - blows[0]) << "a flinch of " << f << " ms";
+
+        // A strike asked for in the flinch after his next blow is not made; the one after it is.
+        ASSERT_TRUE(Run_Until([&] { return p.status == STATUS_HIT; }, 4000)) << "no third blow";
+        const auto strike = [&] {
+            if (mouse_only) {
+                Click(px, py);
+            } else {
+                Key(platform::VK_SPACE, true);
+                Run(60);
+                Key(platform::VK_SPACE, false);
+            }
+            Run(150);
+        };
+        strike();
+        EXPECT_EQ(u.score, health) << "a strike made while the soldier flinched";
+        ASSERT_TRUE(Run_Until([&] { return p.status != STATUS_HIT; }, 1000));
+        strike();
+        EXPECT_LT(u.score, health) << "the strike after the flinch missed him";
+    }
+}
+
+} // namespace
