@@ -310,8 +310,25 @@ TEST_F(Walk_Camp_Screens, TheBurningCampLeadsToTheRaidsConversation) {
     ASSERT_TRUE(Settle_On(1, 49, 10000)) << Box_Texts();
     Run(2000);
     Shot("raid_conversation");
-    // The conversation ends by sending the player to the act's hub, the raid over.
-    ASSERT_TRUE(Run_Until([] { return next_scene && global_objects[32] == 1; }, 90000))
+    // Read line by line, each moved on by Skip text (the lines wait for it), the conversation
+    // ends by sending the player to the act's hub, the raid over.
+    const auto over = [] { return next_scene && global_objects[32] == 1; };
+    std::string read;
+    for (int k = 0; k < 40 && !over(); ++k) {
+        if (!Run_Until([&] { return over() || (!Line_With_Skip_Button().empty() && Line_With_Skip_Button() != read); },
+                       10000))
+            break;
+        if (over()) break;
+        read = Line_With_Skip_Button();
+        if (Run_Until(over, 300)) break;
+        const int64_t at = platform::MakeLParam(Pixel_X(Box_X(7)), Pixel_Y(Box_Y(7)));
+        platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
+        if (Run_Until(over, 30)) break;
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+        if (Run_Until(over, 40)) break;
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+    }
+    ASSERT_TRUE(over())
         << "at " << episode << "/" << scene << Box_Texts();
     EXPECT_EQ(episode, 2);
     EXPECT_EQ(scene, 3);

@@ -57,13 +57,28 @@ protected:
         next_scene = true;
         Play_Page(page, choice);
     }
-    // The page's conversation runs on its own once the page has faded in; a question waits
-    // for the accept (sprite 0) or decline (sprite 6) button.
+    // The page's conversation once the page has faded in: each line read a moment and moved
+    // on by Skip text (sprite 7; the lines wait for it); a question waits for the accept
+    // (sprite 0) or decline (sprite 6) button.
     static void Play_Page(int page, int choice) {
         ASSERT_TRUE(Run_Until([page] { return In(1, page); }, 5000)) << "page 1/" << page << Box_Texts();
+        std::string read;
+        int shown_at = 0;
         ASSERT_TRUE(Run_Until(
-            [page, choice] {
+            [&] {
                 if (decision == 3 && choice != 0) Click_On(sprite[choice == 1 ? 0 : 6]);
+                const std::string line = Line_With_Skip_Button();
+                if (line.empty() || line == read) {
+                    shown_at = Now();
+                } else if (Now() - shown_at >= 300) {
+                    read = line;
+                    const object& skip = sprite[7];
+                    const int64_t at = platform::MakeLParam(View_X(skip.w + skip.box_width / 2),
+                                                            View_Y(skip.z + skip.box_height / 2));
+                    platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
+                    platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+                    platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+                }
                 return !In(1, page);
             },
             60000))

@@ -313,7 +313,7 @@ protected:
         }
         return Converse(std::move(answers));
     }
-    bool Back_In(int e, int s) { return Run_Until([=] { return Settled_In(e, s); }, 15000); }
+    bool Back_In(int e, int s) { return Arrive(e, s, 15000); }
 
     // Into the tent by its door (found by the arrow, then the door below the tent's picture
     // walked into), to sleep on the cot, and out again into the camp.
@@ -2002,14 +2002,20 @@ protected:
         FAIL() << "the saved game did not come back: " << Where();
     }
     // Waits until scene e/s is on and faded in; a perk page opened on the way (the rank
-    // button clicked in a fight) has its points spent and is left.
+    // button clicked in a fight) has its points spent and is left, and a conversation page on
+    // the way (the trader's parting words) is read line by line, each moved on by Skip text.
     bool Arrive(int e, int s, int ms = 20000) {
         const int until = Now() + ms;
+        const auto perk = [=] { return Settled_In(1, 141) && !(e == 1 && s == 141); };
+        const auto talk = [=] { return !In(e, s) && fade >= 1.0f && !Line_With_Skip_Button().empty(); };
         while (Now() < until) {
-            if (Run_Until([=] { return Settled_In(e, s) || (Settled_In(1, 141) && !(e == 1 && s == 141)); },
-                          until - Now()) &&
-                Settled_In(1, 141) && !(e == 1 && s == 141)) {
+            if (!Run_Until([=] { return Settled_In(e, s) || perk() || talk(); }, until - Now())) break;
+            if (perk()) {
                 Points_On_Perk_Page();
+                continue;
+            }
+            if (talk()) {
+                Converse();
                 continue;
             }
             break;
