@@ -66,7 +66,7 @@ protected:
             {2, 10, "to the roadway", Go(kRoadwayExit, 2, 4)},
             {2, 4, "to the farms", Go(kRoadwayToFarms, 2, 9)},
             {2, 9, "into the windmill's store", Go(kFarmsToMill, 3, 0)},
-            {3, 0, "the captive freed", Person(kCaptive, 86, 3, 12)},
+            {3, 0, "the captive freed", Person(kCaptive, 86, 3, 12), true},
             {3, 12, "up to the farms", Go(kBasementStairs, 2, 9)},
             {2, 9, "to the roadway", Go(kFarmsToRoadway, 2, 4)},
             {2, 4, "home to the camp", Go(kRoadwayToCamp, 2, 10)},

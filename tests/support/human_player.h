@@ -369,7 +369,9 @@ protected:
 
     // Reloads (the right button, the pointer beside the soldier) when the rounds shown on
     // the HUD are out. With no gun in hand (the grenades he held when he fell, say: the game
-    // reloads nothing then) the best gun is taken out instead.
+    // reloads nothing then) the best gun is taken out instead. The eyes stay on the field
+    // while the hands reload: a grenade seen coming (where he runs from them) ends the wait,
+    // for him to run while the reload goes on.
     void Reload() {
         if (reloading || p1_id == -1) return;
         if (current_weapon < 0 || current_weapon >= 16 || Grenade_In_Hand() ||
@@ -379,7 +381,7 @@ protected:
         }
         const Sight beside = [](int& px, int& py) { return Ground_Sight(PX() + 0.2f, PY(), px, py); };
         Click_On(beside, [] { return true; }, [] { return false; }, 2000, platform::WM_RBUTTONDOWN);
-        Run_Until([] { return !reloading; }, 4000);
+        Run_Until([] { return !reloading || Grenade_Coming(); }, 4000);
     }
     // Shoots target i (in sight) until it falls: Mouse Only, a click on it; Mouse and
     // Keyboard, the pointer on it and a click.
@@ -1188,7 +1190,8 @@ protected:
             // Nothing loaded: the gun filled; nothing left for it either: another gun he has
             // rounds for, else he breaks off (a dry gun only wins him time to be shot).
             if (Weapon_Rounds() <= 0) {
-                if (!Gun_Dry()) Reload();
+                if (reloading) Run(kTickMs); // the reload under way (he ran from a grenade in it)
+                else if (!Gun_Dry()) Reload();
                 else if (Out_Of_Rounds()) return Fought::hurt;
                 else Arm_For_Fight();
                 continue;
@@ -1679,7 +1682,8 @@ protected:
             left_alone_.clear(), seen_.clear(), no_throw_.clear(), unhurt_by_.clear(), fought_in_ = episode * 1000 + scene;
         const int until = Now() + ms;
         int aimed = -1, aimed_since = 0; // the man the eye follows, and since when
-        while (Now() < until && !stop() && Walking() && sprite[p1_id].score > 0 && Foe_To_Fight()) {
+        // Once fallen (as the game has him), he fights no more, whatever his bar shows.
+        while (Now() < until && !stop() && Walking() && !Fallen() && Foe_To_Fight()) {
             Arm_Best_Gun();
             Eat_When_Low();
             const int e = Enemy_In_Sight();
@@ -1692,7 +1696,9 @@ protected:
                 if (!Drawn(e)) aimed = -1;
                 if (fired) continue;
             }
-            Fight_In_Sight(stop, std::min(1500, until - Now()));
+            // All his guns dry (Mouse and Keyboard fights on while any man is in sight): no
+            // fight left in him, the way on instead.
+            if (Fight_In_Sight(stop, std::min(1500, until - Now())) == Fought::hurt) break;
             aimed = -1;
         }
         if (Walking() && !stop()) Top_Up();
@@ -1703,9 +1709,9 @@ protected:
             Pick_Up_In_Sight(stop);
     }
 
-    // A man in sight he can fight: in Mouse Only, one of his guns must have a round left
-    // (loaded or carried); with none, he walks on past them.
-    bool Foe_To_Fight() const { return Enemy_In_Sight() != -1 && !(mouse_only_ && Out_Of_Rounds()); }
+    // A man in sight he can fight: one of his guns must have a round left (loaded or
+    // carried); with none, he walks on past them.
+    bool Foe_To_Fight() const { return Enemy_In_Sight() != -1 && !Out_Of_Rounds(); }
     // Whether a walk to a way out stops when he is hit by a man out of sight, to look for him
     // (a part that counts on it sets the flag).
     static inline bool look_when_hit_ = false;

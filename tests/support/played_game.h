@@ -8,12 +8,18 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/audio.h"
@@ -32,6 +38,7 @@
 #include "main/keyboard.h"
 #include "main/messages.h"
 #include "main/window.h"
+#include "platform/timer.h"
 #include "render/draw.h"
 #include "support/generated_content.h"
 #include "support/gl_context.h"
@@ -42,6 +49,7 @@ protected:
 
     void SetUp() override {
         SceneTest::SetUp();
+        stall_at_ = -1;
         audio::UseRecordingDouble(true);
         const std::string missing = Use_Generated_Content();
         ASSERT_EQ(missing, "");
@@ -74,12 +82,79 @@ protected:
         Enter_Scene(2, 0, spawn);
     }
 
+    // The watch on a played part's headway: a deadline on the game's clock, past which the
+    // part has stalled (a fight that goes on and on without getting anywhere). The loop that
+    // runs past it ends the test at once with the words of stall_report_ (which says where),
+    // rather than play on to the harness's time limit; -1 when nothing is watched.
+    struct Stalled : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    static inline int stall_at_ = -1;
+    static inline std::function<std::string()> stall_report_;
+    static void Check_Headway() {
+        if (stall_at_ < 0 || Now() < stall_at_) return;
+        stall_at_ = -1;
+        Stall_Watchdog::Disarm();
+        throw Stalled(stall_report_ ? stall_report_() : "the part made no headway");
+    }
+    // The same watch on the real clock, for a loop that turns without the game's clock moving
+    // on (that deadline is then never reached): a thread of its own ends the process with the
+    // words it was armed with once they have stood for `limit` without being armed anew.
+    class Stall_Watchdog {
+    public:
+        static void Arm(const std::string& words, std::chrono::seconds limit) {
+            Stall_Watchdog& w = The();
+            std::lock_guard<std::mutex> lock(w.m_);
+            w.words_ = words;
+            w.due_ = std::chrono::steady_clock::now() + limit;
+            w.armed_ = true;
+            if (!w.thread_.joinable()) w.thread_ = std::thread([&w] { w.Watch(); });
+        }
+        static void Disarm() {
+            Stall_Watchdog& w = The();
+            std::lock_guard<std::mutex> lock(w.m_);
+            w.armed_ = false;
+        }
+        ~Stall_Watchdog() {
+            {
+                std::lock_guard<std::mutex> lock(m_);
+                quit_ = true;
+            }
+            wake_.notify_all();
+            if (thread_.joinable()) thread_.join();
+        }
+
+    private:
+        static Stall_Watchdog& The() {
+            static Stall_Watchdog w;
+            return w;
+        }
+        void Watch() {
+            std::unique_lock<std::mutex> lock(m_);
+            while (!quit_) {
+                if (armed_ && std::chrono::steady_clock::now() >= due_) {
+                    std::fprintf(stderr, "stalled: %s\n", words_.c_str());
+                    std::fflush(stderr);
+                    std::_Exit(1);
+                }
+                wake_.wait_for(lock, std::chrono::milliseconds(200));
+            }
+        }
+        std::mutex m_;
+        std::condition_variable wake_;
+        std::thread thread_;
+        std::string words_;
+        std::chrono::steady_clock::time_point due_;
+        bool armed_ = false, quit_ = false;
+    };
+
     // Runs the loop 5 ms at a time (its passes take the waiting messages, then draw) until
     // ready() holds or ms have passed; false on time-out or when the game ended. ready() is
     // asked after every pass, so a scene request is seen before the pass that loads the scene.
     static bool Run_Until(const std::function<bool()>& ready, int ms) {
         for (int t = 0; t < ms; t += 5) {
             Advance_Ms(5);
+            Check_Headway();
             for (int k = 0; k < 3; ++k) {
                 Loop_Pass();
                 if (::done) return false;
@@ -202,6 +277,7 @@ protected:
     static bool Run_Passes_Until(const std::function<bool()>& ready, int ms) {
         for (int t = 0; t < ms; t += 5) {
             Advance_Ms(5);
+            Check_Headway();
             Loop_Pass();
             if (::done) return false;
             if (ready()) return true;

@@ -53,11 +53,35 @@ protected:
         int e, s;
         std::string what;
         std::function<bool()> act;
+        // Done once for good (a captive freed): not there to be done again on the way back
+        // from the camp, so a fall after it is taken up where he fell, not from the trader's.
+        bool once = false;
     };
+    // The game time a try at a step may take (a walk through a place and its fights, or the
+    // way back from the tent) before the part counts as stalled and fails, naming the step;
+    // and the real time, for a player who turns in a loop while the game's clock stands.
+    static constexpr int kStepStallMs = 15 * 60 * 1000, kStepStallWallMinutes = 10;
     void Play(const std::vector<Step>& steps) {
         int falls = 0, idle = 0, kills = player_kill_count;
+        size_t at = 0;
+        stall_report_ = [&] {
+            Stage("stalled during \"" + steps[at].what + "\" " + Where());
+            return "no headway at \"" + steps[at].what + "\" in " + std::to_string(kStepStallMs / 60000) +
+                   " minutes of play (" + std::to_string(falls) + " falls before); " + Where();
+        };
+        struct Disarm {
+            ~Disarm() {
+                stall_at_ = -1, stall_report_ = nullptr;
+                Stall_Watchdog::Disarm();
+            }
+        } disarm;
         for (size_t i = 0; i < steps.size();) {
             const Step& st = steps[i];
+            at = i;
+            stall_at_ = Now() + kStepStallMs;
+            Stall_Watchdog::Arm("no headway at \"" + st.what + "\" in " + std::to_string(kStepStallWallMinutes) +
+                                    " minutes, the try begun " + Where(),
+                                std::chrono::minutes(kStepStallWallMinutes));
             ASSERT_TRUE(Run_Until([&] { return Settled_In(st.e, st.s); }, 30000))
                 << "step \"" << st.what << "\" wants " << st.e << "/" << st.s << "; " << Where();
             Rest();
@@ -83,7 +107,10 @@ protected:
             // Fallen with the trader having what he lacks (Rearm_Wanted), he goes out into the
             // camp and by the trader's before he sets off again (where a part asks); else the
             // tent's bicycle takes him back to the scene he fell in.
-            const bool rearm = rearm_after_fall_ && Rearm_Wanted();
+            bool way_from_camp_clear = true; // the steps from the camp to here can be played again
+            for (size_t k = i; k-- > 0 && !(steps[k].e == 2 && steps[k].s == 10);)
+                if (steps[k].once) way_from_camp_clear = false;
+            const bool rearm = rearm_after_fall_ && way_from_camp_clear && Rearm_Wanted();
             ASSERT_TRUE(Back_From_Tent(rearm));
             if (rearm && Settled_In(2, 10)) {
                 Stock_Up(boxes_after_fall_)();
@@ -200,22 +227,27 @@ protected:
     // once the gold is there, the farmer's shotgun sold toward it when it has no shells left.
     void Rearm_With_Thompson() {
         if (Has_Thompson()) return;
-        const bool dry_shotgun = Carried(33) && Rounds_For({33, 34}, 36) <= 0;
+        const bool dry_shotgun = Dry_Shotgun();
         if (Gold() < kThompsonPrice && dry_shotgun && Gold() + kShotgunSale >= kThompsonPrice) Shop_Sell(2);
         if (Gold() >= kThompsonPrice) Shop_Row(3);
         Note("the Thompson " + std::string(Has_Thompson() ? "bought" : "out of reach") + ", gold " + std::to_string(Gold()));
     }
-    // Whether the trader has something for him that he lacks: the Thompson, now in reach, or
-    // rounds when all his guns are dry; in Mouse Only, handgun rounds when he is short of them
-    // and has the gold for a box. A part may want other things of him.
+    // Whether the trader has something for him that he lacks: the Thompson, now in reach,
+    // rounds when all his guns are dry, or handgun rounds when he is short of them (in Mouse
+    // and Keyboard, with no Thompson rounds left) and has the gold for a box. A part may want
+    // other things of him.
     virtual bool Rearm_Wanted() const {
         if (mouse_only_) return Short_Of_Rounds();
-        const bool dry_shotgun = Carried(33) && Rounds_For({33, 34}, 36) <= 0;
+        const bool dry_shotgun = Dry_Shotgun();
         return (!Has_Thompson() && Gold() + (dry_shotgun ? kShotgunSale : 0) >= kThompsonPrice) ||
-               (Out_Of_Rounds() && Gold() >= kBoxPrice);
+               (Out_Of_Rounds() && (Gold() >= kBoxPrice || dry_shotgun)) ||
+               (Short_Of_Rounds() && Rounds_For({38, 39}, 41) <= 0);
     }
+    // The farmer's shotgun carried with no shells for it, loaded or in the pack.
+    static bool Dry_Shotgun() { return Carried(33) && Rounds_For({33, 34}, 36) <= 0; }
     // The handgun rounds (loaded and carried) Mouse Only sets out on a mission with when his
-    // gold allows, and below which he goes to the trader for more; a box holds 50 and costs 50.
+    // gold allows, and below which he goes to the trader for more after a fall (so does Mouse
+    // and Keyboard without a Thompson round left); a box holds 50 and costs 50.
     static constexpr int kRoundsWanted = 150, kRoundsLow = 60, kBoxPrice = 50;
     static bool Short_Of_Rounds() { return Rounds_For({10}, 13) < kRoundsLow && Gold() >= kBoxPrice; }
     // The trader's in the camp: his page talked through to his shop; the rifle once it is in
@@ -242,6 +274,13 @@ protected:
             // Handgun Ammo.
             if (!mouse_only_) Rearm_With_Thompson();
             if (Rifle_In_Reach() && Gold() < kRiflePrice) Shop_Sell(2);
+            // Mouse and Keyboard: the farmer's shotgun with no shells left (this shop has none
+            // for it) is sold for handgun rounds when he is short of them and his gold does not
+            // run to the boxes he wants.
+            if (!mouse_only_ && Dry_Shotgun() && Rounds_For({10}, 13) < 100 && Gold() < 3 * kBoxPrice) {
+                Shop_Sell(2);
+                Note("the dry shotgun sold for rounds, gold " + std::to_string(Gold()));
+            }
             if (!Has_Rifle() && Gold() >= kRiflePrice) Shop_Row(1);
             // At least `boxes` boxes of handgun rounds, more while he is short: Mouse and
             // Keyboard, whose pistol is what is left when the bigger guns run dry (this shop has
