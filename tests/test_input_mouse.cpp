@@ -669,9 +669,9 @@ TEST_F(MouseCode, OnAHudPanelTheViewDoesNotLean) {
         float x, y;   // the pointer in the view
         int panel;
     } cases[] = {
-        {"the bar at the foot", 0.0f, -0.8f, 50},
-        {"the tray at the top", 1.0f, 0.8f, 36},
-        {"a panel over the enemy", 0.0f, 0.0f, 49},
+        {"the main bar at the foot", 0.0f, -0.8f, 0},
+        {"the inventory's tray at the top", 1.0f, 0.8f, 50},
+        {"a panel over an enemy", 0.0f, 0.0f, 49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
