@@ -158,17 +158,21 @@ bool Read_Snapshot(const char* filename, snapshot& s) {
     // vehicle that drove in, say): the loader gave them nothing, and what the array holds
     // there is left from another scene. One the snapshot does not keep comes back switched
     // off, as a blank, never as the other scene's picture.
+    // One it keeps (a man, a door) is read over the array's record, which a page between two
+    // visits leaves as the scene had it: what the snapshot does not write (his talk) stays.
     const int from_file = no_sprites;
     for (int i = 0; i < s.sprite_count; ++i) {
-        object blank{};
-        blank.turn_off = true;
-        const object& loaded = i < from_file ? sprite[i] : blank;
-        object o = loaded;
+        object o = sprite[i];
         if (!r.Int(o.type)) return false;
-        if (Is_Kept(o.type, loaded)) {
+        if (Is_Kept(o.type, sprite[i])) {
             s.kept[i] = true;
             for (const field& d : sprite_fields)
                 if (!Read_Field(r, o, d)) return false;
+        } else if (i >= from_file) {
+            const int type = o.type;
+            o = object{};
+            o.type = type;
+            o.turn_off = true;
         }
         s.sprites[i] = o;
     }

@@ -401,7 +401,9 @@ float Reach_Beyond_Middle(float at, float half) {
 // round the soldier where the people he talks to stand, the view holds still; and while the
 // pointer offers something (a person, a door, an enemy, an item) the view holds where it is,
 // so that what the pointer rests on stays under it, as far as the soldier stays within the
-// lean's reach of the middle.
+// lean's reach of the middle. While the pointer rests on a HUD panel (the bar at the foot,
+// the inventory tray at the top) it points at no place in the world: the view does not lean,
+// and the soldier stays in the middle, clear of the panels round the view's edges.
 void Camera_Look_Ahead() {
     if (mouse_stop || cutscene) return;
     ply_sniping = true;
@@ -410,6 +412,11 @@ void Camera_Look_Ahead() {
         const object& p = sprite[p1_id];
         px = p.x + p.width / 2;
         py = p.y;
+    }
+    if (!hud_corner) {
+        camX_OFFSET = camY_OFFSET = 0;
+        Get_Mouse_Row();
+        return;
     }
     if ((on_selected_man != SEL_NONE || on_pickup) && Player_Present()) {
         // Held no further from the soldier than the pointer's lean could take it (half the

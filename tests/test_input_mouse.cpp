@@ -656,6 +656,55 @@ TEST_F(MouseCode, WhileThePointerOffersSomethingTheViewHoldsWhereItIs) {
     EXPECT_NEAR(camX_OFFSET, -0.275f, 1e-4);
 }
 
+TEST_F(MouseCode, OnAHudPanelTheViewDoesNotLean) {
+    // The pointer low on the screen leans the view down; moved onto the bar at the foot (or
+    // the tray at the top), it points at no place in the world and the view centres on the
+    // soldier again, so that people round him do not end under the panels at the other edge.
+    // Over the map again, the lean takes up again.
+    mouse_stop = false;
+    Enemy(1, 80, 75);
+    Visible({0, 1});
+    struct Case {
+        const char* name;
+        float x, y;   // the pointer in the view
+        int panel;
+    } cases[] = {
+        {"the main bar at the foot", 0.0f, -0.8f, 0},
+        {"the inventory's tray at the top", 1.0f, 0.8f, 50},
+        {"a panel over an enemy", 0.0f, 0.0f, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camX = -(sprite[0].x + sprite[0].width / 2);
+        camY = -sprite[0].y;
+        const bool on_enemy = c.panel == 49;
+        const float wx = on_enemy ? Centre_X(1) : c.x - camX, wy = on_enemy ? Centre_Y(1) + 0.05f : c.y - camY;
+        real_mouseX = wx + camX;
+        real_mouseY = wy + camY;
+        camX_OFFSET = 0.2f;
+        camY_OFFSET = 0.3f;
+        object& panel = hud[c.panel];
+        panel.w = real_mouseX - 0.1f; // panels stand in the view
+        panel.z = real_mouseY - 0.1f;
+        panel.box_width = panel.box_height = 0.2f;
+        Point_At(wx, wy);
+        Run();
+        ASSERT_FALSE(hud_corner);
+        if (on_enemy) {
+            ASSERT_EQ(on_selected_man, 2) << "the enemy seen through the panel";
+        }
+        EXPECT_FLOAT_EQ(camX_OFFSET, 0.0f);
+        EXPECT_FLOAT_EQ(camY_OFFSET, 0.0f);
+        panel = object{};
+        Point_At(wx, wy);
+        Run();
+        ASSERT_TRUE(hud_corner);
+        if (!on_enemy) {
+            EXPECT_GT(std::fabs(camY_OFFSET), 0.1f) << "the lean over the map";
+        }
+    }
+}
+
 TEST_F(MouseCode, OverAHudPanelThePointerIsTheArrowWhateverShowsUnderIt) {
     // An enemy, a door and a ground item seen through a panel's see-through parts (the
     // inventory tray's slots): the click would work the panel, so the pointer offers none of

@@ -195,6 +195,25 @@ TEST_F(Snapshots, RecordsPastTheSceneFileTakeNothingFromAnotherScene) {
     EXPECT_EQ(sprite[8].score, 30);
 }
 
+// A man made while the player was here (the sergeant who comes out to the training ground)
+// and kept by the snapshot comes back with what the snapshot does not write (his talk): a
+// page with a few records between the two visits leaves his record as it was.
+TEST_F(Snapshots, AKeptManPastTheSceneFileKeepsWhatTheSnapshotDoesNotWrite) {
+    Place(8, UNT, -1.5f, 1.5f);
+    sprite[8].score = 30;
+    sprite[8].value = 5; // not written to the snapshot
+    no_sprites = 9;
+    ASSERT_TRUE(DumpTemp(path_));
+
+    no_sprites = 7; // the scene's file loaded again
+    ASSERT_TRUE(LoadTemp(path_));
+    ASSERT_EQ(no_sprites, 9);
+    EXPECT_EQ(sprite[8].type, UNT);
+    EXPECT_FALSE(sprite[8].turn_off);
+    EXPECT_EQ(sprite[8].score, 30);
+    EXPECT_EQ(sprite[8].value, 5);
+}
+
 TEST_F(Snapshots, TimersMoveByTheTimeAway) {
     platform::AdvanceVirtualClock(1000);
     sprite[2].all_timer = 1500;
