@@ -189,7 +189,7 @@ private:
     int arrivals_ = 0, mark_x_ = -1, mark_y_ = -1;
     int detour_side_ = 0, detour_ms_ = 0, detour_until_ = -1; // a way round what blocks him
     void Read_Texts();
-    bool Step_Toward(double angle);
+    bool Step_Toward(double angle, double scale = 1.0);
     bool Wait_Watching(int ms, const std::function<bool()>& stop);
 };
 
