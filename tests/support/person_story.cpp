@@ -671,7 +671,6 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
             // line, or down from it, by turns, as each try leaves him where he was).
             // Otherwise out of reach: a few steps toward it. One that is not offered after
             // many tries is left (a person takes it for done).
-            const double toward = std::atan2(t.cy - my, t.cx - mx);
             const int k = ++tries_at[t.thing];
             if (k > 12) {
                 broken.insert(t.thing);
