@@ -250,11 +250,19 @@ void Run_Keyboard(int f_rate1) {
         }
     }
 
-    // Firing with Space.
+    // The knife with Space: toward the one the pointer offers (his centre, where a click's shot
+    // goes too), else toward the pointer. A man standing in front of the soldier is drawn over
+    // the soldier's own feet, and the pointer on him lies beside the point the knife is swung
+    // from: swung toward the pointer it went past him.
     if (!CONTROL_SCHEME && usable && KEY_SPACE && !player_in_water && p.status != STATUS_FALLING &&
         p.status != STATUS_HIT && Reload_Due() && Player_Alive() && hud_corner) {
         KEY_SPACE = false;
-        TestSpriteToShootPly(p1_id, cx, cy, mouseX, mouseY, true, stored_target, f_rate1, false);
+        float kx = mouseX, ky = mouseY;
+        if (Valid_Sprite(stored_target)) {
+            kx = Centre_X(sprite[stored_target]);
+            ky = Centre_Y(sprite[stored_target]);
+        }
+        TestSpriteToShootPly(p1_id, cx, cy, kx, ky, true, stored_target, f_rate1, false);
     }
 
     // Clicking, in either scheme setting.

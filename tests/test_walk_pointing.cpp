@@ -18,6 +18,7 @@
 #include "common/input.h"
 #include "common/story_state.h"
 #include "content/scene_loader.h"
+#include "content/snapshots.h"
 #include "hud/hud.h"
 #include "main/messages.h"
 #include "main/mouse_code.h"
@@ -282,6 +283,121 @@ TEST_F(Walk_Pointing, EveryThingPointedAtOffersItselfOverItsPictureAndNotBeyond)
         EXPECT_TRUE(faults.empty()) << "scene " << e << "/" << sc << ":\n" << faults;
     }
     EXPECT_GT(tried, 100);
+}
+
+} // namespace
+
+namespace {
+
+// Puts unit i's box centre at (x, y), standing, its footprint moved with it.
+void Place_Unit(int i, float x, float y) {
+    object& u = sprite[i];
+    const int old = Cell_Of(u.w + u.box_width / 2, u.z + u.box_height / 2);
+    if (old >= 0 && map_col[old] == COL_FOOTPRINT) map_col[old] = COL_FREE;
+    const float dx = u.x - u.w, dy = u.y - u.z;
+    u.w = x - u.box_width / 2;
+    u.z = y - u.box_height / 2;
+    u.x = u.w + dx;
+    u.y = u.z + dy;
+    u.mov_x = u.end_x = x;
+    u.mov_y = u.end_y = y;
+    u.moving = false;
+    u.status = STATUS_IDLE;
+    u.fire_target = -1;
+    u.update = true;
+    const int cell = Cell_Of(x, y);
+    if (cell >= 0) map_col[cell] = COL_FOOTPRINT;
+}
+
+// A rifleman who has walked right up to the soldier, on each side of him (a cell off, where
+// the soldier's footprint stops a man's walk), the soldier with the starting pistol in the
+// mouse-and-keyboard scheme: the pointer on what shows of the man clear of the soldier's own
+// figure offers him (nine pixels in ten at least), a click there wounds him, and Space there
+// (the knife, once the gun's cycle has passed) strikes him.
+TEST_F(Walk_Pointing, AManAtTheSoldiersSideIsOfferedShotAndKnifedWhereHeShows) {
+    ASSERT_TRUE(gl_);
+    struct Side {
+        const char* name;
+        float dx, dy;
+    };
+    const Side sides[] = {{"behind him", 0.0f, 0.1f},       {"in front of him", 0.0f, -0.1f},
+                          {"on his left", -0.1f, 0.0f},     {"on his right", 0.1f, 0.0f},
+                          {"behind, left", -0.1f, 0.1f},    {"behind, right", 0.1f, 0.1f},
+                          {"in front, left", -0.1f, -0.1f}, {"in front, right", 0.1f, -0.1f}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        CONTROL_SCHEME = false;
+        Init_Player();
+        Start_Game();
+        current_act = 1;
+        // The bunker as first entered, not as the last side left it (leaving it keeps it).
+        Enter_Scene(2, 0, 0);
+        Remove_Temps(0);
+        Enter_Scene(3, 5, 0);
+        ASSERT_NE(p1_id, -1);
+        // The starting pistol in hand, loaded.
+        Calculate_Item(0, 9, -1, 0, -1);
+        Calculate_Item(120, 13, -1, 120, -1);
+        for (int i = 0; i < 16; ++i)
+            if (player_inv[i] == Slot_Code_Of(9)) current_weapon = i;
+        ASSERT_NE(current_weapon, -1);
+        player_inv_value2[current_weapon] = 8;
+        Get_Weapon_Stats(current_weapon, 0);
+        Calculate_Stats();
+        // One rifleman of the garrison; the others out of the way.
+        int man = -1;
+        for (int i = 0; i < no_sprites; ++i) {
+            object& o = sprite[i];
+            if (i == p1_id || o.type != UNT || o.score <= 0 || o.linked_sprite == player_type) continue;
+            if (man == -1 && o.sector == GUNNER) man = i;
+            else o.turn_off = true;
+        }
+        ASSERT_NE(man, -1) << "no rifleman in the bunker";
+        object& u = sprite[man];
+        const float sx = PX(), sy = PY();
+        Place_Player(sx, sy);
+        map_col[Cell_Of(sx, sy)] = COL_FOOTPRINT;
+        Place_Unit(man, sx + side.dx, sy + side.dy);
+        u.emy_shoot = Now() + 100000; // he holds his fire: the soldier's hand is what is tried
+        Rest_At(sc_width / 2 + 200, sc_height / 2 - 200, 150);
+
+        // What shows of him clear of the soldier's figure as drawn.
+        const auto soldier = eyes::Shown_Pixels(p1_id, 2, sc_width);
+        ASSERT_FALSE(soldier.empty());
+        int l = 1 << 20, r = -1, t = 1 << 20, b = -1;
+        for (auto [x, y] : soldier) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        std::vector<std::pair<int, int>> clear;
+        for (auto [x, y] : eyes::Shown_Pixels(man, 2, sc_width))
+            if (x < l - 2 || x > r + 2 || y < t - 2 || y > b + 2) clear.push_back({x, y});
+        ASSERT_GE(clear.size(), 40u) << "hardly anything of him shows beside the soldier";
+        int offered = 0;
+        long cx = 0, cy = 0;
+        for (auto [x, y] : clear) {
+            offered += Offered_At(man, x, y);
+            cx += x, cy += y;
+        }
+        EXPECT_GE(offered * 10, (int)clear.size() * 9)
+            << "the pointer offers him at " << offered << " of the " << clear.size() << " pixels that show of him";
+        int px = (int)(cx / (long)clear.size()), py = (int)(cy / (long)clear.size());
+        // The pixel of what shows of him nearest that middle (the middle may fall between).
+        int best = 1 << 30;
+        for (auto [x, y] : clear)
+            if (const int d = (x - px) * (x - px) + (y - py) * (y - py); d < best) best = d, px = x, py = y;
+
+        const int health = u.score;
+        Click(px, py);
+        Run(300);
+        EXPECT_LT(u.score, health) << "a click on him at " << px << "," << py << " left him whole";
+        if (u.score <= 0) continue;
+        Run(1500); // the gun's cycle over
+        const int wounded = u.score;
+        Rest_At(px, py, 100);
+        Key(platform::VK_SPACE, true);
+        Run(120);
+        Key(platform::VK_SPACE, false);
+        Run(300);
+        EXPECT_LT(u.score, wounded) << "the knife toward " << px << "," << py << " missed him";
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "main/frame_loop.h"
 #include "render/sprites.h"
 #include "platform/platform.h"
+#include "support/pass_watch.h"
 #include "support/person_eyes.h"
 #include "support/virtual_clock.h"
 
@@ -205,6 +206,7 @@ bool Wait(int ms) {
         Advance_Ms(kTickMs);
         for (int k = 0; k < 3; ++k) {
             Loop_Pass();
+            if (pass_watch::after_pass) pass_watch::after_pass();
             if (::done) return false;
         }
     }

@@ -24,6 +24,9 @@ int Distance(int ax, int ay, int bx, int by) { return (int)std::lround(std::hypo
 
 bool Noted() { return std::getenv("STORY_TRACE") != nullptr; }
 
+// How often the starting pistol fires, as heard: a shot about every 0.4 s.
+constexpr int kPistolRhythmMs = 420;
+
 } // namespace
 
 Person::Person(bool mouse_only, unsigned seed, int pointer_x, int pointer_y, Trace trace)
@@ -40,10 +43,9 @@ Person::~Person() {
 
 bool Person::Walk_Scene() const { return Life_Shown() >= 0.0f; }
 
-const std::vector<Seen>& Person::Look() {
-    if (looked_frame_ == Frame_Number()) return seen_;
-    looked_frame_ = Frame_Number();
-    seen_.clear();
+// What the eye makes out in the last frame; nothing is kept of it.
+std::vector<Seen> Person::Make_Out() const {
+    std::vector<Seen> out;
     for (const Quad& q : Quads()) {
         if (q.layer != Layer::Map) continue;
         if (q.box.x1 < 0 || q.box.y1 < 0 || q.box.x0 > kWidth || q.box.y0 > kHeight) continue;
@@ -63,12 +65,45 @@ const std::vector<Seen>& Person::Look() {
         }
         if (s.pixels < 12) continue;
         s.cx = (int)(sx / s.pixels), s.cy = (int)(sy / s.pixels);
-        seen_.push_back(s);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// A look at the last frame: what shows, and where each figure was seen when (the eye follows
+// what moves from look to look).
+const std::vector<Seen>& Person::Look() {
+    if (looked_frame_ == Frame_Number()) return seen_;
+    looked_frame_ = Frame_Number();
+    seen_ = Make_Out();
+    for (const Seen& s : seen_) {
         auto& t = track_[s.thing];
         t.push_back({Now(), {s.cx, s.cy}});
         if (t.size() > 80) t.erase(t.begin(), t.begin() + 40);
     }
     return seen_;
+}
+
+// What the trace tells of the last frame: what shows, taken without a look of his, so that
+// nothing he keeps (what he followed, which figure he takes for his own) depends on whether
+// the trace is written.
+std::vector<Seen> Person::Glance() const { return looked_frame_ == Frame_Number() ? seen_ : Make_Out(); }
+
+const Seen* Person::Among(const std::vector<Seen>& seen, int thing) {
+    for (const Seen& s : seen)
+        if (s.thing == thing) return &s;
+    return nullptr;
+}
+
+// His own figure among those, as Soldier() finds it, without taking it for his.
+const Seen* Person::Soldier_Among(const std::vector<Seen>& seen) const {
+    if (const Seen* s = Among(seen, soldier_)) return s;
+    const Seen* best = nullptr;
+    for (const Seen& s : seen)
+        if (s.picture.find("chars/green") != std::string::npos &&
+            (!best || Distance(s.cx, s.cy, kWidth / 2, kHeight / 2) < Distance(best->cx, best->cy, kWidth / 2, kHeight / 2)))
+            best = &s;
+    return best && Distance(best->cx, best->cy, kWidth / 2, kHeight / 2) < 200 ? best : nullptr;
 }
 
 const Seen* Person::Find(int thing) {
@@ -261,16 +296,29 @@ bool Person::Shoot_At(int thing) {
     const int wait = React() - Drawn_For(thing);
     if (wait > 0) Wait(wait);
     if (!Aim_At(thing)) return false;
-    // Mouse Only, one right at him: a plain click on him (he strikes with the knife). With
-    // Mouse and Keyboard the gun fires at him as at any other.
+    // One right at him: the knife. Mouse Only, a plain click on him where the pointer shows
+    // the knife (he strikes with it; anything else it shows is taken as below); Mouse and
+    // Keyboard, Space with the pointer on him (the knife strikes the way he points), as often
+    // as his hand presses a key.
     if (const Seen* me = Soldier(); me && Find(thing)) {
         const Seen* t = Find(thing);
-        if (mouse_only_ && Distance(t->cx, t->cy, me->cx, me->cy) < 90) {
+        const bool at_his_side = Distance(t->cx, t->cy, me->cx, me->cy) < (mouse_only_ ? 90 : 80);
+        if (at_his_side && mouse_only_) Wait(60); // a look at the pointer first
+        // Mouse and Keyboard, the pointer seen off his body (he stepped on as it came): aimed
+        // again first.
+        if (at_his_side && !mouse_only_ && !(x_ >= t->left && x_ <= t->right && y_ >= t->top && y_ <= t->bottom))
+            return false;
+        if (at_his_side && (!mouse_only_ || Pointer_Look() == 11)) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
-            if (mouse_only_)
+            if (mouse_only_) {
                 Click();
-            else
+            } else {
+                std::uniform_int_distribution<int> extra(0, 120);
+                const int gap = limits_.click_gap_ms + extra(random_);
+                while (Now() - last_click_ < gap) Tick();
+                last_click_ = Now();
                 Press_Key(Key_Space(), 120);
+            }
             ++shots_;
             return true;
         }
@@ -326,7 +374,8 @@ bool Person::Shoot_At(int thing) {
     if (Hud_At(x_, y_) || !(sight || strike || anywhere || look == 2 || (mouse_only_ && look == 0))) {
         // Not offered: the hand missed him; the next try aims again.
         if (Noted()) {
-            const Seen* t = Find(thing);
+            const std::vector<Seen> seen = Glance();
+            const Seen* t = Among(seen, thing);
             std::fprintf(stderr, "[person] t=%d no shot at %d: look %d, bar %d, pointer %d,%d, body %d..%d x %d..%d\n", Now(),
                          thing, look, (int)bar, x_, y_, t ? t->left : -1, t ? t->right : -1, t ? t->top : -1,
                          t ? t->bottom : -1);
@@ -334,6 +383,10 @@ bool Person::Shoot_At(int thing) {
         return false;
     }
     if (Drawn_For(thing) < limits_.least_shown_ms) Wait(limits_.least_shown_ms - Drawn_For(thing));
+    // Mouse and Keyboard, shot after shot: in the rhythm he hears the pistol fire in (a click
+    // before it is ready again brings no shot).
+    if (!mouse_only_)
+        while (Now() - last_click_ < kPistolRhythmMs) Tick();
     if (space) {
         Key(Key_Space(), true);
         Wait(60);
@@ -351,8 +404,9 @@ bool Person::Shoot_At(int thing) {
         last_share = share;
     }
     if (Noted()) {
-        const Seen* t = Find(thing);
-        const Seen* me = Soldier();
+        const std::vector<Seen> seen = Glance();
+        const Seen* t = Among(seen, thing);
+        const Seen* me = Soldier_Among(seen);
         std::fprintf(stderr,
                      "[person] t=%d shot at %d (%s), look %d, bar %d %.2f, pointer %d,%d, body %d..%d x %d..%d, "
                      "soldier %d..%d x %d..%d\n",
@@ -537,6 +591,10 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                                  int ms) {
     const int until = Now() + ms;
     int falls_here = 0;
+    // Mouse and Keyboard, nothing over a man tells an empty gun before a click brings no shot
+    // (Mouse Only the pointer shows the clip): a fight is begun with the gun filled, in the
+    // first quiet moment.
+    if (!mouse_only_) since_reload_ = std::max(since_reload_, 4);
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
@@ -556,6 +614,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                 if (trace_) trace_("no way back into " + fight);
                 return Outcome::Gave_Up;
             }
+            if (!mouse_only_) since_reload_ = std::max(since_reload_, 4); // and again on the way back
             continue;
         }
         const int enemy = Nearest_Enemy();
@@ -600,14 +659,19 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
         double angle = 0.0;
         const bool way = Way_To_Go(angle);
         if (Noted()) {
-            const Seen* me = Soldier();
-            const Seen* g = Goal_Seen(goal);
+            const std::vector<Seen> seen = Glance();
+            const Seen* me = Soldier_Among(seen);
+            const Seen* g = nullptr;
+            for (const Seen& f : seen)
+                if (f.picture.find(goal) != std::string::npos && !down_.count(f.thing) &&
+                    (!g || !me || Distance(f.cx, f.cy, me->cx, me->cy) < Distance(g->cx, g->cy, me->cx, me->cy)))
+                    g = &f;
             std::string marks;
             for (const Mark& m : Radar_Marks())
                 marks.append(" ").append(std::to_string(m.x)).append(",").append(std::to_string(m.y))
                     .append("/").append(std::to_string(m.colour));
             std::string figures;
-            for (const Seen& f : Look())
+            for (const Seen& f : seen)
                 if (Figure_Picture(f.picture))
                     figures.append(" ").append(std::to_string(f.thing)).append(":")
                         .append(f.picture.substr(f.picture.rfind('/') + 1)).append("@")

@@ -134,7 +134,11 @@ public:
 
 private:
     // The eye.
+    std::vector<Seen> Make_Out() const;
     const std::vector<Seen>& Look();
+    std::vector<Seen> Glance() const;
+    static const Seen* Among(const std::vector<Seen>& seen, int thing);
+    const Seen* Soldier_Among(const std::vector<Seen>& seen) const;
     const Seen* Find(int thing);
     const Seen* Soldier();
     bool Enemy_Picture(const std::string& picture) const;
