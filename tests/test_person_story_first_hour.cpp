@@ -162,6 +162,8 @@ protected:
         ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open: " << Where();
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
         Keep_Story_Save(part);
+        // And what he remembers of the places he walked, for the next evening's play.
+        EXPECT_TRUE(him.Write_Memory((Story_Dir(part) / "memory").string()));
     }
 };
 

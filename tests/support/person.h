@@ -119,6 +119,11 @@ public:
     // The training's range: the targets shot from the firing line, one after another as he
     // finds them standing whole, until stop() holds (what he sees) or ms have passed.
     bool Shoot_Targets(const std::function<bool()>& stop, int ms);
+    // What he remembers of the places he has walked (their ground and named spots), written to
+    // a file at the end of a session of play and read back at the start of the next, as a
+    // person remembers the camp from one evening to the next. False when it cannot be read.
+    bool Write_Memory(const std::string& file) const;
+    bool Read_Memory(const std::string& file);
     // Whether words holding `words` have been drawn on the screen while he looked.
     bool Saw_Text(const std::string& words) const;
     // A fall counted against the act's patience as well as the fight's; false once the act's

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -425,6 +426,42 @@ bool Person::Go_To_Spot(const std::string& name, const std::function<bool()>& st
     Stop_Walking();
     int x = 0, y = 0;
     return stop() || (Note_Ground(x, y) && Distance(x, y, gx, gy) <= 1);
+}
+
+// One line per remembered thing: "ground <place> <x> <y>" or "spot <place> <name> <x> <y>"
+// (places and names with '_' for spaces).
+namespace {
+std::string Word(std::string s) {
+    std::replace(s.begin(), s.end(), ' ', '_');
+    return s;
+}
+std::string Unword(std::string s) {
+    std::replace(s.begin(), s.end(), '_', ' ');
+    return s;
+}
+} // namespace
+
+bool Person::Write_Memory(const std::string& file) const {
+    std::ofstream out(file);
+    for (const auto& [place, pixels] : ground_)
+        for (const auto& [x, y] : pixels) out << "ground " << Word(place) << ' ' << x << ' ' << y << '\n';
+    for (const auto& [place, spots] : spots_)
+        for (const auto& [name, at] : spots)
+            out << "spot " << Word(place) << ' ' << Word(name) << ' ' << at.first << ' ' << at.second << '\n';
+    return (bool)out;
+}
+
+bool Person::Read_Memory(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) return false;
+    std::string kind, place, name;
+    int x = 0, y = 0;
+    while (in >> kind >> place) {
+        if (kind == "ground" && in >> x >> y) ground_[Unword(place)].insert({x, y});
+        else if (kind == "spot" && in >> name >> x >> y) spots_[Unword(place)][Unword(name)] = {x, y};
+        else return false;
+    }
+    return true;
 }
 
 // ---- People and the tent ----
