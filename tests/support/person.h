@@ -166,6 +166,7 @@ private:
     void Stop_Walking();
     bool Up_After_Fall();
     bool Press_Captioned(const std::string& caption, int ms);
+    bool Out_By_Caption(int ms);
 
     bool mouse_only_;
     Limits limits_;
