@@ -546,9 +546,9 @@ bool Person::Out_By_Caption(int ms) {
         const int mx = me->cx, my = me->bottom - 6;
         bool found = false;
         double way = 0.0;
-        for (const double far : {60.0, 110.0, 160.0, 220.0}) {
-            for (int k = 0; k < 8 && !found; ++k) {
-                const double a = 3.14159265 / 2 + ((k + 1) / 2) * (k % 2 ? 0.785398 : -0.785398);
+        for (const double far : {60.0, 110.0, 160.0, 220.0, 280.0}) {
+            for (int k = 0; k < 16 && !found; ++k) {
+                const double a = 3.14159265 / 2 + ((k + 1) / 2) * (k % 2 ? 0.392699 : -0.392699);
                 const int tx = mx + (int)std::lround(std::cos(a) * far), ty = my + (int)std::lround(std::sin(a) * far);
                 if (tx < 20 || ty < 20 || tx > kWidth - 20 || ty > kHeight - 20) continue;
                 texts_before_ = Texts();
