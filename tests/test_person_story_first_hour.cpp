@@ -59,7 +59,8 @@ protected:
         him.In_Place("camp");
         ASSERT_TRUE(check(him.Talk_To_Arrowed(120000), "the commander's page"));
         const std::vector<std::string> welcome = him.Converse();
-        EXPECT_TRUE(Lines_Hold(welcome, "So_ye&re^sam_then?") || Lines_Hold(welcome, "So_ye&re")) << welcome.size();
+        ASSERT_FALSE(welcome.empty());
+        EXPECT_EQ(welcome.front(), "So_ye&re^sam_then?");
         ASSERT_TRUE(check(him.Through_Pages(15000), "back in the camp after the welcome"));
         EXPECT_EQ(global_objects[60], 2) << "the welcome sends him to his tent";
 
@@ -117,7 +118,7 @@ protected:
         him.Go_To_Spot("course gate", [] { return false; }, 120000);
         ASSERT_TRUE(check(him.Talk_To_Arrowed(120000), "the sergeant's verdict"));
         const std::vector<std::string> verdict = him.Converse();
-        EXPECT_TRUE(Lines_Hold(verdict, "Alright_you_passed")) << verdict.size();
+        EXPECT_TRUE(Lines_Hold(verdict, "Alright_you_passed^but_I&ve_got_my^eye_on_you.")) << verdict.size();
         ASSERT_TRUE(check(him.Through_Pages(15000), "back on the training ground"));
 
         // ---- Down the road to the camp, east to the gate, the report ----
@@ -161,6 +162,8 @@ protected:
         ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open: " << Where();
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
         Keep_Story_Save(part);
+        // And what he remembers of the places he walked, for the next evening's play.
+        EXPECT_TRUE(him.Write_Memory((Story_Dir(part) / "memory").string()));
     }
 };
 

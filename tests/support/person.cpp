@@ -129,6 +129,9 @@ const Seen* Person::Soldier() {
             best = &s;
     }
     if (best && Distance(best->cx, best->cy, kWidth / 2, kHeight / 2) < 200) {
+        // His figure another's: another place, where the way the radar's mark last blinked
+        // in the place before tells nothing.
+        if (soldier_ != -1 && best->thing != soldier_) mark_seen_at_ = -100000;
         soldier_ = best->thing;
         uniform_ = best->picture;
         return best;
@@ -544,6 +547,69 @@ void Person::Walk_Toward(double angle) {
     }
 }
 
+// Out of a place by the way he came in: the pointer round his feet, nearest first and from
+// below round, until a caption shows under it; then toward it (Mouse Only, a click there;
+// Mouse and Keyboard, W held) until his mark leaps on the radar. Once out, a few steps on
+// the same way, clear of the door. False when no caption showed or he did not get out.
+bool Person::Out_By_Caption(int ms) {
+    const int here = Arrivals();
+    for (const int until = Now() + ms; Now() < until;) {
+        if (!Walk_Scene()) return false;
+        // In a small place the view does not keep him in its middle: his uniform wherever
+        // it shows.
+        const Seen* me = Soldier();
+        if (!me)
+            for (const Seen& f : Look())
+                if (f.picture == uniform_) me = &f;
+        if (!me) {
+            Wait(200);
+            continue;
+        }
+        const int mx = me->cx, my = me->bottom - 6;
+        bool found = false;
+        double way = 0.0;
+        for (const double far : {60.0, 110.0, 160.0, 220.0, 280.0}) {
+            for (int k = 0; k < 16 && !found; ++k) {
+                const double a = 3.14159265 / 2 + ((k + 1) / 2) * (k % 2 ? 0.392699 : -0.392699);
+                const int tx = mx + (int)std::lround(std::cos(a) * far), ty = my + (int)std::lround(std::sin(a) * far);
+                if (tx < 20 || ty < 20 || tx > kWidth - 20 || ty > kHeight - 20) continue;
+                texts_before_ = Texts();
+                Glide_To(tx, ty, 40);
+                if (Hud_At(x_, y_)) continue;
+                Wait(150);
+                const std::vector<std::string> now = Texts();
+                if (Noted() && now != texts_before_)
+                    std::fprintf(stderr, "[person] t=%d looks for the way out at %d,%d: %s\n", Now(), x_, y_,
+                                 now.empty() ? "-" : now.back().c_str());
+                if (!now.empty() && now.size() > texts_before_.size()) found = true, way = a;
+            }
+            if (found) break;
+        }
+        if (!found) return false;
+        if (Noted()) std::fprintf(stderr, "[person] t=%d a way out at %d,%d\n", Now(), x_, y_);
+        for (int k = 0; k < 8 && Arrivals() == here && Walk_Scene(); ++k) {
+            if (mouse_only_) {
+                Click();
+                Wait(800);
+            } else {
+                if (!walking_key_) Key(Key_Code('W'), true), walking_key_ = true;
+                Wait(400);
+            }
+        }
+        Stop_Walking();
+        if (Arrivals() != here) {
+            // Clear of the door: a few steps on the same way.
+            Wait(React() + 300);
+            last_angle_ = way;
+            Walk_Toward(way);
+            Walk_Toward(way);
+            Stop_Walking();
+            return true;
+        }
+    }
+    return false;
+}
+
 // A button of a page found by its caption: the pointer over each picture of the page until
 // the caption shows (where it was found is remembered), then a click on it.
 bool Person::Press_Captioned(const std::string& caption, int ms) {
@@ -617,6 +683,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
     // (Mouse Only the pointer shows the clip): a fight is begun with the gun filled, in the
     // first quiet moment.
     if (!mouse_only_) since_reload_ = std::max(since_reload_, 4);
+    int way_shown_arrivals = -1; // his arrivals when the arrow or the radar last showed the way
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
@@ -637,6 +704,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                 return Outcome::Gave_Up;
             }
             if (!mouse_only_) since_reload_ = std::max(since_reload_, 4); // and again on the way back
+            way_shown_arrivals = -1;
             continue;
         }
         const int enemy = Nearest_Enemy();
@@ -710,13 +778,19 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             const Seen* me = Soldier();
             Walk_Toward(std::atan2(g->cy - me->bottom, g->cx - me->cx));
         } else if (way) {
+            way_shown_arrivals = Arrivals();
             Walk_Toward(angle);
             way_shown_in_ = soldier_;
-        } else if (way_shown_in_ != -1 && soldier_ != way_shown_in_) {
+        } else if ((way_shown_in_ != -1 && (Soldier(), soldier_ != way_shown_in_)) ||
+                   (way_shown_arrivals != -1 && Arrivals() != way_shown_arrivals)) {
+            way_shown_arrivals = -1;
             // Another place (his figure is another's, the radar shows nothing to go for): a
             // way out taken by mistake; back the way he came.
             if (Noted()) std::fprintf(stderr, "[person] t=%d the wrong place: back\n", Now());
-            Walk_Toward(last_angle_ + 3.14159265);
+            // The way he came in lies close to where he came in: the pointer round him until
+            // a caption shows (a door, stairs), and out that way; failing that, back the way
+            // he walked.
+            if (!Out_By_Caption(20000)) Walk_Toward(last_angle_ + 3.14159265);
         } else {
             Stop_Walking();
             Wait(200);

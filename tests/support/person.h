@@ -13,7 +13,8 @@
 //   can miss. A moving target is followed as the eye saw it a moment before (a lag).
 // - Pace: at most about four clicks a second; nothing acted on that has been drawn for less
 //   than 100 ms.
-// - Patience: at most kPatience falls in one fight; each fall is told to the trace.
+// - Patience: at most three falls in one fight and ten in an act; each fall is told to the
+//   trace, and so is the place where he gives up.
 //
 // A fixed seed keeps each run the same.
 #pragma once
@@ -77,8 +78,9 @@ public:
     bool Picture_Shown(const std::string& name, Seen& out, int nth = 0);
     // Waits until such a picture shows; false after ms.
     bool Wait_For(const std::string& name, int ms);
-    // The `nth` such picture pressed once it shows: his reaction from when it came up, the
-    // pointer onto it and a click. False when none showed within ms.
+    // The `nth` such picture pressed once it shows and stands still (a page may glide in):
+    // his reaction from when it came to rest, the pointer onto it and a click. False when
+    // none showed within ms.
     bool Press(const std::string& name, int ms, int nth = 0);
     // The letters typed, a key at a time.
     void Type(const std::string& letters);
@@ -87,7 +89,8 @@ public:
     // Whether the screen shows the walk (the HUD's face and bars) or a page.
     bool On_Foot() const { return Walk_Scene(); }
     // A conversation page followed to its end: each line read as it is drawn and Skip text
-    // clicked; a question answered by the next of `answers` (true: Accept). The lines read.
+    // clicked; a question answered by the next of `answers` (true: Accept; none left:
+    // Accept). The lines read.
     std::vector<std::string> Converse(std::vector<bool> answers = {}, int ms = 120000);
     // The pages between him and the walk cut short: Skip (Intro, Page, Scene, text) and Start
     // the fight!, until he stands in a walk scene. False after ms.
@@ -115,10 +118,15 @@ public:
     bool Go_To_Spot(const std::string& name, const std::function<bool()>& stop, int ms);
     // Walks one way on the screen (an angle) until stop() holds, stepping round what blocks.
     bool Walk_Way(double angle, const std::function<bool()>& stop, int ms);
-    // The training's range: the targets shot from the firing line until none that the
-    // pointer offers as a target stands in sight and `stop()` holds.
+    // The training's range: the targets shot from the firing line, one after another as he
+    // finds them standing whole, until stop() holds (what he sees) or ms have passed.
     bool Shoot_Targets(const std::function<bool()>& stop, int ms);
-    // The last words drawn that hold `words` (read off the screen while he waited).
+    // What he remembers of the places he has walked (their ground and named spots), written to
+    // a file at the end of a session of play and read back at the start of the next, as a
+    // person remembers the camp from one evening to the next. False when it cannot be read.
+    bool Write_Memory(const std::string& file) const;
+    bool Read_Memory(const std::string& file);
+    // Whether words holding `words` have been drawn on the screen while he looked.
     bool Saw_Text(const std::string& words) const;
     // A fall counted against the act's patience as well as the fight's; false once the act's
     // patience is spent (the trace names the place).
@@ -179,6 +187,7 @@ private:
     void Stop_Walking();
     bool Up_After_Fall();
     bool Press_Captioned(const std::string& caption, int ms);
+    bool Out_By_Caption(int ms);
 
     bool mouse_only_;
     Limits limits_;
@@ -214,7 +223,7 @@ private:
     int arrivals_ = 0, mark_x_ = -1, mark_y_ = -1;
     int detour_side_ = 0, detour_ms_ = 0, detour_until_ = -1; // a way round what blocks him
     void Read_Texts();
-    bool Step_Toward(double angle);
+    bool Step_Toward(double angle, double scale = 1.0);
     bool Wait_Watching(int ms, const std::function<bool()>& stop);
 
     // ---- Places (person_places.cpp) ----

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,7 +230,7 @@ bool Person::Through_Pages(int ms) {
 // little aside. Where the radar's mark of him has not moved for a few steps, something
 // stands in the way: a few steps aside, one way and then the other. False when no spot that
 // way would do (he stands still a moment).
-bool Person::Step_Toward(double angle) {
+bool Person::Step_Toward(double angle, double scale) {
     const std::vector<Mark> marks = Radar_Marks();
     if (!marks.empty()) {
         const Mark& own = marks.back();
@@ -249,7 +250,7 @@ bool Person::Step_Toward(double angle) {
         detour_ms_ = 0, detour_side_ = 0;
     }
     if (Now() < detour_until_) angle += detour_side_ * kPi / 2;
-    const double reach = mouse_only_ ? 190.0 : 150.0;
+    const double reach = (mouse_only_ ? 190.0 : 150.0) * scale;
     const std::pair<double, double> tries[] = {{0.0, 1.0}, {0.0, 0.6}, {0.35, 1.0}, {-0.35, 1.0}, {0.0, 0.35},
                                                {0.7, 0.8}, {-0.7, 0.8}, {1.2, 0.6}, {-1.2, 0.6}};
     Stop_Walking();
@@ -269,7 +270,10 @@ bool Person::Step_Toward(double angle) {
             continue;
         }
         if (mouse_only_) {
-            if (look != 1 && look != 7) continue;
+            if (look != 1 && look != 7) {
+                if (Noted()) std::fprintf(stderr, "[person] t=%d no walk look at %d,%d (look %d)\n", Now(), x_, y_, look);
+                continue;
+            }
             Click();
             Wait(500);
         } else {
@@ -277,6 +281,7 @@ bool Person::Step_Toward(double angle) {
             walking_key_ = true;
             Wait(400);
         }
+        if (Noted()) std::fprintf(stderr, "[person] t=%d steps toward %d,%d\n", Now(), tx, ty);
         last_angle_ = angle;
         return true;
     }
@@ -421,6 +426,42 @@ bool Person::Go_To_Spot(const std::string& name, const std::function<bool()>& st
     Stop_Walking();
     int x = 0, y = 0;
     return stop() || (Note_Ground(x, y) && Distance(x, y, gx, gy) <= 1);
+}
+
+// One line per remembered thing: "ground <place> <x> <y>" or "spot <place> <name> <x> <y>"
+// (places and names with '_' for spaces).
+namespace {
+std::string Word(std::string s) {
+    std::replace(s.begin(), s.end(), ' ', '_');
+    return s;
+}
+std::string Unword(std::string s) {
+    std::replace(s.begin(), s.end(), '_', ' ');
+    return s;
+}
+} // namespace
+
+bool Person::Write_Memory(const std::string& file) const {
+    std::ofstream out(file);
+    for (const auto& [place, pixels] : ground_)
+        for (const auto& [x, y] : pixels) out << "ground " << Word(place) << ' ' << x << ' ' << y << '\n';
+    for (const auto& [place, spots] : spots_)
+        for (const auto& [name, at] : spots)
+            out << "spot " << Word(place) << ' ' << Word(name) << ' ' << at.first << ' ' << at.second << '\n';
+    return (bool)out;
+}
+
+bool Person::Read_Memory(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) return false;
+    std::string kind, place, name;
+    int x = 0, y = 0;
+    while (in >> kind >> place) {
+        if (kind == "ground" && in >> x >> y) ground_[Unword(place)].insert({x, y});
+        else if (kind == "spot" && in >> name >> x >> y) spots_[Unword(place)][Unword(name)] = {x, y};
+        else return false;
+    }
+    return true;
 }
 
 // ---- People and the tent ----
@@ -584,7 +625,11 @@ bool Person::Night_In_Tent(int ms) {
 
 bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
     std::set<int> broken; // targets the pointer no longer offers
-    int dir = -1, since_move = 0;
+    std::map<int, int> tries_at; // steps taken to stand off a target
+    std::map<int, int> tallest;  // the tallest each target has shown
+    int dir = -1;
+    std::vector<std::pair<int, int>> swept; // his radar mark at each step of a sweep
+    int line_y = -1;                        // the radar's row where he stood to shoot
     for (const int until = Now() + ms; Now() < until;) {
         Read_Texts();
         if (stop()) break;
@@ -595,24 +640,50 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
         }
         const Seen* me = Soldier();
         const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
-        // The nearest target in sight not yet seen broken.
+        // The nearest target in sight that stands whole: a broken one shows as a stump, well
+        // lower than the target stood when he first saw it.
         const Seen* best = nullptr;
-        for (const Seen& s : Look())
-            if (Holds(s.picture, "props/target") && !broken.count(s.thing) &&
-                (!best || Distance(s.cx, s.cy, mx, my) < Distance(best->cx, best->cy, mx, my)))
-                best = &s;
+        for (const Seen& s : Look()) {
+            if (!Holds(s.picture, "props/target") || broken.count(s.thing)) continue;
+            int& tall = tallest[s.thing];
+            tall = std::max(tall, s.bottom - s.top);
+            if (s.bottom - s.top < tall * 6 / 10) continue;
+            if (!best || Distance(s.cx, s.cy, mx, my) < Distance(best->cx, best->cy, mx, my)) best = &s;
+        }
         if (!best) {
-            // None in sight: along the firing line, west first, then back east.
+            // None in sight: along the firing line, west first, and back the other way from
+            // its end (where he stands still).
+            int x = 0, y = 0;
+            if (Note_Ground(x, y)) {
+                // Off the row where he stood to shoot (the radar shows it): back onto it first.
+                if (line_y >= 0 && std::abs(y - line_y) >= 2) {
+                    Step_Toward(y > line_y ? -kPi / 2 : kPi / 2, 0.5);
+                    Stop_Walking();
+                    continue;
+                }
+                swept.push_back({x, y});
+                if (swept.size() >= 4) {
+                    const auto [fx, fy] = swept[swept.size() - 4];
+                    if (std::abs(x - fx) + std::abs(y - fy) < 2) dir = -dir, swept.clear();
+                }
+            }
             Step_Toward(dir < 0 ? kPi : 0.0);
             Stop_Walking();
-            if (++since_move > 14) dir = -dir, since_move = 0;
             continue;
         }
+        dir = best->cx < mx ? -1 : 1;
+        swept.clear();
         const Seen t = *best;
-        // Within the gun's reach: about a quarter of the screen's width; further, closer
-        // along the line first.
-        if (Distance(t.cx, t.cy, mx, my) > 240) {
-            Step_Toward(std::abs(t.cx - mx) > 200 ? (t.cx < mx ? kPi : 0.0) : std::atan2(t.cy - my, t.cx - mx));
+        // He shoots from the firing line, below the targets: past their foot, back down first.
+        // Then within the gun's reach (about a quarter of the screen's width): along the line
+        // toward it, or up toward the line.
+        if (my - t.bottom < 30) {
+            Step_Toward(kPi / 2, 0.4);
+            Stop_Walking();
+            continue;
+        }
+        if (Distance(t.cx, t.cy, mx, my) > 230) {
+            Step_Toward(std::abs(t.cx - mx) > 120 ? (t.cx < mx ? kPi : 0.0) : -kPi / 2, 0.5);
             Stop_Walking();
             continue;
         }
@@ -624,28 +695,32 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
         Wait(100);
         const int look = Pointer_Look();
         if (Noted())
-            std::fprintf(stderr, "[person] t=%d target %d at %d,%d: look %d; he stands at %d,%d (%s)\n", Now(), t.thing, t.cx,
-                         t.cy, look, mx, my, me ? me->picture.c_str() : "unseen");
+            std::fprintf(stderr, "[person] t=%d target %d at %d,%d (%d tall): look %d; he stands at %d,%d\n", Now(), t.thing,
+                         t.cx, t.cy, t.bottom - t.top, look, mx, my);
         if (look == 8) {
             Click(false); // the clip: reload
             Wait(900);
             continue;
         }
-        if (mouse_only_ && (look == 1 || look == 0)) {
-            // The boot prints: so close that a click walks him up to it with the knife; the
-            // plain arrow: out of reach. A few steps away from it or toward it, for the sights.
-            const double toward = std::atan2(t.cy - my, t.cx - mx);
-            Step_Toward(look == 1 ? toward + kPi : toward);
+        if (!(Target_Look(look) || (!mouse_only_ && look == 2))) {
+            // Not offered for a shot from here. Mouse Only, the boot prints: so close that a
+            // click walks him up to it with the knife: a few steps away from it (along the
+            // line, or down from it, by turns, as each try leaves him where he was).
+            // Otherwise out of reach: a few steps toward it. One that is not offered after
+            // many tries is left (a person takes it for done).
+            const int k = ++tries_at[t.thing];
+            if (k > 12) {
+                broken.insert(t.thing);
+                continue;
+            }
+            const double along = t.cx < mx ? 0.0 : kPi;
+            const double away = k % 2 == 1 ? along : kPi / 2;
+            Step_Toward(mouse_only_ && look == 1 ? away : (std::abs(t.cx - mx) > 120 ? kPi - along : -kPi / 2), 0.5);
             Stop_Walking();
             continue;
         }
-        if (!(Target_Look(look) || (!mouse_only_ && look == 2))) {
-            // Offered as nothing to shoot: a look again, and after a few such looks it is
-            // taken for broken.
-            if (++unoffered_[t.thing] >= 3) broken.insert(t.thing);
-            continue;
-        }
-        unoffered_[t.thing] = 0;
+        tries_at[t.thing] = 0;
+        if (int x = 0, y = 0; Note_Ground(x, y)) line_y = y;
         Click();
         ++shots_, ++since_reload_;
         Wait(250);
