@@ -1420,7 +1420,13 @@ protected:
             if (INV_GRENADE_COUNT > grenades_kept_ && (sprite[e].score > 200 || Bunch_Around(e) >= 3) &&
                 Distance_To(e) > 0.55f && Distance_To(e) < 1.0f && Grenade_At(e))
                 continue;
-            Fight_In_Sight([&] { return stop() || (keep_clear_of_men_ && Foe_In_Sight() == -1); }, 3000);
+            const int before = Now();
+            const Fought fought =
+                Fight_In_Sight([&] { return stop() || (keep_clear_of_men_ && Foe_In_Sight() == -1); }, 3000);
+            // Nothing left to fire with any gun he carries (or hurt with nothing to eat): the
+            // fight is over for him, and the caller takes him on or back.
+            if (fought == Fought::hurt) break;
+            if (Now() == before) Run(kTickMs); // nothing he could do this moment: a moment passes
         }
         // Mouse and Keyboard: nobody left in sight, what the fallen dropped (rounds, shells
         // for the shotgun, gold, food) is picked up and the gun filled before the next man
@@ -1465,7 +1471,8 @@ protected:
                 continue;
             }
             if (Too_Hurt()) return false;
-            if (foe(0.7f) != -1) {
+            // With no round left for any gun a fight is no use: on to the throw.
+            if (foe(0.7f) != -1 && !Out_Of_Rounds()) {
                 Fight_Act2([&] { return stop() || Too_Hurt() || foe(0.7f) == -1; }, 20000);
                 continue;
             }
