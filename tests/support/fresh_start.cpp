@@ -15,6 +15,7 @@ namespace {
 // are: registered with the same reset, so that a test never plays on what an earlier one saw.
 struct Player_Memory : Act1bHumanPlayer {
     static void Register() {
+        Stall_Watchdog::Keep_Fresh();
         static const fresh_state::Registrar eyes_kept(__FILE__,
             "drawing, last, frames_kept, window_height, drawn_since, pictures, gathered, hud_shown", eyes::drawing,
             eyes::last, eyes::frames_kept, eyes::window_height, eyes::drawn_since, eyes::pictures, eyes::gathered,

@@ -3,6 +3,7 @@
 // pointer moves, clicks held over several ticks). Shared by the end-to-end suites.
 #pragma once
 
+#include "common/fresh_state.h"
 #include "test_scene_fixture.h"
 
 #include <GL/gl.h>
@@ -114,6 +115,12 @@ protected:
             Stall_Watchdog& w = The();
             std::lock_guard<std::mutex> lock(w.m_);
             w.armed_ = false;
+        }
+        // The watch's thread lives for the whole process, but an arming left by a test that
+        // ended early must not end the next one: the fresh start disarms it.
+        static void Keep_Fresh() {
+            static const fresh_state::Kept_By kept(__FILE__, "PlayedGame::Stall_Watchdog::The()::w", The(),
+                                                   [] { Disarm(); });
         }
         ~Stall_Watchdog() {
             {
