@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "common/call_trace.h"
 #include "common/codes.h"
@@ -67,26 +66,6 @@ void Fit_Box(int slot, object& box) {
     box.y = top + BOX_MARGIN_Y - box.height;
 }
 
-// Whether the player can move the talk on: the page shows the skip button (FE_SKIP) and its
-// buttons answer the pointer.
-bool Skip_Button_Offered() {
-    if (!Page_Buttons_Answer()) return false;
-    for (int k = 0; k < no_sprites && k < MAX_SPRITES; ++k)
-        if (sprite[k].type == FE_SKIP && !sprite[k].mouseover) return true;
-    return false;
-}
-
-// A line waits for the player where he can move it on with the skip button: a line that went
-// on by itself after a couple of seconds was gone before a player who had looked away, or who
-// reads slowly, had read it, and nothing brought it back. Where the button cannot be clicked
-// a line stays for its time, a tenth of a second a letter and at least two seconds.
-constexpr int LINE_WAITS = std::numeric_limits<int>::max();
-
-int Line_Due(int now, int letters) {
-    if (Skip_Button_Offered()) return LINE_WAITS;
-    return now + (100 * letters > 2000 ? 100 * letters : 2000);
-}
-
 void Talk(int type, int now) {
     if (skip_text && text_queue != 102) {
         debriefing_timer = 0;
@@ -113,7 +92,7 @@ void Talk(int type, int now) {
             if (n > 0) {
                 counter[s].alpha = 1.0f;
                 Fit_Box(s, sprite[s == 0 ? UPPER_BOX : LOWER_BOX]);
-                debriefing_timer = Line_Due(now, n);
+                debriefing_timer = now + (100 * n > 2000 ? 100 * n : 2000);
                 sprite[portrait].anim = 1;
             } else {
                 sprite[portrait].anim = 0;
@@ -132,8 +111,6 @@ void Talk(int type, int now) {
 }
 
 }  // namespace
-
-bool Page_Buttons_Answer() { return Level != LVL_GALLERY && Level != LVL_CARDS && Level != LVL_SHOP; }
 
 bool Conversation_Flipped(int type) {
     for (int l : flipped_levels)

@@ -10,6 +10,3 @@ inline float hud_start_x1 = 0.0f;   // resting x of the right portrait
 void Display_Front_Message(int type, int f_rate);
 // Whether conversation `type` on the current Level swaps its speakers' sides.
 bool Conversation_Flipped(int type);
-// Whether the page's buttons answer the pointer on the current Level: the shooting gallery,
-// the card table and the shop take their clicks their own way, and their buttons none.
-bool Page_Buttons_Answer();

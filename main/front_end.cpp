@@ -17,7 +17,6 @@
 #include "content/content_state.h"
 #include "content/save_slots.h"
 #include "content/snapshots.h"
-#include "hud/conversations.h"
 #include "hud/hud.h"
 #include "main/frame_loop.h"
 #include "main/music.h"
@@ -216,6 +215,8 @@ void Hover_Animation(int i) {
 }
 
 // ---- Step 1: hover pass ---------------------------------------------------------------------
+bool Hover_Level() { return Level != LVL_GALLERY && Level != LVL_CARDS && Level != LVL_SHOP; }
+
 void Hover_Pass() {
     const int count = no_sprites < 0 ? 0 : (no_sprites > MAX_SPRITES ? MAX_SPRITES : no_sprites);
     for (int i = 0; i < count; ++i) {
@@ -472,7 +473,7 @@ void Run_Front_Buttons() {
     if (!sprite || !hud) return;
 
     // 1. hover pass
-    if (fade >= 0.7f && Page_Buttons_Answer()) Hover_Pass();
+    if (fade >= 0.7f && Hover_Level()) Hover_Pass();
 
     // 2. pointer, caption and hover animation
     if (Level != LVL_GALLERY && Level != LVL_CARDS && Level != LVL_FILE_SELECT && Level != LVL_MENU &&

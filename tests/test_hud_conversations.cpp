@@ -74,7 +74,6 @@ protected:
     }
 };
 
-// On a page without the skip button a line keeps its time.
 TEST_F(Conversations, ALineLastsAHundredMsPerCharacterAndAtLeastTwoSeconds) {
     Enter_Talking();
     // Conversation 30's single line has 46 characters; then it closes at once.
@@ -195,61 +194,6 @@ TEST_F(Conversations, SkipCutsTheLineButNotAQuestion) {
     Display_Front_Message(34, 16);
     EXPECT_EQ(text_queue, 103);
     EXPECT_FALSE(next_scene);
-}
-
-// On a page that offers the skip button a line waits for it, however long the player takes:
-// the commander's welcome stays up a minute later, and each click on Skip text shows the next
-// line (the last one closes the page). A button the player cannot click holds no line.
-TEST_F(Conversations, ALineWaitsForTheSkipButtonWhereThePageOffersIt) {
-    no_sprites = 8;
-    sprite[7].type = FE_SKIP;
-    Enter_Talking();
-    Step(34);
-    ASSERT_EQ(shown.size(), 1u);
-    const int first = text_queue;
-    for (int k = 0; k < 60; ++k) {
-        Advance_Ms(1000);
-        Display_Front_Message(34, 16);
-    }
-    EXPECT_EQ(text_queue, first);
-    EXPECT_STREQ(counter[0].word[0] ? counter[0].word : counter[1].word, shown[0].c_str());
-    int clicks = 0;
-    while (!next_scene && clicks < 20) {
-        skip_text = true;
-        Advance_Ms(1);
-        Display_Front_Message(34, 16);
-        ++clicks;
-        EXPECT_EQ(text_queue, next_scene ? 0 : first + clicks);
-        Advance_Ms(30000);
-        Display_Front_Message(34, 16);
-    }
-    EXPECT_TRUE(next_scene);
-    EXPECT_GT(clicks, 1);
-
-    // Where the player cannot click the button, it holds nothing and the line keeps its time:
-    // the button hidden (mouseover), or a page whose buttons do not answer the pointer (the
-    // card table, the shop and the shooting gallery take their clicks their own way).
-    struct Case {
-        const char* what;
-        int level;
-        bool hidden;
-    };
-    for (const Case& c : {Case{"hidden", 0, true}, Case{"card table", LVL_CARDS, false}, Case{"shop", LVL_SHOP, false},
-                          Case{"gallery", LVL_GALLERY, false}}) {
-        SCOPED_TRACE(c.what);
-        next_scene = false;
-        Level = c.level;
-        sprite[7].mouseover = c.hidden;
-        text_queue = 0;
-        Enter_Talking();
-        shown.clear();
-        Step(30);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(debriefing_timer, Now() + 100 * (int)shown[0].size());
-        Advance_Ms(100 * (int)shown[0].size() + 1);
-        Display_Front_Message(30, 16);
-        EXPECT_TRUE(next_scene) << "the line did not go on by itself";
-    }
 }
 
 TEST_F(Conversations, PortraitsSlideInWithTheFrameStepClamped) {

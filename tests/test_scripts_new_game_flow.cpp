@@ -6,7 +6,6 @@
 // several ticks. No message box may appear at any point.
 #include "test_scene_fixture.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,29 +87,6 @@ protected:
         platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, Pixels(wx + camX, wy + camY)});
         Run(40);
     }
-    // Runs until `ready` holds, clicking Skip text (sprite 7) a moment after each line of a
-    // conversation page shows beside it: the lines wait for it.
-    template <class Pred>
-    bool Talk_Until(Pred ready, int max_ms) {
-        std::string read;
-        for (int ms = 0; ms < max_ms; ms += TICK_MS) {
-            if (ready()) return true;
-            std::string line;
-            if (game_mode == MODE_FRONT && no_sprites > 7 && sprite[7].type == FE_SKIP && sprite[7].alpha > 0.0f)
-                for (int s = 0; s < 2; ++s)
-                    if (counter[s].word[0] && counter[s].alpha > 0.0f) line += std::string(counter[s].word) + "|";
-            if (!line.empty() && line != read) {
-                read = line;
-                Run(300);
-                Click_Sprite(7);
-                ms += 460;
-                continue;
-            }
-            Tick();
-            if (HasFatalFailure()) return false;
-        }
-        return ready();
-    }
     void Type_Key(int vk) {
         platform::PostMessage(platform::MSG{platform::WM_KEYDOWN, (uint64_t)vk, 0});
         Run(40);
@@ -160,8 +136,7 @@ protected:
         ASSERT_TRUE(Settle_On(1, 57, 15000)) << "sleep page not reached";
         ASSERT_TRUE(Settle_On(1, 5, 15000)) << "camp page not reached";
         EXPECT_EQ(hours, 22);
-        ASSERT_TRUE(Talk_Until([=, this] { return On(1, briefing) && fade >= 1.0f; }, 60000))
-            << "briefing not reached: " << episode << "/" << scene;
+        ASSERT_TRUE(Settle_On(1, briefing, 60000)) << "briefing not reached: " << episode << "/" << scene;
         Run(700); // the button is armed after 500 ms
         Click_Sprite(1);
         // Checked in the tick that loads the scene, before the player can take a step.

@@ -112,11 +112,9 @@ protected:
                                                                                : -1);
             }
         };
-        // Each line waits for Skip text: it is clicked once for every step that shows a line.
-        int clicked = -1;
-        const auto line_shown = [&] { return seen_step != clicked && (counter[0].word[0] || counter[1].word[0]); };
         for (int guard = 0; guard < 400 && !v.closed && !::done; ++guard) {
-            Run_Until([&] { watch(); return v.closed || decision == 3 || line_shown(); }, 12000);
+            const int last = seen_step;
+            Run_Until([&] { watch(); return v.closed || decision == 3 || seen_step != last; }, 12000);
             if (v.closed) break;
             if (decision == 3) {
                 if (v.answered >= (int)answers.size()) {
@@ -127,15 +125,14 @@ protected:
                     Run(300);
                     Shot(shot + "_question");
                 }
-                seen_step = clicked = -1; // the answer starts the conversation again from its first step
+                seen_step = -1; // the answer starts the conversation again from its first step
                 Click_Sprite(answers[v.answered++] == 1 ? 0 : 6, watch);
-            } else if (line_shown()) {
+            } else if (seen_step != last && (counter[0].word[0] || counter[1].word[0])) {
                 if (!shot_taken) {
                     Run(400);
                     Shot(shot);
                     shot_taken = true;
                 }
-                clicked = seen_step;
                 Click_Sprite(7, watch); // Skip text
             }
         }

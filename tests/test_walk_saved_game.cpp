@@ -64,7 +64,7 @@ TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     ASSERT_EQ(file_selected, 3);
     Click_Sprite(3); // a full slot: the saved game, opened on the camp page
     ASSERT_TRUE(Settle_On(1, 5, 15000)) << "camp page not reached: " << episode << "/" << scene << Box_Texts();
-    ASSERT_TRUE(Talk_Until([] { return (In(2, 0) && fade >= 1.0f && p1_id != -1) || In(1, 118) || In(1, 139); }, 60000))
+    ASSERT_TRUE(Run_Until([] { return (In(2, 0) && fade >= 1.0f && p1_id != -1) || In(1, 118) || In(1, 139); }, 60000))
         << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
     if (!In(2, 0)) { // the briefing
         Run(700);
