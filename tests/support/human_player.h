@@ -67,6 +67,7 @@ protected:
         ASSERT_TRUE(Settle_On(1, 102, 5000)) << "the opening not started: " << Where();
         ASSERT_TRUE(Press_Button(2)) << Where(); // Skip Intro
         ASSERT_TRUE(Settle_On(1, 5, 40000)) << "the camp page not reached: " << Where();
+        Converse(); // its lines wait for Skip text
         const int briefing = mouse_only_ ? 139 : 118;
         ASSERT_TRUE(Settle_On(1, briefing, 60000)) << "the briefing not reached: " << Where();
         ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
