@@ -67,7 +67,6 @@ protected:
         ASSERT_TRUE(Settle_On(1, 102, 5000)) << "the opening not started: " << Where();
         ASSERT_TRUE(Press_Button(2)) << Where(); // Skip Intro
         ASSERT_TRUE(Settle_On(1, 5, 40000)) << "the camp page not reached: " << Where();
-        Converse(); // its lines wait for Skip text
         const int briefing = mouse_only_ ? 139 : 118;
         ASSERT_TRUE(Settle_On(1, briefing, 60000)) << "the briefing not reached: " << Where();
         ASSERT_TRUE(Press_Button(1)) << Where(); // Start the fight!
@@ -313,7 +312,7 @@ protected:
         }
         return Converse(std::move(answers));
     }
-    bool Back_In(int e, int s) { return Arrive(e, s, 15000); }
+    bool Back_In(int e, int s) { return Run_Until([=] { return Settled_In(e, s); }, 15000); }
 
     // Into the tent by its door (found by the arrow, then the door below the tent's picture
     // walked into), to sleep on the cot, and out again into the camp.
@@ -2015,20 +2014,14 @@ protected:
         FAIL() << "the saved game did not come back: " << Where();
     }
     // Waits until scene e/s is on and faded in; a perk page opened on the way (the rank
-    // button clicked in a fight) has its points spent and is left, and a conversation page on
-    // the way (the trader's parting words) is read line by line, each moved on by Skip text.
+    // button clicked in a fight) has its points spent and is left.
     bool Arrive(int e, int s, int ms = 20000) {
         const int until = Now() + ms;
-        const auto perk = [=] { return Settled_In(1, 141) && !(e == 1 && s == 141); };
-        const auto talk = [=] { return !In(e, s) && fade >= 1.0f && !Line_With_Skip_Button().empty(); };
         while (Now() < until) {
-            if (!Run_Until([=] { return Settled_In(e, s) || perk() || talk(); }, until - Now())) break;
-            if (perk()) {
+            if (Run_Until([=] { return Settled_In(e, s) || (Settled_In(1, 141) && !(e == 1 && s == 141)); },
+                          until - Now()) &&
+                Settled_In(1, 141) && !(e == 1 && s == 141)) {
                 Points_On_Perk_Page();
-                continue;
-            }
-            if (talk()) {
-                Converse();
                 continue;
             }
             break;

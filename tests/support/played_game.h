@@ -121,6 +121,12 @@ protected:
         static void Keep_Fresh() {
             static const fresh_state::Kept_By kept(__FILE__, "PlayedGame::Stall_Watchdog::The()::w", The(),
                                                    [] { Disarm(); });
+            static const fresh_state::Kept_By deadline(__FILE__, "PlayedGame::stall_at_", stall_at_, [] {
+                stall_at_ = -1;
+                stall_report_ = nullptr;
+            });
+            static const fresh_state::Kept_By report(__FILE__, "PlayedGame::stall_report_", stall_report_,
+                                                     [] { stall_report_ = nullptr; });
         }
         ~Stall_Watchdog() {
             {
@@ -315,28 +321,6 @@ protected:
             if (counter[s].word[0] && counter[s].alpha > 0.0f) line += std::string(counter[s].word) + "|";
         return line;
     }
-    // Runs until ready() holds or ms have passed, reading each line of a conversation page a
-    // moment and then clicking Skip text to go on, as a player does (and again if a line he
-    // clicked on is still there a few seconds later).
-    static bool Talk_Until(const std::function<bool()>& ready, int ms) {
-        std::string read;
-        int clicked_at = -100000;
-        for (int t = 0; t < ms; t += 5) {
-            if (ready()) return true;
-            const std::string line = Line_With_Skip_Button();
-            if (!line.empty() && (line != read || t - clicked_at > 3000)) {
-                read = line;
-                Run(300);
-                if (!Line_With_Skip_Button().empty()) Click_Sprite(7);
-                t += 370;
-                clicked_at = t;
-                continue;
-            }
-            Run(5);
-            if (::done) return false;
-        }
-        return ready();
-    }
 
     // Boot to the menu, Start, the first save slot opened empty, a name typed: the intro's
     // first scene is on. `mouse_only` picks the second control scheme on the name page.
@@ -374,8 +358,7 @@ protected:
         ASSERT_TRUE(Settle_On(1, 57, 15000)) << "sleep page not reached";
         ASSERT_TRUE(Settle_On(1, 5, 15000)) << "camp page not reached";
         const int briefing = mouse_only ? 139 : 118;
-        ASSERT_TRUE(Talk_Until([=] { return In(1, briefing) && fade >= 1.0f; }, 60000))
-            << "briefing not reached: " << episode << "/" << scene;
+        ASSERT_TRUE(Settle_On(1, briefing, 60000)) << "briefing not reached: " << episode << "/" << scene;
         Run(700); // the button is armed after 500 ms
         Click_Sprite(1);
         ASSERT_TRUE(Settle_On(2, 0, 10000)) << "camp area not reached: " << episode << "/" << scene;
