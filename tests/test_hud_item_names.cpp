@@ -276,7 +276,9 @@ TEST_F(ItemNames, TheBoxHoldsTheWholeCaption) {
         EXPECT_GE(left, b.x) << "the caption starts outside its box";
         EXPECT_LE(right + (left - b.x), b.x + b.width + 1e-5f) << "the caption runs out of its box";
         EXPECT_GE(b.width, box_w);
-        if (c.caption[1] == '\0') EXPECT_FLOAT_EQ(b.width, box_w);
+        if (c.caption[1] == '\0') {
+            EXPECT_FLOAT_EQ(b.width, box_w);
+        }
         if (b.width > box_w + 1e-5f) {
             if (c.right_of_pointer) EXPECT_FLOAT_EQ(b.x, real_mouseX + 0.45f - 0.3f - 0.04f);
             else EXPECT_FLOAT_EQ(b.x + b.width, real_mouseX - 0.3f - 0.04f + box_w);
