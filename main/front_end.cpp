@@ -1,5 +1,6 @@
 #include "main/front_end.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int NO_ITEM = 99;   // menu_item when no button is under the mouse
 constexpr int CAPTION = 5;    // text slot of the caption
+constexpr int CAPTION_BOX = 6; // HUD item: the caption's backing box
 constexpr int MAX_CAPTION_LINES = 2;
 constexpr int RECORDS_SCENE = 2;  // episode 0: the service records (the save slots)
 
@@ -153,12 +155,54 @@ caption Hover_Caption(const object& b, char* buf, size_t size) {
 void Write_Caption(const object& b) {
     char buf[64];
     const caption c = Hover_Caption(b, buf, sizeof buf);
-    if (!c.has) return;
+    if (!c.has) {
+        // A button without a caption shows none: the caption of the button hovered before
+        // would otherwise follow the pointer onto it and name the wrong button. A script's
+        // text in the slot stays.
+        if (!on_some_text) counter[CAPTION].word[0] = '\0';
+        return;
+    }
     font& slot = counter[CAPTION];
     if (c.text) std::snprintf(slot.word, sizeof slot.word, "%s", c.text);
     slot.length = c.lines > MAX_CAPTION_LINES ? MAX_CAPTION_LINES : c.lines;
     msg_left = c.left;
     if (c.radio) radio_sfx = true;
+}
+
+// The caption beside the pointer keeps clear of the button it names, so the button stays in
+// sight whole: where its box would lie over the button, box and words move beside the button
+// on the caption's own side (right of it for a caption right of the pointer), else on the
+// other side, else above it, else below it, whichever first lies whole inside the view.
+void Keep_Caption_Off_Button(const object& b) {
+    if (!hud || counter[CAPTION].word[0] == '\0') return;
+    font& t = counter[CAPTION];
+    object& box = hud[CAPTION_BOX];
+    // The button as drawn and as hovered, in view units.
+    const float bx0 = std::min(b.x, b.w) + camX, by0 = std::min(b.y, b.z) + camY;
+    const float bx1 = std::max(b.x + b.width, b.w + b.box_width) + camX;
+    const float by1 = std::max(b.y + b.height, b.z + b.box_height) + camY;
+    auto clear_of_button = [&](float dx, float dy) {
+        return box.x + dx + box.width <= bx0 || box.x + dx >= bx1 || box.y + dy + box.height <= by0 ||
+               box.y + dy >= by1;
+    };
+    if (clear_of_button(0.0f, 0.0f)) return;
+    const float gap = 0.01f, half_w = zoom_factor - gap, half_h = zoom_factor * sc_ratio - gap;
+    auto in_view = [&](float dx, float dy) {
+        return box.x + dx >= -half_w && box.x + dx + box.width <= half_w && box.y + dy >= -half_h &&
+               box.y + dy + box.height <= half_h;
+    };
+    const float right = bx1 + gap - box.x, left = bx0 - gap - (box.x + box.width);
+    const float above = by1 + gap - box.y, below = by0 - gap - (box.y + box.height);
+    const float moves[4][2] = {{msg_left ? right : left, 0.0f}, {msg_left ? left : right, 0.0f}, {0.0f, above},
+                               {0.0f, below}};
+    for (const auto& m : moves)
+        if (in_view(m[0], m[1])) {
+            t.x += m[0];
+            box.x += m[0];
+            t.y += m[1];
+            box.y += m[1];
+            return;
+        }
 }
 
 // ---- Highlight animations -------------------------------------------------------------------
@@ -233,6 +277,7 @@ void Hover_Pass() {
                 mouseleft = false;
             }
             Message_Limits();
+            Keep_Caption_Off_Button(b);
             m_check = i;
             menu_item = i;
         } else if (i != menu_item && !Keeps_Rest_Animation(b.type)) {

@@ -127,7 +127,8 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
         {"a front button's caption, shown right of the pointer, beyond the view", 1, 200,
          [](SceneFiles& s) {
              s.objects[2].type = FE_START;
-             s.objects[2].x = s.objects[2].w = 0.35f;
+             s.objects[2].x = s.objects[2].w = 0.75f; // narrow: the caption starts right of it
+             s.objects[2].width = s.objects[2].box_width = 0.2f;
          },
          "scene 1/200, object 2: the tooltip of the button Data/button reaches out of the view at 1024x768"},
         {"a caption that hides the next button of a row", 1, 200,
@@ -144,6 +145,7 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
              s.objects[2].type = FE_START;
              s.objects.push_back(s.objects[2]);
              s.objects[3].y = s.objects[3].z = -0.63f; // 0.01 under it: clear of a caption at the middle
+             s.objects[3].width = s.objects[3].box_width = 1.0f; // and on under the caption beside it
          },
          "scene 1/200, object 2: the tooltip of the button Data/button hides the button Data/button (object 3) at "
          "1024x768"},
@@ -163,8 +165,9 @@ TEST(Layout_Check, NamesSceneObjectAndReason) {
              s.objects[2].type = fe_type::FILE;
              s.objects.push_back(s.objects[2]);
              s.objects[3].y = s.objects[3].z = 0.13f;
+             s.objects[3].width = s.objects[3].box_width = 1.0f; // on under the caption beside slot 2
          },
-         "scene 0/2, object 3: the tooltip of the button Data/sky hides the button Data/sky (object 2) at 1024x768"},
+         "scene 0/2, object 2: the tooltip of the button Data/sky hides the button Data/sky (object 3) at 1024x768"},
         {"a caption shown left of the pointer over its button's own centred words", 1, 120,
          [](SceneFiles& s) {
              s.objects[2].id = 5; // scripted: one line at the pointer's left

@@ -146,7 +146,7 @@ TEST_F(FrontButtons, HoverCaptions) {
     struct row {
         int type;
         std::function<void(object&)> setup;
-        const char* caption;  // nullptr: no caption written
+        const char* caption;  // nullptr: no caption (the slot is emptied)
         int length;
         bool left;
         bool radio;
@@ -228,11 +228,21 @@ TEST_F(FrontButtons, HoverCaptions) {
             EXPECT_EQ(counter[5].length, r.length);
             EXPECT_EQ(msg_left, r.left);
         } else {
-            EXPECT_EQ(Caption(), "(before)");
+            // The caption of the button hovered before does not follow the pointer onto it.
+            EXPECT_EQ(Caption(), "");
             EXPECT_EQ(counter[5].length, 7);
         }
         EXPECT_EQ(radio_sfx, r.radio);
     }
+    // A script's text in the caption slot stays while the pointer is on a button without one.
+    Fresh();
+    Button(6, FE_MONLY);
+    std::snprintf(counter[5].word, sizeof counter[5].word, "%s", "(script)");
+    on_some_text = true;
+    Mouse(1.5f, 1.5f);
+    Tick();
+    EXPECT_EQ(menu_item, 6);
+    EXPECT_EQ(Caption(), "(script)");
 }
 
 TEST_F(FrontButtons, CaptionAndSoundOncePerHover) {

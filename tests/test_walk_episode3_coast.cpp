@@ -3,9 +3,11 @@
 // the scene and spawn point it names and back, without a message box; and a bunker is
 // cleared as the player would clear it, its counter falling to 0 and the capture told over
 // the player's head (or, with the partner bunker already taken, the success pose instead).
+#include "support/person_eyes.h"
 #include "support/played_game.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -385,6 +387,49 @@ TEST_F(Walk_Coast, TheConvoyEndsAtTheDepotGate) {
     EXPECT_EQ(success_condition, 1);
     EXPECT_TRUE(sprite[lorry].turn_off);
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
+// The mess hut in the dunes shows whole as a player walks up to it from its door: no prop of
+// the beach (the fuel dump's stores, a tree, a crate) is drawn over its walls.
+TEST_F(Walk_Coast, NothingIsDrawnOverTheMessHutsWalls) {
+    ASSERT_TRUE(gl_);
+    Start_Act1();
+    eyes::Open(kH);
+    Enter_Scene(3, 3, 5); // before the hut's door
+    ASSERT_TRUE(In(3, 3));
+    Run(300);
+    constexpr int kMessDoor = 34;
+    const float door_x = Box_X(kMessDoor), door_y = Box_Y(kMessDoor);
+    auto wall = [](int t) { return (t >= 32 && t < 64) || (t >= 144 && t < 192); };
+    std::string faults;
+    int walls_seen = 0; // the hut's wall cells in sight
+    for (float wy = door_y - 0.1f; wy <= door_y + 0.6f; wy += 0.1f)
+        for (float wx = door_x - 0.45f; wx <= door_x + 0.45f; wx += 0.1f)
+            if (wall(tiles[Get_Tile_Index(wx, wy)]) && std::fabs(wx + camX) < zoom_factor &&
+                std::fabs(wy + camY) < zoom_factor * sc_ratio)
+                ++walls_seen;
+    for (const eyes::Drawn& d : eyes::last.quads) {
+        const int r = d.quad.record;
+        const bool prop = r >= 0 && r < no_sprites && r != p1_id && sprite[r].type == OBJ;
+        const eyes::Rect b = eyes::Bounds(d.quad);
+        for (int py = std::max(b.y0, 0); py < std::min(b.y1, kH); py += 3)
+            for (int px = std::max(b.x0, 0); px < std::min(b.x1, kW); px += 3) {
+                const float wx = ((float)px * 2.0f / (float)sc_width - 1.0f) * zoom_factor - camX;
+                const float wy = (1.0f - (float)py * 2.0f / (float)sc_height) * zoom_factor * sc_ratio - camY;
+                if (std::fabs(wx - door_x) > 0.45f || wy < door_y - 0.1f || wy > door_y + 0.6f) continue; // the hut
+                if (!prop || !wall(tiles[Get_Tile_Index(wx, wy)])) continue;
+                if (eyes::Alpha_At(d.quad, px, py) < 128) continue;
+                char line[160];
+                std::snprintf(line, sizeof line, "  prop %d (picture slot %d) over the wall at pixel %d,%d\n", r,
+                              sprite[r].id, px, py);
+                faults += line;
+                py = b.y1; // one line a prop
+                break;
+            }
+    }
+    eyes::Close();
+    EXPECT_GT(walls_seen, 10) << "the hut's walls were not in sight";
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 } // namespace

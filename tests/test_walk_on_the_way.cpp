@@ -23,6 +23,7 @@
 #include "main/messages.h"
 #include "render/font.h"
 #include "scripts/level_helpers.h"
+#include "world/world_clock.h"
 
 namespace {
 
@@ -234,6 +235,60 @@ TEST_F(Walk_On_The_Way, TheSoldierCheersAsHimselfWhenAMissionIsAccomplished) {
         darkest = std::min(darkest, Shown_Brightness(d->quad));
     }
     EXPECT_GT(darkest, usual * 0.75f) << "drawn as a dark figure: " << darkest << " against " << usual;
+}
+
+// The middle of the view, where the soldier stands, shows the ground and him: no picture of the
+// HUD lies there but a layer over the whole window (the clouds' shadows), in every screen mode,
+// under a clear sky and with the clouds fully in. The things that follow the pointer or a
+// speaker (the pointer, its caption, a speech bubble) are left out; the pointer rests on the
+// main bar.
+TEST_F(Walk_On_The_Way, NothingOfTheHudButAWholeWindowLayerIsDrawnAtTheViewsMiddle) {
+    ASSERT_TRUE(gl_);
+    CONTROL_SCHEME = true;
+    struct Mode {
+        int w, h;
+    };
+    std::string faults;
+    int clouds_seen = 0;
+    for (const Mode m : {Mode{1024, 768}, Mode{1280, 768}, Mode{1280, 800}}) {
+        Use_Screen(m.w, m.h);
+        eyes::Open(m.h);
+        // A clear sky, and no weather of its own comes in while the test looks.
+        weather = WEATHER_NONE;
+        Enter_Camp(0);
+        ASSERT_EQ(game_mode, MODE_WALK);
+        next_rain = (hours + 12) % 24;
+        Pointer(m.w / 10, m.h - 20);
+        auto look = [&](const char* sky, bool clouds) {
+            const int cx = m.w / 2, cy = m.h / 2;
+            for (const eyes::Drawn& d : eyes::last.quads) {
+                const int item = d.quad.record - HUD_RECORD_BASE;
+                if (item < 0 || item >= MAX_HUD || item == 1 || item == 2 || item == 6) continue;
+                const eyes::Rect r = eyes::Bounds(d.quad);
+                const bool whole = r.x0 <= 0 && r.y0 <= 0 && r.x1 >= m.w && r.y1 >= m.h;
+                if (clouds && item == HUD_CLOUDS && whole) ++clouds_seen;
+                bool shows = false;
+                for (int py = cy - 24; py <= cy + 24 && !shows; py += 4)
+                    for (int px = cx - 24; px <= cx + 24 && !shows; px += 4) shows = eyes::Alpha_At(d.quad, px, py) > 0;
+                if (shows && !whole) {
+                    char line[200];
+                    std::snprintf(line, sizeof line, "  %dx%d, %s: HUD item %d drawn at %d..%d x %d..%d\n", m.w, m.h,
+                                  sky, item, r.x0, r.x1, r.y0, r.y1);
+                    faults += line;
+                }
+            }
+        };
+        Run(300);
+        look("clear sky", false);
+        weather_type = WEATHER_CLOUDS;
+        weather = WEATHER_FADE_IN;
+        rain_timer = 0;
+        ASSERT_TRUE(Run_Until([] { return weather == WEATHER_RUNNING; }, 8000));
+        Run(100);
+        look("clouds", true);
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_EQ(clouds_seen, 3) << "the clouds' layer was not drawn over the whole window in every mode";
 }
 
 } // namespace

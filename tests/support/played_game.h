@@ -31,6 +31,7 @@
 #include "common/scene_state.h"
 #include "common/world_state.h"
 #include "content/camera_load.h"
+#include "content/config.h"
 #include "content/scene_loader.h"
 #include "content/writers/tga_writer.h"
 #include "hud/hud.h"
@@ -63,6 +64,17 @@ protected:
         sc_height = kH;
         InitGL();
         ReSizeGLScene(kW, kH);
+    }
+
+    // The window and the view of screen mode w x h (1024 x 768, 1280 x 768 or 1280 x 800), as
+    // the options page leaves them.
+    static void Use_Screen(int w, int h) {
+        new_sc_width = w;
+        new_sc_height = h;
+        Set_Screen_Ratio();
+        sc_width = w;
+        sc_height = h;
+        ReSizeGLScene(w, h);
     }
 
     // Loads scene e/s as a scene request does, the player made at `spawn` in walk scenes,

@@ -149,6 +149,25 @@ Rect Caption_Rect(float mx, float my, Caption_Box c, float glyph_h, float box_w)
     return Rect{x - 0.04f, y, x - 0.04f + box_w, y + h};
 }
 
+// The caption's box kept clear of the button it names, as the game keeps it: where the box at
+// the pointer lies over the button (as drawn or as hovered), it moves beside the button on the
+// caption's own side, else on the other side, else above it, else below it, whichever first
+// lies whole in the view (a hundredth in from its edges).
+Rect Clear_Of_Button(const Rect& tip, const Rect& button, bool right, const Rect& view) {
+    if (!Overlap(tip, button, 0.0f)) return tip;
+    const float gap = 0.01f;
+    const Rect inner{view.x0 + gap, view.y0 + gap, view.x1 - gap, view.y1 - gap};
+    const float to_right = button.x1 + gap - tip.x0, to_left = button.x0 - gap - tip.x1;
+    const float up = button.y1 + gap - tip.y0, down = button.y0 - gap - tip.y1;
+    const float moves[4][2] = {{right ? to_right : to_left, 0.0f}, {right ? to_left : to_right, 0.0f}, {0.0f, up},
+                               {0.0f, down}};
+    for (const auto& mv : moves) {
+        const Rect t{tip.x0 + mv[0], tip.y0 + mv[1], tip.x1 + mv[0], tip.y1 + mv[1]};
+        if (Inside(t, inner, 0.0f)) return t;
+    }
+    return tip;
+}
+
 // Pictures that a script moves across the view as a whole (pans and scrolls): the place of
 // object `object` after the move, by which the view must still be covered.
 struct Move {
@@ -342,9 +361,16 @@ struct Scene_View {
                 const std::optional<Caption_Box> c = Caption_Of(i);
                 if (!c || c->code < 0) continue;
                 const Rect b = Box(i, m, cam);
+                // The front pages' hover keeps a button's caption clear of it; the scripts place
+                // their captions (the camp screens', the cut-scenes') at the pointer.
+                const bool kept_clear = f.header.game_mode == gmode::front && f.objects[i].type != 0 && !By_Script(i);
+                const Rect named{std::min(b.x0, d.x0), std::min(b.y0, d.y0), std::max(b.x1, d.x1), std::max(b.y1, d.y1)};
+                auto placed = [&](const Rect& at_pointer) {
+                    return kept_clear ? Clear_Of_Button(at_pointer, named, c->right, view) : at_pointer;
+                };
                 const float mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
-                const Rect tip = Caption_Rect(mx, my, *c,
-                                              f.header.game_mode == gmode::cine ? 0.04f : 0.03f, Tooltip_Width());
+                const Rect tip =
+                    placed(Caption_Rect(mx, my, *c, f.header.game_mode == gmode::cine ? 0.04f : 0.03f, Tooltip_Width()));
                 if (!Inside(tip, view))
                     Fault(i, "the tooltip of the button " + Label(i) + " reaches out of the view" + at + " (" +
                                  Box_Text(tip) + ")");
@@ -361,7 +387,7 @@ struct Scene_View {
                                                  {0.1f, 0.25f}, {0.1f, 0.5f},   {0.1f, 0.75f},
                                                  {0.9f, 0.25f}, {0.9f, 0.5f},   {0.9f, 0.75f}};
                 auto tip_at = [&](const Rest& r) {
-                    return Caption_Rect(b.x0 + r.fx * b.W(), b.y0 + r.fy * b.H(), *c, glyph_h, Tooltip_Width());
+                    return placed(Caption_Rect(b.x0 + r.fx * b.W(), b.y0 + r.fy * b.H(), *c, glyph_h, Tooltip_Width()));
                 };
                 // Over its own button the tooltip leaves the pointer in sight and, while the
                 // pointer rests in the middle of the button (high, low or half way up), all of
@@ -405,6 +431,12 @@ struct Scene_View {
                 }
             }
         }
+    }
+
+    bool By_Script(int i) const {
+        for (const Script_Caption& c : SCRIPT_CAPTIONS)
+            if (c.episode == e && c.scene == s && c.object == i) return true;
+        return false;
     }
 
     std::optional<Caption_Box> Caption_Of(int i) const {

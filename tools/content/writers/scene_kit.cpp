@@ -283,11 +283,31 @@ void DrawIcon(Canvas& c, int f, int x, int y, int w, int h) {
     }
 }
 
+// The last cell of the misc sheet holds the cloud layer's picture (HUD item 57), the cells
+// before it the rain (0) and the target arrow's looks (1 and on).
+constexpr int kCloudFrame = 7;
+
 void DrawMisc(Canvas& c, int f, int x, int y, int w, int h) {
     if (f == 0) { // rain: slanting cyan streaks, translucent once keyed
+        // Laid out on a grid of 128 by 128, each of its points a square of the cell's pixels.
+        const int s = std::max(1, w / 128);
         for (int k = 0; k < 40; ++k) {
-            const int sx = x + (k * 37) % w, sy = y + (k * 53) % h;
-            for (int j = 0; j < 10; ++j) c.Put(sx + j / 4, sy + j, kShadow);
+            const int sx = (k * 37) % 128, sy = (k * 53) % 128;
+            for (int j = 0; j < 10; ++j) c.Fill(x + (sx + j / 4) * s, y + (sy + j) * s, s, s, kShadow);
+        }
+        return;
+    }
+    if (f == kCloudFrame) { // cloud shadows: a few soft-rimmed banks of overlapping puffs
+        struct Puff {
+            float x, y, r;
+        };
+        static constexpr Puff puffs[] = {{0.22f, 0.25f, 0.10f}, {0.32f, 0.22f, 0.12f}, {0.42f, 0.27f, 0.09f},
+                                         {0.30f, 0.31f, 0.08f}, {0.70f, 0.58f, 0.11f}, {0.80f, 0.54f, 0.09f},
+                                         {0.62f, 0.62f, 0.08f}, {0.74f, 0.66f, 0.07f}, {0.24f, 0.78f, 0.08f},
+                                         {0.33f, 0.80f, 0.06f}};
+        for (const Puff& p : puffs) {
+            c.HardDisc(x + p.x * w, y + p.y * h, p.r * w, kShadow);
+            c.HardDisc(x + p.x * w, y + p.y * h, p.r * w * 0.7f, kShadowDark);
         }
         return;
     }
@@ -618,7 +638,9 @@ bool Write_Hud_Textures(const std::string& root) {
     ok = Write_Sheet(root, "Data/hud/icons", SheetLayout{32, 32, 16, 8}, true, DrawIcon, OneFrameEach(150, 128), 0.08f,
                      0.08f) && ok;
     ok = WritePanels(root) && ok;
-    ok = Write_Sheet(root, "Data/hud/misc", SheetLayout{128, 128, 4, 2}, true, DrawMisc, OneFrameEach(8, 8), 0.1f,
+    // Cells of 256 pixels: the cloud layer spreads its cell over the whole view, about five
+    // of the screen's pixels to one of the picture's, fine enough for its rims to read as soft.
+    ok = Write_Sheet(root, "Data/hud/misc", SheetLayout{256, 256, 4, 2}, true, DrawMisc, OneFrameEach(8, 8), 0.1f,
                      0.1f) && ok;
     return ok;
 }
@@ -673,6 +695,11 @@ std::vector<ObjectRec> Hud_Layout() {
     h[38] = Item(kExpBar.x, kExpBar.y, kExpBar.w, kExpBar.h, 6, 13, 1.0f, 3);  // experience bar
     h[39] = Item(-1.0f, -0.75f, 2.0f, 1.5f, 9, 0, 0.0f, 5);                    // rain layer
     h[51] = Item(-1.0f, -0.75f, 2.0f, 1.5f, 9, 0, 0.0f, 5);                    // second rain layer
+    // The cloud layer: the shadows of clouds over the whole of a walk's view in every mode
+    // (the walk zooms out 0.1 beyond the screen's own view: 1.3 either side on the wide
+    // screens, 1.1 by 0.825 on 1024 x 768). Like every item the game shows by itself, it
+    // needs a place of its own: the default is a small square of shadow at the view's middle.
+    h[57] = Item(-1.3f, -0.825f, 2.6f, 1.65f, 9, kCloudFrame, 0.0f, 5);
     // The box's two buttons (OK or yes, cancel or no), side by side along the panel's foot.
     h[40] = Item(-0.2f, 0.115f, 0.16f, 0.08f, 3, 4, 0.0f, 0);
     h[41] = Item(0.04f, 0.115f, 0.16f, 0.08f, 3, 5, 0.0f, 0);
