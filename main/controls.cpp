@@ -155,6 +155,8 @@ bool Over_Fallen_Target(const object& p) {
 
 } // namespace
 
+bool Pointer_On_Fallen_Target() { return Player_Present() && Over_Fallen_Target(Player()); }
+
 void Target_Flash() {
     int now = Now();
     if (now <= target_flash_timer) return;
@@ -339,7 +341,7 @@ void Run_Mouse(int) {
     // A click on the remains of the target he was shooting at is no walk order: it was meant
     // for the target, which broke as the button went down or before the person saw it break.
     // The click is used up and the soldier stays on his firing spot.
-    if (!has_target && on_selected_man == 0 && Over_Fallen_Target(p)) {
+    if (!has_target && on_selected_man == 0 && Pointer_On_Fallen_Target()) {
         mouseleft = false;
         mouseheld = false;
         p.turning = false;
