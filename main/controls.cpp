@@ -5,6 +5,7 @@
 
 #include "combat/combat.h"
 #include "common/codes.h"
+#include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/scene_state.h"
@@ -141,12 +142,25 @@ void Start_Grenade_Throw(object& p, bool at_pointer) {
     if (Selected_Is({2, 6})) Target_Flash();
 }
 
+// What the soldier was last sent to shoot at, and on which scene: the unit AI lets go of his
+// fire target the moment it falls, but the player's pointer is still on what it was.
+struct Aim {
+    int target = -1, episode = -1, scene = -1;
+};
+Aim aimed;
+KEEP_FRESH(aimed);
+
+void Aim_At(object& p, int target) {
+    p.fire_target = target;
+    aimed = Aim{target, episode, scene};
+}
+
 // The pointer rests on the remains of what the soldier was shooting at: a target or a unit
 // that fell to his fire, within the box the pointer picked it by (its feet up to four times
 // their height, widened by the hover margin).
-bool Over_Fallen_Target(const object& p) {
-    if (!Valid_Sprite(p.fire_target)) return false;
-    const object& t = sprite[p.fire_target];
+bool Over_Fallen_Target() {
+    if (aimed.episode != episode || aimed.scene != scene || !Valid_Sprite(aimed.target)) return false;
+    const object& t = sprite[aimed.target];
     if (t.score > 0 || (t.type != BAG && t.type != UNT)) return false;
     const float off = Calculate_Offset(false);
     return mouseX > t.w - off && mouseX < t.w + t.box_width + off && mouseY > t.z - off &&
@@ -155,7 +169,7 @@ bool Over_Fallen_Target(const object& p) {
 
 } // namespace
 
-bool Pointer_On_Fallen_Target() { return Player_Present() && Over_Fallen_Target(Player()); }
+bool Pointer_On_Fallen_Target() { return Player_Present() && Over_Fallen_Target(); }
 
 void Target_Flash() {
     int now = Now();
@@ -305,7 +319,7 @@ void Run_Keyboard(int f_rate1) {
     p.update = true;
     if (Selected_Is({2, 6, 7}) && Reload_Due() && p.fire_target != stored_target) {
         Target_Flash();
-        if (stored_target != -1) p.fire_target = stored_target;
+        if (stored_target != -1) Aim_At(p, stored_target);
     }
     near_sell = false;
     stored_target = -1;
@@ -370,7 +384,7 @@ void Run_Mouse(int) {
             Target_Flash();
             p.moving = false;
         }
-        if (stored_target != -1) p.fire_target = stored_target;
+        if (stored_target != -1) Aim_At(p, stored_target);
     } else {
         p.fire_target = -1;
         p.turning = false;
@@ -434,6 +448,7 @@ void Run_Mouse(int) {
         shot_fired = 1;
     } else {
         if (!blocked) Walk_Start();
+        if (!has_target) aimed = Aim{}; // sent off walking: he has left what he shot at
         shot_fired = 2;
     }
 

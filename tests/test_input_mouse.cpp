@@ -403,9 +403,10 @@ TEST_F(MouseCode, MouseOnlyAClickOnTheRemainsOfItsTargetIsNoWalkOrder) {
             ASSERT_EQ(sprite[0].fire_target, 2);
             ASSERT_EQ(shot_fired, 1);
         }
-        // It breaks.
+        // It breaks, and the unit AI lets go of it as his fire target.
         dummy.score = 0;
         dummy.grab_switch = false;
+        sprite[0].fire_target = -1;
         Point_At(c.x, 0.05f);
         mouseleft = true;
         shot_fired = 0;
@@ -675,6 +676,10 @@ TEST_F(MouseCode, TheViewHoldsOnItsTargetThroughAReloadAndOnItsRemains) {
     dummy.box_height = 0.05f;
     no_sprites = 3;
     Visible({0, 2});
+    CONTROL_SCHEME = true;
+    player_inv[0] = 10; // a pistol with rounds
+    player_inv_value2[0] = 5;
+    current_weapon = 0;
     const float px = sprite[0].x + sprite[0].width / 2, py = sprite[0].y;
     const auto on_dummy = [&] { Point_At(dummy.w + 0.07f, dummy.z + 0.1f); };
     const auto held = [&] {
@@ -689,18 +694,22 @@ TEST_F(MouseCode, TheViewHoldsOnItsTargetThroughAReloadAndOnItsRemains) {
         dummy.score = 5;
         dummy.grab_switch = true;
         reloading = false;
-        sprite[0].fire_target = 2;
-        // The view part of the way to the soldier, the pointer at its edge, on the target.
+        sprite[0].fire_target = -1;
+        // The view part of the way to the soldier, the pointer at its edge, on the target: a
+        // click fires at it.
         camX = -px - 0.2f;
         camY = -py + 0.1f;
         real_mouseX = 1.1f;
         real_mouseY = 0.0f;
         on_dummy();
+        mouseleft = true;
         Run();
         ASSERT_EQ(on_selected_man, 2);
+        ASSERT_EQ(sprite[0].fire_target, 2);
         ASSERT_TRUE(held());
+        mouseleft = false;
         reloading = c.reloading;
-        if (c.broken) dummy.score = 0, dummy.grab_switch = false;
+        if (c.broken) dummy.score = 0, dummy.grab_switch = false, sprite[0].fire_target = -1; // let go by the AI
         on_dummy();
         Run();
         EXPECT_EQ(on_selected_man, 0) << "nothing is offered";
