@@ -597,6 +597,16 @@ TEST_F(Walk_First_Mission, AWalkUpToATargetEndsOnItsNearSideWithTheStrike) {
         EXPECT_LT(Box_Y(p1_id), Box_Y(t)) << "he walked round behind the target";
         EXPECT_LE(std::hypot(Box_X(p1_id) - Box_X(t), Box_Y(p1_id) - Box_Y(t)), STRIKE_REACH + 0.01f);
     }
+    // Where the old walk up left him: in the gap behind a target, at arm's length, facing
+    // along the gap. The pointer shows the knife, and the click strikes.
+    const int t = kTargets[k];
+    Place_Player(Box_X(t), Box_Y(t) + 0.134f, 300);
+    sprite[p1_id].angle = 0.0f;
+    Pointer(Pixel_X(Box_X(t)), Pixel_Y(Box_Y(t)));
+    Run(60);
+    ASSERT_EQ(Mouse_Click_On(t), Click_Kind::Strike);
+    Click_At(Box_X(t), Box_Y(t));
+    EXPECT_TRUE(Run_Until([t] { return sprite[t].score <= 0; }, 3000)) << "the knife's click does not strike";
 }
 
 } // namespace
