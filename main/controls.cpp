@@ -5,6 +5,7 @@
 
 #include "combat/combat.h"
 #include "common/codes.h"
+#include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/scene_state.h"
@@ -116,6 +117,54 @@ void Line_Walk(int k, float x2, float y2, float length, Visit visit) {
     }
 }
 
+// A walk up to a target heads for its centre, which lies inside the ground the target stands
+// on, so the way to it ends at whichever side of that ground the path search reaches first:
+// often the far one, behind the target and against the wall there, where he stops facing
+// away and never strikes. The goal becomes the edge of that ground on the open side nearest
+// to the target's centre among the sides facing the soldier: he walks up to that side, is
+// stopped by the target's ground at arm's length, facing it, and strikes.
+bool Wall_Cell(int col, int row) {
+    const int cell = Cell_Index(col, row);
+    if (cell < 0) return true;
+    const int code = map_col[cell];
+    return code == COL_SOLID || code == COL_FOOTPRINT || code == COL_SOLID_SHOOTTHRU;
+}
+
+void Walk_Up_Near_Side(object& p, int target) {
+    const object& t = sprite[target];
+    const float tx = Centre_X(t), ty = Centre_Y(t);
+    const int tc = Cell_Column(tx), tr = Cell_Row(ty);
+    if (!Wall_Cell(tc, tr)) return; // nothing in the way at the target's centre
+    const float px = Centre_X(p), py = Centre_Y(p);
+    float best = WALK_UP_REACH;
+    float gx = 0, gy = 0;
+    bool found = false;
+    const int dirs[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    for (const auto& d : dirs) {
+        int c = tc, r = tr;
+        for (int k = 0; k < 4 && Wall_Cell(c + d[0], r + d[1]); ++k) {
+            c += d[0];
+            r += d[1];
+        }
+        const int fc = c + d[0], fr = r + d[1]; // the first open cell on this side
+        if (Wall_Cell(fc, fr)) continue;
+        const float fx = Cell_Centre_X(fc), fy = Cell_Centre_Y(fr);
+        if ((fx - tx) * (px - tx) + (fy - ty) * (py - ty) <= 0) continue; // the side away from him
+        const float reach = Node_Distance1(fx, fy, tx, ty);
+        if (reach < best) {
+            best = reach;
+            // The open cell's edge against the target's ground: he can walk all the way to
+            // it, and the target's ground stops him there.
+            gx = fx + (Cell_Centre_X(c) - fx) * 0.4f;
+            gy = fy + (Cell_Centre_Y(r) - fy) * 0.4f;
+            found = true;
+        }
+    }
+    if (!found) return;
+    p.mov_x = p.end_x = gx;
+    p.mov_y = p.end_y = gy;
+}
+
 bool Blocks_Line(int col, int row) {
     int cell = Cell_Index(col, row);
     if (cell < 0) return true;
@@ -141,12 +190,25 @@ void Start_Grenade_Throw(object& p, bool at_pointer) {
     if (Selected_Is({2, 6})) Target_Flash();
 }
 
+// What the soldier was last sent to shoot at, and on which scene: the unit AI lets go of his
+// fire target the moment it falls, but the player's pointer is still on what it was.
+struct Aim {
+    int target = -1, episode = -1, scene = -1;
+};
+Aim aimed;
+KEEP_FRESH(aimed);
+
+void Aim_At(object& p, int target) {
+    p.fire_target = target;
+    aimed = Aim{target, episode, scene};
+}
+
 // The pointer rests on the remains of what the soldier was shooting at: a target or a unit
 // that fell to his fire, within the box the pointer picked it by (its feet up to four times
 // their height, widened by the hover margin).
-bool Over_Fallen_Target(const object& p) {
-    if (!Valid_Sprite(p.fire_target)) return false;
-    const object& t = sprite[p.fire_target];
+bool Over_Fallen_Target() {
+    if (aimed.episode != episode || aimed.scene != scene || !Valid_Sprite(aimed.target)) return false;
+    const object& t = sprite[aimed.target];
     if (t.score > 0 || (t.type != BAG && t.type != UNT)) return false;
     const float off = Calculate_Offset(false);
     return mouseX > t.w - off && mouseX < t.w + t.box_width + off && mouseY > t.z - off &&
@@ -154,6 +216,8 @@ bool Over_Fallen_Target(const object& p) {
 }
 
 } // namespace
+
+bool Pointer_On_Fallen_Target() { return Player_Present() && Over_Fallen_Target(); }
 
 void Target_Flash() {
     int now = Now();
@@ -303,7 +367,7 @@ void Run_Keyboard(int f_rate1) {
     p.update = true;
     if (Selected_Is({2, 6, 7}) && Reload_Due() && p.fire_target != stored_target) {
         Target_Flash();
-        if (stored_target != -1) p.fire_target = stored_target;
+        if (stored_target != -1) Aim_At(p, stored_target);
     }
     near_sell = false;
     stored_target = -1;
@@ -339,7 +403,7 @@ void Run_Mouse(int) {
     // A click on the remains of the target he was shooting at is no walk order: it was meant
     // for the target, which broke as the button went down or before the person saw it break.
     // The click is used up and the soldier stays on his firing spot.
-    if (!has_target && on_selected_man == 0 && Over_Fallen_Target(p)) {
+    if (!has_target && on_selected_man == 0 && Pointer_On_Fallen_Target()) {
         mouseleft = false;
         mouseheld = false;
         p.turning = false;
@@ -368,7 +432,7 @@ void Run_Mouse(int) {
             Target_Flash();
             p.moving = false;
         }
-        if (stored_target != -1) p.fire_target = stored_target;
+        if (stored_target != -1) Aim_At(p, stored_target);
     } else {
         p.fire_target = -1;
         p.turning = false;
@@ -431,7 +495,9 @@ void Run_Mouse(int) {
     if ((on_selected_man == 2 || ply_shooting) && !in_range) {
         shot_fired = 1;
     } else {
+        if (in_range && Selected_Is({2, 6})) Walk_Up_Near_Side(p, stored_target);
         if (!blocked) Walk_Start();
+        if (!has_target) aimed = Aim{}; // sent off walking: he has left what he shot at
         shot_fired = 2;
     }
 

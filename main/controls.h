@@ -14,6 +14,9 @@ void Run_Mouse(int f_rate1);
 // hand, or nothing (beyond).
 enum class Click_Kind { Nothing, Strike, Walk_Up, Fire, Reload };
 Click_Kind Mouse_Click_On(int target);
+// The pointer rests on the remains of what the soldier was shooting at (a target or a man
+// that fell to his fire): a Mouse Only click there is used up, no walk order.
+bool Pointer_On_Fallen_Target();
 // Within this of the soldier a click on a target walks him up to it rather than firing.
 constexpr float WALK_UP_REACH = 0.3f;
 // Within this he strikes it where he stands.

@@ -123,6 +123,8 @@ bool Loop_Pass() {
 }
 
 void Frame_Pass() {
+    // The queue is empty (or waits on a press): what came during a load has been taken.
+    Clicks_Frame_Begun();
     // The length of the last pass.
     Total_cycle = Now() - Total_Start;
     Total_Start = Now();

@@ -91,8 +91,11 @@ bool click_release_held = false;
 int last_press_at = 0, last_press_x = 0, last_press_y = 0;
 bool any_press = false;
 bool press_before_load = false;
+// A scene was loaded and no frame of it has been worked on yet: the messages taken now came
+// while the load ran, with the scene before (or the black frame of the load) on the screen.
+bool load_unseen = false;
 KEEP_FRESH(key_unseen, key_release_held, click_unseen, click_release_held, last_press_at, last_press_x,
-           last_press_y, any_press, press_before_load);
+           last_press_y, any_press, press_before_load, load_unseen);
 
 // A press in the field that is the second of a double click (soon after the first and where
 // it was) whose first press came on the scene before: a page's button that led here.
@@ -121,7 +124,15 @@ void Keys_Seen() {
     }
 }
 
-void Clicks_Scene_Loaded() { press_before_load = true; }
+void Clicks_Scene_Loaded() {
+    press_before_load = true;
+    load_unseen = true;
+    // The left button still down from the scene before (a page's button that led here, most
+    // of all) was pressed at that scene: held on into the field, it would be an order.
+    if (game_mode == MODE_WALK) mouseleft = click_unseen = click_release_held = false;
+}
+
+void Clicks_Frame_Begun() { load_unseen = false; }
 
 void Clicks_Seen() {
     if (click_release_held) mouseleft = false;
@@ -174,7 +185,10 @@ long WndProc(const MSG& msg) {
             last_press_y = y;
             any_press = true;
             press_before_load = second; // a third press of the same burst is its part too
-            if (!next_scene && !second) {
+            // A press made while the field was loading was made at what the screen showed
+            // then: the page that led here, or the black of the load.
+            const bool unseen_field = game_mode == MODE_WALK && load_unseen;
+            if (!next_scene && !second && !unseen_field) {
                 mouseleft = true;
                 click_unseen = true;
                 click_release_held = false;

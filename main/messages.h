@@ -17,8 +17,13 @@ bool Press_Waits_To_Be_Seen();
 // press, coming within a double click's time of the first and where it was, would be an
 // order to the soldier on a scene the player had not yet seen: a shot or a walk he never
 // meant. The scene loader's caller reports each load, and such a press is not taken.
+// Likewise a press the player made before he could see the field at all: one still held
+// from the scene before when the field's load ends, or one made while the load ran (it waits
+// in the queue and is taken before the field's first frame). The frame loop reports the
+// start of each frame's work, after which the field is on and presses are orders again.
 inline constexpr int DOUBLE_CLICK_MS = 500, DOUBLE_CLICK_PIXELS = 4;
 void Clicks_Scene_Loaded();
+void Clicks_Frame_Begun();
 
 // Places the pointer again from where it last stood in the window, with the zoom and the
 // camera of this moment: the view may have moved under a resting pointer (the camera follows

@@ -7,6 +7,7 @@
 #include "combat/combat.h"
 #include "common/call_trace.h"
 #include "common/codes.h"
+#include "common/fresh_state.h"
 #include "common/game_state.h"
 #include "common/ground_items.h"
 #include "common/input.h"
@@ -66,6 +67,10 @@ bool Strictly_Inside(float px, float py, float x0, float y0, float x1, float y1)
 }
 
 bool Busy() { return reloading || next_weapon != -1; }
+
+// The view held still last tick (the pointer offered something).
+bool view_held = false;
+KEEP_FRESH(view_held);
 
 void Restore_Flash_Alpha() {
     if (flash_on >= 0 && flash_on < MAX_SPRITES) sprite[flash_on].alpha = 1.0f;
@@ -401,9 +406,13 @@ float Reach_Beyond_Middle(float at, float half) {
 // round the soldier where the people he talks to stand, the view holds still; and while the
 // pointer offers something (a person, a door, an enemy, an item) the view holds where it is,
 // so that what the pointer rests on stays under it, as far as the soldier stays within the
-// lean's reach of the middle. While the pointer rests on a HUD panel (the bar at the foot,
-// the inventory tray at the top) it points at no place in the world: the view does not lean,
-// and the soldier stays in the middle, clear of the panels round the view's edges.
+// lean's reach of the middle. It holds too while the pointer rests on the remains of what he
+// was shooting at (a click there is used up), and while he reloads or changes weapon after it
+// held: nothing is offered then, but the player keeps the pointer on his target, and it must
+// still be under the pointer when the gun is ready. While the pointer rests on a HUD panel
+// (the bar at the foot, the inventory tray at the top) it points at no place in the world:
+// the view does not lean, and the soldier stays in the middle, clear of the panels round the
+// view's edges.
 void Camera_Look_Ahead() {
     if (mouse_stop || cutscene) return;
     ply_sniping = true;
@@ -414,11 +423,14 @@ void Camera_Look_Ahead() {
         py = p.y;
     }
     if (!hud_corner) {
+        view_held = false;
         camX_OFFSET = camY_OFFSET = 0;
         Get_Mouse_Row();
         return;
     }
-    if ((on_selected_man != SEL_NONE || on_pickup) && Player_Present()) {
+    const bool offered = on_selected_man != SEL_NONE || on_pickup || Pointer_On_Fallen_Target();
+    view_held = Player_Present() && (offered || (view_held && Busy()));
+    if (view_held) {
         // Held no further from the soldier than the pointer's lean could take it (half the
         // reach beyond the middle half at the view's edge, two thirds up and down), so that a
         // soldier who walks on while the pointer rests on something stays well inside the view.

@@ -3,6 +3,7 @@
 // them: the water where they are deep in the water, the ground where they are far from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -61,6 +62,24 @@ TEST(Walk_Art, EveryTreeIsLitFromTheUpperLeftAndCastsItsShadowDownRight) {
         // Its shadow: on the ground beyond the crown to the lower right, none to the upper left.
         EXPECT_GT(c.img.at(100 + 50, 100 + 55).a, 40);
         EXPECT_EQ(c.img.at(100 - 50, 100 - 55).a, 0);
+    }
+}
+
+// A prop stands whole inside its picture: nothing solid touches the picture's left or right
+// edge, else the map shows the thing cut off square where the picture ends (the row of
+// sandbags at the camp's gate once lost its last bag that way).
+TEST(Walk_Art, EveryPropEndsInsideItsPicture) {
+    Work_Dir dir("varnoth_walk_art");
+    const std::string root = dir.path().string();
+    ASSERT_TRUE(painters::Write_Props(root));
+    for (const char* name : {"tent", "tent_hq", "crate", "barrel", "fuel", "sandbags", "tree", "pine", "bush",
+                             "jeep", "flag", "campfire", "table", "hurdle"}) {
+        SCOPED_TRACE(name);
+        Pixels p;
+        ASSERT_TRUE(Read(root + "/Data/props/" + name + ".tga", p));
+        int worst = 0;
+        for (int y = 0; y < p.h; ++y) worst = std::max({worst, (int)p.At(0, y)[3], (int)p.At(p.w - 1, y)[3]});
+        EXPECT_LT(worst, 128);
     }
 }
 

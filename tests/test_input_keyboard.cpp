@@ -575,6 +575,45 @@ TEST_F(QueuedPresses, AMovementTapWhileTheGameWasBusyIsSeenAndLetGo) {
     EXPECT_FALSE(KEY_FORWARD);
 }
 
+// A press the player made before the field was on the screen is no order in it: one still
+// held from the page that led here (its button did not take it, or the page left by itself
+// under it), and one made while the field loaded, waiting in the queue (not the second of a
+// double click: elsewhere, later). The first press once the field's frames run is taken.
+TEST_F(QueuedPresses, APressMadeBeforeTheFieldWasOnIsNoOrderInIt) {
+    const auto at = [](int x, int y) { return platform::MakeLParam(x, y); };
+    const auto post = [](uint32_t message, int64_t l) { platform::PostMessage(platform::MSG{message, 0, l}); };
+    // Held on from the page.
+    post(platform::WM_LBUTTONDOWN, at(900, 650));
+    Loop_Pass();
+    Advance(2);
+    Loop_Pass();
+    ASSERT_TRUE(mouseleft) << "the page did not take the press: it is held";
+    game_mode = MODE_WALK; // the page leaves for the field
+    Clicks_Scene_Loaded();
+    Loop_Pass();
+    EXPECT_FALSE(mouseleft) << "a press held on from the page";
+    post(platform::WM_LBUTTONUP, at(900, 650));
+    Drain();
+    EXPECT_FALSE(mouseleft);
+    // Made while the field loaded, a second after the page's press and far from it.
+    Advance(1000);
+    Clicks_Scene_Loaded();
+    post(platform::WM_LBUTTONDOWN, at(200, 300));
+    Loop_Pass();
+    EXPECT_FALSE(mouseleft) << "a press made during the load";
+    post(platform::WM_LBUTTONUP, at(200, 300));
+    Drain();
+    EXPECT_FALSE(mouseleft);
+    // The field's frames run: the next press is an order.
+    Advance(1000);
+    post(platform::WM_LBUTTONDOWN, at(200, 300));
+    Loop_Pass();
+    EXPECT_TRUE(mouseleft) << "a press in the field once it is on";
+    post(platform::WM_LBUTTONUP, at(200, 300));
+    Drain();
+    EXPECT_FALSE(mouseleft);
+}
+
 TEST_F(QueuedPresses, AClickWhoseReleaseWaitedWithItIsTaken) {
     Level = 0;
     episode = 9;  // a page no script stages

@@ -403,9 +403,10 @@ TEST_F(MouseCode, MouseOnlyAClickOnTheRemainsOfItsTargetIsNoWalkOrder) {
             ASSERT_EQ(sprite[0].fire_target, 2);
             ASSERT_EQ(shot_fired, 1);
         }
-        // It breaks.
+        // It breaks, and the unit AI lets go of it as his fire target.
         dummy.score = 0;
         dummy.grab_switch = false;
+        sprite[0].fire_target = -1;
         Point_At(c.x, 0.05f);
         mouseleft = true;
         shot_fired = 0;
@@ -654,6 +655,80 @@ TEST_F(MouseCode, WhileThePointerOffersSomethingTheViewHoldsWhereItIs) {
     Run();
     EXPECT_EQ(on_selected_man, 0);
     EXPECT_NEAR(camX_OFFSET, -0.275f, 1e-4);
+}
+
+// On the range: the soldier empties his gun into a target at the view's edge and reloads, or
+// the target breaks. While he reloads nothing is offered, and the target breaking leaves
+// nothing to offer; were the view to lean toward the pointer then, the target (or its
+// remains) would slide from under it, and the player's next click, meant for it, would walk
+// him off over the grass behind. The view holds as it did while the pointer rested on it; a
+// reload with the pointer on nothing leans as ever.
+TEST_F(MouseCode, TheViewHoldsOnItsTargetThroughAReloadAndOnItsRemains) {
+    mouse_stop = false;
+    object& dummy = sprite[2];
+    dummy.type = BAG;
+    dummy.sector = UNIT_DUMMY;
+    dummy.grab_switch = true;
+    dummy.score = 5;
+    dummy.w = Centre_X(0) + 0.4f;
+    dummy.z = Centre_Y(0);
+    dummy.box_width = 0.14f;
+    dummy.box_height = 0.05f;
+    no_sprites = 3;
+    Visible({0, 2});
+    CONTROL_SCHEME = true;
+    player_inv[0] = 10; // a pistol with rounds
+    player_inv_value2[0] = 5;
+    current_weapon = 0;
+    const float px = sprite[0].x + sprite[0].width / 2, py = sprite[0].y;
+    const auto on_dummy = [&] { Point_At(dummy.w + 0.07f, dummy.z + 0.1f); };
+    const auto held = [&] {
+        return std::fabs(-px + camX_OFFSET - camX) < 1e-5f && std::fabs(-py + camY_OFFSET - camY) < 1e-5f;
+    };
+    struct Case {
+        const char* name;
+        bool reloading, broken;
+    } cases[] = {{"reloading", true, false}, {"the target broken", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dummy.score = 5;
+        dummy.grab_switch = true;
+        reloading = false;
+        sprite[0].fire_target = -1;
+        // The view part of the way to the soldier, the pointer at its edge, on the target: a
+        // click fires at it.
+        camX = -px - 0.2f;
+        camY = -py + 0.1f;
+        real_mouseX = 1.1f;
+        real_mouseY = 0.0f;
+        on_dummy();
+        mouseleft = true;
+        Run();
+        ASSERT_EQ(on_selected_man, 2);
+        ASSERT_EQ(sprite[0].fire_target, 2);
+        ASSERT_TRUE(held());
+        mouseleft = false;
+        reloading = c.reloading;
+        if (c.broken) dummy.score = 0, dummy.grab_switch = false, sprite[0].fire_target = -1; // let go by the AI
+        on_dummy();
+        Run();
+        EXPECT_EQ(on_selected_man, 0) << "nothing is offered";
+        EXPECT_TRUE(held()) << "the view leaned: " << camX_OFFSET << ", " << camY_OFFSET;
+        on_dummy();
+        Run();
+        EXPECT_TRUE(held()) << "a tick later";
+    }
+    // The pointer on the grass, a reload does not hold the view: it leans.
+    reloading = false;
+    dummy.score = 5;
+    dummy.grab_switch = true;
+    Point_At(dummy.w + 0.07f, dummy.z + 0.6f);
+    Run();
+    ASSERT_EQ(on_selected_man, 0);
+    reloading = true;
+    Run();
+    EXPECT_NEAR(camX_OFFSET, -0.275f, 1e-4);
+    reloading = false;
 }
 
 TEST_F(MouseCode, OnAHudPanelTheViewDoesNotLean) {

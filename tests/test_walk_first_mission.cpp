@@ -29,6 +29,7 @@
 #include "hud/conversation_table.h"
 #include "hud/hud.h"
 #include "hud/player_stats.h"
+#include "main/controls.h"
 #include "main/frame_loop.h"
 #include "main/keyboard.h"
 #include "main/messages.h"
@@ -556,4 +557,56 @@ TEST_F(Walk_First_Mission, ANewGameIsPlayedThroughTheTrainingToTheReportInCamp) 
     Shot("chain_report_given");
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
+} // namespace
+
+namespace {
+
+// A Mouse Only click on a training target a few steps off (the pointer shows the boot prints)
+// walks the recruit straight up to its near side and he strikes it there: he does not walk
+// round into the gap between the target and the wall behind it, where he used to stop facing
+// away and never strike.
+TEST_F(Walk_First_Mission, AWalkUpToATargetEndsOnItsNearSideWithTheStrike) {
+    ASSERT_TRUE(gl_);
+    New_Recruit_In_Camp();
+    on_course = true;
+    Enter_Scene(3, 1, 6);
+    ASSERT_TRUE(Run_Until([] { return Settled_In(3, 1); }, 5000));
+    Run(1500);
+    struct Case {
+        const char* from;
+        float dx, dy; // where he stands, from the target's centre
+    };
+    const Case cases[] = {{"straight in front", 0.0f, -0.25f},
+                          {"in front, nearer", 0.0f, -0.2f},
+                          {"in front, to the left", -0.17f, -0.2f},
+                          {"in front, to the right", 0.2f, -0.15f}};
+    int k = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const int t = kTargets[k++];
+        Place_Player(Box_X(t) + c.dx, Box_Y(t) + c.dy, 300);
+        // The pointer on the target offers the walk up.
+        Pointer(Pixel_X(Box_X(t)), Pixel_Y(Box_Y(t)));
+        Run(60);
+        ASSERT_EQ(Mouse_Click_On(t), Click_Kind::Walk_Up);
+        Click_At(Box_X(t), Box_Y(t));
+        EXPECT_TRUE(Run_Until([t] { return sprite[t].score <= 0; }, 3000))
+            << "no strike; he stands at " << Box_X(p1_id) - Box_X(t) << ", " << Box_Y(p1_id) - Box_Y(t)
+            << " from the target";
+        Run(500);
+        EXPECT_LT(Box_Y(p1_id), Box_Y(t)) << "he walked round behind the target";
+        EXPECT_LE(std::hypot(Box_X(p1_id) - Box_X(t), Box_Y(p1_id) - Box_Y(t)), STRIKE_REACH + 0.01f);
+    }
+    // Where the old walk up left him: in the gap behind a target, at arm's length, facing
+    // along the gap. The pointer shows the knife, and the click strikes.
+    const int t = kTargets[k];
+    Place_Player(Box_X(t), Box_Y(t) + 0.134f, 300);
+    sprite[p1_id].angle = 0.0f;
+    Pointer(Pixel_X(Box_X(t)), Pixel_Y(Box_Y(t)));
+    Run(60);
+    ASSERT_EQ(Mouse_Click_On(t), Click_Kind::Strike);
+    Click_At(Box_X(t), Box_Y(t));
+    EXPECT_TRUE(Run_Until([t] { return sprite[t].score <= 0; }, 3000)) << "the knife's click does not strike";
+}
+
 } // namespace

@@ -90,10 +90,12 @@ void Barrel(cairo_t* cr, int w, int h, Rgba c) {
 }
 
 void Sandbags(cairo_t* cr, int w, int h) {
+    // Two courses laid like bricks: five bags in one, four in the other over the joints
+    // between them, so both ends of the row are whole rounded bags inside the picture.
     Box_Shadow(cr, 8, 14, w - 10, h - 16, 8, 0.33);
+    const double bw = (w - 10) / 4.6;
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 5; ++c) {
-            const double bw = (w - 10) / 4.6;
+        for (int c = 0; c < (r % 2 ? 4 : 5); ++c) {
             Rounded_Rect(cr, 4 + c * bw * 0.9 + (r % 2) * bw * 0.45, 6 + r * (h - 14) / 2.2, bw, (h - 14) / 2.0, 8);
             Lit(cr, 0, 0, 0, h, Rgba{184, 166, 116, 255});
         }
