@@ -1055,19 +1055,7 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 9, "a prop lies under a HUD panel"},
         {2, 10, "a prop lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
-        {3, 1, "a prop lies under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
-        {3, 15, "a prop lies under a HUD panel"},
-        {3, 18, "a prop lies under a HUD panel"},
-        {3, 19, "a prop lies under a HUD panel"},
-        {3, 22, "a prop lies under a HUD panel"},
-        {3, 28, "a prop lies under a HUD panel"},
-        {3, 29, "a prop lies under a HUD panel"},
-        {3, 31, "a person lies under a HUD panel"},
-        {3, 31, "a prop lies under a HUD panel"},
-        {3, 32, "a prop lies under a HUD panel"},
-        {3, 34, "a person lies under a HUD panel"},
-        {3, 34, "a prop lies under a HUD panel"},
     };
     return pending;
 }
