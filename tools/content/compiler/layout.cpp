@@ -1055,7 +1055,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 9, "a prop lies under a HUD panel"},
         {2, 10, "a prop lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
-        {3, 3, "a prop lies under a HUD panel"},
     };
     return pending;
 }
