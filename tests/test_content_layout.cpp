@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/codes.h"
+#include "common/view_place.h"
 #include "content/tga_loader.h"
 #include "support/work_dir.h"
 #include "tools/content/compiler/arrival_view.h"
@@ -74,6 +75,15 @@ ObjectRec Obj(int slot, float x, float y, float w, float h, int priority = 3) {
     o.height = o.box_height = h;
     o.priority = priority;
     return o;
+}
+
+// An arrival point whose settled view has its middle at the world's origin: the camera rests
+// on the foot of the soldier's sprite, a little below the point the game sets him on.
+writers::Point Arrival_Viewed_From_Origin() {
+    writers::Point p;
+    p.c1 = CAM_P1;
+    p.y = -view_place::Person_Sprite_At(0.0f, 0.0f).y;
+    return p;
 }
 
 // A front page: the board backdrop (slot 0) over the widest view, a plate (slot 1) and the
@@ -349,9 +359,7 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
     s.map.width = s.map.height = 60;
     s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
     s.textures = {{0, "Data/sky"}};
-    writers::Point arrival;
-    arrival.c1 = CAM_P1;
-    s.points = {arrival};
+    s.points = {Arrival_Viewed_From_Origin()};
     auto exit_at = [](float x, float y) {
         ObjectRec o = Obj(0, x, y, 0.3f, 0.12f);
         o.type = TRI;
@@ -439,9 +447,7 @@ TEST(Layout_Check, NoPropOrPersonLiesAQuarterUnderAHudPanel) {
     s.map.width = s.map.height = 60;
     s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
     s.textures = {{0, "Data/sky"}};
-    writers::Point arrival;
-    arrival.c1 = CAM_P1;
-    s.points = {arrival};
+    s.points = {Arrival_Viewed_From_Origin()};
     auto prop = [](float x, float y, float w, float h, int type = OBJ) {
         ObjectRec o = Obj(0, x, y, w, h);
         o.type = type;
