@@ -6,6 +6,11 @@
 
 namespace view_place {
 
+// A walk map is seen from a little further out than a page: its view reaches this much
+// further either side of its middle than the screen mode's own zoom.
+constexpr float kWalkZoomOut = 0.1f;
+constexpr float Walk_Zoom(float screen_zoom) { return screen_zoom + kWalkZoomOut; }
+
 // A person's sprite (the soldier's among them), and his collision box, which the game centres
 // on the point it sets him on.
 constexpr float kPersonW = 0.275f, kPersonH = 0.285f, kPersonBox = 0.05f;

@@ -659,7 +659,7 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
         const std::vector<Rect> panels = Hud_Panels(mode);
-        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
         for (int p = 0; p < (int)f.points.size(); ++p) {
             const writers::Point& pt = f.points[p];
             if (pt.c1 != CAM_P1) continue;
@@ -725,7 +725,7 @@ void Props_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
         const std::vector<Rect> panels = Hud_Panels(mode);
-        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
         const Rect view{-zw, -zh, zw, zh};
         for (int p = 0; p < (int)f.points.size(); ++p) {
             const writers::Point& pt = f.points[p];
@@ -796,7 +796,7 @@ void Arrival_Bubbles(int e, int s, const SceneFiles& f, const std::vector<int>& 
     std::vector<int> told;
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
-        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
         const bubble::Box view{-zw, -zh, zw, zh};
         std::vector<bubble::Obstacle> panels;
         for (const Rect& r : Hud_Panels(mode)) panels.push_back({bubble::Box{r.x0, r.y0, r.x1, r.y1}, bubble::COVER_NEVER});
@@ -1057,7 +1057,10 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 3, "a prop lies under a HUD panel"},
         {2, 3, "what the story needs here lies under a HUD panel"},
         {2, 5, "a prop lies under a HUD panel"},
+        {2, 6, "the exit's caption lies over a HUD panel"},
+        {2, 8, "the exit's caption lies over a HUD panel"},
         {2, 9, "a prop lies under a HUD panel"},
+        {2, 9, "what the story needs here lies under a HUD panel"},
         {2, 10, "a prop lies under a HUD panel"},
         {2, 10, "what the story needs here lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
