@@ -31,7 +31,8 @@ constexpr Spot Camera_On(float x, float y, float w) { return {-(x + w / 2), -y};
 
 // The camera held so that the view (zoom across either side of its middle, zoom times the
 // screen's ratio up and down) stays on a map reaching start_x and start_y from its middle and
-// map_w by map_h cells of a tenth across. A map narrower than the view shows its lower-left.
+// map_w by map_h cells of a tenth across. On a map smaller than the view, the view's right
+// and top edges lie on the map's.
 constexpr Spot Hold_On_Map(Spot cam, float zoom, float ratio, float start_x, float start_y, int map_w, int map_h) {
     if (cam.x > start_x - zoom) cam.x = start_x - zoom;
     if (cam.x < zoom - 0.05f * map_w) cam.x = zoom - 0.05f * map_w;

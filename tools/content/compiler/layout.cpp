@@ -1043,8 +1043,8 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way, by scene and topic: the props and people of the walk
-    // maps that a HUD panel hides a quarter or more of from some arrival in some screen mode
+    // Faults waiting for work under way, by scene and topic: the props, people, exits and
+    // exit names of the walk maps that a HUD panel hides from some arrival in some screen mode
     // (each to be moved clear of the panels, or its arrival, where the played story allows).
     static const std::vector<Pending_Layout> pending = {
         {2, 0, "a prop lies under a HUD panel"},
