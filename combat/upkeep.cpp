@@ -18,6 +18,7 @@
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
 #include "common/story_state.h"
+#include "common/view_place.h"
 #include "common/world_state.h"
 #include "content/level_table.h"
 #include "content/object_setup.h"
@@ -55,8 +56,9 @@ void Camera_Follow(const object& p, int f_rate) {
     hud_mouseX += camX;
     hud_mouseY += camY;
 
-    const float tx = -(p.x + p.width / 2) + camX_OFFSET;
-    const float ty = -(p.y) + camY_OFFSET;
+    const view_place::Spot rest = view_place::Camera_On(p.x, p.y, p.width);
+    const float tx = rest.x + camX_OFFSET;
+    const float ty = rest.y + camY_OFFSET;
     const float angle = std::atan2(camY - ty, camX - tx);
     camDistance = std::sqrt((camX - tx) * (camX - tx) + (camY - ty) * (camY - ty));
     const float step = camDistance * Camera_Share(f_rate);
@@ -70,10 +72,10 @@ void Camera_Follow(const object& p, int f_rate) {
         camY = std::clamp(camY, by - ly, by + ly);
     }
 
-    if (camX > map_startX - zoom_factor) camX = map_startX - zoom_factor;
-    if (camX < zoom_factor - 0.05f * MAP_WIDTH) camX = zoom_factor - 0.05f * MAP_WIDTH;
-    if (camY > map_startY - zoom_factor * sc_ratio) camY = map_startY - zoom_factor * sc_ratio;
-    if (camY < zoom_factor * sc_ratio - 0.05f * MAP_HEIGHT) camY = zoom_factor * sc_ratio - 0.05f * MAP_HEIGHT;
+    const view_place::Spot held =
+        view_place::Hold_On_Map({camX, camY}, zoom_factor, sc_ratio, map_startX, map_startY, MAP_WIDTH, MAP_HEIGHT);
+    camX = held.x;
+    camY = held.y;
 
     mouseX -= camX;
     mouseY -= camY;

@@ -8,6 +8,7 @@
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/scene_state.h"
+#include "common/view_place.h"
 #include "common/world_state.h"
 #include "content/level_table.h"
 #include "content/scene_loader.h"
@@ -179,9 +180,9 @@ void Frame_Pass() {
     UpdateMouseCursor();
     // The main tick is timed from here...
     Main_cycle = Now();
-    // The zoom: a little closer in walk scenes and in scene 3 of episode 0.
+    // The zoom: a little further out in walk scenes and in scene 3 of episode 0.
     if (game_mode == MODE_WALK || (episode == 0 && scene == 3))
-        zoom_factor = org_zoom_factor + 0.1f;
+        zoom_factor = view_place::Walk_Zoom(org_zoom_factor);
     else
         zoom_factor = org_zoom_factor;
     // The main tick, at most once a millisecond, with the pointer on the point of the view

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/codes.h"
+#include "common/view_place.h"
 #include "content/tga_loader.h"
 #include "support/work_dir.h"
 #include "tools/content/compiler/arrival_view.h"
@@ -74,6 +75,15 @@ ObjectRec Obj(int slot, float x, float y, float w, float h, int priority = 3) {
     o.height = o.box_height = h;
     o.priority = priority;
     return o;
+}
+
+// An arrival point whose settled view has its middle at the world's origin: the camera rests
+// on the foot of the soldier's sprite, a little below the point the game sets him on.
+writers::Point Arrival_Viewed_From_Origin() {
+    writers::Point p;
+    p.c1 = CAM_P1;
+    p.y = -view_place::Person_Sprite_At(0.0f, 0.0f).y;
+    return p;
 }
 
 // A front page: the board backdrop (slot 0) over the widest view, a plate (slot 1) and the
@@ -302,18 +312,18 @@ TEST(Layout_Check, AnArrivalShowsMoreThanGround) {
     for (int r = 0; r < 60; ++r) at(2, r) = tile::kRoad + 10; // a path up the west side
     writers::Point arrival;
     arrival.c1 = CAM_P1;
-    arrival.x = -2.95f; // in the south-west corner: the camera stops at the map's edges
-    arrival.y = -2.95f;
+    arrival.x = -2.2f; // toward the south-west corner: the camera stops at the map's edges
+    arrival.y = -2.2f;
     s.points = {arrival};
     const std::string plain = Faults(3, 201, s);
-    EXPECT_NE(plain.find("scene 3/201: the view from the arrival point 0 at 1024x768 shows only ground (0 of 336 cells "
+    EXPECT_NE(plain.find("scene 3/201: the view from the arrival point 0 at 1024x768 shows only ground (0 of 391 cells "
                          "show a place, 0 props"),
               std::string::npos)
         << plain;
-    // A pond beyond the view's edge (the camera clamped at 1.0 from the west edge sees columns
-    // 0 to 20) does not help; one inside it does.
+    // A pond beyond the view's edge (the camera clamped at 1.1 from the west edge sees columns
+    // 0 to 22) does not help; one inside it does.
     for (int r = 3; r < 9; ++r)
-        for (int c = 22; c < 30; ++c) at(c, r) = tile::kWater;
+        for (int c = 24; c < 32; ++c) at(c, r) = tile::kWater;
     EXPECT_NE(Faults(3, 201, s).find("shows only ground"), std::string::npos);
     for (int r = 3; r < 10; ++r)
         for (int c = 12; c < 20; ++c) at(c, r) = tile::kWater;
@@ -321,7 +331,7 @@ TEST(Layout_Check, AnArrivalShowsMoreThanGround) {
     // Props count by their cells in the view: a tree of 7 x 7 cells is plenty.
     for (int r = 3; r < 10; ++r)
         for (int c = 12; c < 20; ++c) at(c, r) = 3;
-    ObjectRec tree = Obj(0, -2.5f, -2.5f, 0.7f, 0.7f, 1);
+    ObjectRec tree = Obj(0, -1.6f, -2.9f, 0.7f, 0.7f, 1);
     tree.type = OBJ;
     s.objects = {tree};
     EXPECT_EQ(Faults(3, 201, s), "");
@@ -352,9 +362,7 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
     s.map.width = s.map.height = 60;
     s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
     s.textures = {{0, "Data/sky"}};
-    writers::Point arrival;
-    arrival.c1 = CAM_P1;
-    s.points = {arrival};
+    s.points = {Arrival_Viewed_From_Origin()};
     auto exit_at = [](float x, float y) {
         ObjectRec o = Obj(0, x, y, 0.3f, 0.12f);
         o.type = TRI;
@@ -392,7 +400,7 @@ TEST(Layout_Check, NothingTheStoryNeedsLiesUnderAHudPanel) {
         {"exit with a short name above the panel", named(exit_at(0.9f, -0.55f), 2), false, nullptr},
         {"exit to a place without a name", named(exit_at(0.9f, -0.55f), 13), false, nullptr},
         // right of the view at 1024 x 768, under the tray's end and the quit button on the wide screens
-        {"exit under the quit button", exit_at(1.02f, 0.58f), false,
+        {"exit under the quit button", exit_at(1.12f, 0.58f), false,
          "object 0: the exit lies under a HUD panel seen "
          "from the arrival point 0 at 1280x768"},
         {"board under the main bar", board_at(-0.8f, -0.72f), false,
@@ -442,9 +450,7 @@ TEST(Layout_Check, NoPropOrPersonLiesAQuarterUnderAHudPanel) {
     s.map.width = s.map.height = 60;
     s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
     s.textures = {{0, "Data/sky"}};
-    writers::Point arrival;
-    arrival.c1 = CAM_P1;
-    s.points = {arrival};
+    s.points = {Arrival_Viewed_From_Origin()};
     auto prop = [](float x, float y, float w, float h, int type = OBJ) {
         ObjectRec o = Obj(0, x, y, w, h);
         o.type = type;

@@ -8,6 +8,7 @@
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
 #include "common/story_state.h"
+#include "common/view_place.h"
 #include "common/world_state.h"
 #include "hud/hud.h"
 #include "world/turning.h"
@@ -97,8 +98,8 @@ void Reposition_Unit(int loop) {
         o.w = o.x + o.width / 10; o.z = o.y + o.box_height / 3;
         break;
     default:
-        o.width = 0.275f; o.height = 0.285f;
-        o.box_width = 0.05f; o.box_height = 0.05f;
+        o.width = view_place::kPersonW; o.height = view_place::kPersonH;
+        o.box_width = view_place::kPersonBox; o.box_height = view_place::kPersonBox;
         o.w = o.x + o.width / 2 - 0.025f; o.z = o.y + o.height / 7;
         break;
     }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/codes.h"
+#include "common/view_place.h"
 #include "content/compiler/layout.h"
 #include "content/maps/terrain.h"
 
@@ -37,11 +38,12 @@ bool Shows_Place(int t, int set, int main_floor) {
 }
 
 Camera_Centre Arrival_Camera(const writers::SceneFiles& s, float x, float y, int mode) {
-    const float half_w = s.map.width * 0.05f, half_h = s.map.height * 0.05f;
     const Screen_Mode& m = Screen_Modes()[mode];
-    const float zw = m.zoom, zh = m.zoom * m.ratio;
-    return {std::clamp(x, zw - half_w, std::max(zw - half_w, half_w - zw)),
-            std::clamp(y, zh - half_h, std::max(zh - half_h, half_h - zh / 1.2f))};
+    const view_place::Spot sprite = view_place::Person_Sprite_At(x, y);
+    const view_place::Spot cam =
+        view_place::Hold_On_Map(view_place::Camera_On(sprite.x, sprite.y, view_place::kPersonW), m.Walk_Zoom(), m.ratio,
+                                s.map.width * 0.05f, s.map.height * 0.05f, s.map.width, s.map.height);
+    return {-cam.x, -cam.y};
 }
 
 std::vector<Arrival_View> Arrival_Views(const writers::SceneFiles& s) {
@@ -70,7 +72,7 @@ std::vector<Arrival_View> Arrival_Views(const writers::SceneFiles& s) {
         if (pt.c1 != CAM_P1) continue;
         for (int m = 0; m < (int)modes.size(); ++m) {
             // The camera as the game keeps it: on the player, held back from the map's edges.
-            const float zw = modes[m].zoom, zh = modes[m].zoom * modes[m].ratio;
+            const float zw = modes[m].Walk_Zoom(), zh = zw * modes[m].ratio;
             const auto [cx, cy] = Arrival_Camera(s, pt.x, pt.y, m);
             const float x0 = cx - zw, x1 = cx + zw, y0 = cy - zh, y1 = cy + zh;
             Arrival_View v;

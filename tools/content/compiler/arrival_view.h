@@ -32,10 +32,12 @@ inline constexpr int kDressedPercent = 12;
 // without a map).
 std::vector<Arrival_View> Arrival_Views(const writers::SceneFiles& s);
 
-// Where the camera stands when a player arrives at (x, y) in screen mode `mode` (an index into
-// Screen_Modes): on him, held back from the map's edges as the game holds it (the pointer at
-// the middle of the view, so the view does not lean). The view is the camera's centre plus
-// and minus the mode's half width and half height.
+// The world point at the middle of the view once a player has arrived at (x, y) in screen mode
+// `mode` (an index into Screen_Modes) and the view has settled: on his sprite as the game sets
+// him there (the middle of it across, its foot up and down), held back from the map's edges
+// as the game holds it (the pointer at the middle of the view, so the view does not lean).
+// The view is the camera's centre plus and minus the mode's walk zoom across, and that times
+// the mode's ratio up and down.
 struct Camera_Centre {
     float x, y;
 };

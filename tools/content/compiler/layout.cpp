@@ -8,6 +8,7 @@
 
 #include "common/bubble_place.h"
 #include "common/codes.h"
+#include "common/view_place.h"
 #include "content/compiler/arrival_view.h"
 #include "content/compiler/contracts.h"
 #include "content/compiler/player_needs.h"
@@ -690,7 +691,7 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
         const std::vector<Rect> panels = Hud_Panels(mode);
-        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
         for (int p = 0; p < (int)f.points.size(); ++p) {
             const writers::Point& pt = f.points[p];
             if (pt.c1 != CAM_P1) continue;
@@ -756,7 +757,7 @@ void Props_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
         const std::vector<Rect> panels = Hud_Panels(mode);
-        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
         const Rect view{-zw, -zh, zw, zh};
         for (int p = 0; p < (int)f.points.size(); ++p) {
             const writers::Point& pt = f.points[p];
@@ -815,9 +816,8 @@ std::vector<bubble::Obstacle> Bubble_Things(const SceneFiles& f, const Camera_Ce
 }
 
 // The bubble the soldier speaks as he arrives (the scene's start line: two lines of up to
-// two dozen letters), and his figure about his arrival point as the game sets him there.
+// two dozen letters).
 constexpr float kArrivalBubbleW = 0.7f, kArrivalBubbleH = 0.145f;
-constexpr float kPlayerW = 0.275f, kPlayerH = 0.285f, kPlayerDx = -0.1375f, kPlayerDy = -0.0657f;
 
 // In every screen mode, from every arrival point, the bubble the soldier speaks as he arrives,
 // placed as the game places it, hides no person, no exit, nothing the story needs and no HUD
@@ -828,7 +828,7 @@ void Arrival_Bubbles(int e, int s, const SceneFiles& f, const std::vector<int>& 
     std::vector<int> told;
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
-        const float zw = mode.zoom, zh = mode.zoom * mode.ratio;
+        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
         const bubble::Box view{-zw, -zh, zw, zh};
         std::vector<bubble::Obstacle> panels;
         for (const Rect& r : Hud_Panels(mode)) panels.push_back({bubble::Box{r.x0, r.y0, r.x1, r.y1}, bubble::COVER_NEVER});
@@ -836,8 +836,9 @@ void Arrival_Bubbles(int e, int s, const SceneFiles& f, const std::vector<int>& 
             const writers::Point& pt = f.points[p];
             if (pt.c1 != CAM_P1 || std::count(told.begin(), told.end(), p)) continue;
             const Camera_Centre c = Arrival_Camera(f, pt.x, pt.y, m);
-            const float x = pt.x + kPlayerDx - c.x, y = pt.y + kPlayerDy - c.y;
-            const bubble::Box player = bubble::Figure_Box(x, y, kPlayerW, kPlayerH);
+            const view_place::Spot sprite = view_place::Person_Sprite_At(pt.x, pt.y);
+            const bubble::Box player = bubble::Figure_Box(sprite.x - c.x, sprite.y - c.y, view_place::kPersonW,
+                                                          view_place::kPersonH);
             std::vector<bool> people;
             std::vector<bubble::Obstacle> things = Bubble_Things(f, c, needed, people);
             const size_t first_panel = things.size();
@@ -1074,32 +1075,29 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
-    // Faults waiting for work under way, by scene and topic: the props and people of the walk
-    // maps that a HUD panel hides a quarter or more of from some arrival in some screen mode
+    // Faults waiting for work under way, by scene and topic: the props, people, exits and
+    // exit names of the walk maps that a HUD panel hides from some arrival in some screen mode
     // (each to be moved clear of the panels, or its arrival, where the played story allows).
     static const std::vector<Pending_Layout> pending = {
         {2, 0, "a prop lies under a HUD panel"},
+        {2, 0, "what the story needs here lies under a HUD panel"},
         {2, 1, "a prop lies under a HUD panel"},
         {2, 2, "a person lies under a HUD panel"},
+        {2, 2, "a prop lies under a HUD panel"},
+        {2, 2, "the exit lies under a HUD panel"},
+        {2, 2, "what the story needs here lies under a HUD panel"},
         {2, 3, "a prop lies under a HUD panel"},
+        {2, 3, "what the story needs here lies under a HUD panel"},
         {2, 5, "a prop lies under a HUD panel"},
-        {2, 7, "a prop lies under a HUD panel"},
+        {2, 6, "the exit's caption lies over a HUD panel"},
+        {2, 8, "the exit's caption lies over a HUD panel"},
         {2, 9, "a prop lies under a HUD panel"},
+        {2, 9, "what the story needs here lies under a HUD panel"},
         {2, 10, "a prop lies under a HUD panel"},
+        {2, 10, "what the story needs here lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
-        {3, 1, "a prop lies under a HUD panel"},
-        {3, 3, "a prop lies under a HUD panel"},
-        {3, 15, "a prop lies under a HUD panel"},
-        {3, 18, "a prop lies under a HUD panel"},
-        {3, 19, "a prop lies under a HUD panel"},
-        {3, 22, "a prop lies under a HUD panel"},
-        {3, 28, "a prop lies under a HUD panel"},
-        {3, 29, "a prop lies under a HUD panel"},
-        {3, 31, "a person lies under a HUD panel"},
-        {3, 31, "a prop lies under a HUD panel"},
-        {3, 32, "a prop lies under a HUD panel"},
-        {3, 34, "a person lies under a HUD panel"},
-        {3, 34, "a prop lies under a HUD panel"},
+        {2, 11, "what the story needs here lies under a HUD panel"},
+        {3, 36, "a prop lies under a HUD panel"},
     };
     return pending;
 }

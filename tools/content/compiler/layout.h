@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/view_place.h"
 #include "content/painters/picture_facts.h"
 #include "content/writers/scene_kit.h"
 
@@ -29,6 +30,8 @@ struct Screen_Mode {
     int width, height;
     float zoom, ratio;
     int mode; // screen_mode 0, 1 or 2
+    // The zoom of a walk map's view in this mode (its HUD's panels keep their places).
+    float Walk_Zoom() const { return view_place::Walk_Zoom(zoom); }
 };
 const std::vector<Screen_Mode>& Screen_Modes();
 
