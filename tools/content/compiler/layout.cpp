@@ -1046,15 +1046,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // maps that a HUD panel hides a quarter or more of from some arrival in some screen mode
     // (each to be moved clear of the panels, or its arrival, where the played story allows).
     static const std::vector<Pending_Layout> pending = {
-        {2, 0, "a prop lies under a HUD panel"},
-        {2, 1, "a prop lies under a HUD panel"},
-        {2, 2, "a person lies under a HUD panel"},
-        {2, 3, "a prop lies under a HUD panel"},
-        {2, 5, "a prop lies under a HUD panel"},
-        {2, 7, "a prop lies under a HUD panel"},
-        {2, 9, "a prop lies under a HUD panel"},
-        {2, 10, "a prop lies under a HUD panel"},
-        {2, 11, "a prop lies under a HUD panel"},
         {3, 1, "a prop lies under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
         {3, 15, "a prop lies under a HUD panel"},
