@@ -678,7 +678,6 @@ bool Person::Up_After_Fall() {
 Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fight, const std::function<bool()>& done,
                                  int ms) {
     const int until = Now() + ms;
-    int falls_here = 0;
     // Mouse and Keyboard, nothing over a man tells an empty gun before a click brings no shot
     // (Mouse Only the pointer shows the clip): a fight is begun with the gun filled, in the
     // first quiet moment.
@@ -692,13 +691,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
         ++step_;
         if (!Walk_Scene()) {
             // The fight's screen gone: he fell.
-            ++falls_, ++falls_here;
-            if (trace_) trace_("fell in " + fight + ", step " + std::to_string(step_));
-            if (!Act_Patience_Left(fight)) return Outcome::Gave_Up;
-            if (falls_here >= limits_.patience) {
-                if (trace_) trace_("gave up in " + fight + " after " + std::to_string(falls_here) + " falls");
-                return Outcome::Gave_Up;
-            }
+            if (!Fell_And_Goes_On(fight)) return Outcome::Gave_Up;
             if (!Up_After_Fall()) {
                 if (trace_) trace_("no way back into " + fight);
                 return Outcome::Gave_Up;

@@ -247,14 +247,6 @@ bool Person::Take_Way(const std::string& caption, int x, int y, int ms) {
     return !Walk_Scene();
 }
 
-void Person::Note_Fall(const std::string& place) {
-    ++falls_;
-    auto it = std::find_if(falls_by_place_.begin(), falls_by_place_.end(), [&](const auto& p) { return p.first == place; });
-    if (it == falls_by_place_.end()) it = falls_by_place_.insert(falls_by_place_.end(), {place, 0});
-    ++it->second;
-    if (trace_) trace_("fell in " + place + ", step " + std::to_string(step_));
-}
-
 Person::Outcome Person::Clear_Places(const std::string& way_in, const std::string& way_out, const std::string& act,
                                      const std::function<bool()>& done, int ms) {
     const int until = Now() + ms;
@@ -264,11 +256,6 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
     double in_x = 0.0, in_y = 0.0;                     // on the radar
     int no_way_since = -1, wandering_since = -1, changed_since = -1, switched_at = -100000, tried_guns = 0;
     bool after_fall = false, took_way = false;
-    const auto falls_in = [&](const std::string& p) {
-        for (const auto& [name, n] : falls_by_place_)
-            if (name == p) return n;
-        return 0;
-    };
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
@@ -284,14 +271,8 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             if (page) {
                 if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
             } else if (!Walk_Scene() && !done()) {
-                Note_Fall(place);
                 after_fall = true;
-                if (falls_in(place) >= limits_.patience || falls_ >= limits_.act_patience) {
-                    if (trace_)
-                        trace_("gave up in " + place + " (" + act + ") after " + std::to_string(falls_in(place)) +
-                               " falls there, " + std::to_string(falls_) + " in all");
-                    return Outcome::Gave_Up;
-                }
+                if (!Fell_And_Goes_On(place)) return Outcome::Gave_Up;
                 // The death page may have gone on by itself to the tent: Cycle to Last mission there.
                 if (!Up_After_Fall() && !(Press_Captioned("Last_mission", 20000) &&
                                           [&] {

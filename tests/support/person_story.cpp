@@ -736,9 +736,16 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
 
 // ---- Patience ----
 
-bool Person::Act_Patience_Left(const std::string& where) {
-    if (++act_falls_ < limits_.act_patience) return true;
-    if (trace_) trace_("gave up in the act at " + where + " after " + std::to_string(act_falls_) + " falls in it");
+bool Person::Fell_And_Goes_On(const std::string& place) {
+    ++falls_, ++act_falls_;
+    auto it = std::find_if(falls_by_place_.begin(), falls_by_place_.end(), [&](const auto& p) { return p.first == place; });
+    if (it == falls_by_place_.end()) it = falls_by_place_.insert(falls_by_place_.end(), {place, 0});
+    const int here = ++it->second;
+    if (trace_) trace_("fell in " + place + ", step " + std::to_string(step_));
+    if (here < limits_.patience && act_falls_ < limits_.act_patience) return true;
+    if (trace_)
+        trace_("gave up in " + place + " after " + std::to_string(here) + " falls there, " + std::to_string(act_falls_) +
+               " in the act");
     return false;
 }
 
