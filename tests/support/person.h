@@ -246,6 +246,7 @@ private:
     bool Fight_Step();
     bool Probe_For(const std::string& caption, double angle, int& x, int& y);
     bool Take_Way(const std::string& caption, int x, int y, int ms);
+    bool Leave_Page(const std::string& way_out, int ms);
     std::map<int, Known> known_;            // men out of sight he remembers
     double scale_ = 0.0;                    // radar pixels to a screen pixel, as learnt
     std::vector<std::pair<int, std::pair<double, double>>> scale_own_; // his mark at each look, when

@@ -240,11 +240,50 @@ bool Person::Take_Way(const std::string& caption, int x, int y, int ms) {
     }
     for (int t = 0; t < ms; t += 50) {
         if (!Walk_Scene()) break;
-        if (Nearest_Enemy() != -1) break;
+        if (Nearest_Enemy() != -1) {
+            Wait(React()); // a man come into sight: he stops as he takes him in
+            break;
+        }
         Wait(50);
     }
     Stop_Walking();
     return !Walk_Scene();
+}
+
+// Off a page of ways he came to by mistake (a hatch walked over): the pointer over each of the
+// page's pictures until a caption holding `way_out` shows, and a click there; where that
+// leaves him on a page still (another picture of the same name), the next such picture. False
+// at once where a picture's caption offers to skip (the page after a fall).
+bool Person::Leave_Page(const std::string& way_out, int ms) {
+    const int until = Now() + ms;
+    std::vector<std::pair<int, int>> tried;
+    while (Now() < until && !Walk_Scene()) {
+        bool clicked = false;
+        for (const Quad& q : Quads()) {
+            if (Now() >= until || Walk_Scene()) break;
+            if (q.layer != Layer::Map) continue;
+            const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+            if (w < 12 || h < 12 || w * h > kWidth * kHeight / 4) continue;
+            const int cx = std::clamp(q.box.Cx(), 2, kWidth - 3), cy = std::clamp(q.box.Cy(), 2, kHeight - 3);
+            if (std::any_of(tried.begin(), tried.end(), [&](const auto& t) { return Distance(t.first, t.second, cx, cy) < 12; }))
+                continue;
+            Glide_To(cx, cy, std::min(w, h));
+            Wait(150);
+            if (Shows_Text("Skip")) return false; // the page after a fall, not a page of ways
+            if (!Shows_Text(way_out)) continue;
+            // The caption of what the pointer rests on stays while it rests there.
+            Wait(React() + 400);
+            if (!Shows_Text(way_out)) continue;
+            if (Noted()) std::fprintf(stderr, "[person] t=%d leaves the page by \"%s\" at %d,%d\n", Now(), way_out.c_str(), cx, cy);
+            Click();
+            tried.push_back({cx, cy});
+            clicked = true;
+            for (int t = 0; t < 6000 && !Walk_Scene(); t += 100) Wait(100);
+            break;
+        }
+        if (!clicked) Wait(200);
+    }
+    return Walk_Scene();
 }
 
 Person::Outcome Person::Clear_Places(const std::string& way_in, const std::string& way_out, const std::string& act,
@@ -266,8 +305,9 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             Stop_Walking();
             // Another place coming in, or a short scene between: the fight's screen back soon.
             for (int t = 0; t < 8000 && !Walk_Scene() && !done(); t += 100) Wait(100);
-            // A page of ways (a hatch walked into by mistake): back by the way he came from.
-            const bool page = !Walk_Scene() && Press_Captioned(way_out, 6000);
+            // A page of ways (a hatch walked over by mistake), where his life bar was not drawn
+            // empty as the screen went: back by the way he came from. A fall otherwise.
+            const bool page = !Walk_Scene() && life_seen_ > 0.01f && Leave_Page(way_out, 20000);
             if (page) {
                 if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
             } else if (!Walk_Scene() && !done()) {
@@ -289,7 +329,7 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             arrived = false;
             known_.clear();
             down_.clear(), shots_at_.clear(), unoffered_.clear(), bar_seen_.clear();
-            soldier_ = -1, own_at_ = -1, scale_looked_ = -1, scale_things_.clear();
+            soldier_ = -1, own_at_ = -1, scale_looked_ = -1, scale_things_.clear(), scale_own_.clear();
             scale_ = 0.0; // each place's radar has a scale of its own
             continue;
         }
