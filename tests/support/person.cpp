@@ -496,7 +496,12 @@ void Person::Walk_Toward(double angle) {
             own_x_ = own.x, own_y_ = own.y, own_at_ = Now();
     }
     if (own_at_ >= 0 && Now() - own_at_ > 2500) {
-        angle += (Now() / 4000) % 2 ? 0.9 : -0.9;
+        // Mouse Only, a click walks him only as far as the first thing in a straight line
+        // toward it: further round the longer he is held, a little aside either way, then
+        // square to the way, then half back (a notch open on one side only). Mouse and
+        // Keyboard, W slides him along what he walks into: a little aside will do.
+        constexpr double kAside[] = {0.9, -0.9, 1.6, -1.6, 2.4, -2.4};
+        angle += mouse_only_ ? kAside[((Now() - own_at_) / 3000) % 6] : (Now() / 4000) % 2 ? 0.9 : -0.9;
         if (Noted()) std::fprintf(stderr, "[person] t=%d stuck: aside\n", Now());
     }
     // The pointer out that way; where a caption shows under it (a door, a road's end: a way
@@ -526,6 +531,12 @@ void Person::Walk_Toward(double angle) {
                              y_, words.c_str());
             }
             Stop_Walking();
+            continue;
+        }
+        // Mouse Only, a click walks him only where the pointer shows the walk look: where it
+        // does not (a wall, the water), a spot a little aside.
+        if (mouse_only_ && !Walk_Look(Pointer_Look())) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d no walk look at %d,%d (look %d)\n", Now(), x_, y_, Pointer_Look());
             continue;
         }
         clear = true;

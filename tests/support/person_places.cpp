@@ -295,6 +295,12 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
     double in_x = 0.0, in_y = 0.0;                     // on the radar
     int no_way_since = -1, wandering_since = -1, changed_since = -1, switched_at = -100000, tried_guns = 0;
     bool after_fall = false, took_way = false;
+    // Outside, the way he has come on the radar, and where he last made headway and when: held
+    // up there long, he goes back a stretch of it and tries again from there.
+    std::vector<std::pair<double, double>> way_come;
+    double headway_x = -1e9, headway_y = -1e9;
+    int headway_at = -1, going_back = 0, held_ups = 0, homing = 0;
+    double door_x = -1e9, door_y = -1e9; // where he last stood outside, on the radar
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
@@ -312,6 +318,7 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
             } else if (!Walk_Scene() && !done()) {
                 after_fall = true;
+                way_come.clear(); // up again where the mission starts
                 if (!Fell_And_Goes_On(place)) return Outcome::Gave_Up;
                 // The death page may have gone on by itself to the tent: Cycle to Last mission there.
                 if (!Up_After_Fall() && !(Press_Captioned("Last_mission", 20000) &&
@@ -347,12 +354,14 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 if (Noted()) std::fprintf(stderr, "[person] t=%d back in %s\n", Now(), place.c_str());
             } else if (count >= 0 && arrived) {
                 in_x = ax, in_y = ay;
-                // A place of its own: named by where he came in.
+                // A place of its own: named by where outside he went in (places alike inside
+                // show alike on their radar), else by where he came in.
+                const std::pair<double, double> key = door_x > -1e8 ? std::make_pair(door_x, door_y) : std::make_pair(in_x, in_y);
                 size_t k = 0;
                 while (k < place_spots.size() &&
-                       std::hypot(place_spots[k].first - in_x, place_spots[k].second - in_y) > 10.0)
+                       std::hypot(place_spots[k].first - key.first, place_spots[k].second - key.second) > 10.0)
                     ++k;
-                if (k == place_spots.size()) place_spots.push_back({in_x, in_y});
+                if (k == place_spots.size()) place_spots.push_back(key);
                 // Back from the tent inside a place: the one he fell in.
                 if (!(after_fall && place.rfind("place ", 0) == 0)) place = "place " + std::to_string(k + 1) + " of " + act;
                 // Where the way out is, looked for round him as he comes in.
@@ -371,7 +380,8 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             } else if (arrived) {
                 place = "outside (" + act + ")";
             }
-            if (arrived) after_fall = false, took_way = false;
+            if (arrived) after_fall = false, took_way = false, homing = 0, headway_at = -1, going_back = 0;
+            if (arrived && count >= 0) held_ups = 0;
             // The gun for the place (the number keys): the shotgun inside, where the men are
             // close, the pistol outside, where they are far.
             if (arrived) {
@@ -462,6 +472,13 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 Walk_Toward(std::atan2(trail_.back().second - oy, trail_.back().first - ox));
                 continue;
             }
+            // The last of it onto the very spot where he came in (a radar pixel or two), where
+            // the way out lies as it did then: a few steps at most.
+            if (std::hypot(in_x - ox, in_y - oy) > 1.5 && homing < 8) {
+                ++homing;
+                Walk_Toward(std::atan2(in_y - oy, in_x - ox));
+                continue;
+            }
             Stop_Walking();
             int x = 0, y = 0;
             if (const Seen* me = Soldier(); me && out_known_) {
@@ -481,6 +498,37 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             if (found) took_way = Take_Way(way_out, x, y, 8000);
             else Walk_Toward(back);
             continue;
+        }
+        // Outside: the way he has come, a point every few radar pixels; held up in one spot
+        // for long on his way to a far mark (a wall, the water), back along it a stretch
+        // before he heads on again.
+        double far_mark = 1e9;
+        if (const std::vector<Mark> marks = Radar_Marks(); marks.size() > 1)
+            for (size_t m = 0; m + 1 < marks.size(); ++m)
+                far_mark = std::min(far_mark, std::hypot(marks[m].x - ox, marks[m].y - oy) / k);
+        if (far_mark < 650.0) headway_at = Now();
+        if (arrived && (ox != 0.0 || oy != 0.0)) door_x = ox, door_y = oy;
+        if (arrived) {
+            if (going_back == 0 && (way_come.empty() || std::hypot(way_come.back().first - ox, way_come.back().second - oy) >= 3.0))
+                way_come.push_back({ox, oy});
+            if (headway_at < 0 || std::hypot(headway_x - ox, headway_y - oy) >= 6.0)
+                headway_x = ox, headway_y = oy, headway_at = Now();
+            if (going_back > 0 && Now() - headway_at > 10000) {
+                going_back = 0; // held up going back too: on from here
+                headway_at = Now();
+            } else if (going_back == 0 && Now() - headway_at > 10000 && way_come.size() > 2) {
+                going_back = 8 * ++held_ups; // further back each time he is held up again
+                headway_at = Now();
+                if (Noted()) std::fprintf(stderr, "[person] t=%d held up at %.0f,%.0f: back the way he came\n", Now(), ox, oy);
+            }
+            while (going_back > 0 && way_come.size() > 1 &&
+                   std::hypot(way_come.back().first - ox, way_come.back().second - oy) < 2.0)
+                way_come.pop_back(), --going_back;
+            if (going_back > 0 && way_come.size() > 1) {
+                Walk_Toward(std::atan2(way_come.back().second - oy, way_come.back().first - ox));
+                continue;
+            }
+            going_back = 0;
         }
         // Outside: toward the radar's blinking mark (a place still held) and in where the way
         // in's caption shows near it.
