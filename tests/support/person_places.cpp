@@ -255,8 +255,9 @@ bool Person::Take_Way(const std::string& caption, int x, int y, int ms) {
     return !Walk_Scene();
 }
 
-// Off a page of ways he came to by mistake (a hatch walked over): the pointer over each of the
-// page's pictures until a caption holding `way_out` shows, and a click there; where that
+// Off a page of ways he came to by mistake (a hatch walked over, the pause page): the pointer
+// over each of the page's pictures until a caption holding `way_out` (or the pause page's
+// Return to game) shows, and a click there; where that
 // leaves him on a page still (another picture of the same name), the next such picture. False
 // at once where a picture's caption offers to skip (the page after a fall).
 bool Person::Leave_Page(const std::string& way_out, int ms) {
@@ -275,11 +276,13 @@ bool Person::Leave_Page(const std::string& way_out, int ms) {
             Glide_To(cx, cy, std::min(w, h));
             Wait(150);
             if (Shows_Text("Skip")) return false; // the page after a fall, not a page of ways
-            if (!Shows_Text(way_out)) continue;
+            // The way back, or back to the game (the pause page).
+            const auto back = [&] { return Shows_Text(way_out) || Shows_Text("Return^to_game"); };
+            if (!back()) continue;
             // The caption of what the pointer rests on stays while it rests there.
             Wait(React() + 400);
-            if (!Shows_Text(way_out)) continue;
-            if (Noted()) std::fprintf(stderr, "[person] t=%d leaves the page by \"%s\" at %d,%d\n", Now(), way_out.c_str(), cx, cy);
+            if (!back()) continue;
+            if (Noted()) std::fprintf(stderr, "[person] t=%d leaves the page at %d,%d\n", Now(), cx, cy);
             Click();
             tried.push_back({cx, cy});
             clicked = true;
