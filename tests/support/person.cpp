@@ -249,7 +249,8 @@ int Person::Enemy_To_Fight() {
         if (const auto f = fired_.find(s.thing); f != fired_.end() && Now() - f->second < 1500) cost -= 160;
         const auto b = bar_at_.find(s.thing);
         if (b != bar_at_.end() && Now() - b->second < 1200) {
-            if (const auto h = bar_seen_.find(s.thing); h != bar_seen_.end() && h->second.first < 0.99f) cost -= 100;
+            if (const auto h = bar_seen_.find(s.thing); h != bar_seen_.end() && h->second.first < bar_full_ - 0.05f)
+                cost -= 100;
             if (s.thing == target_) cost -= 80;
         }
         if (cost < best_cost) best_cost = cost, best = s.thing;
@@ -450,7 +451,7 @@ bool Person::Shoot_At(int thing) {
         if (at_his_side && !mouse_only_) {
             float share = 1.0f;
             const bool bar = Enemy_Bar(share);
-            if (bar) bar_at_[thing] = Now();
+            if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
             if (bar && share <= 0.01f) {
                 Mark_Down(thing);
                 return false;
@@ -481,7 +482,7 @@ bool Person::Shoot_At(int thing) {
     Wait(60);
     float share = 1.0f;
     const bool bar = Enemy_Bar(share);
-    if (bar) bar_at_[thing] = Now();
+    if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
     if (bar && share <= 0.01f) {
         Mark_Down(thing); // the bar empty: he is down
         return false;
