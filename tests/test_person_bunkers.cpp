@@ -79,8 +79,7 @@ protected:
     }
 };
 
-// Mouse Only: bunker A retaken after a fall, a fall on the beach on his way east, bunker C
-// retaken after two.
+// Mouse Only: both bunkers retaken, each fight within his patience.
 TEST_F(Person_Bunkers, MouseOnly) { Play(true); }
 
 // Not in the default suite yet (--gtest_also_run_disabled_tests runs it). Mouse and Keyboard:
