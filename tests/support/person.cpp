@@ -219,18 +219,22 @@ int Person::Nearest_Enemy() {
 }
 
 // Flashes that have just come up on a man of the other side: he fired (a person sees the
-// flash at the muzzle, a little off the body, and hears the shot). What comes up on the man
-// he has just shot at himself is his own hit.
+// flash at the muzzle, a little off the body, and hears the shot); of men standing close
+// together, the one the flash is nearest. What comes up on the man he has just shot at
+// himself is his own hit.
 void Person::Watch_Flashes() {
     for (const Quad& q : Quads()) {
         if (q.layer != Layer::Effect) continue;
         const int age = Drawn_For(q.thing);
         if (age <= 0 || age > 200) continue;
         const int cx = q.box.Cx(), cy = q.box.Cy();
+        const Seen* shooter = nullptr;
         for (const Seen& s : seen_)
-            if (s.thing != soldier_ && Enemy_Picture(s.picture) && !(s.thing == target_ && Now() - last_click_ < 400) &&
-                cx >= s.left - 30 && cx <= s.right + 30 && cy >= s.top - 30 && cy <= s.bottom + 30)
-                fired_[s.thing] = Now();
+            if (s.thing != soldier_ && Enemy_Picture(s.picture) && cx >= s.left - 30 && cx <= s.right + 30 &&
+                cy >= s.top - 30 && cy <= s.bottom + 30 &&
+                (!shooter || Distance(cx, cy, s.cx, s.cy) < Distance(cx, cy, shooter->cx, shooter->cy)))
+                shooter = &s;
+        if (shooter && !(shooter->thing == target_ && Now() - last_click_ < 400)) fired_[shooter->thing] = Now();
     }
 }
 
