@@ -308,6 +308,7 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
     std::vector<std::pair<double, double>> way_come;
     double headway_x = -1e9, headway_y = -1e9;
     int headway_at = -1, going_back = 0, held_ups = 0, homing = 0;
+    int near_mark_at = -100000; // when the blinking mark last showed close by
     double door_x = -1e9, door_y = -1e9; // where he last stood outside, on the radar
     while (Now() < until) {
         if (done()) {
@@ -539,18 +540,28 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             going_back = 0;
         }
         // Outside: toward the radar's blinking mark (a place still held) and in where the way
-        // in's caption shows near it.
-        if (!Way_To_Go(angle)) {
+        // in's caption shows near it. Near it, the mark and his own icon overlap on the radar:
+        // the way to it is told from where he stands (his icon's tip), as the mark blinks on
+        // or, for a moment, off.
+        const std::vector<Mark> marks = Radar_Marks();
+        double mark_far = 1e9;
+        for (size_t m = 0; m + 1 < marks.size(); ++m)
+            mark_far = std::min(mark_far, std::hypot(marks[m].x - ox, marks[m].y - oy) / k);
+        if (mark_far < 650.0) near_mark_at = Now();
+        if (mark_far >= 650.0 && Now() - near_mark_at < 3000) {
+            Stop_Walking();
+            Wait(100); // the mark blinked off close by: it shows again in a moment
+            continue;
+        }
+        if (mark_far >= 650.0 && !Way_To_Go(angle)) {
             if (no_way_since < 0) no_way_since = Now();
+            if (Noted() && (Now() - no_way_since) % 5000 < 200)
+                std::fprintf(stderr, "[person] t=%d outside: no way shown\n", Now());
             Stop_Walking();
             Wait(200);
             continue;
         }
         no_way_since = -1;
-        const std::vector<Mark> marks = Radar_Marks();
-        double mark_far = 1e9;
-        for (size_t m = 0; m + 1 < marks.size(); ++m)
-            mark_far = std::min(mark_far, std::hypot(marks[m].x - ox, marks[m].y - oy) / k);
         if (Noted()) {
             std::string list;
             for (const Mark& m : marks)
