@@ -104,25 +104,30 @@ bool Person::Whole(const Seen& s) {
     return true;
 }
 
-// How tall a man of the other side shows standing: the middle of the heights of those the
-// pointer showed a bar over (0 before any).
-int Person::Standing_Height() const {
-    if (standing_h_.empty()) return 0;
-    std::vector<int> h = standing_h_;
+// How large a man of the other side shows standing, by his look (a rifleman, an officer, a
+// dog): the middle of the sizes of those of that look the pointer showed a bar over, 0 before
+// any. A figure's size is its longer side, across or up: a man turned sideways shows wide and
+// low, one facing the view narrow and tall (his rifle along him), about as long either way.
+int Person::Standing_Size(const std::string& picture) const {
+    const auto it = standing_size_.find(picture);
+    if (it == standing_size_.end() || it->second.empty()) return 0;
+    std::vector<int> h = it->second;
     std::nth_element(h.begin(), h.begin() + (long)(h.size() / 2), h.end());
     return h[h.size() / 2];
 }
 
-// Men lying on the ground: a figure that shows far taller than a man standing (the fallen
-// are drawn flat, arms and legs flung out, in a pool of blood) for a third of a second is
-// down; one that shows upright again for a moment (a man knocked down gets up) is fought
-// again. Only what shows whole is judged (the window's edge or the HUD cuts a man short).
+// Men lying on the ground: a figure whose longer side shows far longer than a man of his look
+// standing shows (the fallen are drawn larger, flat, arms and legs flung out, in a pool of
+// blood), for a third of a second, is down; one that shows as small as a man standing again for a
+// moment (a man knocked down gets up) is fought again. Only what shows whole is judged (the
+// window's edge or the HUD cuts a man short).
 void Person::Watch_Lying() {
-    const int standing = Standing_Height();
-    if (standing <= 0) return;
     for (const Seen& s : seen_) {
         if (s.thing == soldier_ || !Enemy_Picture(s.picture)) continue;
-        const bool sprawled = (s.bottom - s.top) * 5 >= standing * 7;
+        const int standing = Standing_Size(s.picture);
+        if (standing <= 0) continue;
+        const int size = std::max(s.right - s.left, s.bottom - s.top);
+        const bool sprawled = size * 4 >= standing * 5;
         if (!sprawled) {
             sprawled_since_.erase(s.thing);
             if (!lying_.count(s.thing) || !Whole(s)) continue;
@@ -139,8 +144,8 @@ void Person::Watch_Lying() {
         const int since = sprawled_since_.emplace(s.thing, Now()).first->second;
         if (Now() - since >= 300 && !down_.count(s.thing)) {
             if (Noted())
-                std::fprintf(stderr, "[person] t=%d %d lies: %dx%d, a man standing %d tall\n", Now(), s.thing,
-                             s.right - s.left, s.bottom - s.top, standing);
+                std::fprintf(stderr, "[person] t=%d %d lies: %dx%d, a man of his look standing %d long\n",
+                             Now(), s.thing, s.right - s.left, s.bottom - s.top, standing);
             Mark_Down(s.thing);
             lying_.insert(s.thing);
         }
@@ -491,12 +496,13 @@ bool Person::Shoot_At(int thing) {
         Mark_Down(thing); // the bar empty: he is down
         return false;
     }
-    // A man the bar shows over, as tall as a man standing shows (one the window's edge or the
-    // HUD cuts off aside).
+    // A man the bar shows over, as large as a man of his look standing shows (one the
+    // window's edge or the HUD cuts off aside).
     if (bar && !sprawled_since_.count(thing))
         if (const Seen* t = Find(thing); t && Whole(*t)) {
-            standing_h_.push_back(t->bottom - t->top);
-            if (standing_h_.size() > 25) standing_h_.erase(standing_h_.begin());
+            std::vector<int>& sizes = standing_size_[t->picture];
+            sizes.push_back(std::max(t->right - t->left, t->bottom - t->top));
+            if (sizes.size() > 25) sizes.erase(sizes.begin());
         }
     const int look = Pointer_Look();
     // The pointer on his body and nothing offered there (no bar; the plain pointer, the walk

@@ -175,7 +175,7 @@ private:
     void Watch_Flashes();
     void Mark_Down(int thing);
     bool Offers_Nothing(int thing, bool bar);
-    int Standing_Height() const;
+    int Standing_Size(const std::string& picture) const;
     static bool Whole(const Seen& s);
     void Watch_Lying();
     static bool Fallen();
@@ -217,7 +217,7 @@ private:
     std::map<int, int> fired_;       // when each figure was last seen fire (a flash on him)
     std::map<int, int> bar_at_;      // when the pointer over each figure last showed his bar
     float bar_full_ = 0.0f;          // the longest a man's bar has shown (a man unhurt)
-    std::vector<int> standing_h_;    // heights of the men the bar showed over, the last few
+    std::map<std::string, std::vector<int>> standing_size_; // sizes of the men the bar showed over, by look
     std::map<int, int> sprawled_since_; // since when each figure has shown sprawled on the ground
     std::map<int, int> upright_since_;  // and since when upright
     std::set<int> lying_;            // those of down_ taken for down by how they lie
