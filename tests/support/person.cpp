@@ -225,8 +225,9 @@ int Person::Nearest_Enemy() {
 
 // Flashes that have just come up on a man of the other side: he fired (a person sees the
 // flash at the muzzle, a little off the body, and hears the shot); of men standing close
-// together, the one the flash is nearest. What comes up on the man he has just shot at
-// himself is his own hit.
+// together, the one the flash is nearest (a man lying flat fires no shot): one he took for
+// down by his bar or the pointer is up after all. What comes up on the man he has just shot
+// at (or turned from as he shot) himself is his own hit.
 void Person::Watch_Flashes() {
     for (const Quad& q : Quads()) {
         if (q.layer != Layer::Effect) continue;
@@ -235,11 +236,18 @@ void Person::Watch_Flashes() {
         const int cx = q.box.Cx(), cy = q.box.Cy();
         const Seen* shooter = nullptr;
         for (const Seen& s : seen_)
-            if (s.thing != soldier_ && Enemy_Picture(s.picture) && cx >= s.left - 30 && cx <= s.right + 30 &&
-                cy >= s.top - 30 && cy <= s.bottom + 30 &&
+            if (s.thing != soldier_ && Enemy_Picture(s.picture) && !lying_.count(s.thing) && cx >= s.left - 30 &&
+                cx <= s.right + 30 && cy >= s.top - 30 && cy <= s.bottom + 30 &&
                 (!shooter || Distance(cx, cy, s.cx, s.cy) < Distance(cx, cy, shooter->cx, shooter->cy)))
                 shooter = &s;
-        if (shooter && !(shooter->thing == target_ && Now() - last_click_ < 400)) fired_[shooter->thing] = Now();
+        if (!shooter || ((shooter->thing == target_ || shooter->thing == last_shot_) && Now() - last_click_ < 400))
+            continue;
+        fired_[shooter->thing] = Now();
+        // A man he took for down who fires is up: fought again.
+        if (down_.erase(shooter->thing)) {
+            unoffered_.erase(shooter->thing);
+            if (Noted()) std::fprintf(stderr, "[person] t=%d %d fires: not down\n", Now(), shooter->thing);
+        }
     }
 }
 
@@ -484,6 +492,7 @@ bool Person::Shoot_At(int thing) {
                 Press_Key(Key_Space(), 120);
             }
             ++shots_;
+            last_shot_ = thing;
             return true;
         }
     }
@@ -559,6 +568,7 @@ bool Person::Shoot_At(int thing) {
         Key(Key_Space(), false);
     }
     ++shots_, ++since_reload_;
+    last_shot_ = thing;
     // Shots that leave his bar as it was fall short: closer, then.
     if (bar) {
         auto& [last_share, in_vain] = bar_seen_[thing];

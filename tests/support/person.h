@@ -214,6 +214,7 @@ private:
     // in its place (another man) is not the one he saw fall.
     std::map<int, int> down_;
     int target_ = -1;                // the man he is fighting
+    int last_shot_ = -1;             // the man his last shot went at
     std::map<int, int> fired_;       // when each figure was last seen fire (a flash on him)
     std::map<int, int> bar_at_;      // when the pointer over each figure last showed his bar
     float bar_full_ = 0.0f;          // the longest a man's bar has shown (a man unhurt)
