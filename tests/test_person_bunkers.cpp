@@ -82,10 +82,8 @@ protected:
 // Mouse Only: both bunkers retaken, each fight within his patience.
 TEST_F(Person_Bunkers, MouseOnly) { Play(true); }
 
-// Not in the default suite yet (--gtest_also_run_disabled_tests runs it). Mouse and Keyboard:
-// he falls three times on the beach before the first bunker: riflemen who come up close, drawn
-// twice as tall as the men he saw standing far off, he takes for men lying down and leaves
-// them be while they shoot him.
-TEST_F(Person_Bunkers, DISABLED_MouseAndKeyboard) { Play(false); }
+// Mouse and Keyboard: both bunkers retaken, each fight within his patience (riflemen who
+// face him come up drawn tall with their rifles; he does not take them for men lying down).
+TEST_F(Person_Bunkers, MouseAndKeyboard) { Play(false); }
 
 } // namespace
