@@ -59,7 +59,12 @@ protected:
         RecordProperty("falls", him.Falls());
         RecordProperty("falls_by_place", falls);
         RecordProperty("seconds", (Now() - arrived) / 1000);
-        Trace_Line("[story] falls %d (%s)", him.Falls(), falls.c_str());
+        std::vector<int> reactions = him.Reactions();
+        std::sort(reactions.begin(), reactions.end());
+        const int median = reactions.empty() ? -1 : reactions[reactions.size() / 2];
+        RecordProperty("reaction_median_ms", median);
+        Trace_Line("[story] falls %d (%s), reaction median %d ms over %zu", him.Falls(), falls.c_str(), median,
+                   reactions.size());
         EXPECT_EQ(outcome, person::Person::Outcome::Done)
             << (outcome == person::Person::Outcome::Gave_Up ? "he gave up" : "out of time") << " after " << him.Falls()
             << " falls (" << falls << "); bunker A " << global_objective[0] << ", C " << global_objective[2]
@@ -74,14 +79,11 @@ protected:
     }
 };
 
-// Not in the default suite yet, in either scheme (--gtest_also_run_disabled_tests runs them).
-// Mouse Only: he finds bunker A's door, retakes it and goes back out by the steps, but falls
-// three times on the beach on his way to bunker C.
-TEST_F(Person_Bunkers, DISABLED_MouseOnly) { Play(true); }
+// Mouse Only: both bunkers retaken, each fight within his patience.
+TEST_F(Person_Bunkers, MouseOnly) { Play(true); }
 
-// Mouse and Keyboard: he falls three times on the beach before the first bunker, each time to
-// a rifleman pressed up against the soldier: over him the pointer stays the plain arrow with no
-// bar, and the shots do not bring him down (the coast's first fight shows the same).
-TEST_F(Person_Bunkers, DISABLED_MouseAndKeyboard) { Play(false); }
+// Mouse and Keyboard: both bunkers retaken, each fight within his patience (riflemen who
+// face him come up drawn tall with their rifles; he does not take them for men lying down).
+TEST_F(Person_Bunkers, MouseAndKeyboard) { Play(false); }
 
 } // namespace

@@ -107,8 +107,9 @@ TEST_F(Person_Perception, TheGarrisonShowsOnTheRadarAndTheCounterBesideIt) {
 
 // What tells a person a man is down, as drawn: standing, the pointer on his body shows his
 // bar; shot dead, his figure lies flat with arms and legs flung out, far taller on the screen
-// than he stood (the person takes a figure 1.4 times a standing man's height for one lying),
-// and the pointer on his body shows no bar and offers nothing to do to him.
+// than he stood, his longer side far longer (the person takes a figure whose longer side,
+// across or up, is 1.25 times a standing man's of his look for one lying), and the pointer on
+// his body shows no bar and offers nothing to do to him.
 TEST_F(Person_Perception, AManShotDownLiesTallerThanHeStoodAndThePointerOffersNothingOnHim) {
     ASSERT_TRUE(gl_);
     Into_Bunker_A();
@@ -128,6 +129,12 @@ TEST_F(Person_Perception, AManShotDownLiesTallerThanHeStoodAndThePointerOffersNo
         int top = 1 << 20, bottom = -1;
         for (auto [x, y] : px) top = std::min(top, y), bottom = std::max(bottom, y);
         return bottom - top;
+    };
+    const auto size = [](const std::vector<std::pair<int, int>>& px) {
+        int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+        for (auto [x, y] : px)
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        return std::max(right - left, bottom - top);
     };
     const auto middle = [](const std::vector<std::pair<int, int>>& px) {
         // The shown pixel nearest the middle of them all (the pointer lands on the body).
@@ -177,6 +184,8 @@ TEST_F(Person_Perception, AManShotDownLiesTallerThanHeStoodAndThePointerOffersNo
     ASSERT_GE(lying.size(), 12u) << "the fallen man does not show";
     EXPECT_GE(height(lying) * 5, height(standing) * 7)
         << "lying " << height(lying) << " px tall, standing " << height(standing);
+    EXPECT_GE(size(lying) * 4, size(standing) * 5)
+        << "lying " << size(lying) << " px long, standing " << size(standing);
     std::tie(px, py) = middle(lying);
     perception::Pointer_To(px, py);
     ASSERT_TRUE(perception::Wait(150));

@@ -104,25 +104,30 @@ bool Person::Whole(const Seen& s) {
     return true;
 }
 
-// How tall a man of the other side shows standing: the middle of the heights of those the
-// pointer showed a bar over (0 before any).
-int Person::Standing_Height() const {
-    if (standing_h_.empty()) return 0;
-    std::vector<int> h = standing_h_;
+// How large a man of the other side shows standing, by his look (a rifleman, an officer, a
+// dog): the middle of the sizes of those of that look the pointer showed a bar over, 0 before
+// any. A figure's size is its longer side, across or up: a man turned sideways shows wide and
+// low, one facing the view narrow and tall (his rifle along him), about as long either way.
+int Person::Standing_Size(const std::string& picture) const {
+    const auto it = standing_size_.find(picture);
+    if (it == standing_size_.end() || it->second.empty()) return 0;
+    std::vector<int> h = it->second;
     std::nth_element(h.begin(), h.begin() + (long)(h.size() / 2), h.end());
     return h[h.size() / 2];
 }
 
-// Men lying on the ground: a figure that shows far taller than a man standing (the fallen
-// are drawn flat, arms and legs flung out, in a pool of blood) for a third of a second is
-// down; one that shows upright again for a moment (a man knocked down gets up) is fought
-// again. Only what shows whole is judged (the window's edge or the HUD cuts a man short).
+// Men lying on the ground: a figure whose longer side shows far longer than a man of his look
+// standing shows (the fallen are drawn larger, flat, arms and legs flung out, in a pool of
+// blood), for a third of a second, is down; one that shows as small as a man standing again for a
+// moment (a man knocked down gets up) is fought again. Only what shows whole is judged (the
+// window's edge or the HUD cuts a man short).
 void Person::Watch_Lying() {
-    const int standing = Standing_Height();
-    if (standing <= 0) return;
     for (const Seen& s : seen_) {
         if (s.thing == soldier_ || !Enemy_Picture(s.picture)) continue;
-        const bool sprawled = (s.bottom - s.top) * 5 >= standing * 7;
+        const int standing = Standing_Size(s.picture);
+        if (standing <= 0) continue;
+        const int size = std::max(s.right - s.left, s.bottom - s.top);
+        const bool sprawled = size * 4 >= standing * 5;
         if (!sprawled) {
             sprawled_since_.erase(s.thing);
             if (!lying_.count(s.thing) || !Whole(s)) continue;
@@ -139,8 +144,8 @@ void Person::Watch_Lying() {
         const int since = sprawled_since_.emplace(s.thing, Now()).first->second;
         if (Now() - since >= 300 && !down_.count(s.thing)) {
             if (Noted())
-                std::fprintf(stderr, "[person] t=%d %d lies: %dx%d, a man standing %d tall\n", Now(), s.thing,
-                             s.right - s.left, s.bottom - s.top, standing);
+                std::fprintf(stderr, "[person] t=%d %d lies: %dx%d, a man of his look standing %d long\n",
+                             Now(), s.thing, s.right - s.left, s.bottom - s.top, standing);
             Mark_Down(s.thing);
             lying_.insert(s.thing);
         }
@@ -220,8 +225,9 @@ int Person::Nearest_Enemy() {
 
 // Flashes that have just come up on a man of the other side: he fired (a person sees the
 // flash at the muzzle, a little off the body, and hears the shot); of men standing close
-// together, the one the flash is nearest. What comes up on the man he has just shot at
-// himself is his own hit.
+// together, the one the flash is nearest (a man lying flat fires no shot): one he took for
+// down by his bar or the pointer is up after all. What comes up on the man he has just shot
+// at (or turned from as he shot) himself is his own hit.
 void Person::Watch_Flashes() {
     for (const Quad& q : Quads()) {
         if (q.layer != Layer::Effect) continue;
@@ -230,11 +236,18 @@ void Person::Watch_Flashes() {
         const int cx = q.box.Cx(), cy = q.box.Cy();
         const Seen* shooter = nullptr;
         for (const Seen& s : seen_)
-            if (s.thing != soldier_ && Enemy_Picture(s.picture) && cx >= s.left - 30 && cx <= s.right + 30 &&
-                cy >= s.top - 30 && cy <= s.bottom + 30 &&
+            if (s.thing != soldier_ && Enemy_Picture(s.picture) && !lying_.count(s.thing) && cx >= s.left - 30 &&
+                cx <= s.right + 30 && cy >= s.top - 30 && cy <= s.bottom + 30 &&
                 (!shooter || Distance(cx, cy, s.cx, s.cy) < Distance(cx, cy, shooter->cx, shooter->cy)))
                 shooter = &s;
-        if (shooter && !(shooter->thing == target_ && Now() - last_click_ < 400)) fired_[shooter->thing] = Now();
+        if (!shooter || ((shooter->thing == target_ || shooter->thing == last_shot_) && Now() - last_click_ < 400))
+            continue;
+        fired_[shooter->thing] = Now();
+        // A man he took for down who fires is up: fought again.
+        if (down_.erase(shooter->thing)) {
+            unoffered_.erase(shooter->thing);
+            if (Noted()) std::fprintf(stderr, "[person] t=%d %d fires: not down\n", Now(), shooter->thing);
+        }
     }
 }
 
@@ -479,6 +492,7 @@ bool Person::Shoot_At(int thing) {
                 Press_Key(Key_Space(), 120);
             }
             ++shots_;
+            last_shot_ = thing;
             return true;
         }
     }
@@ -491,12 +505,13 @@ bool Person::Shoot_At(int thing) {
         Mark_Down(thing); // the bar empty: he is down
         return false;
     }
-    // A man the bar shows over, as tall as a man standing shows (one the window's edge or the
-    // HUD cuts off aside).
+    // A man the bar shows over, as large as a man of his look standing shows (one the
+    // window's edge or the HUD cuts off aside).
     if (bar && !sprawled_since_.count(thing))
         if (const Seen* t = Find(thing); t && Whole(*t)) {
-            standing_h_.push_back(t->bottom - t->top);
-            if (standing_h_.size() > 25) standing_h_.erase(standing_h_.begin());
+            std::vector<int>& sizes = standing_size_[t->picture];
+            sizes.push_back(std::max(t->right - t->left, t->bottom - t->top));
+            if (sizes.size() > 25) sizes.erase(sizes.begin());
         }
     const int look = Pointer_Look();
     // The pointer on his body and nothing offered there (no bar; the plain pointer, the walk
@@ -553,6 +568,7 @@ bool Person::Shoot_At(int thing) {
         Key(Key_Space(), false);
     }
     ++shots_, ++since_reload_;
+    last_shot_ = thing;
     // Shots that leave his bar as it was fall short: closer, then.
     if (bar) {
         auto& [last_share, in_vain] = bar_seen_[thing];
@@ -642,7 +658,12 @@ void Person::Walk_Toward(double angle) {
             own_x_ = own.x, own_y_ = own.y, own_at_ = Now();
     }
     if (own_at_ >= 0 && Now() - own_at_ > 2500) {
-        angle += (Now() / 4000) % 2 ? 0.9 : -0.9;
+        // Mouse Only, a click walks him only as far as the first thing in a straight line
+        // toward it: further round the longer he is held, a little aside either way, then
+        // square to the way, then half back (a notch open on one side only). Mouse and
+        // Keyboard, W slides him along what he walks into: a little aside will do.
+        constexpr double kAside[] = {0.9, -0.9, 1.6, -1.6, 2.4, -2.4};
+        angle += mouse_only_ ? kAside[((Now() - own_at_) / 3000) % 6] : (Now() / 4000) % 2 ? 0.9 : -0.9;
         if (Noted()) std::fprintf(stderr, "[person] t=%d stuck: aside\n", Now());
     }
     // The pointer out that way; where a caption shows under it (a door, a road's end: a way
@@ -672,6 +693,12 @@ void Person::Walk_Toward(double angle) {
                              y_, words.c_str());
             }
             Stop_Walking();
+            continue;
+        }
+        // Mouse Only, a click walks him only where the pointer shows the walk look: where it
+        // does not (a wall, the water), a spot a little aside.
+        if (mouse_only_ && !Walk_Look(Pointer_Look())) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d no walk look at %d,%d (look %d)\n", Now(), x_, y_, Pointer_Look());
             continue;
         }
         clear = true;
@@ -830,7 +857,6 @@ bool Person::Up_After_Fall() {
 Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fight, const std::function<bool()>& done,
                                  int ms) {
     const int until = Now() + ms;
-    int falls_here = 0;
     // Mouse and Keyboard, nothing over a man tells an empty gun before a click brings no shot
     // (Mouse Only the pointer shows the clip): a fight is begun with the gun filled, in the
     // first quiet moment.
@@ -844,13 +870,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
         ++step_;
         if (!Walk_Scene()) {
             // The fight's screen gone: he fell.
-            ++falls_, ++falls_here;
-            if (trace_) trace_("fell in " + fight + ", step " + std::to_string(step_));
-            if (!Act_Patience_Left(fight)) return Outcome::Gave_Up;
-            if (falls_here >= limits_.patience) {
-                if (trace_) trace_("gave up in " + fight + " after " + std::to_string(falls_here) + " falls");
-                return Outcome::Gave_Up;
-            }
+            if (!Fell_And_Goes_On(fight)) return Outcome::Gave_Up;
             if (!Up_After_Fall()) {
                 if (trace_) trace_("no way back into " + fight);
                 return Outcome::Gave_Up;

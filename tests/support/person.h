@@ -128,9 +128,11 @@ public:
     bool Read_Memory(const std::string& file);
     // Whether words holding `words` have been drawn on the screen while he looked.
     bool Saw_Text(const std::string& words) const;
-    // A fall counted against the act's patience as well as the fight's; false once the act's
-    // patience is spent (the trace names the place).
-    bool Act_Patience_Left(const std::string& where);
+    // A fall in the fight at `place`: told to the trace ("fell in <place>, step <n>") and
+    // counted against the fight's patience (falls in that place) and the act's. False once
+    // either is spent (the trace names the place and the falls).
+    bool Fell_And_Goes_On(const std::string& place);
+    // A new act: its patience whole again (the falls in each fight are kept).
     void New_Act() { act_falls_ = 0; }
     // ---- Places: ways in and out, and the men inside (person_places.cpp) ----
     // Plays a mission of places to clear, as the walkthrough tells it: from outside he goes
@@ -143,7 +145,8 @@ public:
     // names the act for the trace; each place is named by the order he came to it.
     Outcome Clear_Places(const std::string& way_in, const std::string& way_out, const std::string& act,
                          const std::function<bool()>& done, int ms);
-    // The falls in each place (by its name in the trace), in the order he first fell there.
+    // The falls in each fight (by its place's name in the trace), in the order he first fell
+    // there.
     const std::vector<std::pair<std::string, int>>& Falls_By_Place() const { return falls_by_place_; }
     // The garrison's counter as drawn (a text of digits alone), -1 when none shows.
     static int Counter_Shown();
@@ -172,7 +175,7 @@ private:
     void Watch_Flashes();
     void Mark_Down(int thing);
     bool Offers_Nothing(int thing, bool bar);
-    int Standing_Height() const;
+    int Standing_Size(const std::string& picture) const;
     static bool Whole(const Seen& s);
     void Watch_Lying();
     static bool Fallen();
@@ -211,10 +214,11 @@ private:
     // in its place (another man) is not the one he saw fall.
     std::map<int, int> down_;
     int target_ = -1;                // the man he is fighting
+    int last_shot_ = -1;             // the man his last shot went at
     std::map<int, int> fired_;       // when each figure was last seen fire (a flash on him)
     std::map<int, int> bar_at_;      // when the pointer over each figure last showed his bar
     float bar_full_ = 0.0f;          // the longest a man's bar has shown (a man unhurt)
-    std::vector<int> standing_h_;    // heights of the men the bar showed over, the last few
+    std::map<std::string, std::vector<int>> standing_size_; // sizes of the men the bar showed over, by look
     std::map<int, int> sprawled_since_; // since when each figure has shown sprawled on the ground
     std::map<int, int> upright_since_;  // and since when upright
     std::set<int> lying_;            // those of down_ taken for down by how they lie
@@ -238,6 +242,8 @@ private:
     std::map<std::string, std::set<std::pair<int, int>>> ground_;            // radar pixels stood on
     std::map<std::string, std::map<std::string, std::pair<int, int>>> spots_; // named spots
     std::vector<std::string> texts_read_;
+    // Patience: the falls in each fight by its place, and in this act.
+    std::vector<std::pair<std::string, int>> falls_by_place_;
     int act_falls_ = 0;
     int arrivals_ = 0, mark_x_ = -1, mark_y_ = -1;
     int detour_side_ = 0, detour_ms_ = 0, detour_until_ = -1; // a way round what blocks him
@@ -260,15 +266,13 @@ private:
     bool Fight_Step();
     bool Probe_For(const std::string& caption, double angle, int& x, int& y);
     bool Take_Way(const std::string& caption, int x, int y, int ms);
-    bool Fell_Or_Moved(const std::string& place, int& falls_here);
-    void Note_Fall(const std::string& place);
+    bool Leave_Page(const std::string& way_out, int ms);
     std::map<int, Known> known_;            // men out of sight he remembers
     double scale_ = 0.0;                    // radar pixels to a screen pixel, as learnt
     std::vector<std::pair<int, std::pair<double, double>>> scale_own_; // his mark at each look, when
     std::map<int, std::pair<int, int>> scale_things_;                  // still things' places at the last look
     int scale_looked_ = -1;
     float life_seen_ = 1.0f;                // the life bar when last drawn
-    std::vector<std::pair<std::string, int>> falls_by_place_;
     std::vector<std::pair<double, double>> trail_; // the way he came in this place, on the radar
     bool out_known_ = false;                // where the way out showed on coming in:
     int out_dx_ = 0, out_dy_ = 0;           // off his feet on the screen

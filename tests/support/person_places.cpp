@@ -245,19 +245,53 @@ bool Person::Take_Way(const std::string& caption, int x, int y, int ms) {
     }
     for (int t = 0; t < ms; t += 50) {
         if (!Walk_Scene()) break;
-        if (Nearest_Enemy() != -1) break;
+        if (Nearest_Enemy() != -1) {
+            Wait(React()); // a man come into sight: he stops as he takes him in
+            break;
+        }
         Wait(50);
     }
     Stop_Walking();
     return !Walk_Scene();
 }
 
-void Person::Note_Fall(const std::string& place) {
-    ++falls_;
-    auto it = std::find_if(falls_by_place_.begin(), falls_by_place_.end(), [&](const auto& p) { return p.first == place; });
-    if (it == falls_by_place_.end()) it = falls_by_place_.insert(falls_by_place_.end(), {place, 0});
-    ++it->second;
-    if (trace_) trace_("fell in " + place + ", step " + std::to_string(step_));
+// Off a page of ways he came to by mistake (a hatch walked over, the pause page): the pointer
+// over each of the page's pictures until a caption holding `way_out` (or the pause page's
+// Return to game) shows, and a click there; where that
+// leaves him on a page still (another picture of the same name), the next such picture. False
+// at once where a picture's caption offers to skip (the page after a fall).
+bool Person::Leave_Page(const std::string& way_out, int ms) {
+    const int until = Now() + ms;
+    std::vector<std::pair<int, int>> tried;
+    while (Now() < until && !Walk_Scene()) {
+        bool clicked = false;
+        for (const Quad& q : Quads()) {
+            if (Now() >= until || Walk_Scene()) break;
+            if (q.layer != Layer::Map) continue;
+            const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+            if (w < 12 || h < 12 || w * h > kWidth * kHeight / 4) continue;
+            const int cx = std::clamp(q.box.Cx(), 2, kWidth - 3), cy = std::clamp(q.box.Cy(), 2, kHeight - 3);
+            if (std::any_of(tried.begin(), tried.end(), [&](const auto& t) { return Distance(t.first, t.second, cx, cy) < 12; }))
+                continue;
+            Glide_To(cx, cy, std::min(w, h));
+            Wait(150);
+            if (Shows_Text("Skip")) return false; // the page after a fall, not a page of ways
+            // The way back, or back to the game (the pause page).
+            const auto back = [&] { return Shows_Text(way_out) || Shows_Text("Return^to_game"); };
+            if (!back()) continue;
+            // The caption of what the pointer rests on stays while it rests there.
+            Wait(React() + 400);
+            if (!back()) continue;
+            if (Noted()) std::fprintf(stderr, "[person] t=%d leaves the page at %d,%d\n", Now(), cx, cy);
+            Click();
+            tried.push_back({cx, cy});
+            clicked = true;
+            for (int t = 0; t < 6000 && !Walk_Scene(); t += 100) Wait(100);
+            break;
+        }
+        if (!clicked) Wait(200);
+    }
+    return Walk_Scene();
 }
 
 Person::Outcome Person::Clear_Places(const std::string& way_in, const std::string& way_out, const std::string& act,
@@ -269,11 +303,13 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
     double in_x = 0.0, in_y = 0.0;                     // on the radar
     int no_way_since = -1, wandering_since = -1, changed_since = -1, switched_at = -100000, tried_guns = 0;
     bool after_fall = false, took_way = false;
-    const auto falls_in = [&](const std::string& p) {
-        for (const auto& [name, n] : falls_by_place_)
-            if (name == p) return n;
-        return 0;
-    };
+    // Outside, the way he has come on the radar, and where he last made headway and when: held
+    // up there long, he goes back a stretch of it and tries again from there.
+    std::vector<std::pair<double, double>> way_come;
+    double headway_x = -1e9, headway_y = -1e9;
+    int headway_at = -1, going_back = 0, held_ups = 0, homing = 0;
+    int near_mark_at = -100000; // when the blinking mark last showed close by
+    double door_x = -1e9, door_y = -1e9; // where he last stood outside, on the radar
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
@@ -284,19 +320,15 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             Stop_Walking();
             // Another place coming in, or a short scene between: the fight's screen back soon.
             for (int t = 0; t < 8000 && !Walk_Scene() && !done(); t += 100) Wait(100);
-            // A page of ways (a hatch walked into by mistake): back by the way he came from.
-            const bool page = !Walk_Scene() && Press_Captioned(way_out, 6000);
+            // A page of ways (a hatch walked over by mistake), where his life bar was not drawn
+            // empty as the screen went: back by the way he came from. A fall otherwise.
+            const bool page = !Walk_Scene() && life_seen_ > 0.01f && Leave_Page(way_out, 20000);
             if (page) {
                 if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
             } else if (!Walk_Scene() && !done()) {
-                Note_Fall(place);
                 after_fall = true;
-                if (falls_in(place) >= limits_.patience || falls_ >= limits_.act_patience) {
-                    if (trace_)
-                        trace_("gave up in " + place + " (" + act + ") after " + std::to_string(falls_in(place)) +
-                               " falls there, " + std::to_string(falls_) + " in all");
-                    return Outcome::Gave_Up;
-                }
+                way_come.clear(); // up again where the mission starts
+                if (!Fell_And_Goes_On(place)) return Outcome::Gave_Up;
                 // The death page may have gone on by itself to the tent: Cycle to Last mission there.
                 if (!Up_After_Fall() && !(Press_Captioned("Last_mission", 20000) &&
                                           [&] {
@@ -313,7 +345,7 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             arrived = false;
             known_.clear();
             down_.clear(), shots_at_.clear(), unoffered_.clear(), bar_seen_.clear();
-            soldier_ = -1, own_at_ = -1, scale_looked_ = -1, scale_things_.clear();
+            soldier_ = -1, own_at_ = -1, scale_looked_ = -1, scale_things_.clear(), scale_own_.clear();
             scale_ = 0.0; // each place's radar has a scale of its own
             continue;
         }
@@ -331,12 +363,14 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 if (Noted()) std::fprintf(stderr, "[person] t=%d back in %s\n", Now(), place.c_str());
             } else if (count >= 0 && arrived) {
                 in_x = ax, in_y = ay;
-                // A place of its own: named by where he came in.
+                // A place of its own: named by where outside he went in (places alike inside
+                // show alike on their radar), else by where he came in.
+                const std::pair<double, double> key = door_x > -1e8 ? std::make_pair(door_x, door_y) : std::make_pair(in_x, in_y);
                 size_t k = 0;
                 while (k < place_spots.size() &&
-                       std::hypot(place_spots[k].first - in_x, place_spots[k].second - in_y) > 10.0)
+                       std::hypot(place_spots[k].first - key.first, place_spots[k].second - key.second) > 10.0)
                     ++k;
-                if (k == place_spots.size()) place_spots.push_back({in_x, in_y});
+                if (k == place_spots.size()) place_spots.push_back(key);
                 // Back from the tent inside a place: the one he fell in.
                 if (!(after_fall && place.rfind("place ", 0) == 0)) place = "place " + std::to_string(k + 1) + " of " + act;
                 // Where the way out is, looked for round him as he comes in.
@@ -355,7 +389,8 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             } else if (arrived) {
                 place = "outside (" + act + ")";
             }
-            if (arrived) after_fall = false, took_way = false;
+            if (arrived) after_fall = false, took_way = false, homing = 0, headway_at = -1, going_back = 0;
+            if (arrived && count >= 0) held_ups = 0;
             // The gun for the place (the number keys): the shotgun inside, where the men are
             // close, the pistol outside, where they are far.
             if (arrived) {
@@ -446,6 +481,13 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 Walk_Toward(std::atan2(trail_.back().second - oy, trail_.back().first - ox));
                 continue;
             }
+            // The last of it onto the very spot where he came in (a radar pixel or two), where
+            // the way out lies as it did then: a few steps at most.
+            if (std::hypot(in_x - ox, in_y - oy) > 1.5 && homing < 8) {
+                ++homing;
+                Walk_Toward(std::atan2(in_y - oy, in_x - ox));
+                continue;
+            }
             Stop_Walking();
             int x = 0, y = 0;
             if (const Seen* me = Soldier(); me && out_known_) {
@@ -466,19 +508,60 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             else Walk_Toward(back);
             continue;
         }
+        // Outside: the way he has come, a point every few radar pixels; held up in one spot
+        // for long on his way to a far mark (a wall, the water), back along it a stretch
+        // before he heads on again.
+        double far_mark = 1e9;
+        if (const std::vector<Mark> marks = Radar_Marks(); marks.size() > 1)
+            for (size_t m = 0; m + 1 < marks.size(); ++m)
+                far_mark = std::min(far_mark, std::hypot(marks[m].x - ox, marks[m].y - oy) / k);
+        if (far_mark < 650.0) headway_at = Now();
+        if (arrived && (ox != 0.0 || oy != 0.0)) door_x = ox, door_y = oy;
+        if (arrived) {
+            if (going_back == 0 && (way_come.empty() || std::hypot(way_come.back().first - ox, way_come.back().second - oy) >= 3.0))
+                way_come.push_back({ox, oy});
+            if (headway_at < 0 || std::hypot(headway_x - ox, headway_y - oy) >= 6.0)
+                headway_x = ox, headway_y = oy, headway_at = Now();
+            if (going_back > 0 && Now() - headway_at > 10000) {
+                going_back = 0; // held up going back too: on from here
+                headway_at = Now();
+            } else if (going_back == 0 && Now() - headway_at > 10000 && way_come.size() > 2) {
+                going_back = 8 * ++held_ups; // further back each time he is held up again
+                headway_at = Now();
+                if (Noted()) std::fprintf(stderr, "[person] t=%d held up at %.0f,%.0f: back the way he came\n", Now(), ox, oy);
+            }
+            while (going_back > 0 && way_come.size() > 1 &&
+                   std::hypot(way_come.back().first - ox, way_come.back().second - oy) < 2.0)
+                way_come.pop_back(), --going_back;
+            if (going_back > 0 && way_come.size() > 1) {
+                Walk_Toward(std::atan2(way_come.back().second - oy, way_come.back().first - ox));
+                continue;
+            }
+            going_back = 0;
+        }
         // Outside: toward the radar's blinking mark (a place still held) and in where the way
-        // in's caption shows near it.
-        if (!Way_To_Go(angle)) {
+        // in's caption shows near it. Near it, the mark and his own icon overlap on the radar:
+        // the way to it is told from where he stands (his icon's tip), as the mark blinks on
+        // or, for a moment, off.
+        const std::vector<Mark> marks = Radar_Marks();
+        double mark_far = 1e9;
+        for (size_t m = 0; m + 1 < marks.size(); ++m)
+            mark_far = std::min(mark_far, std::hypot(marks[m].x - ox, marks[m].y - oy) / k);
+        if (mark_far < 650.0) near_mark_at = Now();
+        if (mark_far >= 650.0 && Now() - near_mark_at < 3000) {
+            Stop_Walking();
+            Wait(100); // the mark blinked off close by: it shows again in a moment
+            continue;
+        }
+        if (mark_far >= 650.0 && !Way_To_Go(angle)) {
             if (no_way_since < 0) no_way_since = Now();
+            if (Noted() && (Now() - no_way_since) % 5000 < 200)
+                std::fprintf(stderr, "[person] t=%d outside: no way shown\n", Now());
             Stop_Walking();
             Wait(200);
             continue;
         }
         no_way_since = -1;
-        const std::vector<Mark> marks = Radar_Marks();
-        double mark_far = 1e9;
-        for (size_t m = 0; m + 1 < marks.size(); ++m)
-            mark_far = std::min(mark_far, std::hypot(marks[m].x - ox, marks[m].y - oy) / k);
         if (Noted()) {
             std::string list;
             for (const Mark& m : marks)

@@ -674,6 +674,10 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
         dir = best->cx < mx ? -1 : 1;
         swept.clear();
         const Seen t = *best;
+        // The way along the row toward the target (and the other way, from it), and the way
+        // closer to it: along the row while it stands well aside, else up toward the line.
+        const double toward = dir < 0 ? kPi : 0.0, from = kPi - toward;
+        const double closer = std::abs(t.cx - mx) > 120 ? toward : -kPi / 2;
         // He shoots from the firing line, below the targets: past their foot, back down first.
         // Then within the gun's reach (about a quarter of the screen's width): along the line
         // toward it, or up toward the line.
@@ -683,7 +687,7 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
             continue;
         }
         if (Distance(t.cx, t.cy, mx, my) > 230) {
-            Step_Toward(std::abs(t.cx - mx) > 120 ? (t.cx < mx ? kPi : 0.0) : -kPi / 2, 0.5);
+            Step_Toward(closer, 0.5);
             Stop_Walking();
             continue;
         }
@@ -713,9 +717,7 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
                 broken.insert(t.thing);
                 continue;
             }
-            const double along = t.cx < mx ? 0.0 : kPi;
-            const double away = k % 2 == 1 ? along : kPi / 2;
-            Step_Toward(mouse_only_ && look == 1 ? away : (std::abs(t.cx - mx) > 120 ? kPi - along : -kPi / 2), 0.5);
+            Step_Toward(mouse_only_ && look == 1 ? (k % 2 == 1 ? from : kPi / 2) : closer, 0.5);
             Stop_Walking();
             continue;
         }
@@ -736,9 +738,16 @@ bool Person::Shoot_Targets(const std::function<bool()>& stop, int ms) {
 
 // ---- Patience ----
 
-bool Person::Act_Patience_Left(const std::string& where) {
-    if (++act_falls_ < limits_.act_patience) return true;
-    if (trace_) trace_("gave up in the act at " + where + " after " + std::to_string(act_falls_) + " falls in it");
+bool Person::Fell_And_Goes_On(const std::string& place) {
+    ++falls_, ++act_falls_;
+    auto it = std::find_if(falls_by_place_.begin(), falls_by_place_.end(), [&](const auto& p) { return p.first == place; });
+    if (it == falls_by_place_.end()) it = falls_by_place_.insert(falls_by_place_.end(), {place, 0});
+    const int here = ++it->second;
+    if (trace_) trace_("fell in " + place + ", step " + std::to_string(step_));
+    if (here < limits_.patience && act_falls_ < limits_.act_patience) return true;
+    if (trace_)
+        trace_("gave up in " + place + " after " + std::to_string(here) + " falls there, " + std::to_string(act_falls_) +
+               " in the act");
     return false;
 }
 
