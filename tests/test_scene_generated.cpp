@@ -425,7 +425,8 @@ TEST_F(Generated, TheCoastsFirstFightsLeaveAPersonTimeToAnswer) {
 }
 
 // The beach's arrow leads from the coast road's arrival to a mast still standing, on to the
-// other mast and, both down, back to the road's end. No ground that only a way out of the
+// other mast and, both down, back to the road's end; a walker may keep to the coast road
+// east for a while before he cuts across to a mast. No ground that only a way out of the
 // beach leads to (a hut's room behind its door, a bunker's inside) lies near those straight
 // ways: a walker going the arrow's way who clicks there, or holds the walk key with the
 // pointer there, or slides round such a hut's wall, is taken in at its door and out of the
@@ -481,14 +482,23 @@ TEST_F(Generated, NoWayOutOfTheBeachLiesOnTheArrowsWays) {
     ASSERT_FALSE(behind.empty()) << "the beach has its ways out";
 
     struct Way {
-        const char* name;
+        std::string name;
         std::pair<float, float> from, to;
     };
-    const Way ways[] = {{"the arrival to the east mast", arrival, centre(kMastEast)},
-                        {"the arrival to the west mast", arrival, centre(kMastWest)},
-                        {"the east mast to the west mast", centre(kMastEast), centre(kMastWest)},
-                        {"the west mast to the road's end", centre(kMastWest), centre(kRoadEnd)},
-                        {"the east mast to the road's end", centre(kMastEast), centre(kRoadEnd)}};
+    std::vector<Way> ways = {{"the arrival to the east mast", arrival, centre(kMastEast)},
+                             {"the arrival to the west mast", arrival, centre(kMastWest)},
+                             {"the east mast to the west mast", centre(kMastEast), centre(kMastWest)},
+                             {"the west mast to the road's end", centre(kMastWest), centre(kRoadEnd)},
+                             {"the east mast to the road's end", centre(kMastEast), centre(kRoadEnd)}};
+    // Or along the coast road east (it runs straight on from the arrival) and off it, anywhere
+    // short of the mast, straight to it.
+    for (const int mast : {kMastEast, kMastWest})
+        for (float x = arrival.first + 0.5f; x < centre(mast).first; x += 0.5f) {
+            const std::pair<float, float> off{x, arrival.second};
+            ways.push_back({"the coast road to x " + std::to_string(x), arrival, off});
+            ways.push_back({"off the coast road at x " + std::to_string(x) + " to mast " + std::to_string(mast), off,
+                            centre(mast)});
+        }
     for (const Way& w : ways) {
         float nearest = 1e9f, nx = 0, ny = 0;
         for (int cell : behind) {
