@@ -84,7 +84,67 @@ const std::vector<Seen>& Person::Look() {
         while (old < t.size() && Now() - t[old].first > limits_.track_ms) ++old;
         if (old > 0) t.erase(t.begin(), t.begin() + (long)old);
     }
+    // A figure seen down is forgotten once its picture has gone from the frame or been drawn
+    // anew: what shows there now is another (a man come in his place).
+    for (auto it = down_.begin(); it != down_.end();) {
+        const int drawn = Drawn_For(it->first);
+        it = drawn == 0 || Now() - drawn != it->second ? down_.erase(it) : std::next(it);
+    }
+    Watch_Lying();
+    Watch_Flashes();
     return seen_;
+}
+
+// Whether all of a figure shows: clear of the window's edges and of the HUD.
+bool Person::Whole(const Seen& s) {
+    if (s.left < 24 || s.top < 24 || s.right > kWidth - 24 || s.bottom > kHeight - 24) return false;
+    for (const auto& [x, y] : {std::pair{s.left - 6, s.top - 6}, {s.right + 6, s.top - 6}, {s.left - 6, s.bottom + 6},
+                               {s.right + 6, s.bottom + 6}, {s.cx, s.bottom + 6}, {s.cx, s.top - 6}})
+        if (Hud_At(x, y)) return false;
+    return true;
+}
+
+// How tall a man of the other side shows standing: the middle of the heights of those the
+// pointer showed a bar over (0 before any).
+int Person::Standing_Height() const {
+    if (standing_h_.empty()) return 0;
+    std::vector<int> h = standing_h_;
+    std::nth_element(h.begin(), h.begin() + (long)(h.size() / 2), h.end());
+    return h[h.size() / 2];
+}
+
+// Men lying on the ground: a figure that shows far taller than a man standing (the fallen
+// are drawn flat, arms and legs flung out, in a pool of blood) for a third of a second is
+// down; one that shows upright again for a moment (a man knocked down gets up) is fought
+// again. Only what shows whole is judged (the window's edge or the HUD cuts a man short).
+void Person::Watch_Lying() {
+    const int standing = Standing_Height();
+    if (standing <= 0) return;
+    for (const Seen& s : seen_) {
+        if (s.thing == soldier_ || !Enemy_Picture(s.picture)) continue;
+        const bool sprawled = (s.bottom - s.top) * 5 >= standing * 7;
+        if (!sprawled) {
+            sprawled_since_.erase(s.thing);
+            if (!lying_.count(s.thing) || !Whole(s)) continue;
+            const int upright = upright_since_.emplace(s.thing, Now()).first->second;
+            if (Now() - upright >= 250) {
+                lying_.erase(s.thing);
+                down_.erase(s.thing);
+                if (Noted()) std::fprintf(stderr, "[person] t=%d %d is up again\n", Now(), s.thing);
+            }
+            continue;
+        }
+        upright_since_.erase(s.thing);
+        if (!Whole(s)) continue;
+        const int since = sprawled_since_.emplace(s.thing, Now()).first->second;
+        if (Now() - since >= 300 && !down_.count(s.thing)) {
+            if (Noted())
+                std::fprintf(stderr, "[person] t=%d %d lies: %dx%d, a man standing %d tall\n", Now(), s.thing,
+                             s.right - s.left, s.bottom - s.top, standing);
+            Mark_Down(s.thing);
+            lying_.insert(s.thing);
+        }
+    }
 }
 
 // What the trace tells of the last frame: what shows, taken without a look of his, so that
@@ -156,6 +216,73 @@ int Person::Nearest_Enemy() {
         if (d < best_d) best_d = d, best = s.thing;
     }
     return best;
+}
+
+// Flashes that have just come up on a man of the other side: he fired (a person sees the
+// flash at the muzzle, a little off the body, and hears the shot). What comes up on the man
+// he has just shot at himself is his own hit.
+void Person::Watch_Flashes() {
+    for (const Quad& q : Quads()) {
+        if (q.layer != Layer::Effect) continue;
+        const int age = Drawn_For(q.thing);
+        if (age <= 0 || age > 200) continue;
+        const int cx = q.box.Cx(), cy = q.box.Cy();
+        for (const Seen& s : seen_)
+            if (s.thing != soldier_ && Enemy_Picture(s.picture) && !(s.thing == target_ && Now() - last_click_ < 400) &&
+                cx >= s.left - 30 && cx <= s.right + 30 && cy >= s.top - 30 && cy <= s.bottom + 30)
+                fired_[s.thing] = Now();
+    }
+}
+
+// The man to fight among those in sight and up: the nearest, before him one who has just
+// fired and, while the pointer over him showed his bar a moment ago, one his shots have hurt
+// (the bar short of full) and the one he is at already (a person finishes a man before he
+// turns to the next, but not one he expects to lie there).
+int Person::Enemy_To_Fight() {
+    const Seen* me = Soldier();
+    const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
+    int best = -1;
+    int best_cost = 1 << 30;
+    for (const Seen& s : Look()) {
+        if (s.thing == soldier_ || !Enemy_Picture(s.picture) || down_.count(s.thing)) continue;
+        int cost = Distance(s.cx, s.cy, mx, my);
+        if (const auto f = fired_.find(s.thing); f != fired_.end() && Now() - f->second < 1500) cost -= 160;
+        const auto b = bar_at_.find(s.thing);
+        if (b != bar_at_.end() && Now() - b->second < 1200) {
+            if (const auto h = bar_seen_.find(s.thing); h != bar_seen_.end() && h->second.first < 0.99f) cost -= 100;
+            if (s.thing == target_) cost -= 80;
+        }
+        if (cost < best_cost) best_cost = cost, best = s.thing;
+    }
+    if (Noted() && best != target_ && best != -1)
+        std::fprintf(stderr, "[person] t=%d turns to %d%s\n", Now(), best,
+                     fired_.count(best) && Now() - fired_[best] < 1500 ? " (he fired)" : "");
+    target_ = best;
+    return best;
+}
+
+void Person::Mark_Down(int thing) {
+    const int drawn = Drawn_For(thing);
+    if (drawn > 0) down_[thing] = Now() - drawn;
+    if (Noted()) std::fprintf(stderr, "[person] t=%d %d is down\n", Now(), thing);
+}
+
+// Whether the pointer rests on what shows of the figure and offers nothing there: no bar
+// beside it, and the plain pointer, the walk look or the hand that picks a thing up (what a
+// fallen man dropped); the hand that uses, the sights and the knife offer him (a mast, a
+// man), the reload look tells the gun's state, not his.
+bool Person::Offers_Nothing(int thing, bool bar) {
+    const int look = Pointer_Look();
+    if (bar || !(look == 0 || Walk_Look(look) || look == 6) || Hud_At(x_, y_)) return false;
+    for (const Quad& q : Quads())
+        if (q.thing == thing && q.layer == Layer::Map) return Shows(q, x_, y_, 64);
+    return false;
+}
+
+// His life bar drawn empty in the walk: he has fallen, and the death page is on its way.
+bool Person::Fallen() {
+    const float life = Life_Shown();
+    return life >= 0.0f && life <= 0.001f;
 }
 
 const Seen* Person::Goal_Seen(const std::string& goal) {
@@ -302,10 +429,10 @@ bool Person::Aim_At(int thing) {
 // with the click fires where he points). True when a shot went.
 bool Person::Shoot_At(int thing) {
     const Seen* s = Find(thing);
-    if (!s) return false;
+    if (!s || Fallen()) return false;
     const int wait = React() - Drawn_For(thing);
     if (wait > 0) Wait(wait);
-    if (!Aim_At(thing)) return false;
+    if (!Aim_At(thing) || down_.count(thing)) return false; // seen fall on the way
     // One right at him: the knife. Mouse Only, a plain click on him where the pointer shows
     // the knife (he strikes with it; anything else it shows is taken as below); Mouse and
     // Keyboard, Space with the pointer on him (the knife strikes the way he points), as often
@@ -313,11 +440,28 @@ bool Person::Shoot_At(int thing) {
     if (const Seen* me = Soldier(); me && Find(thing)) {
         const Seen* t = Find(thing);
         const bool at_his_side = Distance(t->cx, t->cy, me->cx, me->cy) < (mouse_only_ ? 90 : 80);
-        if (at_his_side && mouse_only_) Wait(60); // a look at the pointer first
+        if (at_his_side) Wait(60); // a look at the pointer first
         // Mouse and Keyboard, the pointer seen off his body (he stepped on as it came): aimed
         // again first.
         if (at_his_side && !mouse_only_ && !(x_ >= t->left && x_ <= t->right && y_ >= t->top && y_ <= t->bottom))
             return false;
+        // A man at his side who lies there with nothing offered over him is down: the knife
+        // goes to another.
+        if (at_his_side && !mouse_only_) {
+            float share = 1.0f;
+            const bool bar = Enemy_Bar(share);
+            if (bar) bar_at_[thing] = Now();
+            if (bar && share <= 0.01f) {
+                Mark_Down(thing);
+                return false;
+            }
+            if (Offers_Nothing(thing, bar)) {
+                if (++unoffered_[thing] >= 2) Mark_Down(thing);
+                return false;
+            }
+            if (bar) unoffered_[thing] = 0;
+        }
+        if (Fallen()) return false;
         if (at_his_side && (!mouse_only_ || Pointer_Look() == 11)) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d the knife at %d\n", Now(), thing);
             if (mouse_only_) {
@@ -337,30 +481,27 @@ bool Person::Shoot_At(int thing) {
     Wait(60);
     float share = 1.0f;
     const bool bar = Enemy_Bar(share);
+    if (bar) bar_at_[thing] = Now();
     if (bar && share <= 0.01f) {
-        down_.insert(thing); // the bar empty: he is down
+        Mark_Down(thing); // the bar empty: he is down
         return false;
     }
-    const int look = Pointer_Look();
-    // The walk look over him and no bar, twice running, and he has not stirred for a second:
-    // he lies there, down.
-    bool still = false;
-    if (const auto& tr = track_[thing]; !tr.empty())
-        for (size_t k = tr.size(); k-- > 0;)
-            if (Now() - tr[k].first >= 1000) {
-                still = std::abs(tr[k].second.first - tr.back().second.first) +
-                            std::abs(tr[k].second.second - tr.back().second.second) < 4;
-                break;
-            }
-    // The same where the pointer offers a thing to pick up on him (what a fallen man drops).
-    if ((Walk_Look(look) || look == 6) && !bar && still) {
-        if (++unoffered_[thing] >= 2) {
-            down_.insert(thing);
-            return false;
+    // A man the bar shows over, as tall as a man standing shows (one the window's edge or the
+    // HUD cuts off aside).
+    if (bar && !sprawled_since_.count(thing))
+        if (const Seen* t = Find(thing); t && Whole(*t)) {
+            standing_h_.push_back(t->bottom - t->top);
+            if (standing_h_.size() > 25) standing_h_.erase(standing_h_.begin());
         }
-    } else {
-        unoffered_[thing] = 0;
+    const int look = Pointer_Look();
+    // The pointer on his body and nothing offered there (no bar; the plain pointer, the walk
+    // look, a thing to pick up that a fallen man dropped): no shot at him; twice, and he lies
+    // there, down.
+    if (Offers_Nothing(thing, bar)) {
+        if (++unoffered_[thing] >= 2) Mark_Down(thing);
+        return false;
     }
+    if (bar) unoffered_[thing] = 0;
     // The pointer's look over him tells what a click does. The clip: the gun is empty, the
     // right button reloads it. Mouse and Keyboard, the plain pointer over a man he has been
     // shooting at says the same (a person sees the rounds under the life bar run out).
@@ -393,10 +534,10 @@ bool Person::Shoot_At(int thing) {
         return false;
     }
     if (Drawn_For(thing) < limits_.least_shown_ms) Wait(limits_.least_shown_ms - Drawn_For(thing));
-    // Mouse and Keyboard, shot after shot: in the rhythm he hears the pistol fire in (a click
-    // before it is ready again brings no shot).
-    if (!mouse_only_)
-        while (Now() - last_click_ < kPistolRhythmMs) Tick();
+    // Shot after shot: in the rhythm he hears the pistol fire in (a click before it is ready
+    // again brings no shot).
+    while (Now() - last_click_ < kPistolRhythmMs) Tick();
+    if (Fallen()) return false;
     if (space) {
         Key(Key_Space(), true);
         Wait(60);
@@ -424,7 +565,7 @@ bool Person::Shoot_At(int thing) {
                      t ? t->left : -1, t ? t->right : -1, t ? t->top : -1, t ? t->bottom : -1, me ? me->left : -1,
                      me ? me->right : -1, me ? me->top : -1, me ? me->bottom : -1);
     }
-    if (++shots_at_[thing] > 12 && !bar) down_.insert(thing); // shot after shot with no bar: not a man
+    if (++shots_at_[thing] > 12 && !bar) Mark_Down(thing); // shot after shot with no bar: not a man
     return true;
 }
 
@@ -659,6 +800,12 @@ bool Person::Press_Captioned(const std::string& caption, int ms) {
 bool Person::Up_After_Fall() {
     Stop_Walking();
     down_.clear();
+    fired_.clear();
+    bar_at_.clear();
+    sprawled_since_.clear();
+    upright_since_.clear();
+    lying_.clear();
+    target_ = -1;
     shots_at_.clear();
     unoffered_.clear();
     bar_seen_.clear();
@@ -707,7 +854,13 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             way_shown_arrivals = -1;
             continue;
         }
-        const int enemy = Nearest_Enemy();
+        // His life bar drawn empty: nothing more to do but wait for the death page.
+        if (Fallen()) {
+            Stop_Walking();
+            Wait(100);
+            continue;
+        }
+        const int enemy = Enemy_To_Fight();
         int in_sight = 0;
         for (const Seen& f : Look()) in_sight += f.thing != soldier_ && Enemy_Picture(f.picture) && !down_.count(f.thing);
         // Closer to a man his shots fall short of, when he is the only one in sight (a person

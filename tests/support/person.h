@@ -168,6 +168,14 @@ private:
     const Seen* Soldier();
     bool Enemy_Picture(const std::string& picture) const;
     int Nearest_Enemy();
+    int Enemy_To_Fight();
+    void Watch_Flashes();
+    void Mark_Down(int thing);
+    bool Offers_Nothing(int thing, bool bar);
+    int Standing_Height() const;
+    static bool Whole(const Seen& s);
+    void Watch_Lying();
+    static bool Fallen();
     const Seen* Goal_Seen(const std::string& goal);
     bool Walk_Scene() const;
 
@@ -198,7 +206,17 @@ private:
     bool walking_key_ = false;       // W held
     int soldier_ = -1;               // the figure he plays
     std::string uniform_;            // his figure's picture
-    std::set<int> down_;             // figures he has seen fall (the pointer offers nothing on them)
+    // Figures he has seen fall (the bar drawn empty, or the pointer on the body offering
+    // nothing), each with when its picture began to show without a break: a figure drawn anew
+    // in its place (another man) is not the one he saw fall.
+    std::map<int, int> down_;
+    int target_ = -1;                // the man he is fighting
+    std::map<int, int> fired_;       // when each figure was last seen fire (a flash on him)
+    std::map<int, int> bar_at_;      // when the pointer over each figure last showed his bar
+    std::vector<int> standing_h_;    // heights of the men the bar showed over, the last few
+    std::map<int, int> sprawled_since_; // since when each figure has shown sprawled on the ground
+    std::map<int, int> upright_since_;  // and since when upright
+    std::set<int> lying_;            // those of down_ taken for down by how they lie
     std::map<int, int> shots_at_;    // shots at each figure since it last showed the sight
     std::map<int, std::pair<float, int>> bar_seen_; // each figure's bar after the last shot, and shots in vain
     std::map<int, int> unoffered_;   // looks in a row at each figure that offered nothing

@@ -161,8 +161,13 @@ bool Person::Nearest_Red_Dot(double& angle) {
 // One step of a fight, when there is one: the nearest man in sight shot at, or walked closer
 // to where the shots fall short. False when nobody is in sight.
 bool Person::Fight_Step() {
-    const int enemy = Nearest_Enemy();
+    const int enemy = Enemy_To_Fight();
     if (enemy == -1) return false;
+    if (Fallen()) {
+        Stop_Walking();
+        Wait(100);
+        return true;
+    }
     int in_sight = 0;
     for (const Seen& f : Look()) in_sight += f.thing != soldier_ && Enemy_Picture(f.picture) && !down_.count(f.thing);
     if (bar_seen_[enemy].second >= 3 && in_sight == 1) {
