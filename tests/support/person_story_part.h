@@ -26,7 +26,8 @@ protected:
         HumanPlayer::TearDown();
     }
 
-    static constexpr double kDown = 3.14159265 / 2; // an angle on the screen: south
+    static constexpr double kDown = 3.14159265 / 2; // angles on the screen: south, west
+    static constexpr double kWest = 3.14159265;
 
     // The title opened for a person in the scheme and the person put at it, his pointer where
     // the referee has it. Taken up from `before` (a part's name) when given: its record, and
@@ -81,6 +82,8 @@ protected:
             std::vector<int> sorted = r;
             std::sort(sorted.begin(), sorted.end());
             RecordProperty("reaction_median_ms", sorted[sorted.size() / 2]);
+            Trace_Line("[story] %zu reactions, median %d ms; %d falls; %d s of play", sorted.size(),
+                       sorted[sorted.size() / 2], him.Falls(), (Now() - began_) / 1000);
             EXPECT_GE(sorted[sorted.size() / 2], 250);
             EXPECT_LE(sorted[sorted.size() / 2], 400);
         }
