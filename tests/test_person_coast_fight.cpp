@@ -137,14 +137,9 @@ TEST_F(Person_Coast_Fight, MouseAndKeyboard) { Play(false); }
 
 // A fall in the fight and the return after it: he comes back where nobody has him in reach,
 // nothing hits him in the first moments, and he brings the mast down, one more fall at most.
-// Held out of the default suite: the return is clean, but on the merged game he falls twice
-// more to the garrison after it (it passed on the fights' own work before the merge).
-TEST_F(Person_Coast_Fight, DISABLED_MouseOnlyReturnAfterAFall) { Play(true, true); }
-// The same with Mouse and Keyboard, held out of the default suite: the return itself is clean,
-// but in the fight after it he spends his clicks on men lying at the soldier's side, dead or
-// knocked down by a shot (the plain pointer over them, no bar), while another man of the
-// garrison shoots the soldier down; his knife presses at a man beside him come after the
-// soldier has fallen, with the life bar empty, and he falls twice more.
-TEST_F(Person_Coast_Fight, DISABLED_MouseAndKeyboardReturnAfterAFall) { Play(false, true); }
+// In the fight after the return the men he has dropped lie at the soldier's side while the
+// garrison's next men come on: he turns from the fallen to the men still up.
+TEST_F(Person_Coast_Fight, MouseOnlyReturnAfterAFall) { Play(true, true); }
+TEST_F(Person_Coast_Fight, MouseAndKeyboardReturnAfterAFall) { Play(false, true); }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "support/person.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "combat/damage.h"
@@ -100,6 +103,86 @@ TEST_F(Person_Perception, TheGarrisonShowsOnTheRadarAndTheCounterBesideIt) {
     perception::Open(512, 384);
     ASSERT_TRUE(perception::Wait(300));
     EXPECT_EQ(person::Person::Counter_Shown(), -1) << "a counter on the beach";
+}
+
+// What tells a person a man is down, as drawn: standing, the pointer on his body shows his
+// bar; shot dead, his figure lies flat with arms and legs flung out, far taller on the screen
+// than he stood (the person takes a figure 1.4 times a standing man's height for one lying),
+// and the pointer on his body shows no bar and offers nothing to do to him.
+TEST_F(Person_Perception, AManShotDownLiesTallerThanHeStoodAndThePointerOffersNothingOnHim) {
+    ASSERT_TRUE(gl_);
+    Into_Bunker_A();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(p1_id, -1);
+    perception::Open(512, 384);
+    ASSERT_TRUE(perception::Wait(300));
+    // What shows of a man: his pixels as the person's eyes take them in (a man in the dark is
+    // drawn faint), and their height.
+    const auto shown = [](int thing) {
+        std::vector<std::pair<int, int>> px;
+        for (const perception::Quad& q : perception::Quads())
+            if (q.thing == thing && q.layer == perception::Layer::Map) px = perception::Shown_Pixels(q, 4, 64);
+        return px;
+    };
+    const auto height = [](const std::vector<std::pair<int, int>>& px) {
+        int top = 1 << 20, bottom = -1;
+        for (auto [x, y] : px) top = std::min(top, y), bottom = std::max(bottom, y);
+        return bottom - top;
+    };
+    const auto middle = [](const std::vector<std::pair<int, int>>& px) {
+        // The shown pixel nearest the middle of them all (the pointer lands on the body).
+        long sx = 0, sy = 0;
+        for (auto [x, y] : px) sx += x, sy += y;
+        const long mx = sx / (long)px.size(), my = sy / (long)px.size();
+        return *std::min_element(px.begin(), px.end(), [&](auto a, auto b) {
+            return std::hypot(a.first - mx, a.second - my) < std::hypot(b.first - mx, b.second - my);
+        });
+    };
+    // A man of the garrison brought into the view a little to the soldier's right (the test's
+    // set-up), standing whole there, clear of the HUD.
+    int man = -1;
+    for (int i = 0; i < no_sprites && man == -1; ++i)
+        if (i != p1_id && sprite[i].type == UNT && sprite[i].linked_sprite != player_type && sprite[i].score > 0 &&
+            !sprite[i].mouseover)
+            man = i;
+    ASSERT_NE(man, -1);
+    {
+        object& u = sprite[man];
+        const object& p = sprite[p1_id];
+        const float dx = p.w + 0.35f - u.w, dy = p.z - u.z;
+        u.x += dx, u.w += dx, u.y += dy, u.z += dy;
+    }
+    ASSERT_TRUE(perception::Wait(100));
+    const std::vector<std::pair<int, int>> standing = shown(man);
+    ASSERT_GE(standing.size(), 12u) << "the man does not show";
+    for (auto [x, y] : standing)
+        ASSERT_TRUE(x > 24 && y > 24 && x < perception::kWidth - 24 && y < perception::kHeight - 24 &&
+                    !perception::Hud_At(x, y))
+            << "the man shows cut short at " << x << "," << y;
+    auto [px, py] = middle(standing);
+    perception::Pointer_To(px, py);
+    ASSERT_TRUE(perception::Wait(150));
+    float share = 0.0f;
+    EXPECT_TRUE(perception::Enemy_Bar(share)) << "no bar over the man standing at " << px << "," << py;
+    EXPECT_GT(share, 0.7f);
+
+    // Shot till he dies (a man downed may lie pleading first).
+    for (int t = 0; t < 10000 && sprite[man].status != STATUS_BODY; t += 50) {
+        if (sprite[man].status != STATUS_DYING) Man_Shot(STATUS_FIRING, man, p1_id, SHOT_KILL, 5);
+        ASSERT_TRUE(perception::Wait(50));
+    }
+    ASSERT_EQ(sprite[man].status, STATUS_BODY);
+    ASSERT_TRUE(perception::Wait(300));
+    const std::vector<std::pair<int, int>> lying = shown(man);
+    ASSERT_GE(lying.size(), 12u) << "the fallen man does not show";
+    EXPECT_GE(height(lying) * 5, height(standing) * 7)
+        << "lying " << height(lying) << " px tall, standing " << height(standing);
+    std::tie(px, py) = middle(lying);
+    perception::Pointer_To(px, py);
+    ASSERT_TRUE(perception::Wait(150));
+    EXPECT_FALSE(perception::Enemy_Bar(share)) << "a bar over the fallen man at " << px << "," << py;
+    const int look = perception::Pointer_Look();
+    EXPECT_TRUE(look == 0 || look == 1 || look == 6 || look == 7) << "the pointer's look " << look << " over the fallen man";
 }
 
 } // namespace
