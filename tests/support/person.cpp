@@ -219,18 +219,22 @@ int Person::Nearest_Enemy() {
 }
 
 // Flashes that have just come up on a man of the other side: he fired (a person sees the
-// flash at the muzzle, a little off the body, and hears the shot). What comes up on the man
-// he has just shot at himself is his own hit.
+// flash at the muzzle, a little off the body, and hears the shot); of men standing close
+// together, the one the flash is nearest. What comes up on the man he has just shot at
+// himself is his own hit.
 void Person::Watch_Flashes() {
     for (const Quad& q : Quads()) {
         if (q.layer != Layer::Effect) continue;
         const int age = Drawn_For(q.thing);
         if (age <= 0 || age > 200) continue;
         const int cx = q.box.Cx(), cy = q.box.Cy();
+        const Seen* shooter = nullptr;
         for (const Seen& s : seen_)
-            if (s.thing != soldier_ && Enemy_Picture(s.picture) && !(s.thing == target_ && Now() - last_click_ < 400) &&
-                cx >= s.left - 30 && cx <= s.right + 30 && cy >= s.top - 30 && cy <= s.bottom + 30)
-                fired_[s.thing] = Now();
+            if (s.thing != soldier_ && Enemy_Picture(s.picture) && cx >= s.left - 30 && cx <= s.right + 30 &&
+                cy >= s.top - 30 && cy <= s.bottom + 30 &&
+                (!shooter || Distance(cx, cy, s.cx, s.cy) < Distance(cx, cy, shooter->cx, shooter->cy)))
+                shooter = &s;
+        if (shooter && !(shooter->thing == target_ && Now() - last_click_ < 400)) fired_[shooter->thing] = Now();
     }
 }
 
@@ -249,7 +253,8 @@ int Person::Enemy_To_Fight() {
         if (const auto f = fired_.find(s.thing); f != fired_.end() && Now() - f->second < 1500) cost -= 160;
         const auto b = bar_at_.find(s.thing);
         if (b != bar_at_.end() && Now() - b->second < 1200) {
-            if (const auto h = bar_seen_.find(s.thing); h != bar_seen_.end() && h->second.first < 0.99f) cost -= 100;
+            if (const auto h = bar_seen_.find(s.thing); h != bar_seen_.end() && h->second.first < bar_full_ - 0.05f)
+                cost -= 100;
             if (s.thing == target_) cost -= 80;
         }
         if (cost < best_cost) best_cost = cost, best = s.thing;
@@ -469,7 +474,7 @@ bool Person::Shoot_At(int thing) {
         if (at_his_side && !mouse_only_) {
             float share = 1.0f;
             const bool bar = Enemy_Bar(share);
-            if (bar) bar_at_[thing] = Now();
+            if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
             if (bar && share <= 0.01f) {
                 Mark_Down(thing);
                 return false;
@@ -500,7 +505,7 @@ bool Person::Shoot_At(int thing) {
     Wait(60);
     float share = 1.0f;
     const bool bar = Enemy_Bar(share);
-    if (bar) bar_at_[thing] = Now();
+    if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
     if (bar && share <= 0.01f) {
         Mark_Down(thing); // the bar empty: he is down
         return false;

@@ -225,6 +225,7 @@ private:
     int target_ = -1;                // the man he is fighting
     std::map<int, int> fired_;       // when each figure was last seen fire (a flash on him)
     std::map<int, int> bar_at_;      // when the pointer over each figure last showed his bar
+    float bar_full_ = 0.0f;          // the longest a man's bar has shown (a man unhurt)
     std::vector<int> standing_h_;    // heights of the men the bar showed over, the last few
     std::map<int, int> sprawled_since_; // since when each figure has shown sprawled on the ground
     std::map<int, int> upright_since_;  // and since when upright
