@@ -7,17 +7,14 @@
 // himself. The game's state is read here only to check what he did; the referee on the
 // message queue fails the test on anything faster than a person. Standing in the camp at the
 // end, Escape saves the game, and the record is kept for the scheme's next part.
-#include "support/human_player.h"
-#include "support/person.h"
+#include "support/person_story_part.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-class Person_Story_First_Hour : public HumanPlayer {
+class Person_Story_First_Hour : public Person_Story_Part {
 protected:
     static bool Lines_Hold(const std::vector<std::string>& lines, const std::string& words) {
         for (const std::string& l : lines)
@@ -26,80 +23,65 @@ protected:
     }
 
     void Play(bool mouse_only, const std::string& part) {
-        ASSERT_TRUE(gl_);
-        mouse_only_ = mouse_only;
-        ref_.person = true;
-        PlayedGame::Enter_Scene(10, 0);
-        person::Person him(mouse_only, 51, ref_.x, ref_.y, [](const std::string& what) {
-            Trace_Line("[story] %s (scene %d/%d, t=%d)", what.c_str(), episode, scene, Now());
-        });
-        const int began = Now();
-        const auto check = [&](bool ok, const std::string& step) {
-            if (!ok) ADD_FAILURE() << "he did not get on at " << step << "; " << Where();
-            else Trace(step);
-            return ok;
-        };
+        Begin(mouse_only, 51);
+        if (HasFatalFailure()) return;
+        person::Person& him = *him_;
 
         // ---- A new game: Start Game, the first record twice, the name, the scheme, Go! ----
-        ASSERT_TRUE(check(him.Press("btn_start", 90000), "Start Game"));
-        ASSERT_TRUE(check(him.Wait_For("btn_delete", 8000), "the service records"));
+        ASSERT_TRUE(Check(him.Press("btn_start", 90000), "Start Game"));
+        ASSERT_TRUE(Check(him.Wait_For("btn_delete", 8000), "the service records"));
         // The top record, empty: clicked twice.
         ASSERT_TRUE(him.Press("file_empty", 5000));
         ASSERT_TRUE(him.Press("file_empty", 5000));
-        ASSERT_TRUE(check(him.Wait_For("name_field", 6000), "the name page"));
+        ASSERT_TRUE(Check(him.Wait_For("name_field", 6000), "the name page"));
         him.Type("sam");
         ASSERT_TRUE(him.Press(mouse_only ? "ctl_mouse" : "ctl_keys", 5000));
         ASSERT_TRUE(him.Press("btn_go", 5000));
-        ASSERT_TRUE(check(him.Through_Pages(150000), "the camp"));
+        ASSERT_TRUE(Check(him.Through_Pages(150000), "the camp"));
         EXPECT_STREQ(player_name, "sam");
         EXPECT_EQ((bool)CONTROL_SCHEME, mouse_only);
         EXPECT_TRUE(In(2, 0)) << Where();
 
         // ---- The welcome: the commander, up and to the right of where he arrives ----
         him.In_Place("camp");
-        ASSERT_TRUE(check(him.Talk_To_Arrowed(120000), "the commander's page"));
+        ASSERT_TRUE(Check(him.Talk_To_Arrowed(120000), "the commander's page"));
         const std::vector<std::string> welcome = him.Converse();
         ASSERT_FALSE(welcome.empty());
         EXPECT_EQ(welcome.front(), "So_ye&re^sam_then?");
-        ASSERT_TRUE(check(him.Through_Pages(15000), "back in the camp after the welcome"));
+        ASSERT_TRUE(Check(him.Through_Pages(15000), "back in the camp after the welcome"));
         EXPECT_EQ(global_objects[60], 2) << "the welcome sends him to his tent";
 
         // ---- The night in the tent ----
-        ASSERT_TRUE(check(him.Night_In_Tent(180000), "the night in the tent"));
+        ASSERT_TRUE(Check(him.Night_In_Tent(180000), "the night in the tent"));
         EXPECT_EQ(global_objects[60], 1) << "he did not sleep";
         // Out of the tent at the gate: the spot remembered.
         him.Remember_Spot("gate");
 
         // ---- Mission 1 from the commander, up the arrow ----
-        ASSERT_TRUE(check(him.Talk_To_Arrowed(150000), "the commander's page for the training"));
+        ASSERT_TRUE(Check(him.Talk_To_Arrowed(150000), "the commander's page for the training"));
         him.Converse();
-        ASSERT_TRUE(check(him.Through_Pages(15000), "back in the camp with the training"));
+        ASSERT_TRUE(Check(him.Through_Pages(15000), "back in the camp with the training"));
         EXPECT_EQ(main_mission[1], 2) << "the training not given";
 
         // ---- Out by the gate, west along the outer road to the training ground ----
-        ASSERT_TRUE(check(him.Go_To_Spot("gate", [] { return false; }, 120000), "back at the gate"));
-        int gx = 0, gy = 0;
-        him.Note_Ground(gx, gy);
+        ASSERT_TRUE(Check(him.Go_To_Spot("gate", [] { return false; }, 120000), "back at the gate"));
         const int arrivals = him.Arrivals();
         const auto left_camp = [&] { return !him.On_Foot() || him.Arrivals() != arrivals; };
         // Through the gate (south), then west.
-        him.Walk_Way(3.14159265 / 2, [&] {
-            int x = 0, y = 0;
-            return left_camp() || (him.Note_Ground(x, y) && y >= gy + 8);
-        }, 30000);
+        Out_Through_The_Gate(left_camp);
         him.Remember_Spot("outside the gate");
         // On the outer road the arrow shows its west end.
-        ASSERT_TRUE(check(him.Walk_By_Arrow(left_camp, 180000), "the camp left by the outer road"));
-        ASSERT_TRUE(check(him.Through_Pages(30000), "the training ground"));
+        ASSERT_TRUE(Check(him.Walk_By_Arrow(left_camp, 180000), "the camp left by the outer road"));
+        ASSERT_TRUE(Check(him.Through_Pages(30000), "the training ground"));
         EXPECT_TRUE(In(3, 1)) << Where();
 
         // ---- The sergeant, the course, the range ----
         him.In_Place("training ground");
         him.Remember_Spot("road in");
-        ASSERT_TRUE(check(him.Talk_To_Arrowed(120000), "the sergeant's page"));
+        ASSERT_TRUE(Check(him.Talk_To_Arrowed(120000), "the sergeant's page"));
         const std::vector<std::string> first = him.Converse();
         EXPECT_TRUE(Lines_Hold(first, "(Received_Weston^Pistol!)")) << first.size();
-        ASSERT_TRUE(check(him.Through_Pages(30000), "the start of the course"));
+        ASSERT_TRUE(Check(him.Through_Pages(30000), "the start of the course"));
         EXPECT_NE(current_weapon, -1) << "no pistol";
         // Up the lane round its two walls to the firing line (the range's sign ahead).
         him.Remember_Spot("course gate");
@@ -107,63 +89,42 @@ protected:
             person::Seen s;
             return him.Picture_Shown("props/target", s);
         };
-        ASSERT_TRUE(check(him.Walk_Way(-3.14159265 / 2, on_line, 120000), "the firing line"));
+        ASSERT_TRUE(Check(him.Walk_Way(-3.14159265 / 2, on_line, 120000), "the firing line"));
         const auto passed = [&] { return !him.On_Foot(); }; // "Training passed!" on its page
-        ASSERT_TRUE(check(him.Shoot_Targets(passed, 300000), "the nine targets"));
+        ASSERT_TRUE(Check(him.Shoot_Targets(passed, 300000), "the nine targets"));
         for (int t : kTargets) EXPECT_LE(sprite[t].score, 0) << "target " << t;
-        ASSERT_TRUE(check(him.Through_Pages(30000), "back on the range"));
+        ASSERT_TRUE(Check(him.Through_Pages(30000), "back on the range"));
         EXPECT_EQ(main_mission[1], 1) << "the training not passed";
 
         // Back down the lane to the sergeant for his verdict.
         him.Go_To_Spot("course gate", [] { return false; }, 120000);
-        ASSERT_TRUE(check(him.Talk_To_Arrowed(120000), "the sergeant's verdict"));
+        ASSERT_TRUE(Check(him.Talk_To_Arrowed(120000), "the sergeant's verdict"));
         const std::vector<std::string> verdict = him.Converse();
         EXPECT_TRUE(Lines_Hold(verdict, "Alright_you_passed^but_I&ve_got_my^eye_on_you.")) << verdict.size();
-        ASSERT_TRUE(check(him.Through_Pages(15000), "back on the training ground"));
+        ASSERT_TRUE(Check(him.Through_Pages(15000), "back on the training ground"));
 
         // ---- Down the road to the camp, east to the gate, the report ----
         // The road's south end, where the arrow points (with none shown, the end lies close
         // by: on down the road).
         const int on_ground = him.Arrivals();
         const auto left_ground = [&] { return !him.On_Foot() || him.Arrivals() != on_ground; };
-        ASSERT_TRUE(check(him.Walk_By_Arrow(left_ground, 180000) || him.Walk_Way(3.14159265 / 2, left_ground, 60000),
+        ASSERT_TRUE(Check(him.Walk_By_Arrow(left_ground, 180000) || him.Walk_Way(kDown, left_ground, 60000),
                           "the training ground left"));
-        ASSERT_TRUE(check(him.Through_Pages(30000), "the camp again"));
+        ASSERT_TRUE(Check(him.Through_Pages(30000), "the camp again"));
         EXPECT_TRUE(In(2, 0)) << Where();
         him.In_Place("camp");
-        ASSERT_TRUE(check(him.Go_To_Spot("gate", [] { return false; }, 180000), "in by the gate"));
-        ASSERT_TRUE(check(him.Talk_To_Arrowed(150000), "the commander's page for the report"));
+        ASSERT_TRUE(Check(him.Go_To_Spot("gate", [] { return false; }, 180000), "in by the gate"));
+        ASSERT_TRUE(Check(him.Talk_To_Arrowed(150000), "the commander's page for the report"));
         him.Converse();
         // The next orders on their page: Start the fight!
-        ASSERT_TRUE(check(him.Press("btn_fight", 15000), "the orders of mission 2"));
-        ASSERT_TRUE(check(him.Through_Pages(15000), "the camp with mission 2"));
+        ASSERT_TRUE(Check(him.Press("btn_fight", 15000), "the orders of mission 2"));
+        ASSERT_TRUE(Check(him.Through_Pages(15000), "the camp with mission 2"));
         EXPECT_EQ(main_mission[1], 3);
         EXPECT_EQ(main_mission[2], 2) << "the masts not given";
         EXPECT_TRUE(In(2, 0)) << Where();
 
-        RecordProperty("minutes", (Now() - began) / 60000);
-        RecordProperty("falls", him.Falls());
-        const std::vector<int>& r = him.Reactions();
-        if (!r.empty()) {
-            std::vector<int> sorted = r;
-            std::sort(sorted.begin(), sorted.end());
-            RecordProperty("reaction_median_ms", sorted[sorted.size() / 2]);
-            EXPECT_GE(sorted[sorted.size() / 2], 250);
-            EXPECT_LE(sorted[sorted.size() / 2], 400);
-        }
-        EXPECT_EQ(ref_.breaches, 0);
-        if (HasFailure()) return;
-
-        // Escape saves the game into its record and opens the pause page; the record is kept
-        // for the scheme's next part.
-        const std::string file = "data/save/savefile" + std::to_string(current_file) + ".sav";
-        std::filesystem::remove(file);
-        him.Tap(perception::Key_Escape());
-        ASSERT_TRUE(Settle_On(1, 53, 5000)) << "the pause page did not open: " << Where();
-        EXPECT_TRUE(std::filesystem::exists(file)) << file;
-        Keep_Story_Save(part);
-        // And what he remembers of the places he walked, for the next evening's play.
-        EXPECT_TRUE(him.Write_Memory((Story_Dir(part) / "memory").string()));
+        // Standing in the camp: the figures, the record and his memory for the next evening.
+        Finish(part);
     }
 };
 

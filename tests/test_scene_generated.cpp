@@ -423,3 +423,92 @@ TEST_F(Generated, TheCoastsFirstFightsLeaveAPersonTimeToAnswer) {
         }
     }
 }
+
+// The beach's arrow leads from the coast road's arrival to a mast still standing, on to the
+// other mast and, both down, back to the road's end; a walker may keep to the coast road
+// east for a while before he cuts across to a mast. No ground that only a way out of the
+// beach leads to (a hut's room behind its door, a bunker's inside) lies near those straight
+// ways: a walker going the arrow's way who clicks there, or holds the walk key with the
+// pointer there, or slides round such a hut's wall, is taken in at its door and out of the
+// beach. Every way keeps three map tiles (half a unit) clear of that ground and of every
+// exit's box but the road's end it comes in by and goes back to.
+TEST_F(Generated, NoWayOutOfTheBeachLiesOnTheArrowsWays) {
+    ASSERT_TRUE(gl_);
+    episode = 3;
+    scene = 3;
+    current_spawn = 0;
+    ASSERT_TRUE(LoadScene(3, 3, false)) << Box_Texts();
+    ASSERT_TRUE(Valid_Sprite(p1_id));
+    constexpr int kMastWest = 177, kMastEast = 178, kRoadEnd = 60;
+    const auto centre = [](int i) { return std::pair{sprite[i].w + sprite[i].box_width / 2, sprite[i].z + sprite[i].box_height / 2}; };
+    const auto arrival = centre(p1_id);
+    ASSERT_EQ(sprite[kRoadEnd].type, TRI);
+    ASSERT_LT(std::hypot(centre(kRoadEnd).first - arrival.first, centre(kRoadEnd).second - arrival.second), 1.0f)
+        << "the arrival from the camp lies by the road's end";
+
+    // The ground a walker reaches from the arrival: with every exit's box shut, and open.
+    const auto in_exit = [&](int cell, int except) {
+        const float x = Cell_Centre_X(Cell_Column_Of(cell)), y = Cell_Centre_Y(Cell_Row_Of(cell));
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (i == except || (o.type != TRI && o.type != LAD)) continue;
+            if (x >= o.w && x <= o.w + o.box_width && y >= o.z && y <= o.z + o.box_height) return true;
+        }
+        return false;
+    };
+    const auto reached = [&](bool through_exits) {
+        std::vector<char> seen(std::size(map_col), 0);
+        const int start = Cell_Of(arrival.first, arrival.second);
+        std::queue<int> todo;
+        todo.push(start);
+        seen[start] = 1;
+        while (!todo.empty()) {
+            const int at = todo.front();
+            todo.pop();
+            const int c = Cell_Column_Of(at), r = Cell_Row_Of(at);
+            for (const int to : {Cell_Index(c, r - 1), Cell_Index(c - 1, r), Cell_Index(c + 1, r), Cell_Index(c, r + 1)}) {
+                if (to < 0 || seen[to] || map_col[to] != COL_FREE) continue;
+                if (!through_exits && in_exit(to, kRoadEnd)) continue;
+                seen[to] = 1;
+                todo.push(to);
+            }
+        }
+        return seen;
+    };
+    const std::vector<char> outside = reached(false), all = reached(true);
+    std::vector<int> behind; // cells a way out leads to, and the exits' boxes
+    for (int cell = 0; cell < (int)std::size(map_col); ++cell)
+        if ((all[cell] && !outside[cell]) || (Cell_Index_On_Map(cell) && in_exit(cell, kRoadEnd))) behind.push_back(cell);
+    ASSERT_FALSE(behind.empty()) << "the beach has its ways out";
+
+    struct Way {
+        std::string name;
+        std::pair<float, float> from, to;
+    };
+    std::vector<Way> ways = {{"the arrival to the east mast", arrival, centre(kMastEast)},
+                             {"the arrival to the west mast", arrival, centre(kMastWest)},
+                             {"the east mast to the west mast", centre(kMastEast), centre(kMastWest)},
+                             {"the west mast to the road's end", centre(kMastWest), centre(kRoadEnd)},
+                             {"the east mast to the road's end", centre(kMastEast), centre(kRoadEnd)}};
+    // Or along the coast road east (it runs straight on from the arrival) and off it, anywhere
+    // short of the mast, straight to it.
+    for (const int mast : {kMastEast, kMastWest})
+        for (float x = arrival.first + 0.5f; x < centre(mast).first; x += 0.5f) {
+            const std::pair<float, float> off{x, arrival.second};
+            ways.push_back({"the coast road to x " + std::to_string(x), arrival, off});
+            ways.push_back({"off the coast road at x " + std::to_string(x) + " to mast " + std::to_string(mast), off,
+                            centre(mast)});
+        }
+    for (const Way& w : ways) {
+        float nearest = 1e9f, nx = 0, ny = 0;
+        for (int cell : behind) {
+            const float x = Cell_Centre_X(Cell_Column_Of(cell)), y = Cell_Centre_Y(Cell_Row_Of(cell));
+            const float dx = w.to.first - w.from.first, dy = w.to.second - w.from.second;
+            const float t = std::clamp(((x - w.from.first) * dx + (y - w.from.second) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+            const float d = std::hypot(w.from.first + t * dx - x, w.from.second + t * dy - y);
+            if (d < nearest) nearest = d, nx = x, ny = y;
+        }
+        EXPECT_GE(nearest, 0.5f) << w.name << " passes " << nearest << " from ground a way out leads to, at (" << nx
+                                 << ", " << ny << ")";
+    }
+}

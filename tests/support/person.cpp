@@ -304,6 +304,7 @@ bool Person::Fallen() {
 }
 
 const Seen* Person::Goal_Seen(const std::string& goal) {
+    if (goal.empty()) return nullptr;
     const Seen* me = Soldier();
     const int mx = me ? me->cx : kWidth / 2, my = me ? me->cy : kHeight / 2;
     const Seen* best = nullptr;
@@ -441,6 +442,24 @@ bool Person::Aim_At(int thing) {
 }
 
 // ---- The fight ----
+
+// The way back: over the ground he walked to the spot, then on the way from there.
+bool Person::Way_Back(double& angle) {
+    bool there = false;
+    if (!back_passed_ && !Way_To_Spot(back_spot_, angle, there)) return false;
+    if (there) back_passed_ = true;
+    if (back_passed_) angle = back_then_;
+    return true;
+}
+
+Person::Outcome Person::Fight_Back(const std::string& spot, double then, const std::string& fight,
+                                   const std::function<bool()>& done, int ms) {
+    back_spot_ = spot, back_then_ = then, back_passed_ = false;
+    on_road_ = false;
+    const Outcome outcome = Fight_To("", fight, done, ms);
+    back_spot_.clear();
+    return outcome;
+}
 
 // A shot at a figure: his reaction from when it came into sight, the pointer onto it and a
 // click where the pointer offers it (Mouse Only: where it does not show the sight, Space held
@@ -877,6 +896,8 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             }
             if (!mouse_only_) since_reload_ = std::max(since_reload_, 4); // and again on the way back
             way_shown_arrivals = -1;
+            on_road_ = road_known_; // back at the arrival, on its road
+            back_passed_ = false;
             continue;
         }
         // His life bar drawn empty: nothing more to do but wait for the death page.
@@ -925,7 +946,7 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             continue;
         }
         double angle = 0.0;
-        const bool way = Way_To_Go(angle);
+        const bool way = back_spot_.empty() ? Way_To_Go(angle) : Way_Back(angle);
         if (Noted()) {
             const std::vector<Seen> seen = Glance();
             const Seen* me = Soldier_Among(seen);
@@ -957,6 +978,19 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             Walk_Toward(std::atan2(g->cy - me->bottom, g->cx - me->cx));
         } else if (way) {
             way_shown_arrivals = Arrivals();
+            // Past the spot he went back to, on out of the place: straight on (the way out
+            // there is the one he means).
+            if (!back_spot_.empty() && back_passed_) {
+                Step_Toward(angle);
+                continue;
+            }
+            // Along the road while it leads about his way; off it for good once it does not.
+            if (on_road_ && std::fabs(std::remainder(angle - road_angle_, 2.0 * 3.14159265)) < 1.05) {
+                angle = road_angle_;
+            } else if (on_road_) {
+                on_road_ = false;
+                if (Noted()) std::fprintf(stderr, "[person] t=%d leaves the road for the straight way\n", Now());
+            }
             Walk_Toward(angle);
             way_shown_in_ = soldier_;
         } else if ((way_shown_in_ != -1 && (Soldier(), soldier_ != way_shown_in_)) ||

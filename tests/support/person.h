@@ -71,6 +71,18 @@ public:
     // judgement), his patience runs out or ms have passed. `fight` names the place for the
     // trace.
     Outcome Fight_To(const std::string& goal, const std::string& fight, const std::function<bool()>& done, int ms);
+    // The place's arrival lies on a road he came in by, running on `angle` (on the screen):
+    // in the fights from there, and again each time he comes back there after a fall, he
+    // keeps to it while the way he is to go lies within about sixty degrees of it (a person
+    // goes along a road that leads his way before he cuts across the ground), then leaves it
+    // for the straight way.
+    void Arrives_On_Road(double angle) { road_angle_ = angle, on_road_ = road_known_ = true; }
+    // Back over the ground he walked in this place to the remembered spot `spot`, and from
+    // there on `then` (an angle on the screen), fighting whoever shows on the way and, after a
+    // fall, taking the way up again from where he comes back, as Fight_To does; until done()
+    // holds, his patience runs out or ms have passed.
+    Outcome Fight_Back(const std::string& spot, double then, const std::string& fight, const std::function<bool()>& done,
+                       int ms);
 
     // ---- The story's pages, people and places (support/person_story.cpp) ----
     // A picture of the screen (a page's button, a figure, a prop) whose sheet's name holds
@@ -235,6 +247,13 @@ private:
     int own_x_ = 0, own_y_ = 0, own_at_ = -1;
     double last_angle_ = 0.0;          // the way he last set off
     int way_shown_in_ = -1;            // his figure where the arrow or the radar last showed the way
+    double road_angle_ = 0.0;          // the road at the place's arrival, its way on the screen
+    bool on_road_ = false;             // on it still, keeping to it
+    bool road_known_ = false;          // the arrival lies on a road
+    std::string back_spot_;            // Fight_Back: the spot he goes back to,
+    double back_then_ = 0.0;           // the way on from there,
+    bool back_passed_ = false;         // and whether he has passed it
+    bool Way_Back(double& angle);
     std::vector<std::string> texts_before_; // the words on the screen before he pointed ahead // where the radar last showed him move, and when
     std::vector<int> reactions_;
     // The story's memory (support/person_story.cpp).
@@ -250,6 +269,7 @@ private:
     void Read_Texts();
     bool Step_Toward(double angle, double scale = 1.0);
     bool Wait_Watching(int ms, const std::function<bool()>& stop);
+    bool Way_To_Spot(const std::string& name, double& angle, bool& there);
 
     // ---- Places (person_places.cpp) ----
     // A man he knows of out of sight: where he last showed, as a point of the radar (the

@@ -365,9 +365,8 @@ bool Person::Walk_By_Arrow(const std::function<bool()>& stop, int ms) {
 // pixels), searched from where he stands to the spot; each leg toward the remembered pixel a
 // few steps on the way.
 bool Person::Go_To_Spot(const std::string& name, const std::function<bool()>& stop, int ms) {
-    const auto spot = spots_[place_].find(name);
-    if (spot == spots_[place_].end()) return false;
-    const auto [gx, gy] = spot->second;
+    if (spots_[place_].find(name) == spots_[place_].end()) return false;
+    bool there = false;
     for (const int until = Now() + ms; Now() < until;) {
         Read_Texts();
         if (stop()) break;
@@ -376,56 +375,69 @@ bool Person::Go_To_Spot(const std::string& name, const std::function<bool()>& st
             Wait(100);
             continue;
         }
-        int x = 0, y = 0;
-        if (!Note_Ground(x, y)) {
+        double angle = 0.0;
+        if (!Way_To_Spot(name, angle, there)) {
             Wait(100);
             continue;
         }
-        if (Distance(x, y, gx, gy) <= 1) break;
-        // The way over the ground he knows.
-        const std::set<std::pair<int, int>>& known = ground_[place_];
-        std::map<std::pair<int, int>, std::pair<int, int>> from;
-        std::deque<std::pair<int, int>> open;
-        // From the known pixel nearest where he stands.
-        std::pair<int, int> start{x, y};
-        int best = 1 << 30;
-        for (const auto& p : known)
-            if (const int d = Distance(p.first, p.second, x, y); d < best) best = d, start = p;
-        from[start] = start;
-        open.push_back(start);
-        std::pair<int, int> end{-1, -1};
-        while (!open.empty()) {
-            const auto c = open.front();
-            open.pop_front();
-            if (Distance(c.first, c.second, gx, gy) <= 1) {
-                end = c;
-                break;
-            }
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) {
-                    const std::pair<int, int> n{c.first + dx, c.second + dy};
-                    if (!known.count(n) || from.count(n)) continue;
-                    from[n] = c;
-                    open.push_back(n);
-                }
-        }
-        std::pair<int, int> to{gx, gy};
-        if (end.first >= 0) {
-            // A few steps on along the way (the pixel about four on from where he stands).
-            std::vector<std::pair<int, int>> way;
-            for (auto c = end; c != start; c = from[c]) way.push_back(c);
-            std::reverse(way.begin(), way.end());
-            int k = 0;
-            for (const auto& c : way) {
-                to = c;
-                if (Distance(c.first, c.second, x, y) >= 4 || ++k > 6) break;
-            }
-        }
-        Step_Toward(std::atan2(to.second - y, to.first - x));
+        if (there) break;
+        Step_Toward(angle);
     }
     Stop_Walking();
+    return stop() || there;
+}
+
+// The way over the ground he knows, from where the radar shows him to a remembered spot: the
+// angle toward the pixel a few steps on. False when he does not know the spot or cannot see
+// where he stands; `there` once he stands within a step of it.
+bool Person::Way_To_Spot(const std::string& name, double& angle, bool& there) {
+    const auto spot = spots_[place_].find(name);
+    if (spot == spots_[place_].end()) return false;
+    const auto [gx, gy] = spot->second;
     int x = 0, y = 0;
-    return stop() || (Note_Ground(x, y) && Distance(x, y, gx, gy) <= 1);
+    if (!Note_Ground(x, y)) return false;
+    there = Distance(x, y, gx, gy) <= 1;
+    if (there) return true;
+    const std::set<std::pair<int, int>>& known = ground_[place_];
+    std::map<std::pair<int, int>, std::pair<int, int>> from;
+    std::deque<std::pair<int, int>> open;
+    // From the known pixel nearest where he stands.
+    std::pair<int, int> start{x, y};
+    int best = 1 << 30;
+    for (const auto& p : known)
+        if (const int d = Distance(p.first, p.second, x, y); d < best) best = d, start = p;
+    from[start] = start;
+    open.push_back(start);
+    std::pair<int, int> end{-1, -1};
+    while (!open.empty()) {
+        const auto c = open.front();
+        open.pop_front();
+        if (Distance(c.first, c.second, gx, gy) <= 1) {
+            end = c;
+            break;
+        }
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const std::pair<int, int> n{c.first + dx, c.second + dy};
+                if (!known.count(n) || from.count(n)) continue;
+                from[n] = c;
+                open.push_back(n);
+            }
+    }
+    std::pair<int, int> to{gx, gy};
+    if (end.first >= 0) {
+        // A few steps on along the way (the pixel about four on from where he stands).
+        std::vector<std::pair<int, int>> way;
+        for (auto c = end; c != start; c = from[c]) way.push_back(c);
+        std::reverse(way.begin(), way.end());
+        int k = 0;
+        for (const auto& c : way) {
+            to = c;
+            if (Distance(c.first, c.second, x, y) >= 4 || ++k > 6) break;
+        }
+    }
+    angle = std::atan2(to.second - y, to.first - x);
+    return true;
 }
 
 // One line per remembered thing: "ground <place> <x> <y>" or "spot <place> <name> <x> <y>"
