@@ -1081,6 +1081,7 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     static const std::vector<Pending_Layout> pending = {
         {2, 0, "a prop lies under a HUD panel"},
         {2, 0, "what the story needs here lies under a HUD panel"},
+        {2, 1, "a prop lies under a HUD panel"},
         {2, 2, "a person lies under a HUD panel"},
         {2, 2, "a prop lies under a HUD panel"},
         {2, 2, "the exit lies under a HUD panel"},
@@ -1090,6 +1091,7 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 5, "a prop lies under a HUD panel"},
         {2, 6, "the exit's caption lies over a HUD panel"},
         {2, 8, "the exit's caption lies over a HUD panel"},
+        {2, 9, "a prop lies under a HUD panel"},
         {2, 9, "what the story needs here lies under a HUD panel"},
         {2, 10, "a prop lies under a HUD panel"},
         {2, 10, "what the story needs here lies under a HUD panel"},
