@@ -39,6 +39,10 @@ protected:
         Pointer(px, py);
         Run(ms);
     }
+    // A rifleman of bunker A's garrison, as first entered, standing (dx, dy) from the soldier,
+    // free to fight him, the others out of the way; the soldier with the starting pistol,
+    // loaded. -1 when there is no soldier, no pistol or no rifleman.
+    int Rifleman_Beside_The_Soldier(float dx, float dy);
 };
 
 // The view position of a window pixel (the pointer message's units), the camera left out.
@@ -309,6 +313,37 @@ void Place_Unit(int i, float x, float y) {
     if (cell >= 0) map_col[cell] = COL_FOOTPRINT;
 }
 
+int Walk_Pointing::Rifleman_Beside_The_Soldier(float dx, float dy) {
+    Init_Player();
+    Start_Game();
+    current_act = 1;
+    Enter_Scene(2, 0, 0);
+    Remove_Temps(0);
+    Enter_Scene(3, 5, 0);
+    if (p1_id == -1) return -1;
+    Calculate_Item(0, 9, -1, 0, -1);
+    Calculate_Item(120, 13, -1, 120, -1);
+    for (int i = 0; i < 16; ++i)
+        if (player_inv[i] == Slot_Code_Of(9)) current_weapon = i;
+    if (current_weapon == -1) return -1;
+    player_inv_value2[current_weapon] = 8;
+    Get_Weapon_Stats(current_weapon, 0);
+    Calculate_Stats();
+    int man = -1;
+    for (int i = 0; i < no_sprites; ++i) {
+        object& o = sprite[i];
+        if (i == p1_id || o.type != UNT || o.score <= 0 || o.linked_sprite == player_type) continue;
+        if (man == -1 && o.sector == GUNNER) man = i;
+        else o.turn_off = true;
+    }
+    if (man == -1) return -1;
+    const float sx = PX(), sy = PY();
+    Place_Player(sx, sy);
+    map_col[Cell_Of(sx, sy)] = COL_FOOTPRINT;
+    Place_Unit(man, sx + dx, sy + dy);
+    return man;
+}
+
 // A rifleman who has walked right up to the soldier, on each side of him (a cell off, where
 // the soldier's footprint stops a man's walk), the soldier with the starting pistol in the
 // mouse-and-keyboard scheme: the pointer on what shows of the man clear of the soldier's own
@@ -327,37 +362,10 @@ TEST_F(Walk_Pointing, AManAtTheSoldiersSideIsOfferedShotAndKnifedWhereHeShows) {
     for (const Side& side : sides) {
         SCOPED_TRACE(side.name);
         CONTROL_SCHEME = false;
-        Init_Player();
-        Start_Game();
-        current_act = 1;
         // The bunker as first entered, not as the last side left it (leaving it keeps it).
-        Enter_Scene(2, 0, 0);
-        Remove_Temps(0);
-        Enter_Scene(3, 5, 0);
-        ASSERT_NE(p1_id, -1);
-        // The starting pistol in hand, loaded.
-        Calculate_Item(0, 9, -1, 0, -1);
-        Calculate_Item(120, 13, -1, 120, -1);
-        for (int i = 0; i < 16; ++i)
-            if (player_inv[i] == Slot_Code_Of(9)) current_weapon = i;
-        ASSERT_NE(current_weapon, -1);
-        player_inv_value2[current_weapon] = 8;
-        Get_Weapon_Stats(current_weapon, 0);
-        Calculate_Stats();
-        // One rifleman of the garrison; the others out of the way.
-        int man = -1;
-        for (int i = 0; i < no_sprites; ++i) {
-            object& o = sprite[i];
-            if (i == p1_id || o.type != UNT || o.score <= 0 || o.linked_sprite == player_type) continue;
-            if (man == -1 && o.sector == GUNNER) man = i;
-            else o.turn_off = true;
-        }
+        const int man = Rifleman_Beside_The_Soldier(side.dx, side.dy);
         ASSERT_NE(man, -1) << "no rifleman in the bunker";
         object& u = sprite[man];
-        const float sx = PX(), sy = PY();
-        Place_Player(sx, sy);
-        map_col[Cell_Of(sx, sy)] = COL_FOOTPRINT;
-        Place_Unit(man, sx + side.dx, sy + side.dy);
         u.emy_shoot = Now() + 100000; // he holds his fire: the soldier's hand is what is tried
         Rest_At(sc_width / 2 + 200, sc_height / 2 - 200, 150);
 
@@ -412,43 +420,10 @@ namespace {
 // take: between one and the next he has most of the man's round to act in.
 TEST_F(Walk_Pointing, ASoldierStruckAtCloseQuartersActsBetweenTheBlows) {
     ASSERT_TRUE(gl_);
-    // A rifleman of the bunker's garrison standing beside the soldier (`dx` to his right), free to
-    // fight him, the others out of the way; the soldier with the starting pistol, loaded. -1 when
-    // the garrison has no rifleman.
-    const auto rifleman_beside_the_soldier = [this](float dx) {
-        Init_Player();
-        Start_Game();
-        current_act = 1;
-        Enter_Scene(2, 0, 0);
-        Remove_Temps(0);
-        Enter_Scene(3, 5, 0);
-        if (p1_id == -1) return -1;
-        Calculate_Item(0, 9, -1, 0, -1);
-        Calculate_Item(120, 13, -1, 120, -1);
-        for (int i = 0; i < 16; ++i)
-            if (player_inv[i] == Slot_Code_Of(9)) current_weapon = i;
-        if (current_weapon == -1) return -1;
-        player_inv_value2[current_weapon] = 8;
-        Get_Weapon_Stats(current_weapon, 0);
-        Calculate_Stats();
-        int man = -1;
-        for (int i = 0; i < no_sprites; ++i) {
-            object& o = sprite[i];
-            if (i == p1_id || o.type != UNT || o.score <= 0 || o.linked_sprite == player_type) continue;
-            if (man == -1 && o.sector == GUNNER) man = i;
-            else o.turn_off = true;
-        }
-        if (man == -1) return -1;
-        const float sx = PX(), sy = PY();
-        Place_Player(sx, sy);
-        map_col[Cell_Of(sx, sy)] = COL_FOOTPRINT;
-        Place_Unit(man, sx + dx, sy);
-        return man;
-    };
     for (bool mouse_only : {true, false}) {
         SCOPED_TRACE(mouse_only ? "Mouse Only" : "Mouse and Keyboard");
         CONTROL_SCHEME = mouse_only;
-        const int man = rifleman_beside_the_soldier(0.1f);
+        const int man = Rifleman_Beside_The_Soldier(0.1f, 0.0f);
         ASSERT_NE(man, -1) << "no rifleman in the bunker";
         object& u = sprite[man];
         const object& p = sprite[p1_id];
