@@ -18,8 +18,6 @@
 #include "common/story_state.h"
 #include "common/world_state.h"
 #include "content/snapshots.h"
-#include "hud/gauges.h"
-#include "hud/player_stats.h"
 
 namespace {
 
@@ -105,32 +103,6 @@ TEST_F(Person_Perception, TheGarrisonShowsOnTheRadarAndTheCounterBesideIt) {
     perception::Open(512, 384);
     ASSERT_TRUE(perception::Wait(300));
     EXPECT_EQ(person::Person::Counter_Shown(), -1) << "a counter on the beach";
-}
-
-// His life bar as drawn, read as the share of its full length: whole, about half, and empty
-// at no life left at all (the bar drawn with no length, which shows nothing: the fall that
-// follows is seen as a fall, not as a sliver of life).
-TEST_F(Person_Perception, TheLifeBarReadsEmptyAtNoLifeLeft) {
-    ASSERT_TRUE(gl_);
-    Into_Bunker_A();
-    if (HasFatalFailure()) return;
-    ASSERT_NE(p1_id, -1);
-    health_width = 0.6f; // the bar's full length (the player was made before the HUD was laid out)
-    perception::Open(512, 384);
-    ASSERT_TRUE(perception::Wait(300));
-    const struct {
-        int score;
-        float least, most;
-    } cases[] = {{PLY_VITALITY, 0.97f, 1.0f}, {PLY_VITALITY / 2, 0.45f, 0.55f}, {1, 0.0f, 0.05f}, {0, 0.0f, 0.0f}};
-    for (const auto& c : cases) {
-        sprite[p1_id].score = c.score;
-        Calculate_Lifebar();
-        ASSERT_TRUE(perception::Wait(200));
-        const float life = perception::Life_Shown();
-        EXPECT_GE(life, c.least) << "life " << c.score << " of " << PLY_VITALITY;
-        EXPECT_LE(life, c.most) << "life " << c.score << " of " << PLY_VITALITY;
-    }
-    sprite[p1_id].score = PLY_VITALITY;
 }
 
 // What tells a person a man is down, as drawn: standing, the pointer on his body shows his

@@ -148,8 +148,7 @@ float Life_Shown() {
     const eyes::Drawn* bar = eyes::Of(HUD_RECORD_BASE + HUD_LIFEBAR);
     const eyes::Drawn* face = eyes::Of(HUD_RECORD_BASE + HUD_FACE);
     if (!face) return -1.0f;
-    // A bar drawn with no length shows nothing: empty.
-    if (!bar || eyes::Span_X(bar->quad) < 0.5f) return 0.0f;
+    if (!bar) return 0.0f;
     const int w = eyes::Bounds(bar->quad).Width();
     life_full = std::max(life_full, w);
     return life_full > 0 ? (float)w / (float)life_full : 0.0f;

@@ -155,14 +155,6 @@ inline Rect Bounds(const Seen_Quad& q) {
                 (int)std::ceil((float)window_height - ly)};
 }
 
-// How far across the window a quad reaches, to a fraction of a pixel (Bounds rounds its
-// edges outward: a quad drawn with no length still covers a pixel there).
-inline float Span_X(const Seen_Quad& q) {
-    float lx = q.win[0], hx = q.win[0];
-    for (int v = 1; v < 4; ++v) lx = std::min(lx, q.win[2 * v]), hx = std::max(hx, q.win[2 * v]);
-    return hx - lx;
-}
-
 // The last frame's quad of a record (a sprite's index, FX_ID_BASE + an effect's,
 // HUD_RECORD_BASE + a HUD item's); nullptr when the last frame did not draw it.
 inline const Drawn* Of(int record) {
