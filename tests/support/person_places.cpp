@@ -729,6 +729,13 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 took_way = Take_Way(way_in, x, y, 10000);
                 continue;
             }
+            // Close by and no way in that way: the place's door is on another side of it; the
+            // pointer round the sides too.
+            if (mark_far < 420.0 && Nearest_Enemy() == -1 &&
+                (Probe_For(way_in, to_mark + kPi / 2, x, y) || Probe_For(way_in, to_mark - kPi / 2, x, y))) {
+                took_way = Take_Way(way_in, x, y, 10000);
+                continue;
+            }
             Walk_Toward(Clear_Of(doors_not_meant, to_mark, ox, oy, k));
             continue;
         }
