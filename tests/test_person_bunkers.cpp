@@ -79,12 +79,13 @@ protected:
     }
 };
 
-// Both cases are held out of the default suite (--gtest_also_run_disabled_tests runs them):
-// they pass on the beach as it stood before the mess hut moved to the west dunes; on the
-// beach as it now stands he falls three times on the way to bunker A in both schemes.
-
 // Mouse Only: both bunkers retaken, each fight within his patience.
-TEST_F(Person_Bunkers, DISABLED_MouseOnly) { Play(true); }
+TEST_F(Person_Bunkers, MouseOnly) { Play(true); }
+
+// Mouse and Keyboard is held out of the default suite (--gtest_also_run_disabled_tests runs
+// it): on the beach as it now stands he walks into the mess hut's cellar on the way to bunker
+// A, comes back out by its stairs, and falls three times to the garrison's riflemen between
+// the hut and the bunker, who come on four together.
 
 // Mouse and Keyboard: both bunkers retaken, each fight within his patience (riflemen who
 // face him come up drawn tall with their rifles; he does not take them for men lying down).

@@ -288,6 +288,12 @@ private:
     bool Take_Way(const std::string& caption, int x, int y, int ms);
     bool Leave_Page(const std::string& way_out, int ms);
     std::map<int, Known> known_;            // men out of sight he remembers
+    int thrown_at_ = -100000;               // when he last reached for a grenade
+    bool no_grenades_ = false;              // and found none left
+    bool Throw_At_Bunch();
+    std::set<int> drops_tried_;             // what he has pointed at for a drop
+    int drops_looked_until_ = -1;           // no drop near: a while before he looks again
+    bool Pick_Up_Drops();
     double scale_ = 0.0;                    // radar pixels to a screen pixel, as learnt
     std::vector<std::pair<int, std::pair<double, double>>> scale_own_; // his mark at each look, when
     std::map<int, std::pair<int, int>> scale_things_;                  // still things' places at the last look

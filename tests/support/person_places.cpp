@@ -41,6 +41,23 @@ bool Shows_Text(const std::string& part) {
 // the map some forty radar pixels across).
 constexpr double kScaleGuess = 1.0 / 25.0;
 
+// The way `angle` turned to pass a spot he means to keep clear of (a door he walked into by
+// mistake) where it lies close ahead: past it on the side the way already leans to. The spots
+// and his mark (ox, oy) are radar points, k radar pixels to a screen pixel.
+double Clear_Of(const std::vector<std::pair<double, double>>& spots, double angle, double ox, double oy, double k) {
+    for (const auto& [sx, sy] : spots) {
+        const double far = std::hypot(sx - ox, sy - oy) / k;
+        if (far > 320.0 || far < 1.0) continue;
+        const double to = std::atan2(sy - oy, sx - ox);
+        const double off = std::remainder(angle - to, 2.0 * kPi);
+        if (std::fabs(off) < 1.1) {
+            angle = to + (off >= 0.0 ? 1.2 : -1.2);
+            if (Noted()) std::fprintf(stderr, "[person] t=%d keeps clear of %.0f,%.0f (%.0f px off): %.2f\n", Now(), sx, sy, far, angle);
+        }
+    }
+    return angle;
+}
+
 } // namespace
 
 int Person::Counter_Shown() {
@@ -170,6 +187,7 @@ bool Person::Fight_Step() {
     }
     int in_sight = 0;
     for (const Seen& f : Look()) in_sight += f.thing != soldier_ && Enemy_Picture(f.picture) && !down_.count(f.thing);
+    if (Throw_At_Bunch()) return true;
     if (bar_seen_[enemy].second >= 3 && in_sight == 1) {
         if (const Seen* e = Find(enemy); e && Soldier()) {
             const Seen* me = Soldier();
@@ -184,6 +202,89 @@ bool Person::Fight_Step() {
         if (const Seen* e = Peek(enemy)) std::fprintf(stderr, "[person] t=%d at %d, a %s\n", Now(), enemy, e->picture.c_str());
     if (!Shoot_At(enemy)) Wait(kTickMs * 4);
     return true;
+}
+
+// Three men or more standing close together, a throw away: a grenade among them (the number
+// keys: 3 the grenades, then the gun for the place back in hand), at the one in their middle.
+// The figure at the foot on the right tells how many grenades are left; none, and he does not
+// reach for them again. True when he threw (or reached for grenades he found gone).
+bool Person::Throw_At_Bunch() {
+    if (no_grenades_ || Now() - thrown_at_ < 3000) return false;
+    const Seen* me = Soldier();
+    if (!me) return false;
+    const int mx = me->cx, my = me->cy;
+    std::vector<const Seen*> men;
+    for (const Seen& f : Look())
+        if (f.thing != soldier_ && Enemy_Picture(f.picture) && !down_.count(f.thing)) men.push_back(&f);
+    int best = -1, best_bunch = 0;
+    for (const Seen* m : men) {
+        const int d = Distance(m->cx, m->cy, mx, my);
+        if (d < 150 || d > 420) continue;
+        int bunch = 0;
+        for (const Seen* o : men) bunch += Distance(o->cx, o->cy, m->cx, m->cy) < 170;
+        if (bunch > best_bunch) best_bunch = bunch, best = m->thing;
+    }
+    if (best_bunch < 3) return false;
+        Stop_Walking();
+    Wait(React());
+    Press_Key(Key_Code('3'), 120);
+    Wait(500);
+    thrown_at_ = Now();
+    if (Rounds_Shown() == 0) {
+        no_grenades_ = true;
+        if (Noted()) std::fprintf(stderr, "[person] t=%d no grenades left\n", Now());
+    } else if (Find(best) && Aim_At(best)) {
+        if (Noted()) std::fprintf(stderr, "[person] t=%d a grenade at %d among %d men\n", Now(), best, best_bunch);
+        Click();
+        Wait(500);
+    }
+    Press_Key(Key_Code('2'), 120);
+    Wait(500);
+    return true;
+}
+
+// What the fallen dropped, lying still on the ground near him (a small picture drawn over the
+// ground for a second or more, where the pointer shows the hand that picks a thing up): walked
+// onto (Mouse Only a click on it; Mouse and Keyboard the pointer on it and W held) until it has
+// gone. True when he went for one.
+bool Person::Pick_Up_Drops() {
+    if (Now() < drops_looked_until_) return false;
+    const Seen* me = Soldier();
+    if (!me) return false;
+    const int mx = me->cx, my = me->bottom;
+    std::vector<std::pair<int, Quad>> near;
+    for (const Quad& q : Quads()) {
+        if (q.layer != Layer::Effect || drops_tried_.count(q.thing) || Drawn_For(q.thing) < 1000) continue;
+        const int w = q.box.x1 - q.box.x0, h = q.box.y1 - q.box.y0;
+        if (w < 6 || h < 6 || w > 90 || h > 90) continue;
+        const int cx = q.box.Cx(), cy = q.box.Cy();
+        if (cx < 24 || cy < 24 || cx > kWidth - 24 || cy > kHeight - 24 || Hud_At(cx, cy)) continue;
+        const int d = Distance(cx, cy, mx, my);
+        if (d < 340) near.push_back({d, q});
+    }
+    std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int looked = 0;
+    for (const auto& [d, q] : near) {
+        if (++looked > 6) break;
+        drops_tried_.insert(q.thing);
+        Glide_To(q.box.Cx(), q.box.Cy(), std::max(6, q.box.x1 - q.box.x0));
+        Wait(150);
+        if (Pointer_Look() != 6 || Hud_At(x_, y_)) continue;
+        if (Noted()) std::fprintf(stderr, "[person] t=%d picks up what lies at %d,%d\n", Now(), x_, y_);
+        const auto gone = [&] { return Drawn_For(q.thing) == 0 || !Walk_Scene() || Nearest_Enemy() != -1; };
+        if (mouse_only_) {
+            Click();
+            for (int t = 0; t < 3000 && !gone(); t += 50) Wait(50);
+        } else {
+            Key(Key_Code('W'), true);
+            walking_key_ = true;
+            for (int t = 0; t < 2500 && !gone(); t += 50) Wait(50);
+            Stop_Walking();
+        }
+        return true;
+    }
+    drops_looked_until_ = Now() + 4000;
+    return false;
 }
 
 // A way whose caption holds `caption`, near him toward `angle`: the pointer over each picture
@@ -310,6 +411,12 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
     int headway_at = -1, going_back = 0, held_ups = 0, homing = 0;
     int near_mark_at = -100000; // when the blinking mark last showed close by
     double door_x = -1e9, door_y = -1e9; // where he last stood outside, on the radar
+    // Outside, his mark leapt across the radar with no way taken (a door he walked into on his
+    // way): he goes back out, and keeps clear of where he stood then from there on.
+    int arrivals_at = -1;
+    bool astray = false;
+    std::vector<std::pair<double, double>> doors_not_meant;
+    std::vector<double> ways_from_doors; // the way he stepped off each when he came out
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
@@ -326,7 +433,7 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             if (page) {
                 if (Noted()) std::fprintf(stderr, "[person] t=%d a page of ways: back\n", Now());
             } else if (!Walk_Scene() && !done()) {
-                after_fall = true;
+                after_fall = true, astray = false;
                 way_come.clear(); // up again where the mission starts
                 if (!Fell_And_Goes_On(place)) return Outcome::Gave_Up;
                 // The death page may have gone on by itself to the tent: Cycle to Last mission there.
@@ -353,6 +460,37 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
         Remember_Men();
         Learn_Scale();
         const int count = Counter_Shown();
+        const int arrivals_now = Arrivals();
+        if (arrived && arrivals_at >= 0 && arrivals_now != arrivals_at && count < 0 && !took_way &&
+            place.rfind("outside", 0) == 0) {
+            // Another place where the radar shows none of the marks the beach showed, for a
+            // moment (they blink): one he did not mean.
+            Stop_Walking();
+            bool marks_shown = false;
+            for (int t = 0; t < 800 && !marks_shown; t += 50) {
+                Wait(50);
+                for (const Mark& m : Radar_Marks()) marks_shown = marks_shown || m.colour != 4;
+            }
+            if (!marks_shown) {
+                if (Noted()) std::fprintf(stderr, "[person] t=%d the wrong place: back\n", Now());
+                astray = true;
+            }
+        }
+        arrivals_at = arrivals_now;
+        if (astray) {
+            // Out by the way he came in; where he comes out is the door to keep clear of.
+            Wait(React());
+            if (Out_By_Caption(20000)) {
+                astray = false;
+                doors_not_meant.push_back({mark_x_ - 8.0, mark_y_ + 8.0});
+                ways_from_doors.push_back(last_angle_);
+                if (Noted()) std::fprintf(stderr, "[person] t=%d out again: clear of %d,%d\n", Now(), mark_x_ - 8, mark_y_ + 8);
+            } else if (Walk_Scene()) {
+                Walk_Toward(last_angle_ + kPi);
+            }
+            arrivals_at = Arrivals();
+            continue;
+        }
         if (!arrived) {
             double ax = 0.0, ay = 0.0;
             arrived = Own_Mark(ax, ay);
@@ -391,12 +529,24 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             }
             if (arrived) after_fall = false, took_way = false, homing = 0, headway_at = -1, going_back = 0;
             if (arrived && count >= 0) held_ups = 0;
-            // The gun for the place (the number keys): the shotgun inside, where the men are
-            // close, the pistol outside, where they are far.
+            // The gun in hand on coming into a place (the number keys): the shotgun, inside and
+            // out, as the men outside come on close too and it fells a man in fewer shots.
             if (arrived) {
                 Wait(React());
-                Press_Key(Key_Code(count >= 0 ? '2' : '1'), 120);
+                Press_Key(Key_Code('2'), 120);
                 Wait(600);
+                // Come out (after a fall) at a door he once walked into by mistake: off it the
+                // way he stepped off it then, before he heads on.
+                double dx = 0.0, dy = 0.0;
+                for (size_t d = 0; count < 0 && d < doors_not_meant.size() && Own_Mark(dx, dy); ++d)
+                    if (std::hypot(doors_not_meant[d].first - dx, doors_not_meant[d].second - dy) < 3.0) {
+                        if (Noted()) std::fprintf(stderr, "[person] t=%d at the door he walked into: off it\n", Now());
+                        last_angle_ = ways_from_doors[d];
+                        Walk_Toward(ways_from_doors[d]);
+                        Walk_Toward(ways_from_doors[d]);
+                        Stop_Walking();
+                        break;
+                    }
             }
             if (Noted()) {
                 std::string texts;
@@ -440,6 +590,7 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
             continue;
         }
         if (Fight_Step()) continue;
+        if (Life_Shown() >= 0.0f && Life_Shown() < 0.8f && Pick_Up_Drops()) continue;
         if (since_reload_ >= 4) {
             Stop_Walking();
             Click(false);
@@ -578,10 +729,17 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
                 took_way = Take_Way(way_in, x, y, 10000);
                 continue;
             }
-            Walk_Toward(to_mark);
+            // Close by and no way in that way: the place's door is on another side of it; the
+            // pointer round the sides too.
+            if (mark_far < 420.0 && Nearest_Enemy() == -1 &&
+                (Probe_For(way_in, to_mark + kPi / 2, x, y) || Probe_For(way_in, to_mark - kPi / 2, x, y))) {
+                took_way = Take_Way(way_in, x, y, 10000);
+                continue;
+            }
+            Walk_Toward(Clear_Of(doors_not_meant, to_mark, ox, oy, k));
             continue;
         }
-        Walk_Toward(angle);
+        Walk_Toward(Clear_Of(doors_not_meant, angle, ox, oy, k));
     }
     Stop_Walking();
     return Outcome::Out_Of_Time;
