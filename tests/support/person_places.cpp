@@ -344,9 +344,13 @@ bool Person::Take_Way(const std::string& caption, int x, int y, int ms) {
         Key(Key_Code('W'), true);
         walking_key_ = true;
     }
+    // A way close by is made for under fire: a man who comes into sight stops him only while
+    // the way is still a good few steps off.
+    const Seen* me = Soldier();
+    const bool close = me && Distance(x, y, me->cx, me->bottom) < 360;
     for (int t = 0; t < ms; t += 50) {
         if (!Walk_Scene()) break;
-        if (Nearest_Enemy() != -1) {
+        if (!close && Nearest_Enemy() != -1) {
             Wait(React()); // a man come into sight: he stops as he takes him in
             break;
         }
