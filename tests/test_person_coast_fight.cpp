@@ -139,15 +139,12 @@ TEST_F(Person_Coast_Fight, MouseAndKeyboard) { Play(false); }
 // nothing hits him in the first moments, and he brings the mast down, one more fall at most.
 // In the fight after the return the men he has dropped lie at the soldier's side while the
 // garrison's next men come on: he turns from the fallen to the men still up.
-// Held out of the default suite (--gtest_also_run_disabled_tests runs it): on the beach as it
-// now stands (the mess hut in the west dunes) he falls three times in this fight with the
-// judgement that brings him through the bunkers; the two wait to be tuned together.
+// Held out of the default suite with Mouse Only (--gtest_also_run_disabled_tests runs it): he
+// falls twice more after the clean return, where the straight way from the arrival meets the
+// garrison in the open: three or four men reach their range of him together, among them a
+// shotgunner whose bar a pistol hit shortens by a tenth (his blasts take a fifth of the
+// soldier's life), and he falls before the shotgunner does.
 TEST_F(Person_Coast_Fight, DISABLED_MouseOnlyReturnAfterAFall) { Play(true, true); }
-// Held out of the default suite (--gtest_also_run_disabled_tests runs it): since the mess hut
-// stands off the arrow's way, the straight way from the arrival meets the garrison in the open,
-// and with Mouse and Keyboard he falls twice more after the clean return: the garrison's
-// riflemen come on there three to five together, he drops two and falls to the third, who
-// runs in firing.
-TEST_F(Person_Coast_Fight, DISABLED_MouseAndKeyboardReturnAfterAFall) { Play(false, true); }
+TEST_F(Person_Coast_Fight, MouseAndKeyboardReturnAfterAFall) { Play(false, true); }
 
 } // namespace

@@ -847,7 +847,8 @@ bool Person::Press_Captioned(const std::string& caption, int ms) {
 }
 
 // After a fall: the death page cut short (Skip scene), in the tent Cycle to Last mission, and
-// back where he fell once the fight's screen is up again.
+// back where he fell once the fight's screen is up again; with no mission to go back to, out of
+// the tent by Leave Tent.
 bool Person::Up_After_Fall() {
     Stop_Walking();
     down_.clear();
@@ -864,10 +865,16 @@ bool Person::Up_After_Fall() {
     soldier_ = -1;
     for (int t = 0; t < 8000 && Walk_Scene(); t += 100) Wait(100);
     Wait(React());
-    if (!Press_Captioned("Skip", 20000)) return false;
+    // The page may have run its course while he looked for its Skip: the tent's page then.
+    const bool skipped = Press_Captioned("Skip", 20000);
     // The tent's page, once it has come in.
-    Wait(React() + 1500);
-    if (!Press_Captioned("Last_mission", 30000)) return false;
+    if (skipped) Wait(React() + 1500);
+    // No Cycle to Last mission offered (the mission's work done, only the way home left):
+    // out of the tent into the camp.
+    if (!Press_Captioned("Last_mission", 30000)) {
+        if (trace_) trace_("no Cycle to Last mission in the tent: out into the camp");
+        if (!Press("btn_leave", 10000)) return false;
+    }
     for (int t = 0; t < 20000 && !Walk_Scene(); t += 100) Wait(100);
     Wait(300);
     return Walk_Scene();
