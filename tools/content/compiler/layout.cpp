@@ -1081,10 +1081,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     static const std::vector<Pending_Layout> pending = {
         {2, 0, "a prop lies under a HUD panel"},
         {2, 0, "what the story needs here lies under a HUD panel"},
-        {2, 2, "a person lies under a HUD panel"},
-        {2, 2, "a prop lies under a HUD panel"},
-        {2, 2, "the exit lies under a HUD panel"},
-        {2, 2, "what the story needs here lies under a HUD panel"},
         {2, 3, "a prop lies under a HUD panel"},
         {2, 3, "what the story needs here lies under a HUD panel"},
         {2, 9, "a prop lies under a HUD panel"},
