@@ -1083,8 +1083,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 0, "what the story needs here lies under a HUD panel"},
         {2, 3, "a prop lies under a HUD panel"},
         {2, 3, "what the story needs here lies under a HUD panel"},
-        {2, 9, "a prop lies under a HUD panel"},
-        {2, 9, "what the story needs here lies under a HUD panel"},
         {2, 10, "a prop lies under a HUD panel"},
         {2, 10, "what the story needs here lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
