@@ -1149,6 +1149,9 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 10, "what the story needs here lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
         {2, 11, "what the story needs here lies under a HUD panel"},
+        // The range's sign, under the tray as seen from before the sergeant: where it stands it
+        // also closes the way into the dead end east of the course's lane.
+        {3, 1, "a board's words lie under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
         {3, 31, "a person lies under a HUD panel"},
         {3, 31, "a prop lies under a HUD panel"},
