@@ -300,6 +300,16 @@ void Visible_List() {
     }
 }
 
+// Whether a rectangle of the view (lower-left corner x, y) overlaps a shown HUD panel.
+bool Over_A_Panel(float x, float y, float w, float h) {
+    for (int i : hud_panels) {
+        const object& p = hud[i];
+        if (p.alpha <= 0.0f || p.width <= 0.0f || p.height <= 0.0f) continue;
+        if (x < p.x + p.width && p.x < x + w && y < p.y + p.height && p.y < y + h) return true;
+    }
+    return false;
+}
+
 void Enemy_Bar() {
     if (!hud) return;
     object& frame = hud[44];
@@ -320,6 +330,12 @@ void Enemy_Bar() {
     frame.y = t.y + camY + t.height;
     frame.width = t.width;
     frame.height = t.height / 6;
+    // Over a target high on the screen the bar would lie on a panel of the HUD (among the
+    // inventory's slots, on the quit button), where it cannot be read: it goes under the
+    // target's feet instead.
+    if (Over_A_Panel(frame.x, frame.y, frame.width, frame.height) &&
+        !Over_A_Panel(frame.x, t.y + camY - frame.height, frame.width, frame.height))
+        frame.y = t.y + camY - frame.height;
     float ix = frame.width / 10, iy = frame.height / 5;
     fill.alpha = 1.0f;
     fill.x = frame.x + ix;

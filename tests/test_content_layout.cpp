@@ -485,6 +485,58 @@ TEST(Layout_Check, NoPropOrPersonLiesAQuarterUnderAHudPanel) {
     }
 }
 
+// A board's painted words are read where the player stands: where he arrives, and before a
+// person or board he walks up to. One whose words a HUD panel hides from such a place is told
+// with the place and the first screen mode; words up and to the left, or a board without
+// words, are not; nor is a board out of the view from every such place.
+TEST(Layout_Check, ABoardsWordsLieClearOfTheHudWhereThePlayerStands) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 60;
+    s.map.tiles.assign(3600, maps::tile::kWater); // a view that shows a place
+    s.textures = {{0, "Data/sky"}, {1, "Data/plate"}};
+    s.points = {Arrival_Viewed_From_Origin()};
+    // A man the player walks up to, out of the arrival's view: the player stands before him,
+    // at (0.025, 1.9).
+    ObjectRec man = Obj(0, -0.1f, 2.0f, 0.275f, 0.285f);
+    man.type = OBJ;
+    man.sector_action = OBJ_MAP;
+    man.score = 1;
+    man.w = 0.0f;
+    man.box_width = man.box_height = 0.05f;
+    auto board = [](int slot, float x, float y) {
+        ObjectRec o = Obj(slot, x, y, 0.25f, 0.15f);
+        o.type = OBJ;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec board;
+        ObjectRec man;
+        const char* fault; // nullptr: none
+    };
+    ObjectRec gone = man;
+    gone.alpha = 0.0f; // a man not (yet) in the scene is no place to stand
+    const Case cases[] = {
+        {"words under the tray from before the man", board(1, 0.5f, 2.45f), man,
+         "scene 3/204, object 1: a board's words lie under a HUD panel seen from before object 0 at 1024x768"},
+        {"words under the tray from the arrival", board(1, 0.5f, 0.6f), man,
+         "scene 3/204, object 1: a board's words lie under a HUD panel seen from the arrival point 0 at 1024x768"},
+        {"words up and to the left of the man", board(1, -0.8f, 2.45f), man, nullptr},
+        {"a board without words under the tray", board(0, 0.5f, 2.45f), man, nullptr},
+        {"words under the tray of a man not there", board(1, 0.5f, 2.45f), gone, nullptr},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.man, c.board};
+        const std::string faults = Faults(3, 204, s);
+        if (c.fault)
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << "\n" << faults;
+        else
+            EXPECT_EQ(faults.find("board's words"), std::string::npos) << c.what << "\n" << faults;
+    }
+}
+
 // The bubble the soldier speaks as he arrives stands where the game puts it: on the first place
 // round him that hides no person, exit, story prop or HUD panel. A comrade over his head moves
 // it aside; a ring of people round him leaves it no free place, and that is told with the

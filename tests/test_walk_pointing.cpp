@@ -349,6 +349,60 @@ int Walk_Pointing::Rifleman_Beside_The_Soldier(float dx, float dy) {
 // mouse-and-keyboard scheme: the pointer on what shows of the man clear of the soldier's own
 // figure offers him (nine pixels in ten at least), a click there wounds him, and Space there
 // (the knife, once the gun's cycle has passed) strikes him.
+// A target's health bar shows clear of the HUD's panels, against its picture: from the range's
+// firing line the heads of the targets to the soldier's right lie under the inventory's tray,
+// where the bar over the head was lost among the slots; there it stands under the target's
+// feet instead.
+TEST_F(Walk_Pointing, ATargetsHealthBarShowsClearOfThePanelsAgainstItsPicture) {
+    ASSERT_TRUE(gl_);
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 800}};
+    int shown = 0, below = 0;
+    std::string faults;
+    for (const auto& [sw, sh] : screens) {
+        Use_Screen(sw, sh);
+        eyes::Open(sh);
+        Init_Player();
+        Start_Game();
+        CONTROL_SCHEME = true;
+        Enter_Scene(3, 1, 6);
+        ASSERT_NE(p1_id, -1);
+        const float firing_row_y = (69 - 12) * 0.1f + 0.05f - 3.5f;
+        for (const float at_x : {-1.5f, 0.0f, 1.5f}) {
+            Place_Player(at_x, firing_row_y, 300);
+            for (int t = 10; t <= 18; ++t) {
+                const object& o = sprite[t];
+                // The pointer on the target's foot, where it shows below any panel.
+                const int px = Pixel_X(o.w + o.box_width / 2), py = Pixel_Y(o.z + o.box_height);
+                if (px < 8 || px >= sw - 8 || py < 8 || py >= sh - 8 || Hud_At(px, py)) continue;
+                Rest_At(px, py, 60);
+                const eyes::Drawn* bar = eyes::Of(HUD_RECORD_BASE + 44);
+                const eyes::Drawn* picture = eyes::Of(t);
+                if (!bar || !picture) continue;
+                ++shown;
+                const eyes::Rect b = eyes::Bounds(bar->quad), pic = eyes::Bounds(picture->quad);
+                for (int k : {36, 33, 50, 0, 29, 30, 38, 49, 46, 26}) {
+                    const eyes::Drawn* panel = eyes::Of(HUD_RECORD_BASE + k);
+                    if (!panel) continue;
+                    const eyes::Rect r = eyes::Bounds(panel->quad);
+                    if (b.x0 < r.x1 && r.x0 < b.x1 && b.y0 < r.y1 && r.y0 < b.y1)
+                        faults += "  " + std::to_string(sw) + "x" + std::to_string(sh) + ", target " + std::to_string(t) +
+                                  " from x " + std::to_string(at_x) + ": its bar lies on HUD record " +
+                                  std::to_string(k) + "\n";
+                }
+                // Over its head or under its feet, as wide as its picture.
+                const bool over = std::abs(b.y1 - pic.y0) <= 2, under = std::abs(b.y0 - pic.y1) <= 2;
+                below += under;
+                if (!(over || under) || std::abs(b.x0 - pic.x0) > 2)
+                    faults += "  target " + std::to_string(t) + ": its bar stands apart from its picture\n";
+            }
+        }
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(shown, 12) << "too few targets pointed at to judge";
+    EXPECT_GT(below, 0) << "no target's head lay under the tray: the range no longer shows the case";
+    EXPECT_LT(below, shown) << "every bar stood under the feet";
+}
+
 TEST_F(Walk_Pointing, AManAtTheSoldiersSideIsOfferedShotAndKnifedWhereHeShows) {
     ASSERT_TRUE(gl_);
     struct Side {

@@ -745,6 +745,57 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     }
 }
 
+// A board's painted words (a signpost, the range's sign) are read where the player stands: where
+// he arrives, and before each person or board he walks up to, where he stands to talk with the
+// view on him. In every screen mode, from each of those places, no board whose words show in
+// the view lies a quarter or more under a HUD panel. Told once per board, for the first place
+// and mode that hide it.
+void Words_Under_Hud(int e, int s, const SceneFiles& f, const Facts_Lookup& facts, std::vector<Layout_Fault>& out) {
+    if (!f.has_map || !facts) return;
+    struct Stand {
+        float x, y;
+        std::string where;
+    };
+    std::vector<Stand> stands;
+    for (int p = 0; p < (int)f.points.size(); ++p)
+        if (f.points[p].c1 == CAM_P1)
+            stands.push_back({f.points[p].x, f.points[p].y, "the arrival point " + std::to_string(p)});
+    for (int i = 0; i < (int)f.objects.size(); ++i) {
+        const ObjectRec& o = f.objects[i];
+        if (o.type == OBJ && o.score > 0 && Acting_Kind(o.sector_action) && o.alpha != 0.0f && !o.mouseover)
+            stands.push_back({o.w + o.box_width / 2, o.z - 0.1f, "before object " + std::to_string(i)});
+    }
+    std::vector<int> told;
+    for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
+        const Screen_Mode& mode = Screen_Modes()[m];
+        const std::vector<Rect> panels = Hud_Panels(mode);
+        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
+        const Rect view{-zw, -zh, zw, zh};
+        for (const Stand& st : stands) {
+            const Camera_Centre c = Arrival_Camera(f, st.x, st.y, m);
+            for (int i = 0; i < (int)f.objects.size(); ++i) {
+                const ObjectRec& o = f.objects[i];
+                if (o.type != OBJ || o.alpha == 0.0f || o.mouseover || std::count(told.begin(), told.end(), i)) continue;
+                if (o.id < 0 || o.id >= (int)f.textures.size()) continue;
+                const painters::Picture_Facts* pf = facts(f.textures[o.id].name);
+                if (!pf || pf->words.empty()) continue;
+                const Rect r{o.x - c.x, o.y - c.y, o.x + o.width - c.x, o.y + o.height - c.y};
+                // Of the whole of it: what lies beyond the view's edge is not the panel's doing.
+                const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1),
+                                std::min(r.y1, view.y1)};
+                if (seen.W() <= 0 || seen.H() <= 0) continue;
+                const float share = Covered_Share(r, view, panels) * seen.W() * seen.H() / (r.W() * r.H());
+                if (share < kHiddenShare) continue;
+                told.push_back(i);
+                out.push_back(Layout_Fault{e, s, i,
+                                           "a board's words lie under a HUD panel seen from " + st.where + " at " +
+                                               Mode_Name(mode) + " (" + std::to_string((int)std::lround(share * 100)) +
+                                               " per cent of it)"});
+            }
+        }
+    }
+}
+
 // A prop or a person that is not the story's own is no less a thing the player sees: one a
 // HUD panel hides a good part of from where he arrives (a tent, a bunk, a barrel cut by the
 // panel's edge) reads as a fault of the picture. In every screen mode, from every arrival
@@ -1067,6 +1118,7 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         Plain_Arrivals(episode, scene, s, out);
         Story_Under_Hud(episode, scene, s, out);
         Props_Under_Hud(episode, scene, s, out);
+        Words_Under_Hud(episode, scene, s, facts, out);
         Arrival_Bubbles(episode, scene, s, Needed_Here(episode, scene, s), out);
         Props_In_The_Dark(episode, scene, s, out);
         Trees_In_Water(episode, scene, s, out);
@@ -1089,6 +1141,9 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 10, "what the story needs here lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
         {2, 11, "what the story needs here lies under a HUD panel"},
+        // The range's sign, under the tray as seen from before the sergeant: where it stands it
+        // also closes the way into the dead end east of the course's lane.
+        {3, 1, "a board's words lie under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
         {3, 31, "a person lies under a HUD panel"},
         {3, 31, "a prop lies under a HUD panel"},

@@ -9,8 +9,9 @@
 // under a prop; and nothing a walk scene's story needs (an exit, a person or board a player
 // walks up to, what a mission has him destroy, what its description marks) lies under a HUD
 // panel where he arrives, nor does the bubble he speaks there find no place round him that
-// leaves them and the people in sight, nor does a lamp of an underground map stand on the
-// rock round it.
+// leaves them and the people in sight, nor does a board's painted words lie under a HUD panel
+// where he arrives or stands before a person or board he walks up to, nor does a lamp of an
+// underground map stand on the rock round it.
 // The generator stops on a fault with the scene, the
 // object and the reason, as it does on a broken contract.
 #pragma once
