@@ -848,12 +848,17 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
         EXPECT_NE(faults.find(std::string("object 46: the quit button lies over inventory ") + slot), std::string::npos)
             << slot << "\n" << faults;
     EXPECT_EQ(faults.find("slot 5 "), std::string::npos) << faults;
-    // Right of the row on the wide screens but too high for 1280 x 768.
+    // Right of the row on the wide screens but too high for 1280 x 768: the HUD is drawn over
+    // a walk map, whose view reaches 0.78 up there (1.3 across times 0.6), a page's only 0.72.
     h[46].x = 1.05f;
-    h[46].y = 0.56f;
+    h[46].y = 0.795f - h[46].height;
     check(h);
     EXPECT_NE(faults.find("object 46: the HUD item reaches out of the view at 1280x768"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("quit button lies over"), std::string::npos) << faults;
+    // Above a page's view but inside a walk map's, in every mode: in the view.
+    h[46].y = 0.75f - h[46].height;
+    check(h);
+    EXPECT_EQ(faults.find("object 46: the HUD item reaches out of the view"), std::string::npos) << faults;
 }
 
 TEST(Layout_Check, PendingFaultsDoNotStopTheGeneratorAndAreCounted) {

@@ -8,6 +8,7 @@
 
 #include "common/bubble_place.h"
 #include "common/codes.h"
+#include "common/hud_place.h"
 #include "common/view_place.h"
 #include "content/compiler/arrival_view.h"
 #include "content/compiler/contracts.h"
@@ -560,27 +561,15 @@ constexpr int HUD_BUBBLE = 2, HUD_ARROW = 56;
 // on every walk scene: it needs a frame too.
 constexpr int HUD_FREE_ITEMS = 58;
 
-// How the scene loader moves the walk HUD's items for each screen mode.
+// The walk HUD's items where the scene loader puts them in screen mode `mode`.
 void Shift_Hud(std::vector<ObjectRec>& h, int mode) {
-    auto move = [&](std::initializer_list<int> items, float dx, float dy) {
-        for (int i : items) {
-            h[i].x += dx;
-            h[i].w += dx;
-            h[i].y += dy;
-            h[i].z += dy;
-        }
-    };
-    if (mode == 2) {
-        move({4, 36, 5, 30, 38}, 0.0f, 0.035f);
-    } else if (mode == 0) {
-        const float D = 0.2f;
-        move({29, 0, 3}, D, -0.02f);
-        move({33}, D, 0.0f);
-        move({4, 36, 5}, D, 0.05f);
-        move({38, 30}, -D, 0.05f);
-        move({50, 49, 46}, -D, -0.02f);
-        for (int i = 11; i <= 26; ++i) move({i}, -D, -0.02f);
-    }
+    hud_place::Shift_Walk_Hud(mode, [&](int i, float dx, float dy) {
+        if (i < 0 || i >= (int)h.size()) return;
+        h[i].x += dx;
+        h[i].w += dx;
+        h[i].y += dy;
+        h[i].z += dy;
+    });
 }
 
 // Each fault once (a fault of every screen mode is told for the first).
@@ -613,8 +602,7 @@ void Plain_Arrivals(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>
 // The walk HUD's panels as a player sees them in screen mode `m` (view units): the main bar
 // with what stands out of it, the ammunition panel, the inventory's tray and the quit button.
 std::vector<Rect> Hud_Panels(const Screen_Mode& m) {
-    std::vector<ObjectRec> h = writers::Hud_Layout();
-    Shift_Hud(h, m.mode);
+    const std::vector<ObjectRec> h = Walk_Hud(m.mode);
     std::vector<Rect> out;
     for (int i : {HUD_MAIN_BAR, 3, 29, 33, HUD_QUIT_BUTTON, HUD_AMMO_PANEL, HUD_TRAY})
         if (h[i].width > 0 && h[i].height > 0)
@@ -953,7 +941,9 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
         std::vector<ObjectRec> h = layout;
         Shift_Hud(h, m.mode);
         auto rect = [&](int i) { return Rect{h[i].x, h[i].y, h[i].x + h[i].width, h[i].y + h[i].height}; };
-        const Rect view = Scene_View::View(m);
+        // The walk HUD is drawn over a walk map's view, which reaches wider than a page's.
+        const float zw = m.Walk_Zoom();
+        const Rect view{-zw, -zw * m.ratio, zw, zw * m.ratio};
         const std::string at = " at " + Mode_Name(m);
         auto drawn = [&](int i) { return h[i].width > 0.0f && h[i].height > 0.0f; };
         auto in_a_frame = [&](const Rect& r) {
@@ -1037,6 +1027,12 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
         }
     }
     return Unique(out);
+}
+
+std::vector<ObjectRec> Walk_Hud(int mode) {
+    std::vector<ObjectRec> h = writers::Hud_Layout();
+    Shift_Hud(h, mode);
+    return h;
 }
 
 const std::vector<Screen_Mode>& Screen_Modes() {

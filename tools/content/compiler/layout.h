@@ -51,9 +51,13 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const writers::S
 // The faults of the walk HUD's layout (scene 0/3), in each screen mode as the scene loader
 // moves its items: an item a level shows that lies on no frame (the main bar, the ammunition
 // panel, the inventory's tray), the count of rounds off the ammunition panel, an inventory
-// slot outside the tray or no tray drawn, a frame or the quit button out of the view, the
-// quit button over a slot.
+// slot outside the tray or no tray drawn, a frame or the quit button out of a walk map's view
+// (wider than a page's), the quit button over a slot.
 std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec>& layout);
+
+// The walk HUD's items (the generator's layout) where the scene loader puts them in screen
+// mode `mode` (0, 1 or 2): what the checks of the walk scenes take for its panels.
+std::vector<writers::ObjectRec> Walk_Hud(int mode);
 
 // Faults known and waiting for another change (the walk scenes and interiors and the HUD
 // frames being redrawn): a fault of the scene whose reason contains `topic` does not stop
