@@ -8,11 +8,14 @@
 
 #include "common/bubble_place.h"
 #include "common/codes.h"
+#include "common/fire_reach.h"
 #include "common/hud_place.h"
 #include "common/view_place.h"
 #include "content/compiler/arrival_view.h"
 #include "content/compiler/contracts.h"
 #include "content/compiler/player_needs.h"
+#include "content/area_table.h"
+#include "content/compiler/walk_grid.h"
 #include "content/maps/terrain.h"
 
 namespace compiler {
@@ -913,6 +916,10 @@ void Trees_In_Water(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>
     }
 }
 
+// How far a man who turns to the soldier as he arrives walks up to him in the first second
+// and a half: a rifleman's pace, less the moment he takes to set off.
+constexpr float kWalkUp = 0.3f;
+
 } // namespace
 
 // The ammunition count the game writes against item 30's corner (w, z), as wide as one to
@@ -1068,6 +1075,51 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         Trees_In_Water(episode, scene, s, out);
     }
     return Unique(out);
+}
+
+std::string Arrival_Fire::Text() const {
+    return "scene " + std::to_string(episode) + "/" + std::to_string(scene) + ", object " + std::to_string(object) +
+           ": a man of the other side " + (in_reach ? "has" : "walks into") + " a line of fire on the arrival point " +
+           std::to_string(point) + " (" + Num(distance) + " away, his reach " + Num(reach) + ")";
+}
+
+std::vector<Arrival_Fire> Arrival_Fire_Report(int e, int s, const SceneFiles& f) {
+    std::vector<Arrival_Fire> out;
+    if (!f.has_map || f.map.width <= 0 || f.map.height <= 0) return out;
+    const bool dungeon = (area_data::Find(e, s).flags & AREA_DUNGEON) != 0;
+    const Walk_Grid grid = Build_Walk_Grid(f, dungeon);
+    // A shot's line is stopped by a solid cell (a wall, a building, the rock), as the game's
+    // ray stops it; footprints and water let it pass.
+    auto clear_line = [&](float x0, float y0, float x1, float y1) {
+        const float d = std::hypot(x1 - x0, y1 - y0);
+        const int steps = std::max(1, (int)std::ceil(d / 0.01f));
+        for (int k = 1; k < steps; ++k) {
+            const float t = (float)k / steps;
+            const int cell = grid.Cell(x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+            if (cell < 0 || grid.Stops_Shots(cell)) return false;
+        }
+        return true;
+    };
+    for (int p = 0; p < (int)f.points.size(); ++p) {
+        const writers::Point& pt = f.points[p];
+        if (pt.c1 != CAM_P1) continue;
+        for (int i = 0; i < (int)f.objects.size(); ++i) {
+            const ObjectRec& o = f.objects[i];
+            // The men of the other side standing when the scene opens (one hidden comes later).
+            if (o.type != UNT || o.linked_sprite == 0 || o.alpha == 0.0f) continue;
+            float bx, by, bw, bh;
+            Unit_Box(o, bx, by, bw, bh);
+            const float ux = bx + bw / 2, uy = by + bh / 2;
+            const float d = std::hypot(pt.x - ux, pt.y - uy);
+            const float reach = Class_Fire_Range(o.sector, o.onDeath_action, o.sector_action);
+            // A man looks about him every few seconds and walks up to the soldier once he has
+            // him in view; a gun on its mount or in its pit stays where it is.
+            const bool walks = o.sector != MOUNTED && o.sector != UNIT_MORTAR && o.sector != BOMBER;
+            if (!(d < reach + (walks ? kWalkUp : 0.0f)) || !clear_line(ux, uy, pt.x, pt.y)) continue;
+            out.push_back(Arrival_Fire{e, s, p, i, d, reach, d < reach});
+        }
+    }
+    return out;
 }
 
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
