@@ -1146,8 +1146,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         {2, 11, "a prop lies under a HUD panel"},
         {2, 11, "what the story needs here lies under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
-        {3, 31, "a person lies under a HUD panel"},
-        {3, 31, "a prop lies under a HUD panel"},
         {3, 36, "a prop lies under a HUD panel"},
     };
     return pending;
