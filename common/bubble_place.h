@@ -71,6 +71,36 @@ inline float Cost(const Box& b, const std::vector<Obstacle>& things) {
     return cost;
 }
 
+// What a tail from (x0, y0) to (x1, y1) crosses of the things that must stay in sight: their
+// weight times the share of the tail's length that lies over them.
+inline float Tail_Cost(float x0, float y0, float x1, float y1, const std::vector<Obstacle>& things) {
+    constexpr int kSteps = 16;
+    float cost = 0;
+    for (const Obstacle& o : things) {
+        if (o.weight < COVER_NEVER) continue;
+        int inside = 0;
+        for (int k = 0; k <= kSteps; ++k) {
+            const float t = (float)k / kSteps, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
+            if (x > o.box.x0 && x < o.box.x1 && y > o.box.y0 && y < o.box.y1) ++inside;
+        }
+        cost += o.weight * (float)inside / (kSteps + 1);
+    }
+    return cost;
+}
+
+// Where the line from (x, y) inside `view` toward (tx, ty) outside it leaves the view.
+inline void Edge_Toward(const Box& view, float x, float y, float tx, float ty, float& ex, float& ey) {
+    const float dx = tx - x, dy = ty - y;
+    float t = 1.0f;
+    if (dx > 0) t = std::min(t, (view.x1 - x) / dx);
+    if (dx < 0) t = std::min(t, (view.x0 - x) / dx);
+    if (dy > 0) t = std::min(t, (view.y1 - y) / dy);
+    if (dy < 0) t = std::min(t, (view.y0 - y) / dy);
+    t = std::max(t, 0.0f);
+    ex = x + dx * t;
+    ey = y + dy * t;
+}
+
 // `b` moved the least way into `view` less the margin (a bubble larger than the view keeps its
 // top left corner in it).
 inline Box Into_View(Box b, const Box& view) {
@@ -160,26 +190,38 @@ inline Placement Place(const Box& speaker, float w, float h, const Box& view, st
         p.box = Into_View(raw, view);
         p.side = side;
         p.cost = Cost(p.box, things);
-        if (in_view) Speaker_Point(speaker, p.box, px, py);
-        // From the view's edge the tail reaches the edge, however far the corner.
-        Aim_Tail(p, px, py, in_view ? kMaxTail : 1.0f);
+        if (in_view) {
+            Speaker_Point(speaker, p.box, px, py);
+            Aim_Tail(p, px, py);
+        } else {
+            // From the view's edge the tail points at him and stops where that line leaves the
+            // view, leaving in sight what it would cross.
+            Edge_Toward(view, p.box.Cx(), p.box.Cy(), speaker.Cx(), speaker.Cy(), px, py);
+            Aim_Tail(p, px, py, 1.0f);
+            Edge_Toward(view, p.base_x, p.base_y, speaker.Cx(), speaker.Cy(), p.tip_x, p.tip_y);
+            p.cost += Tail_Cost(p.base_x, p.base_y, p.tip_x, p.tip_y, things);
+        }
         if (!have || p.cost < best.cost - 1e-4f) {
             best = p;
             have = true;
         }
     };
     if (!in_view) {
-        // Out of view: at the edge toward him, sliding along it off what it would hide.
+        // Out of view: at the edge toward him, sliding along it off what it would hide (and,
+        // when he stands off a corner, along either edge of that corner).
         const float px = std::clamp(speaker.Cx(), view.x0, view.x1), py = std::clamp(speaker.Cy(), view.y0, view.y1);
-        const bool side_edge = px <= view.x0 || px >= view.x1;
+        const bool off_side = px <= view.x0 || px >= view.x1, off_end = py <= view.y0 || py >= view.y1;
         const float cx = px <= view.x0 ? view.x0 + w / 2 : px >= view.x1 ? view.x1 - w / 2 : px;
         const float cy = py <= view.y0 ? view.y0 + h / 2 : py >= view.y1 ? view.y1 - h / 2 : py;
         const float pull = 2 * kTailHalf + kGap; // room for the tail between the bubble and the edge
         const float ox = px <= view.x0 ? pull : px >= view.x1 ? -pull : 0, oy = py <= view.y0 ? pull : py >= view.y1 ? -pull : 0;
-        for (float step : {0.0f, -0.2f, 0.2f, -0.4f, 0.4f, -0.6f, 0.6f}) {
-            const float sx = side_edge ? 0 : step, sy = side_edge ? step : 0;
-            consider(Box{cx + ox + sx - w / 2, cy + oy + sy - h / 2, cx + ox + sx + w / 2, cy + oy + sy + h / 2}, EDGE, px, py);
-            if (best.cost <= 0) break;
+        for (float step : {0.0f, -0.2f, 0.2f, -0.4f, 0.4f, -0.6f, 0.6f, -0.8f, 0.8f}) {
+            for (int along_side = 0; along_side < 2; ++along_side) {
+                if (along_side ? !off_side : !off_end) continue;
+                const float sx = along_side ? 0 : step, sy = along_side ? step : 0;
+                consider(Box{cx + ox + sx - w / 2, cy + oy + sy - h / 2, cx + ox + sx + w / 2, cy + oy + sy + h / 2}, EDGE, px, py);
+                if (best.cost <= 0) return best;
+            }
         }
         return best;
     }

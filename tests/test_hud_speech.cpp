@@ -316,6 +316,52 @@ TEST_F(Speech, ASpeakerOutOfViewSpeaksFromTheEdgeTowardHim) {
     }
 }
 
+// A prisoner calling from beyond the view's corner, where a HUD panel fills that corner: the
+// bubble stands off the panel, and its tail neither runs across the panel to the corner nor
+// misses him: it points his way and ends on the view's edge.
+TEST_F(Speech, ASpeakerOutOfViewBehindAPanelIsToldWithoutCrossingIt) {
+    game_mode = MODE_WALK;
+    camX = camY = 0.0f;
+    no_sprites = 8;
+    for (int i : {0, 3, 29, 33, 46, 49, 50}) hud[i].alpha = 0.0f;
+    const float half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
+    // The ammunition panel at the foot on the right, a little in from both edges.
+    object& panel = hud[49];
+    panel.x = half_w - 0.4f, panel.y = -half_h + 0.04f, panel.width = 0.34f, panel.height = 0.26f, panel.alpha = 1.0f;
+    object& s = sprite[7];
+    s.width = 0.2f, s.height = 0.3f, s.alpha = 1.0f, s.type = UNT, s.status = 1;
+    struct Case { float x, y; const char* where; };
+    const Case cases[] = {{half_w + 0.3f, -half_h - 0.5f, "off the corner"},
+                          {half_w + 0.4f, -half_h - 0.05f, "off the right, level with the panel"},
+                          {half_w - 0.3f, -half_h - 0.6f, "below the panel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        s.x = c.x, s.y = c.y;
+        old_message = -1;
+        bubble_side = -1;
+        Display_Message(7, 124);
+        const object& b = hud[2];
+        EXPECT_EQ(Bubble(), "HELP!!!");
+        EXPECT_FALSE(Overlaps(b, panel.x, panel.y, panel.x + panel.width, panel.y + panel.height));
+        ASSERT_TRUE(bubble_tail.shown);
+        for (int k = 0; k <= 20; ++k) {
+            const float t = k / 20.0f;
+            const float x = bubble_tail.base_x + (bubble_tail.tip_x - bubble_tail.base_x) * t;
+            const float y = bubble_tail.base_y + (bubble_tail.tip_y - bubble_tail.base_y) * t;
+            EXPECT_FALSE(x > panel.x && x < panel.x + panel.width && y > panel.y && y < panel.y + panel.height)
+                << "the tail crosses the panel at " << x << "," << y;
+        }
+        const bool on_edge = std::fabs(std::fabs(bubble_tail.tip_x) - half_w) < 1e-3f ||
+                             std::fabs(std::fabs(bubble_tail.tip_y) - half_h) < 1e-3f;
+        EXPECT_TRUE(on_edge) << bubble_tail.tip_x << "," << bubble_tail.tip_y;
+        // Pointing at him: the tail's direction within a few degrees of the way to him.
+        const bubble::Box him = bubble::Figure_Box(c.x, c.y, 0.2f, 0.3f);
+        const float tx = bubble_tail.tip_x - bubble_tail.base_x, ty = bubble_tail.tip_y - bubble_tail.base_y;
+        const float hx = him.Cx() - bubble_tail.base_x, hy = him.Cy() - bubble_tail.base_y;
+        EXPECT_GT((tx * hx + ty * hy) / (std::hypot(tx, ty) * std::hypot(hx, hy)), 0.95f);
+    }
+}
+
 TEST_F(Speech, ARepeatIsIgnoredWhileItRunsAndShownAgainAfterwards) {
     srand(5);
     Display_Message(3, 32);

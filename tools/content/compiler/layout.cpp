@@ -1126,27 +1126,18 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // Faults waiting for work under way, by scene and topic: the props, people, exits and
     // exit names of the walk maps that a HUD panel hides from some arrival in some screen mode
     // (each to be moved clear of the panels, or its arrival, where the played story allows).
+    // The act-two camp of 2/3 waits: the played act two is laid round where its arrivals
+    // before the tents and its people at the tents stand, and moving either changes how it ends.
     static const std::vector<Pending_Layout> pending = {
         {2, 0, "a prop lies under a HUD panel"},
         {2, 0, "what the story needs here lies under a HUD panel"},
-        {2, 1, "a prop lies under a HUD panel"},
-        {2, 2, "a person lies under a HUD panel"},
-        {2, 2, "a prop lies under a HUD panel"},
-        {2, 2, "the exit lies under a HUD panel"},
-        {2, 2, "what the story needs here lies under a HUD panel"},
         {2, 3, "a prop lies under a HUD panel"},
         {2, 3, "what the story needs here lies under a HUD panel"},
-        {2, 5, "a prop lies under a HUD panel"},
-        {2, 6, "the exit's caption lies over a HUD panel"},
-        {2, 8, "the exit's caption lies over a HUD panel"},
-        {2, 9, "a prop lies under a HUD panel"},
-        {2, 9, "what the story needs here lies under a HUD panel"},
         {2, 10, "a prop lies under a HUD panel"},
         {2, 10, "what the story needs here lies under a HUD panel"},
         {2, 11, "a prop lies under a HUD panel"},
         {2, 11, "what the story needs here lies under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
-        {3, 36, "a prop lies under a HUD panel"},
     };
     return pending;
 }
