@@ -7,6 +7,7 @@
 
 #include "combat/combat.h"
 #include "common/codes.h"
+#include "common/fire_reach.h"
 #include "common/game_state.h"
 #include "common/input.h"
 #include "common/records.h"
@@ -39,23 +40,7 @@ bool Door_Mode(int shooter) {
 // The firing range of a unit for the target search.
 float Firing_Range(int loop) {
     const object& u = sprite[loop];
-    float range = 0.52f;
-    switch (u.sector) {
-    case UNIT_SKELETON: range = 0.1f; break;
-    case DUCK: range = 0.6f; break;
-    case UNIT_SHOTGUN: range = 0.5f; break;
-    case UNIT_DEAD_CHIEF: range = 0.4f; break;
-    case BOMBER: range = (u.onDeath_action == TURRET || u.onDeath_action == TANK_TOP) ? 0.7f : 0.6f; break;
-    case UNIT_MORTAR: range = 0.6f; break;
-    case UNIT_MORTAR1: range = 1.2f; break;
-    case CHIEF: range = 0.52f; break;
-    case SAILOR: range = 0.48f; break;
-    case UNIT_SHARK: range = 0.1f; break;
-    case MONKEY: range = 0.15f; break;
-    case DOG: range = 0.18f; break;
-    default: break;
-    }
-    if (u.sector_action == AI_BUDDY) range = 0.7f;
+    float range = Class_Fire_Range(u.sector, u.onDeath_action, u.sector_action);
     if (u.status == STATUS_PAIRED) range = 0.2f;
     if (loop == p1_id) {
         int cw = current_weapon;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/game_state.h"
+#include "common/hud_place.h"
 #include "common/input.h"
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
@@ -45,19 +46,7 @@ void Load_Layout() {
     Set_Hud_Frames();
 }
 
-void Shift_For_Screen() {
-    if (screen_mode == 2) {
-        for (int i : {4, 36, 5, 30, 38}) Move_Item(i, 0.0f, 0.035f);
-    } else if (screen_mode == 0) {
-        const float D = 0.2f;
-        for (int i : {29, 0, 3}) Move_Item(i, D, -0.02f);
-        Move_Item(33, D, 0.0f);
-        for (int i : {4, 36, 5}) Move_Item(i, D, 0.05f);
-        for (int i : {38, 30}) Move_Item(i, -D, 0.05f);
-        for (int i : {50, 49, 46}) Move_Item(i, -D, -0.02f);
-        for (int i = 11; i <= 26; ++i) Move_Item(i, -D, -0.02f);
-    }
-}
+void Shift_For_Screen() { hud_place::Shift_Walk_Hud(screen_mode, Move_Item); }
 
 void Show_Only(std::initializer_list<int> shown) {
     for (int i = 0; i <= 57 && i < MAX_HUD; ++i) hud[i].alpha = 0.0f;

@@ -627,6 +627,70 @@ TEST(Layout_Check, ALampHangsOnTheWallNotInTheRock) {
     }
 }
 
+// The men of the other side who can fire on an arrival in its first second and a half are
+// told, nearest first in the scene's order: one whose reach covers the point, one who walks
+// into reach; not one further off, one behind a wall, a comrade, a man hidden until later,
+// nor a gun on its mount that reaches less far than he stands.
+TEST(Layout_Check, AManWhoCanFireOnAnArrivalIsTold) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 60;
+    s.map.tiles.assign(3600, maps::tile::kFloorConcrete);
+    writers::Point arrival;
+    arrival.c1 = CAM_P1; // at the world's origin
+    s.points = {arrival};
+    // A man whose box (as the loader sets it on his sprite) has its middle at (x, y).
+    auto man = [](float x, float y, int cls = GUNNER, int side = 1) {
+        ObjectRec o = Obj(0, x - view_place::kPersonW / 2, y - view_place::kPersonH / 7 - 0.025f, view_place::kPersonW,
+                          view_place::kPersonH);
+        o.type = UNT;
+        o.sector = cls;
+        o.linked_sprite = side;
+        o.onDeath_action = -1;
+        return o;
+    };
+    ObjectRec wall = Obj(0, 0.2f, -0.5f, 0.1f, 1.0f);
+    wall.type = OBJ;
+    wall.grab_switch = 1; // a solid prop: it stops shots
+    ObjectRec hidden = man(0.3f, 0.0f);
+    hidden.alpha = 0.0f;
+    struct Case {
+        const char* what;
+        std::vector<ObjectRec> objects;
+        int told;      // the object told, -1 for none
+        bool in_reach; // ... and whether his reach covers the point as he stands
+    };
+    const Case cases[] = {
+        {"a rifleman 0.4 away", {man(0.4f, 0.0f)}, 0, true},
+        {"a rifleman 0.7 away, below the point", {man(0.0f, -0.7f)}, 0, false},
+        {"a rifleman 0.9 away", {man(-0.9f, 0.0f)}, -1, false},
+        {"a rifleman 0.4 away behind a wall", {wall, man(0.4f, 0.0f)}, -1, false},
+        {"a rifleman 0.4 away beside the wall", {wall, man(0.0f, 0.4f)}, 1, true},
+        {"a comrade 0.3 away", {man(0.3f, 0.0f, GUNNER, 0)}, -1, false},
+        {"a man hidden until later, 0.3 away", {hidden}, -1, false},
+        {"a mounted gun 0.6 away (its reach 0.5)", {man(0.6f, 0.0f, MOUNTED)}, -1, false},
+        {"a heavy mortar 1.0 away (its reach 1.2)", {man(0.0f, 1.0f, UNIT_MORTAR1)}, 0, true},
+    };
+    for (const Case& c : cases) {
+        s.objects = c.objects;
+        const std::vector<compiler::Arrival_Fire> told = compiler::Arrival_Fire_Report(3, 203, s);
+        if (c.told < 0) {
+            EXPECT_TRUE(told.empty()) << c.what << "\n" << (told.empty() ? "" : told.front().Text());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << c.what;
+        EXPECT_EQ(told[0].object, c.told) << c.what;
+        EXPECT_EQ(told[0].point, 0) << c.what;
+        EXPECT_EQ(told[0].in_reach, c.in_reach) << c.what << "\n" << told[0].Text();
+    }
+    // Told as the generator prints it: the scene, the man, the point and how far.
+    s.objects = {man(0.4f, 0.0f)};
+    EXPECT_EQ(compiler::Arrival_Fire_Report(3, 203, s).at(0).Text(),
+              "scene 3/203, object 0: a man of the other side has a line of fire on the arrival point 0 (0.40 away, his "
+              "reach 0.52)");
+}
+
 // A tree grows on land: one whose crown's middle, or a third of it, lies over water (the
 // shore's curved cells count as what they are) is named; one on the bank beside the water,
 // a lamp over the water and a tree off the map are not.
@@ -900,12 +964,17 @@ TEST(Layout_Check, TheQuitButtonKeepsOffTheInventoryAndInTheView) {
         EXPECT_NE(faults.find(std::string("object 46: the quit button lies over inventory ") + slot), std::string::npos)
             << slot << "\n" << faults;
     EXPECT_EQ(faults.find("slot 5 "), std::string::npos) << faults;
-    // Right of the row on the wide screens but too high for 1280 x 768.
+    // Right of the row on the wide screens but too high for 1280 x 768: the HUD is drawn over
+    // a walk map, whose view reaches 0.78 up there (1.3 across times 0.6), a page's only 0.72.
     h[46].x = 1.05f;
-    h[46].y = 0.56f;
+    h[46].y = 0.795f - h[46].height;
     check(h);
     EXPECT_NE(faults.find("object 46: the HUD item reaches out of the view at 1280x768"), std::string::npos) << faults;
     EXPECT_EQ(faults.find("quit button lies over"), std::string::npos) << faults;
+    // Above a page's view but inside a walk map's, in every mode: in the view.
+    h[46].y = 0.75f - h[46].height;
+    check(h);
+    EXPECT_EQ(faults.find("object 46: the HUD item reaches out of the view"), std::string::npos) << faults;
 }
 
 TEST(Layout_Check, PendingFaultsDoNotStopTheGeneratorAndAreCounted) {

@@ -93,3 +93,36 @@ TEST_F(Arrival_View_Seen, TheGamesViewOfAnArrivalIsTheChecks) {
         }
     }
 }
+
+// The checks judge the walk HUD's panels where the game draws them: on a level, in every
+// screen mode, every frame, panel and inventory slot the scene loader shows stands where the
+// checks put it.
+TEST_F(Arrival_View_Seen, TheGamesWalkHudIsTheChecks) {
+    // The main bar, the faces, the health, the radar, the weapon's frame and icon, the
+    // ammunition strip and the experience bar, the quit button, the ammunition panel, the
+    // inventory's tray and its sixteen slots. The health and the experience are gauges the
+    // game sizes to their values: their corners count.
+    std::vector<int> items = {0, 3, 4, 5, 29, 30, 33, 36, 38, 46, 49, 50};
+    for (int i = 11; i <= 26; ++i) items.push_back(i);
+    for (int m = 0; m < (int)compiler::Screen_Modes().size(); ++m) {
+        const compiler::Screen_Mode& mode = compiler::Screen_Modes()[m];
+        SCOPED_TRACE(std::to_string(mode.width) + "x" + std::to_string(mode.height));
+        new_sc_width = mode.width;
+        new_sc_height = mode.height;
+        Set_Screen_Ratio();
+        Enter_Scene(3, 3, 17);
+        ASSERT_EQ(game_mode, MODE_WALK);
+        const std::vector<writers::ObjectRec> checked = compiler::Walk_Hud(m);
+        for (int i : items) {
+            SCOPED_TRACE("item " + std::to_string(i));
+            ASSERT_LT(i, (int)checked.size());
+            EXPECT_FLOAT_EQ(hud[i].x, checked[i].x);
+            EXPECT_FLOAT_EQ(hud[i].y, checked[i].y);
+            EXPECT_FLOAT_EQ(hud[i].w, checked[i].w);
+            EXPECT_FLOAT_EQ(hud[i].z, checked[i].z);
+            if (i == 5 || i == 38) continue;
+            EXPECT_FLOAT_EQ(hud[i].width, checked[i].width);
+            EXPECT_FLOAT_EQ(hud[i].height, checked[i].height);
+        }
+    }
+}

@@ -8,10 +8,14 @@
 
 #include "common/bubble_place.h"
 #include "common/codes.h"
+#include "common/fire_reach.h"
+#include "common/hud_place.h"
 #include "common/view_place.h"
 #include "content/compiler/arrival_view.h"
 #include "content/compiler/contracts.h"
 #include "content/compiler/player_needs.h"
+#include "content/area_table.h"
+#include "content/compiler/walk_grid.h"
 #include "content/maps/terrain.h"
 
 namespace compiler {
@@ -560,27 +564,15 @@ constexpr int HUD_BUBBLE = 2, HUD_ARROW = 56;
 // on every walk scene: it needs a frame too.
 constexpr int HUD_FREE_ITEMS = 58;
 
-// How the scene loader moves the walk HUD's items for each screen mode.
+// The walk HUD's items where the scene loader puts them in screen mode `mode`.
 void Shift_Hud(std::vector<ObjectRec>& h, int mode) {
-    auto move = [&](std::initializer_list<int> items, float dx, float dy) {
-        for (int i : items) {
-            h[i].x += dx;
-            h[i].w += dx;
-            h[i].y += dy;
-            h[i].z += dy;
-        }
-    };
-    if (mode == 2) {
-        move({4, 36, 5, 30, 38}, 0.0f, 0.035f);
-    } else if (mode == 0) {
-        const float D = 0.2f;
-        move({29, 0, 3}, D, -0.02f);
-        move({33}, D, 0.0f);
-        move({4, 36, 5}, D, 0.05f);
-        move({38, 30}, -D, 0.05f);
-        move({50, 49, 46}, -D, -0.02f);
-        for (int i = 11; i <= 26; ++i) move({i}, -D, -0.02f);
-    }
+    hud_place::Shift_Walk_Hud(mode, [&](int i, float dx, float dy) {
+        if (i < 0 || i >= (int)h.size()) return;
+        h[i].x += dx;
+        h[i].w += dx;
+        h[i].y += dy;
+        h[i].z += dy;
+    });
 }
 
 // Each fault once (a fault of every screen mode is told for the first).
@@ -613,8 +605,7 @@ void Plain_Arrivals(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>
 // The walk HUD's panels as a player sees them in screen mode `m` (view units): the main bar
 // with what stands out of it, the ammunition panel, the inventory's tray and the quit button.
 std::vector<Rect> Hud_Panels(const Screen_Mode& m) {
-    std::vector<ObjectRec> h = writers::Hud_Layout();
-    Shift_Hud(h, m.mode);
+    const std::vector<ObjectRec> h = Walk_Hud(m.mode);
     std::vector<Rect> out;
     for (int i : {HUD_MAIN_BAR, 3, 29, 33, HUD_QUIT_BUTTON, HUD_AMMO_PANEL, HUD_TRAY})
         if (h[i].width > 0 && h[i].height > 0)
@@ -976,6 +967,10 @@ void Trees_In_Water(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>
     }
 }
 
+// How far a man who turns to the soldier as he arrives walks up to him in the first second
+// and a half: a rifleman's pace, less the moment he takes to set off.
+constexpr float kWalkUp = 0.3f;
+
 } // namespace
 
 // The ammunition count the game writes against item 30's corner (w, z), as wide as one to
@@ -1004,7 +999,9 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
         std::vector<ObjectRec> h = layout;
         Shift_Hud(h, m.mode);
         auto rect = [&](int i) { return Rect{h[i].x, h[i].y, h[i].x + h[i].width, h[i].y + h[i].height}; };
-        const Rect view = Scene_View::View(m);
+        // The walk HUD is drawn over a walk map's view, which reaches wider than a page's.
+        const float zw = m.Walk_Zoom();
+        const Rect view{-zw, -zw * m.ratio, zw, zw * m.ratio};
         const std::string at = " at " + Mode_Name(m);
         auto drawn = [&](int i) { return h[i].width > 0.0f && h[i].height > 0.0f; };
         auto in_a_frame = [&](const Rect& r) {
@@ -1090,6 +1087,12 @@ std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec
     return Unique(out);
 }
 
+std::vector<ObjectRec> Walk_Hud(int mode) {
+    std::vector<ObjectRec> h = writers::Hud_Layout();
+    Shift_Hud(h, mode);
+    return h;
+}
+
 const std::vector<Screen_Mode>& Screen_Modes() {
     static const std::vector<Screen_Mode> modes = {
         {1024, 768, 1.0f, 0.75f, 0}, {1280, 768, 1.2f, 0.6f, 1}, {1280, 800, 1.2f, 0.625f, 2}};
@@ -1126,6 +1129,51 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
     return Unique(out);
 }
 
+std::string Arrival_Fire::Text() const {
+    return "scene " + std::to_string(episode) + "/" + std::to_string(scene) + ", object " + std::to_string(object) +
+           ": a man of the other side " + (in_reach ? "has" : "walks into") + " a line of fire on the arrival point " +
+           std::to_string(point) + " (" + Num(distance) + " away, his reach " + Num(reach) + ")";
+}
+
+std::vector<Arrival_Fire> Arrival_Fire_Report(int e, int s, const SceneFiles& f) {
+    std::vector<Arrival_Fire> out;
+    if (!f.has_map || f.map.width <= 0 || f.map.height <= 0) return out;
+    const bool dungeon = (area_data::Find(e, s).flags & AREA_DUNGEON) != 0;
+    const Walk_Grid grid = Build_Walk_Grid(f, dungeon);
+    // A shot's line is stopped by a solid cell (a wall, a building, the rock), as the game's
+    // ray stops it; footprints and water let it pass.
+    auto clear_line = [&](float x0, float y0, float x1, float y1) {
+        const float d = std::hypot(x1 - x0, y1 - y0);
+        const int steps = std::max(1, (int)std::ceil(d / 0.01f));
+        for (int k = 1; k < steps; ++k) {
+            const float t = (float)k / steps;
+            const int cell = grid.Cell(x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+            if (cell < 0 || grid.Stops_Shots(cell)) return false;
+        }
+        return true;
+    };
+    for (int p = 0; p < (int)f.points.size(); ++p) {
+        const writers::Point& pt = f.points[p];
+        if (pt.c1 != CAM_P1) continue;
+        for (int i = 0; i < (int)f.objects.size(); ++i) {
+            const ObjectRec& o = f.objects[i];
+            // The men of the other side standing when the scene opens (one hidden comes later).
+            if (o.type != UNT || o.linked_sprite == 0 || o.alpha == 0.0f) continue;
+            float bx, by, bw, bh;
+            Unit_Box(o, bx, by, bw, bh);
+            const float ux = bx + bw / 2, uy = by + bh / 2;
+            const float d = std::hypot(pt.x - ux, pt.y - uy);
+            const float reach = Class_Fire_Range(o.sector, o.onDeath_action, o.sector_action);
+            // A man looks about him every few seconds and walks up to the soldier once he has
+            // him in view; a gun on its mount or in its pit stays where it is.
+            const bool walks = o.sector != MOUNTED && o.sector != UNIT_MORTAR && o.sector != BOMBER;
+            if (!(d < reach + (walks ? kWalkUp : 0.0f)) || !clear_line(ux, uy, pt.x, pt.y)) continue;
+            out.push_back(Arrival_Fire{e, s, p, i, d, reach, d < reach});
+        }
+    }
+    return out;
+}
+
 const std::vector<Pending_Layout>& Pending_Layout_Faults() {
     // Faults waiting for work under way, by scene and topic: the props, people, exits and
     // exit names of the walk maps that a HUD panel hides from some arrival in some screen mode
@@ -1145,8 +1193,6 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         // also closes the way into the dead end east of the course's lane.
         {3, 1, "a board's words lie under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
-        {3, 31, "a person lies under a HUD panel"},
-        {3, 31, "a prop lies under a HUD panel"},
     };
     return pending;
 }

@@ -52,9 +52,26 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const writers::S
 // The faults of the walk HUD's layout (scene 0/3), in each screen mode as the scene loader
 // moves its items: an item a level shows that lies on no frame (the main bar, the ammunition
 // panel, the inventory's tray), the count of rounds off the ammunition panel, an inventory
-// slot outside the tray or no tray drawn, a frame or the quit button out of the view, the
-// quit button over a slot.
+// slot outside the tray or no tray drawn, a frame or the quit button out of a walk map's view
+// (wider than a page's), the quit button over a slot.
 std::vector<Layout_Fault> Hud_Layout_Faults(const std::vector<writers::ObjectRec>& layout);
+
+// The walk HUD's items (the generator's layout) where the scene loader puts them in screen
+// mode `mode` (0, 1 or 2): what the checks of the walk scenes take for its panels.
+std::vector<writers::ObjectRec> Walk_Hud(int mode);
+
+// A man of the other side who can fire on a walk scene's arrival point in the first second
+// and a half: the point lies within his fire's reach of him (box centre to box centre, the
+// soldier's box centred on the point), or within the walk he makes up to it in that time,
+// and no wall stands on the line between them. Not a fault by itself: whether an arrival may
+// lie under a man's gun is the fights' question.
+struct Arrival_Fire {
+    int episode, scene, point, object;
+    float distance, reach;
+    bool in_reach; // within his reach as he stands
+    std::string Text() const;
+};
+std::vector<Arrival_Fire> Arrival_Fire_Report(int episode, int scene, const writers::SceneFiles& s);
 
 // Faults known and waiting for another change (the walk scenes and interiors and the HUD
 // frames being redrawn): a fault of the scene whose reason contains `topic` does not stop

@@ -215,6 +215,12 @@ bool Build_Scenes(const std::string& folder, const std::string& root, std::vecto
             layout_faults += (layout_faults.empty() ? "" : "\n") + layout;
         by_scene[{d.episode, d.scene}] = &files;
     }
+    // Who can fire on a walk arrival at once is told, not stopped on: it is the fights' to judge.
+    if (warnings)
+        for (size_t k = 0; k < scenes.size(); ++k)
+            if (Catalogued(scenes[k].episode, scenes[k].scene))
+                for (const Arrival_Fire& a : Arrival_Fire_Report(scenes[k].episode, scenes[k].scene, compiled[k]))
+                    warnings->push_back(a.Text());
     // The walk HUD's layout, which every walk scene shows.
     for (const Layout_Fault& f : Hud_Layout_Faults(writers::Hud_Layout())) {
         bool waiting = false;

@@ -76,8 +76,13 @@ bool Hidden_At_Load(const writers::ObjectRec& o, const Load_State& st) {
     return hidden;
 }
 
-// A unit as the loader sizes it (its file record is marked full by then, so it is not moved):
-// the box and whether it marks its centre cell.
+// A unit that only plays one animation where it stands (the loader makes it a figure).
+bool Standing_Figure(const writers::ObjectRec& u) {
+    return u.sector != UNIT_MORTAR && u.sector != BOMBER && u.sector != UNIT_SHARK && u.onDeath_action >= 0;
+}
+
+} // namespace
+
 void Unit_Box(const writers::ObjectRec& u, float& w, float& z, float& bw, float& bh) {
     switch (u.sector) {
     case UNIT_BIRD:
@@ -103,13 +108,6 @@ void Unit_Box(const writers::ObjectRec& u, float& w, float& z, float& bw, float&
         break;
     }
 }
-
-// A unit that only plays one animation where it stands (the loader makes it a figure).
-bool Standing_Figure(const writers::ObjectRec& u) {
-    return u.sector != UNIT_MORTAR && u.sector != BOMBER && u.sector != UNIT_SHARK && u.onDeath_action >= 0;
-}
-
-} // namespace
 
 int Walk_Grid::Column(float x) const {
     const float v = (x + start_x) * 10.0f;
@@ -139,6 +137,8 @@ void Clear_Under(Walk_Grid& g, const writers::ObjectRec& written) {
     const writers::ObjectRec o = As_Read(written);
     For_Box(g, o.w, o.z, o.box_width, o.box_height, [&](int cell) { Mark_Clearable(g, cell); });
 }
+
+bool Walk_Grid::Stops_Shots(int cell) const { return cell >= 0 && cell < (int)col.size() && col[cell] == SOLID; }
 
 Walk_Grid Build_Walk_Grid(const writers::SceneFiles& s, bool dungeon, const Load_State& st) {
     Walk_Grid g;

@@ -39,7 +39,13 @@ struct Walk_Grid {
     float Centre_X(int cell) const;
     float Centre_Y(int cell) const;
     bool Free(int cell) const { return cell >= 0 && col[cell] == 0; }
+    // A cell that stops every shot (a wall, a building, the rock); a footprint or water does not.
+    bool Stops_Shots(int cell) const;
 };
+
+// A unit's collision box as the loader sizes it (its file record is marked full by then, so it
+// is not moved): its corner (w, z) and size.
+void Unit_Box(const writers::ObjectRec& u, float& w, float& z, float& bw, float& bh);
 
 // The number of cells object o's collision box covers (what its footprint stamps).
 int Footprint_Cells(const Walk_Grid& g, const writers::ObjectRec& o);
