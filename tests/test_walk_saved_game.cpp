@@ -4,6 +4,7 @@
 #include "support/played_game.h"
 
 #include <array>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -130,6 +131,70 @@ TEST_F(Walk_Saved_Game, TheMissionInHandStaysInHandWhenTheGameIsTakenUpAgain) {
     EXPECT_EQ(arrow_point, 178) << "the beach's arrow toward a mast";
     EXPECT_GT(hud[56].alpha, 0.0f) << "the arrow drawn";
     EXPECT_TRUE(points[15].active && points[16].active);
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
+
+// The camp left for the pause page a moment after "Start the fight!" (the traffic under way)
+// and taken up again with "Return to game": every record shows the picture it showed, the
+// men, doors and lamps stand where they stood, and everything else stands where the camp
+// first put it; no tent stands anywhere but at its own pitch.
+TEST_F(Walk_Saved_Game, TheCampComesBackFromThePausePageWithEveryPictureInItsPlace) {
+    ASSERT_TRUE(Written(1, 53)) << "the pause page is not generated";
+    New_Game_Into_The_Camp(true);
+    if (HasFatalFailure()) return;
+    struct look {
+        int type, id;
+        float x, y;
+        bool off;
+    };
+    const auto looks = [] {
+        std::vector<look> v;
+        for (int i = 0; i < no_sprites; ++i)
+            v.push_back({sprite[i].type, sprite[i].id, sprite[i].x, sprite[i].y, sprite[i].turn_off});
+        return v;
+    };
+    const std::vector<look> first = looks();
+    const int own = no_sprites;
+    global_objects[60] = 1;
+    main_mission[1] = 3;
+    main_mission[2] = 2;
+    current_main = 2;
+    for (int after : {500, 2000, 4000, 6000}) {
+        SCOPED_TRACE("left " + std::to_string(after) + " ms after the orders");
+        Enter_Scene(1, 139); // the orders of mission 2
+        Run(700);
+        Click_Sprite(1); // Start the fight!
+        ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 10000));
+        Run(after);
+        const std::vector<look> left = looks();
+        const int player = p1_id;
+        Tap(platform::VK_ESCAPE);
+        ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
+        Run(600);
+        Click_Sprite(2); // Return to game
+        ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 10000))
+            << "the camp did not come back: " << episode << "/" << scene;
+        ASSERT_EQ(no_sprites, (int)left.size());
+        EXPECT_EQ(p1_id, player);
+        for (int i = 0; i < no_sprites; ++i) {
+            if (i == player) continue;
+            const object& o = sprite[i];
+            const look& was = left[i];
+            SCOPED_TRACE("record " + std::to_string(i));
+            EXPECT_EQ(o.type, was.type);
+            EXPECT_EQ(o.id, was.id) << "another picture";
+            const bool kept = o.type == UNT || o.type == DOR || o.type == BAG ||
+                              (o.type == OBJ && o.sector_action == OBJ_LIGHT1);
+            const look& place = kept || i >= own ? was : first[i];
+            EXPECT_NEAR(o.x, place.x, 0.001f);
+            EXPECT_NEAR(o.y, place.y, 0.001f);
+            if (i < own && o.id == first[0].id) { // a tent
+                EXPECT_NEAR(o.x, first[i].x, 0.001f) << "a tent off its pitch";
+                EXPECT_NEAR(o.y, first[i].y, 0.001f) << "a tent off its pitch";
+            }
+        }
+    }
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
