@@ -146,7 +146,14 @@ void Training_Event(int) {
             Play_Anim(62, 1, ANIM_LOOP, false);
             Footprint(62, true);
         }
-        if (on_course) {
+        // The course stands open to a recruit the sergeant has sent round it and who has not
+        // yet passed it, however he came back onto the ground: the flag that opens it lives
+        // only while he stays here (it is let go on every other scene), and a saved game taken
+        // up again starts in the camp, so it alone would shut the course on him until the
+        // sergeant was asked again.
+        const bool sent_on_course = current_main == MISSION_TRAINING && Mission_Accepted(MISSION_TRAINING) &&
+                                    Objective_Set(3);
+        if (on_course || sent_on_course) {
             Hidden_Look(73);
             Hidden_Look(74);
         }

@@ -195,6 +195,53 @@ TEST_F(Walk_Saved_Game, TheCampComesBackFromThePausePageWithEveryPictureInItsPla
             }
         }
     }
+}
+
+// A game saved while the recruit was on the obstacle course (the sergeant had sent him round
+// it) and taken up again: back on the training ground the course stands open to him as it
+// stood when he left, without asking the sergeant again.
+TEST_F(Walk_Saved_Game, TheCourseStaysOpenToARecruitWhoseGameIsTakenUpAgain) {
+    ASSERT_TRUE(Written(1, 53)) << "the pause page is not generated";
+    New_Game_Into_The_Camp();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(current_file, -1);
+    // He has slept, been given the training and sent round the course by the sergeant.
+    global_objects[60] = 1;
+    global_objects[11] = 1;
+    main_mission[1] = 2;
+    current_main = 1;
+    global_objective[3] = 1;
+    on_course = true; // as the briefing's Start the fight! sends him
+    Enter_Scene(3, 1, 6);
+    Run(500);
+    EXPECT_LT(sprite[73].alpha, 0.5f) << "the course is not open to start with";
+
+    Tap(platform::VK_ESCAPE);
+    ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
+    Run(600);
+    Click(View_X(-0.35f), View_Y(-0.13f)); // "Quit^and_save"
+    ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
+        << "menu not reached: " << episode << "/" << scene << Box_Texts();
+
+    Click_Sprite(22); // Start
+    ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
+    Click_Sprite(3);
+    Click_Sprite(3); // the saved game: the alarm orders, then the camp
+    ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 45000))
+        << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
+    EXPECT_EQ(main_mission[1], 2);
+    EXPECT_EQ(current_main, 1);
+    EXPECT_EQ(global_objective[3], 1);
+
+    // Down the road to the training ground, as from the camp.
+    Enter_Scene(3, 1, 1);
+    ASSERT_TRUE(Run_Until([] { return fade >= 1.0f && title_sequence == 1; }, 5000));
+    Run(100);
+    for (int gate : {73, 74}) {
+        EXPECT_LT(sprite[gate].alpha, 0.5f) << "the course gate " << gate << " is shut";
+        EXPECT_FALSE(sprite[gate].grab_switch) << "the course gate " << gate << " still bars the way";
+    }
+    EXPECT_GT(sprite[76].alpha, 0.5f) << "the course's walls are gone";
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
