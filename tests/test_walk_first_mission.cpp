@@ -610,3 +610,62 @@ TEST_F(Walk_First_Mission, AWalkUpToATargetEndsOnItsNearSideWithTheStrike) {
 }
 
 } // namespace
+
+namespace {
+
+// On the firing line the button held on a target, in each scheme (with Mouse Only, Space held
+// too, to shoot from where he stands): the view stays where it is, the target stays under the
+// pointer, and every round fired hits it.
+TEST_F(Walk_First_Mission, AButtonHeldOnATargetKeepsItUnderThePointerAndEveryRoundHitsIt) {
+    ASSERT_TRUE(gl_);
+    New_Recruit_In_Camp();
+    Talk(11); // the pistol
+    next_scene = false;
+    on_course = true;
+    Enter_Scene(3, 1, 6);
+    ASSERT_TRUE(Run_Until([] { return fade >= 1.0f && title_sequence == 1; }, 5000));
+    ASSERT_TRUE(Walk({{Col(37), Row(34)}, {Col(37), Row(29)}, {Col(33), Row(27)}, {Col(33), Row(21)}, {Col(35), Row(13)}}));
+    ASSERT_NE(current_weapon, -1);
+    struct Case {
+        const char* name;
+        bool mouse_only;
+        int target;
+        int hold_ms;
+    };
+    for (const Case& c : {Case{"Mouse and Keyboard, a click", false, kTargets[4], 150},
+                          Case{"Mouse and Keyboard, held", false, kTargets[2], 2500},
+                          Case{"Mouse and Keyboard, held on the other side", false, kTargets[6], 2500},
+                          Case{"Mouse Only, Space held", true, kTargets[2], 2500}}) {
+        SCOPED_TRACE(c.name);
+        CONTROL_SCHEME = c.mouse_only;
+        sprite[c.target].score = 100;
+        player_inv_value2[current_weapon] = 10;
+        const float tx = Box_X(c.target), ty = Box_Y(c.target) + 0.1f;
+        platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(Pixel_X(tx), Pixel_Y(ty))});
+        Run(800);
+        const int px = Pixel_X(tx), py = Pixel_Y(ty);
+        const int64_t at = platform::MakeLParam(px, py);
+        platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, at});
+        Run(50);
+        const float stood_x = Box_X(p1_id), stood_y = Box_Y(p1_id);
+        float slid = 0.0f;
+        if (c.mouse_only) Key(platform::VK_SPACE, true);
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONDOWN, 0, at});
+        for (int ms = 0; ms < c.hold_ms; ms += 50) {
+            Run(50);
+            slid = std::max(slid, std::hypot((float)(Pixel_X(tx) - px), (float)(Pixel_Y(ty) - py)));
+        }
+        platform::PostMessage(platform::MSG{platform::WM_LBUTTONUP, 0, at});
+        if (c.mouse_only) Key(platform::VK_SPACE, false);
+        Run(300);
+        const int fired = 10 - player_inv_value2[current_weapon];
+        EXPECT_GE(fired, 1) << "nothing fired";
+        EXPECT_EQ(100 - sprite[c.target].score, 10 * fired) << "a round missed the target";
+        EXPECT_LE(slid, 2.0f) << "the target slid from under the pointer";
+        EXPECT_NEAR(Box_X(p1_id), stood_x, 0.01f);
+        EXPECT_NEAR(Box_Y(p1_id), stood_y, 0.01f);
+    }
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
+} // namespace
