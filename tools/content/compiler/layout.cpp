@@ -636,6 +636,14 @@ float Covered_Share(const Rect& r, const Rect& view, const std::vector<Rect>& pa
     return (float)covered / (kSteps * kSteps);
 }
 
+// The share of the whole of `r` that the panels cover: what lies beyond the view's edge is not
+// the panels' doing (0 when none of it is in the view).
+float Whole_Covered_Share(const Rect& r, const Rect& view, const std::vector<Rect>& panels) {
+    const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1), std::min(r.y1, view.y1)};
+    if (seen.W() <= 0 || seen.H() <= 0) return 0.0f;
+    return Covered_Share(r, view, panels) * seen.W() * seen.H() / (r.W() * r.H());
+}
+
 // The share of a thing (of its picture, or of where the pointer picks it) that a HUD panel may
 // cover before a player takes it for hidden.
 constexpr float kHiddenShare = 0.25f;
@@ -771,11 +779,7 @@ void Words_Under_Hud(int e, int s, const SceneFiles& f, const Facts_Lookup& fact
                 const painters::Picture_Facts* pf = facts(f.textures[o.id].name);
                 if (!pf || pf->words.empty()) continue;
                 const Rect r{o.x - c.x, o.y - c.y, o.x + o.width - c.x, o.y + o.height - c.y};
-                // Of the whole of it: what lies beyond the view's edge is not the panel's doing.
-                const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1),
-                                std::min(r.y1, view.y1)};
-                if (seen.W() <= 0 || seen.H() <= 0) continue;
-                const float share = Covered_Share(r, view, panels) * seen.W() * seen.H() / (r.W() * r.H());
+                const float share = Whole_Covered_Share(r, view, panels);
                 if (share < kHiddenShare) continue;
                 told.push_back(i);
                 out.push_back(Layout_Fault{e, s, i,
@@ -816,11 +820,7 @@ void Props_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
                     const bubble::Box b = bubble::Figure_Box(r.x0, r.y0, r.W(), r.H());
                     r = Rect{b.x0, b.y0, b.x1, b.y1};
                 }
-                // Of the whole of it: what lies beyond the view's edge is not the panel's doing.
-                const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1),
-                                std::min(r.y1, view.y1)};
-                if (seen.W() <= 0 || seen.H() <= 0) continue;
-                const float share = Covered_Share(r, view, panels) * seen.W() * seen.H() / (r.W() * r.H());
+                const float share = Whole_Covered_Share(r, view, panels);
                 if (share < kHiddenShare) continue;
                 told.push_back(i);
                 out.push_back(Layout_Fault{e, s, i,
