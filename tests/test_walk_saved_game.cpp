@@ -18,7 +18,16 @@
 
 namespace {
 
-class Walk_Saved_Game : public PlayedGame {};
+class Walk_Saved_Game : public PlayedGame {
+protected:
+    // On the pause page: its "Quit^and_save" back to the menu.
+    void Quit_To_The_Menu() {
+        Run(600);
+        Click(View_X(-0.35f), View_Y(-0.13f)); // "Quit^and_save"
+        ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
+            << "menu not reached: " << episode << "/" << scene << Box_Texts();
+    }
+};
 
 TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     ASSERT_TRUE(Written(1, 53)) << "the pause page is not generated";
@@ -47,10 +56,8 @@ TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     Tap(platform::VK_ESCAPE);
     ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    Run(600);
-    Click(View_X(-0.35f), View_Y(-0.13f)); // "Quit^and_save"
-    ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
-        << "menu not reached: " << episode << "/" << scene << Box_Texts();
+    Quit_To_The_Menu();
+    if (HasFatalFailure()) return;
 
     // What was carried is forgotten here, as in a new process...
     for (int i = 0; i < 16; ++i) player_inv[i] = player_inv_value[i] = 0;
@@ -105,10 +112,8 @@ TEST_F(Walk_Saved_Game, TheMissionInHandStaysInHandWhenTheGameIsTakenUpAgain) {
 
     Tap(platform::VK_ESCAPE);
     ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
-    Run(600);
-    Click(View_X(-0.35f), View_Y(-0.13f)); // "Quit^and_save"
-    ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
-        << "menu not reached: " << episode << "/" << scene << Box_Texts();
+    Quit_To_The_Menu();
+    if (HasFatalFailure()) return;
     main_mission[2] = 0; // forgotten, as in a new process
     current_main = 0;
 
@@ -218,10 +223,8 @@ TEST_F(Walk_Saved_Game, TheCourseStaysOpenToARecruitWhoseGameIsTakenUpAgain) {
 
     Tap(platform::VK_ESCAPE);
     ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
-    Run(600);
-    Click(View_X(-0.35f), View_Y(-0.13f)); // "Quit^and_save"
-    ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
-        << "menu not reached: " << episode << "/" << scene << Box_Texts();
+    Quit_To_The_Menu();
+    if (HasFatalFailure()) return;
 
     Click_Sprite(22); // Start
     ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
