@@ -111,7 +111,7 @@ struct Room {
 };
 
 // Recorded from the maps the played chains walk: the nine cellars and bunkers first, then
-// the fortress's library and dungeon, whose walls are drawn where the rock showed through.
+// the fortress's library and dungeon, walked on the same way.
 constexpr int kCellarCount = 9;
 const Room kRooms[] = {
     {"e3s0.scene", "the mill's store", {0xf1071cc3b21b6ccbull, 0x202af68c75c8b882ull, 0x2c6cd96c16509093ull}},

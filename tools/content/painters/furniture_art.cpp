@@ -613,6 +613,214 @@ void Lifebuoy(cairo_t* cr, double w, double h) {
     Ink(cr, 1.2, kUmber);
 }
 
+// A way up out of a room, seen from above, climbing toward the bottom of the picture: what
+// its treads are made of, where its light comes from (the dark under the ceiling, or the day
+// through the door at its top), and what else is on it.
+enum class Tread { Stone, Wood, Brick, Concrete, Steel };
+struct Flight {
+    Tread tread;
+    bool day = false;   // lit from the open door at the top instead of darkening under the roof
+    bool sand = false;  // sand blown in on the top steps
+    bool rail = false;  // a handrail down the right side
+    bool chute = false; // two timber rails down the left third for sliding casks
+    bool ramp = false;  // no steps: a sloping runway with cleats for trolleys
+};
+
+Rgba Tread_Colour(Tread t) {
+    switch (t) {
+    case Tread::Wood: return Rgba{138, 100, 62, 255};
+    case Tread::Brick: return Rgba{150, 84, 62, 255};
+    case Tread::Concrete: return Rgba{162, 160, 152, 255};
+    case Tread::Steel: return Rgba{112, 118, 122, 255};
+    default: return kStone;
+    }
+}
+
+void Way_Up(cairo_t* cr, double w, double h, const Flight& f) {
+    const Rgba base = Tread_Colour(f.tread);
+    cairo_rectangle(cr, 0, 0, w, h);
+    Set_Rgb(cr, writers::Shade(base, 0.38f));
+    cairo_fill(cr);
+    const double x0 = f.chute ? w * 0.36 : w * 0.1, x1 = f.rail ? w * 0.84 : w * 0.9;
+    // How lit a place a share t of the way up is.
+    auto light = [&](double t) { return f.day ? 0.7 + 0.55 * t : 1.0 - 0.6 * t; };
+    const int steps = f.ramp ? 1 : 9;
+    for (int k = 0; k < steps; ++k) {
+        const double y0 = h * k / steps, sh = h / steps, t = (k + 0.5) / steps;
+        if (f.ramp) {
+            cairo_rectangle(cr, x0, 0, x1 - x0, h);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+            cairo_pattern_add_color_stop_rgb(g, 0, base.r / 255.0 * light(0), base.g / 255.0 * light(0),
+                                             base.b / 255.0 * light(0));
+            cairo_pattern_add_color_stop_rgb(g, 1, base.r / 255.0 * light(1), base.g / 255.0 * light(1),
+                                             base.b / 255.0 * light(1));
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            for (double y = h * 0.06; y < h; y += h / 14) { // the cleats across it
+                cairo_rectangle(cr, x0 + 2, y, x1 - x0 - 4, 3);
+                Set_Rgb(cr, writers::Shade(base, (float)(0.6 * light(y / h))));
+                cairo_fill(cr);
+            }
+            for (double rx : {0.32, 0.62}) { // the plank runways the trolleys' wheels take
+                cairo_rectangle(cr, w * rx, 0, w * 0.1, h);
+                Set_Rgb(cr, writers::Shade(kWood, 0.8f));
+                cairo_fill_preserve(cr);
+                Ink(cr, 1, kUmber);
+            }
+            break;
+        }
+        cairo_rectangle(cr, x0, y0, x1 - x0, sh);
+        Set_Rgb(cr, writers::Shade(base, (float)(0.95 * light(t))));
+        cairo_fill(cr);
+        if (f.tread == Tread::Wood) // the boards of each tread
+            for (int b = 1; b < 3; ++b) {
+                cairo_rectangle(cr, x0, y0 + sh * b / 3, x1 - x0, 1);
+                Set_Rgb(cr, writers::Shade(base, (float)(0.7 * light(t))));
+                cairo_fill(cr);
+            }
+        if (f.tread == Tread::Brick) // bricks on edge along each nose
+            for (double bx = x0; bx < x1; bx += (x1 - x0) / 5) {
+                cairo_rectangle(cr, bx, y0, 1, sh * 0.45);
+                Set_Rgb(cr, writers::Shade(base, (float)(0.6 * light(t))));
+                cairo_fill(cr);
+            }
+        if (f.tread == Tread::Steel) // the chequer of the plate
+            for (double bx = x0 + 4; bx < x1 - 3; bx += 7)
+                for (double by = y0 + 4; by < y0 + sh - 4; by += 6) {
+                    cairo_rectangle(cr, bx + ((int)((by - y0) / 6) % 2) * 3, by, 3, 1.5);
+                    Set_Rgb(cr, writers::Shade(base, (float)(1.25 * light(t))));
+                    cairo_fill(cr);
+                }
+        cairo_rectangle(cr, x0, y0, x1 - x0, 2); // the nose catching the light
+        Set_Rgb(cr, writers::Shade(f.tread == Tread::Concrete ? kSteel : base, (float)(1.25 * light(t))));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x0, y0 + sh - 3, x1 - x0, 3);
+        cairo_set_source_rgba(cr, 0, 0, 0, f.tread == Tread::Steel ? 0.6 : 0.35);
+        cairo_fill(cr);
+    }
+    if (f.day) { // the day falling in through the door at the top
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.45, 0, h);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.84, 0);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.96, 0.84, 0.5);
+        cairo_set_source(cr, g);
+        cairo_rectangle(cr, x0, h * 0.45, x1 - x0, h * 0.55);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    if (f.sand) // sand blown in over the top steps, heaped against the risers
+        for (int k = 0; k < 7; ++k) {
+            const double cx = x0 + (x1 - x0) * (0.15 + 0.12 * k), cy = h * (0.72 + 0.035 * (k % 3) + 0.02 * k);
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, w * 0.14, h * 0.035);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            cairo_set_source_rgba(cr, 0.86, 0.78, 0.56, 0.75);
+            cairo_fill(cr);
+        }
+    if (f.chute) { // the cask slide: a trough of two timber rails
+        cairo_rectangle(cr, w * 0.04, 0, w * 0.3, h);
+        Set_Rgb(cr, writers::Shade(kStone, 0.45f));
+        cairo_fill(cr);
+        for (double rx : {0.07, 0.24}) {
+            cairo_rectangle(cr, w * rx, 0, w * 0.07, h);
+            Lit(cr, 0, 0, w, 0, kDarkWood, 1, kUmber, 1.3f, 0.8f);
+        }
+    }
+    if (f.rail) { // the handrail on its posts
+        for (double y = h * 0.1; y < h; y += h / 4) {
+            cairo_rectangle(cr, w * 0.87, y, w * 0.06, w * 0.06);
+            Set_Rgb(cr, kIron);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, w * 0.885, 0, w * 0.03, h);
+        Set_Rgb(cr, f.tread == Tread::Wood ? kDarkWood : kSteel);
+        cairo_fill(cr);
+    }
+    for (int s = 0; s < 2; ++s) { // the side walls
+        cairo_rectangle(cr, s ? w * 0.94 : 0, 0, w * 0.06, h);
+        Fill_Shaded(cr, cairo_pattern_create_linear(0, 0, 0, h), writers::Shade(base, 0.7f), f.day ? 0.8f : 1.1f,
+                    f.day ? 1.2f : 0.4f, false);
+    }
+}
+
+// A squared timber post holding up the floor above, seen from above: its end grain and the
+// iron strap round its head.
+void Post(cairo_t* cr, double w, double h) {
+    Box_Shadow(cr, w * 0.2 + 5, h * 0.2 + 6, w * 0.6, h * 0.6, 2, 0.32);
+    cairo_rectangle(cr, w * 0.2, h * 0.2, w * 0.6, h * 0.6);
+    Lit(cr, 0, 0, w, h, kWood, 1.5, kUmber, 1.25f, 0.7f);
+    for (int k = 1; k < 4; ++k) { // the end grain's rings
+        cairo_arc(cr, w * 0.46, h * 0.54, w * 0.07 * k, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 0.3, 0.18, 0.08, 0.45);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, w * 0.17, h * 0.3, w * 0.66, h * 0.08); // the strap
+    Set_Rgb(cr, kIron);
+    cairo_fill(cr);
+}
+
+// A grey steel junction box on the wall, its conduits running off along it.
+void Fusebox(cairo_t* cr, double w, double h) {
+    for (double y : {0.3, 0.6}) {
+        cairo_rectangle(cr, 0, h * y, w, h * 0.07);
+        Set_Rgb(cr, kIron);
+        cairo_fill(cr);
+    }
+    Box_Shadow(cr, w * 0.22 + 4, h * 0.16 + 5, w * 0.56, h * 0.66, 3, 0.32);
+    Rounded_Rect(cr, w * 0.22, h * 0.16, w * 0.56, h * 0.66, 3);
+    Lit(cr, 0, 0, w, h, writers::Shade(kSteel, 0.85f), 1.5, kUmber, 1.25f, 0.7f);
+    cairo_rectangle(cr, w * 0.3, h * 0.26, w * 0.4, h * 0.18); // the switch's handle and its plate
+    Set_Rgb(cr, kBlack);
+    cairo_fill(cr);
+    cairo_rectangle(cr, w * 0.58, h * 0.28, w * 0.1, h * 0.3);
+    Set_Rgb(cr, kRed);
+    cairo_fill(cr);
+    cairo_move_to(cr, w * 0.34, h * 0.58); // the lightning flash of the warning sign
+    cairo_line_to(cr, w * 0.46, h * 0.5);
+    cairo_line_to(cr, w * 0.44, h * 0.62);
+    cairo_line_to(cr, w * 0.56, h * 0.56);
+    Stroke(cr, Rgba{230, 196, 60, 255}, 2);
+}
+
+// Rifles standing upright in a short rack on the wall: their butts in the trough, muzzles in
+// the notched bar.
+void Rifle_Rack(cairo_t* cr, double w, double h) {
+    Box_Shadow(cr, w * 0.06 + 4, h * 0.2 + 5, w * 0.88, h * 0.6, 2, 0.3);
+    Board(cr, w * 0.06, h * 0.2, w * 0.88, h * 0.6, kDarkWood, 1, false);
+    for (int k = 0; k < 5; ++k) {
+        const double x = w * (0.16 + 0.17 * k);
+        cairo_rectangle(cr, x - w * 0.035, h * 0.5, w * 0.07, h * 0.26); // the butt
+        Set_Rgb(cr, kWood);
+        cairo_fill_preserve(cr);
+        Ink(cr, 1, kUmber);
+        cairo_rectangle(cr, x - w * 0.012, h * 0.22, w * 0.024, h * 0.3); // the barrel
+        Set_Rgb(cr, kIron);
+        cairo_fill(cr);
+    }
+}
+
+// An opened crate of rifles packed in straw.
+void Rifle_Crate(cairo_t* cr, double w, double h) {
+    Box_Shadow(cr, w * 0.08 + 4, h * 0.08 + 5, w * 0.84, h * 0.84, 2, 0.32);
+    Board(cr, w * 0.08, h * 0.08, w * 0.84, h * 0.84, kWood, 1, false);
+    cairo_rectangle(cr, w * 0.16, h * 0.16, w * 0.68, h * 0.68);
+    Set_Rgb(cr, Rgba{200, 172, 96, 255});
+    cairo_fill(cr);
+    for (int k = 0; k < 3; ++k) {
+        const double y = h * (0.3 + 0.2 * k);
+        cairo_rectangle(cr, w * 0.2, y - h * 0.04, w * 0.3, h * 0.08); // the stock
+        Set_Rgb(cr, kDarkWood);
+        cairo_fill_preserve(cr);
+        Ink(cr, 1, kUmber);
+        cairo_rectangle(cr, w * 0.5, y - h * 0.015, w * 0.3, h * 0.03); // the barrel
+        Set_Rgb(cr, kIron);
+        cairo_fill(cr);
+    }
+}
+
 struct Look {
     const char* name;
     int w, h;
@@ -636,6 +844,19 @@ const Look kLooks[] = {
     {"globe", 80, 80, Globe},
     {"rug", 192, 128, Rug},
     {"stairs", 96, 128, Stairs},
+    // the ways up, each 3 by 5 as the stairs' footprint is
+    {"stairs_mill", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Wood, true, false, true}); }},
+    {"stairs_timber", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Wood, false, false, true}); }},
+    {"stairs_brick", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Brick, true}); }},
+    {"stairs_beach", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Concrete, true, true}); }},
+    {"stairs_bunker", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Concrete, true, false, true}); }},
+    {"stairs_steel", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Steel, true, false, true}); }},
+    {"stairs_cask", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Stone, false, false, false, true}); }},
+    {"ramp", 96, 160, [](cairo_t* cr, double w, double h) { Way_Up(cr, w, h, {Tread::Concrete, false, false, false, false, true}); }},
+    {"post", 64, 64, Post},
+    {"fusebox", 64, 64, Fusebox},
+    {"rifle_rack", 96, 64, Rifle_Rack},
+    {"rifle_crate", 64, 64, Rifle_Crate},
     {"ladder", 64, 128, Ladder},
     {"pillar", 64, 64, Pillar},
     {"shells", 160, 96, Shells},
@@ -657,8 +878,21 @@ bool Furniture(const std::string& root, const std::string& image, const Arg_Read
     const std::string name = r.Str("look", "");
     for (const Look& l : kLooks) {
         if (name != l.name) continue;
+        // `top=`, `right=`, `bottom=`, `left=`: the share (per cent) of the picture along that side
+        // left clear, the piece drawn in the rest (a piece standing against a wall its object's
+        // rectangle reaches over).
+        const int top = r.Int("top", 0, 0, 80), right = r.Int("right", 0, 0, 80), bottom = r.Int("bottom", 0, 0, 80),
+                  left = r.Int("left", 0, 0, 80);
+        if (top + bottom > 80 || left + right > 80) r.error = "furniture: the clear sides leave too little";
+        if (!r.error.empty()) return false;
         Paint p(l.w, l.h);
-        l.draw(p.cr(), l.w, l.h);
+        cairo_t* cr = p.cr();
+        const double dw = l.w * (100 - left - right) / 100.0, dh = l.h * (100 - top - bottom) / 100.0;
+        cairo_save(cr);
+        cairo_translate(cr, l.w * left / 100.0, l.h * top / 100.0);
+        cairo_scale(cr, dw / l.w, dh / l.h);
+        l.draw(cr, l.w, l.h);
+        cairo_restore(cr);
         return Save_Picture(p, root, image, false);
     }
     r.error = "furniture: unknown look \"" + name + "\" (known: " + Furniture_Looks() + ")";
