@@ -708,16 +708,30 @@ void Way_Up(cairo_t* cr, double w, double h, const Flight& f) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    if (f.sand) // sand blown in over the top steps, heaped against the risers
-        for (int k = 0; k < 7; ++k) {
-            const double cx = x0 + (x1 - x0) * (0.15 + 0.12 * k), cy = h * (0.72 + 0.035 * (k % 3) + 0.02 * k);
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, w * 0.14, h * 0.035);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
-            cairo_set_source_rgba(cr, 0.86, 0.78, 0.56, 0.75);
+    if (f.sand) // sand blown in down the top steps, drifted against each riser and the walls
+        for (int k = 5; k < 9; ++k) {
+            const double sh = h / 9, riser = h * (k + 1) / 9 - 3, depth = sh * (0.25 + 0.08 * (k - 5));
+            cairo_move_to(cr, x0, riser - sh * 0.9);
+            cairo_curve_to(cr, x0 + (x1 - x0) * 0.2, riser - depth * 1.4, x0 + (x1 - x0) * 0.35, riser - depth * 0.5,
+                           x0 + (x1 - x0) * 0.55, riser - depth * (0.6 + 0.2 * (k % 2)));
+            cairo_curve_to(cr, x0 + (x1 - x0) * 0.75, riser - depth * 0.7, x0 + (x1 - x0) * 0.9, riser - depth * 0.3,
+                           x1, riser - depth * 0.5);
+            cairo_line_to(cr, x1, riser);
+            cairo_line_to(cr, x0, riser);
+            cairo_close_path(cr);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, riser - depth * 1.4, 0, riser);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.88, 0.8, 0.58, 0.55);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.7, 0.48, 0.95);
+            cairo_set_source(cr, g);
             cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            for (int i = 0; i < 14; ++i) { // its grains
+                const double gx = x0 + std::fmod(i * 37.0 + k * 11.0, x1 - x0),
+                             gy = riser - std::fmod(i * 5.3 + k * 2.0, depth * 0.9);
+                cairo_rectangle(cr, gx, gy, 1, 1);
+                cairo_set_source_rgba(cr, 0.55, 0.46, 0.3, 0.7);
+                cairo_fill(cr);
+            }
         }
     if (f.chute) { // the cask slide: a trough of two timber rails
         cairo_rectangle(cr, w * 0.04, 0, w * 0.3, h);
