@@ -693,10 +693,11 @@ void Way_Up(cairo_t* cr, double w, double h, const Flight& f) {
                     cairo_fill(cr);
                 }
         cairo_rectangle(cr, x0, y0, x1 - x0, 2); // the nose catching the light
-        Set_Rgb(cr, writers::Shade(f.tread == Tread::Concrete ? kSteel : base, (float)(1.25 * light(t))));
+        // (under a dark roof the noses stand out the more, so that the flight reads by lamplight)
+        Set_Rgb(cr, writers::Shade(f.tread == Tread::Concrete ? kSteel : base, (float)((f.day ? 1.25 : 1.5) * light(t))));
         cairo_fill(cr);
         cairo_rectangle(cr, x0, y0 + sh - 3, x1 - x0, 3);
-        cairo_set_source_rgba(cr, 0, 0, 0, f.tread == Tread::Steel ? 0.6 : 0.35);
+        cairo_set_source_rgba(cr, 0, 0, 0, f.tread == Tread::Steel || !f.day ? 0.6 : 0.35);
         cairo_fill(cr);
     }
     if (f.day) { // the day falling in through the door at the top
