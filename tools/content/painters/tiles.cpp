@@ -491,18 +491,33 @@ void Wine_Row(cairo_t* cr, const Piece& q) {
 
 // Rifles standing in a rack: the stocks toward the wall, the barrels toward the room.
 void Gun_Row(cairo_t* cr, const Piece& q) {
+    // Rifles standing side by side in the rack, seen from above: the butt in its trough, the
+    // dark action, the barrel with the light along it, held by the rack's bar near the muzzle.
     const double len = q.along_x ? q.w : q.h, depth = q.along_x ? q.h : q.w;
-    for (double u = 3; u < len - 1; u += 5) {
-        const double x0 = q.along_x ? q.x + u : q.x + 2, y0 = q.along_x ? q.y + 2 : q.y + u;
-        const double sw = q.along_x ? 3.0 : depth * 0.45, sh = q.along_x ? depth * 0.45 : 3.0;
-        cairo_rectangle(cr, x0 - (q.along_x ? 1.5 : 0), y0 - (q.along_x ? 0 : 1.5), sw, sh); // the stock
-        cairo_set_source_rgb(cr, 0.42, 0.26, 0.12);
+    auto rect = [&](double u, double across, double v, double along) { // u along the rack, v into it
+        if (q.along_x) cairo_rectangle(cr, q.x + u, q.y + v, across, along);
+        else cairo_rectangle(cr, q.x + v, q.y + u, along, across);
+    };
+    for (double u = 3.5; u < len - 2; u += 6) {
+        rect(u - 2, 4, 1.5, depth * 0.4); // the butt
+        cairo_set_source_rgb(cr, 0.5, 0.32, 0.15);
         cairo_fill(cr);
-        if (q.along_x) cairo_rectangle(cr, x0 - 0.6, y0 + sh, 1.2, depth - sh - 3);
-        else cairo_rectangle(cr, x0 + sw, y0 - 0.6, depth - sw - 3, 1.2);
-        cairo_set_source_rgb(cr, 0.16, 0.16, 0.17);
+        rect(u - 2, 1, 1.5, depth * 0.4); // its lit edge
+        cairo_set_source_rgb(cr, 0.72, 0.5, 0.28);
+        cairo_fill(cr);
+        rect(u - 1.2, 2.4, 1.5 + depth * 0.4, depth * 0.12); // the action
+        cairo_set_source_rgb(cr, 0.12, 0.12, 0.13);
+        cairo_fill(cr);
+        rect(u - 0.7, 1.4, 1.5 + depth * 0.52, depth * 0.42); // the barrel
+        cairo_set_source_rgb(cr, 0.3, 0.31, 0.33);
+        cairo_fill(cr);
+        rect(u - 0.7, 0.5, 1.5 + depth * 0.52, depth * 0.42);
+        cairo_set_source_rgb(cr, 0.62, 0.64, 0.66);
         cairo_fill(cr);
     }
+    rect(0, len, depth * 0.78, 1.6); // the bar across the muzzles
+    cairo_set_source_rgb(cr, 0.2, 0.17, 0.14);
+    cairo_fill(cr);
 }
 
 // A bush standing alone on its cell, by the walk maps' one hand for trees.
