@@ -894,7 +894,7 @@ bool Furniture(const std::string& root, const std::string& image, const Arg_Read
     for (const Look& l : kLooks) {
         if (name != l.name) continue;
         // `top=`, `right=`, `bottom=`, `left=`: the share (per cent) of the picture along that side
-        // left clear, the piece drawn in the rest (a piece standing against a wall its object's
+        // left clear, the furniture drawn in the rest (a thing standing against a wall its object's
         // rectangle reaches over).
         const int top = r.Int("top", 0, 0, 80), right = r.Int("right", 0, 0, 80), bottom = r.Int("bottom", 0, 0, 80),
                   left = r.Int("left", 0, 0, 80);
