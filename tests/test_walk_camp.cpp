@@ -388,6 +388,37 @@ TEST_F(Walk_Camp, AClickActsOnWhatThePointerShows) {
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
+// Mouse Only: just past the medals board on the headquarters' front, west of the commander,
+// the way to him turns once beside the board. A click on the commander takes him on from the
+// turn up to the commander, whose page opens: he does not stop at the turn, short of him.
+TEST_F(Walk_Camp, AClickOnTheCommanderBehindTheMedalsBoardWalksAllTheWayUpToHim) {
+    constexpr int kCommander = 140, kMedalsBoard = 55;
+    struct Start {
+        float dx, dy; // from the commander's feet
+    };
+    for (const Start st : {Start{-1.0f, 0.0f}, Start{-0.8f, 0.0f}, Start{-0.8f, -0.2f}}) {
+        SCOPED_TRACE("from " + std::to_string(st.dx) + ", " + std::to_string(st.dy));
+        stop_at_request_ = false;
+        Enter_Camp_With(kSpawn, 0, 0);
+        ASSERT_NE(p1_id, -1);
+        stop_at_request_ = true;
+        ASSERT_NEAR(Box_Y(kMedalsBoard), Box_Y(kCommander), 0.05f) << "the board no longer stands in his row";
+        Place_Player(Box_X(kCommander) + st.dx, Box_Y(kCommander) + st.dy);
+        Run(1200);
+        Point_At(Box_X(kCommander), Box_Y(kCommander) + 0.1f);
+        Run(300);
+        ASSERT_EQ(stored_target, kCommander) << "the pointer does not offer the commander";
+        Click(last_px_, last_py_);
+        EXPECT_TRUE(next_scene || Run_Until_Request(8000))
+            << "he stopped " << Box_X(p1_id) - Box_X(kCommander) << ", " << Box_Y(p1_id) - Box_Y(kCommander)
+            << " from the commander";
+        EXPECT_EQ(episode, 1);
+        EXPECT_EQ(scene, 0);
+        Cancel_Request();
+    }
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
 // The exits: the player steps into each and it asks for its scene with its spawn point.
 TEST_F(Walk_Camp, EachExitAsksForItsScene) {
     struct Row {

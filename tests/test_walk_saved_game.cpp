@@ -202,6 +202,81 @@ TEST_F(Walk_Saved_Game, TheCampComesBackFromThePausePageWithEveryPictureInItsPla
     }
 }
 
+// The same camp left 0.5 and 4 s after "Start the fight!" with the rifle in hand (the soldier's
+// picture is the rifle sheet), saved with "Quit^and_save" and taken up again in the same
+// process: the camp comes back as a fresh load of it would show it. The gate guard stands at
+// his post with the camp figures' picture, every person and figure shows its own picture, and
+// the tent's picture is on the tents alone (a man drawn with it would stand there as a tent).
+TEST_F(Walk_Saved_Game, TheCampTakenUpAgainAfterAQuitShowsEveryoneWithHisOwnPicture) {
+    ASSERT_TRUE(Written(1, 53)) << "the pause page is not generated";
+    New_Game_Into_The_Camp(true);
+    if (HasFatalFailure()) return;
+    constexpr int kGateGuard = 16, kTentPicture = 12, kFiguresPicture = 29;
+    const int own = no_sprites;
+    struct look {
+        int type, id;
+        float x, y;
+    };
+    std::vector<look> fresh;
+    for (int i = 0; i < own; ++i) fresh.push_back({sprite[i].type, sprite[i].id, sprite[i].x, sprite[i].y});
+    ASSERT_EQ(fresh[kGateGuard].type, UNT);
+    ASSERT_EQ(fresh[kGateGuard].id, kFiguresPicture);
+    global_objects[60] = 1;
+    main_mission[1] = 3;
+    main_mission[2] = 2;
+    current_main = 2;
+    ASSERT_TRUE(Calculate_Item(1, RIFLE, -1, 0, 0));
+    ASSERT_TRUE(Calculate_Item(40, RIFLE_AMMO, -1, 0, 0));
+    for (int after : {500, 4000}) {
+        SCOPED_TRACE("left " + std::to_string(after) + " ms after the orders");
+        Enter_Scene(1, 139); // the orders of mission 2
+        Run(700);
+        Click_Sprite(1); // Start the fight!
+        ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 10000));
+        Tap('5'); // the rifle
+        Run(after);
+        Tap(platform::VK_ESCAPE);
+        ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
+        Quit_To_The_Menu();
+        if (HasFatalFailure()) return;
+        Click_Sprite(22); // Start
+        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
+        Click_Sprite(3);
+        Click_Sprite(3); // the saved game: the alarm orders, then the camp
+        ASSERT_TRUE(Run_Until([] { return (In(2, 0) && fade >= 1.0f && p1_id != -1) || In(1, 51) || In(1, 139); },
+                              60000))
+            << "at " << episode << "/" << scene << Box_Texts();
+        if (!In(2, 0)) {
+            Run(700);
+            Click_Sprite(1); // Start the fight!
+            ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 10000))
+                << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
+        }
+        Run(1000);
+        ASSERT_GE(no_sprites, own);
+        for (int i = 0; i < own; ++i) {
+            if (i == p1_id) continue;
+            SCOPED_TRACE("record " + std::to_string(i));
+            EXPECT_EQ(sprite[i].type, fresh[i].type);
+            EXPECT_EQ(sprite[i].id, fresh[i].id) << "another picture";
+        }
+        const object& guard = sprite[kGateGuard];
+        EXPECT_EQ(guard.id, kFiguresPicture);
+        EXPECT_FALSE(guard.turn_off);
+        EXPECT_GT(guard.alpha, 0.0f) << "the gate guard is gone";
+        EXPECT_NEAR(guard.x, fresh[kGateGuard].x, 0.001f) << "the gate guard left his post";
+        EXPECT_NEAR(guard.y, fresh[kGateGuard].y, 0.001f) << "the gate guard left his post";
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (o.id != kTentPicture || o.turn_off || o.alpha <= 0.0f) continue;
+            EXPECT_TRUE(o.type == OBJ && i < own && fresh[i].id == kTentPicture)
+                << "record " << i << " (type " << o.type << ") shows the tent's picture at " << o.x << ", " << o.y;
+        }
+        EXPECT_EQ(sprite[p1_id].id, 16) << "the soldier's rifle picture";
+        EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+    }
+}
+
 // A game saved while the recruit was on the obstacle course (the sergeant had sent him round
 // it) and taken up again: back on the training ground the course stands open to him as it
 // stood when he left, without asking the sergeant again.

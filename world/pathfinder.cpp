@@ -958,7 +958,17 @@ void Next_node(int loop, bool increase_counter) {
     Set_Col_Type(loop);
     limit_value = 24;
     float cx = o.w + o.box_width / 2, cy = o.z + o.box_height / 2;
-    if (!Shoot_Ray(loop, cx, cy, o.end_x, o.end_y, true, false)) {
+    // The player walking up to someone (a person he is to talk to, a man, a door) has that
+    // one's centre for his goal, inside the footprint he stands on. The way was planned with
+    // the goal's cell taken as free (Find_Path); the line from a turn of the way on to the goal
+    // takes it as free too, so that from the way's last turn he walks on up to him and is
+    // stopped by his footprint there, instead of stopping at the turn, short of him.
+    const int goal_cell = loop == p1_id ? Cell_Of(o.end_x, o.end_y) : -1;
+    const bool goal_footprint = goal_cell >= 0 && map_col[goal_cell] == COL_FOOTPRINT;
+    if (goal_footprint) map_col[goal_cell] = COL_FREE;
+    const bool blocked = Shoot_Ray(loop, cx, cy, o.end_x, o.end_y, true, false);
+    if (goal_footprint) map_col[goal_cell] = COL_FOOTPRINT;
+    if (!blocked) {
         o.mov_x = o.end_x;
         o.mov_y = o.end_y;
         return;
