@@ -198,6 +198,61 @@ TEST_F(Cut_Art, SmokeIsRoundUnderneathAndCaptionsKeepTheirSoftRims) {
     EXPECT_GT(soft, solid / 10) << "the letters' rims are soft";
 }
 
+// Figures blown up over a page (the finale's airship, its fires and its gondola, a sailor
+// and his speech bubble, birds and a duck target) are written soft-edged: their outlines
+// pass through partly covering pixels instead of stepping from clear to solid, where a keyed
+// picture shows its pixels' stairs. The flames stand on a glowing bed that fades out below
+// them, so a fire laid on a hull ends round, not in a straight line.
+TEST_F(Cut_Art, OutlinesBlownUpOnPagesAreSoftAndFlamesEndRound) {
+    struct Case {
+        const char* what;
+        painters::Art_Args args;
+    };
+    const std::vector<Case> cases = {
+        {"airship", {{"painter", "gal_airship"}}},
+        {"fire", {{"painter", "gal_blast"}}},
+        {"gondola", {{"painter", "gal_gondola"}}},
+        {"sailor", {{"painter", "cut_figure"}, {"kind", "sailor"}, {"light", "dusk"}}},
+        {"bubble", {{"painter", "cut_figure"}, {"kind", "bubble"}}},
+        {"gull", {{"painter", "cut_figure"}, {"kind", "gull"}}},
+        {"duck", {{"painter", "cut_figure"}, {"kind", "target"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture p;
+        ASSERT_TRUE(Paint(std::string("Data/t/") + c.what, c.args, p));
+        ASSERT_EQ(p.bytes, 4) << "written keyed, without its soft edge";
+        int steps = 0, soft = 0; // neighbours from clear straight to solid; partly covering pixels
+        for (int y = 0; y < p.H(); ++y)
+            for (int x = 0; x < p.W(); ++x) {
+                const int a = p.Alpha(x, y);
+                soft += a > 0 && a < 255;
+                if (x + 1 < p.W()) steps += (a == 0 && p.Alpha(x + 1, y) == 255) || (a == 255 && p.Alpha(x + 1, y) == 0);
+                if (y + 1 < p.H()) steps += (a == 0 && p.Alpha(x, y + 1) == 255) || (a == 255 && p.Alpha(x, y + 1) == 0);
+            }
+        EXPECT_GT(soft, 0) << "nothing soft drawn";
+        EXPECT_LT(steps, soft / 20 + 1) << "the outline steps from clear to solid";
+    }
+    // The fire's cells (animation 1: the sheet's second row of four 128-pixel cells): the
+    // lowest row that shows the fire is a short foot, not a long flat edge.
+    Picture fire;
+    ASSERT_TRUE(Paint("Data/t/fire", {{"painter", "gal_blast"}}, fire));
+    for (int cell : {2, 3}) {
+        const int x0 = cell * 128, y0 = 128;
+        int lowest = -1;
+        for (int y = y0 + 127; y >= y0 && lowest < 0; --y)
+            for (int x = x0; x < x0 + 128; ++x)
+                if (fire.Alpha(x, y) > 128) {
+                    lowest = y;
+                    break;
+                }
+        ASSERT_GE(lowest, 0) << "cell " << cell << " shows no fire";
+        int run = 0;
+        for (int x = x0; x < x0 + 128; ++x) run += fire.Alpha(x, lowest) > 128;
+        EXPECT_LT(run, 128 * 0.15) << "cell " << cell << ": the fire ends in a straight edge";
+    }
+}
+
 // Every time of day a sky can be painted in; an unknown time or light is refused with the
 // names that may stand there.
 TEST_F(Cut_Art, SkyTimesAndLightsAreChecked) {

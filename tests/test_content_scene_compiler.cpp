@@ -4,6 +4,7 @@
 // broken contract.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "common/codes.h"
@@ -385,6 +387,66 @@ TEST(Game_Scenes, TheBootCampPagesShowTheDrillSergeantsFace) {
     ASSERT_EQ(sergeant.count("painter") ? sergeant.at("painter") : "", "portrait");
     for (const char* page : {"e1s119.scene", "e1s138.scene", "e1s140.scene"})
         EXPECT_EQ(Portrait_Look(Game_Scene(page), 12), sergeant) << page;
+}
+
+
+// The pictures a page draws over the whole of the widest view (its backdrop, the room that
+// slides in, a cut-scene's sky and land), each as its painter is asked for it with the light
+// it is painted in left out: a page that shows another's picture under another light shows
+// the same place.
+std::set<std::map<std::string, std::string>> Whole_View_Pictures(const SceneDesc& d) {
+    std::set<std::map<std::string, std::string>> pictures;
+    auto number = [](const compiler::Args& a, const char* key, double none) {
+        const std::string* v = a.Get(key);
+        return v ? std::stod(*v) : none;
+    };
+    for (const compiler::Entry& o : d.objects) {
+        const std::string* role = o.args.Get("role");
+        const bool whole = (role && *role == "backdrop") ||
+                           (number(o.args, "x", 0) <= -1.19 && number(o.args, "y", 0) <= -0.74 &&
+                            number(o.args, "w", 0) >= 2.39 && number(o.args, "h", 0) >= 1.49);
+        const std::string* slot = o.args.Get("slot");
+        if (!whole || !slot) continue;
+        const std::string* image = nullptr;
+        for (const compiler::Entry& e : d.slots)
+            if (std::to_string(e.index) == *slot) image = e.args.Get("image");
+        if (!image) continue; // a plan's own picture
+        bool painted = false;
+        for (const SceneDesc::Art& a : d.art)
+            if (a.image == *image) {
+                std::map<std::string, std::string> recipe = a.args.kv;
+                for (const char* light : {"night", "light", "time", "sky", "sun", "clouds", "sharp"}) recipe.erase(light);
+                pictures.insert(recipe);
+                painted = true;
+            }
+        EXPECT_TRUE(painted) << d.name << " paints no picture for its whole-view slot " << *slot;
+    }
+    return pictures;
+}
+
+// Pages that stand for different places or moments are drawn for their own: none of them
+// shows only pictures another of its set shows (the commander's tent of the first act, its
+// victory, the fourth act's farmhouse and the patched tent; Agent Biggs's two pages on the
+// battleship; the service record and the statistics; the enemy's headquarters and the
+// village behind the lines; the trading post and the armourer; the two recruits' first days).
+TEST(Game_Scenes, PagesOfASetAreDrawnForTheirOwnPlaces) {
+    const std::vector<std::vector<const char*>> sets = {
+        {"e1s0.scene", "e1s39.scene", "e1s83.scene", "e1s122.scene"},
+        {"e1s33.scene", "e1s42.scene"},
+        {"e1s26.scene", "e1s52.scene"},
+        {"e1s61.scene", "e1s63.scene"},
+        {"e1s7.scene", "e1s30.scene"},
+        {"e1s138.scene", "e1s140.scene"},
+    };
+    for (const auto& set : sets)
+        for (const char* a : set)
+            for (const char* b : set) {
+                if (a == b) continue;
+                const auto mine = Whole_View_Pictures(Game_Scene(a)), theirs = Whole_View_Pictures(Game_Scene(b));
+                ASSERT_FALSE(mine.empty()) << a << " draws nothing over the whole view";
+                const bool own = std::any_of(mine.begin(), mine.end(), [&](const auto& p) { return !theirs.count(p); });
+                EXPECT_TRUE(own) << a << " shows only what " << b << " shows";
+            }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The cut-scenes' pictures. A scene is stacked from a whole-view sky (plain), a whole-view
-// land (keyed: the sky shows above its horizon), vehicles and figures (keyed sheets) and a
+// land (soft-edged: the sky shows above its horizon), vehicles and figures (soft-edged sheets,
+// for the plain animated slot kind 2: a keyed outline blown up to the view shows its steps) and a
 // foreground strip, so a vehicle can stand on the land and sink behind the hedge in front of
 // it. Every picture is drawn from a seed taken from its name: the same on every run.
 #include "content/painters/cut_art.h"
@@ -294,6 +295,166 @@ void Light_Up(cairo_t* cr, const Daylight* light) {
 constexpr double kHorizon = H * 0.5; // the horizon: view y 0
 const Rgba kGrass{104, 132, 64, 255}, kFarHill{120, 140, 130, 255}, kMud{96, 80, 56, 255};
 
+// The windows of a picture that light up after dark: the land's painter names them here while
+// it draws them as dark glass, and the layer lights them over the night it lays on the land.
+const cairo_user_data_key_t kLitWindows{};
+struct Window_Pane {
+    double x, y, w, h;
+};
+void Window_Glass(cairo_t* cr, double x, double y, double w, double h) {
+    Fill_Rect(cr, x, y, w, h, Rgba{44, 48, 56, 255});
+    cairo_rectangle(cr, x, y, w, h);
+    Set_Rgb(cr, kInk, 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    if (auto* lit = static_cast<std::vector<Window_Pane>*>(cairo_get_user_data(cr, &kLitWindows)))
+        lit->push_back({x, y, w, h});
+}
+// Lights every window named while drawing: warm glass, its bars, and a glow round it.
+void Light_Windows(cairo_t* cr, const std::vector<Window_Pane>& panes) {
+    for (const Window_Pane& p : panes) {
+        const double cx = p.x + p.w / 2, cy = p.y + p.h / 2, r = std::max(p.w, p.h) * 1.6;
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.78, 0.38, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.7, 0.3, 0.0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+        cairo_pattern_t* glass = cairo_pattern_create_linear(0, p.y, 0, p.y + p.h);
+        cairo_pattern_add_color_stop_rgb(glass, 0, 1.0, 0.86, 0.5);
+        cairo_pattern_add_color_stop_rgb(glass, 1, 0.92, 0.62, 0.26);
+        cairo_set_source(cr, glass);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glass);
+        Line(cr, cx, p.y, cx, p.y + p.h, std::max(1.0, p.w * 0.12), Rgba{70, 46, 26, 255});
+        Line(cr, p.x, p.y + p.h * 0.45, p.x + p.w, p.y + p.h * 0.45, std::max(1.0, p.w * 0.12), Rgba{70, 46, 26, 255});
+    }
+}
+
+// The enemy's headquarters: a manor at the end of the village street behind its railings, the
+// black-crossed flag over its door and the wireless mast on its roof, a sentry box and a lamp
+// on each gate post where the road goes in, the village's cottages off to the side.
+void Manor(cairo_t* cr, Rng& rng, double gate_x0, double gate_x1) {
+    const Rgba stone{184, 172, 150, 255}, slate{62, 68, 80, 255}, iron{34, 34, 38, 255};
+    for (int k = 0; k < 3; ++k) // the village's cottages down the street
+        House(cr, 30 + k * 110, kHorizon + 26 + k * 4, 64, 40, Rgba{196, 182, 152, 255}, false);
+    const double cx = W * 0.62, base = kHorizon + 14, mw = W * 0.3, mh = 92;
+    const double x0 = cx - mw / 2;
+    // the forecourt
+    Fill_Ellipse(cr, cx, base + 10, mw * 0.75, 16, Rgba{150, 138, 112, 255});
+    // the wireless mast behind the roof, its stays
+    const double mast_x = cx + mw * 0.3, mast_top = base - mh - 150;
+    Line(cr, mast_x, base - mh - 40, mast_x, mast_top, 3, iron);
+    for (int k = 1; k <= 3; ++k) Line(cr, mast_x - 12, mast_top + k * 28, mast_x + 12, mast_top + k * 28, 2, iron);
+    Line(cr, mast_x, mast_top, mast_x - 70, base - mh - 30, 1, iron);
+    Line(cr, mast_x, mast_top, mast_x + 60, base - mh - 24, 1, iron);
+    // the two corner towers, their pointed slate roofs
+    for (int side = -1; side <= 1; side += 2) {
+        const double tw = 54, tx = side < 0 ? x0 - tw * 0.6 : x0 + mw - tw * 0.4, th = mh + 26;
+        cairo_rectangle(cr, tx, base - th, tw, th);
+        Fill_Shaded(cr, cairo_pattern_create_linear(tx, 0, tx + tw, 0), stone, 1.1f, 0.8f, false);
+        cairo_move_to(cr, tx - 6, base - th);
+        cairo_line_to(cr, tx + tw / 2, base - th - 70);
+        cairo_line_to(cr, tx + tw + 6, base - th);
+        cairo_close_path(cr);
+        Fill_Shaded(cr, cairo_pattern_create_linear(tx, 0, tx + tw, 0), slate, 1.25f, 0.75f, true);
+        Set_Rgb(cr, kInk, 0.8);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        Line(cr, tx + tw / 2, base - th - 70, tx + tw / 2, base - th - 84, 2, iron);
+        for (int row = 0; row < 2; ++row)
+            Window_Glass(cr, tx + tw * 0.32, base - th + 22 + row * 46, tw * 0.36, 26);
+        cairo_rectangle(cr, tx, base - th, tw, th);
+        Set_Rgb(cr, kInk, 0.8);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    // the main block under its mansard roof and dormers
+    cairo_rectangle(cr, x0, base - mh, mw, mh);
+    Fill_Shaded(cr, cairo_pattern_create_linear(0, base - mh, 0, base), stone, 1.1f, 0.85f, false);
+    cairo_move_to(cr, x0 - 8, base - mh);
+    cairo_line_to(cr, x0 + 14, base - mh - 44);
+    cairo_line_to(cr, x0 + mw - 14, base - mh - 44);
+    cairo_line_to(cr, x0 + mw + 8, base - mh);
+    cairo_close_path(cr);
+    Fill_Shaded(cr, cairo_pattern_create_linear(0, base - mh - 44, 0, base - mh), slate, 1.3f, 0.8f, true);
+    Set_Rgb(cr, kInk, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    for (int k = 0; k < 5; ++k) { // dormers
+        const double dx = x0 + mw * (0.14 + 0.18 * k);
+        cairo_move_to(cr, dx - 10, base - mh - 8);
+        cairo_line_to(cr, dx - 10, base - mh - 26);
+        cairo_line_to(cr, dx, base - mh - 36);
+        cairo_line_to(cr, dx + 10, base - mh - 26);
+        cairo_line_to(cr, dx + 10, base - mh - 8);
+        cairo_close_path(cr);
+        Set_Rgb(cr, writers::Shade(stone, 0.9f));
+        cairo_fill(cr);
+        Window_Glass(cr, dx - 5, base - mh - 26, 10, 16);
+    }
+    // a cornice, two rows of tall windows, the door under its porch
+    Fill_Rect(cr, x0 - 4, base - mh, mw + 8, 5, writers::Shade(stone, 1.15f));
+    Fill_Rect(cr, x0 - 2, base - mh * 0.5, mw + 4, 3, writers::Shade(stone, 0.8f));
+    for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < 8; ++k) {
+            if (row == 1 && (k == 3 || k == 4)) continue; // the door's place
+            Window_Glass(cr, x0 + mw * (0.05 + 0.118 * k), base - mh + 14 + row * 44, mw * 0.06, 28);
+        }
+    Fill_Rect(cr, cx - 26, base - 40, 52, 40, Rgba{74, 50, 34, 255}); // the door
+    Fill_Rect(cr, cx - 36, base - 48, 72, 8, writers::Shade(stone, 1.2f));
+    for (int k = 0; k < 2; ++k) Fill_Rect(cr, cx - 34 + k * 62, base - 40, 6, 40, writers::Shade(stone, 1.2f));
+    cairo_rectangle(cr, x0, base - mh, mw, mh);
+    Set_Rgb(cr, kInk, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // the enemy's flag over the door: red, its black cross on a white disc
+    const double fx = cx, ftop = base - mh - 86;
+    Line(cr, fx, base - mh - 36, fx, ftop, 3, Rgba{200, 196, 180, 255});
+    cairo_move_to(cr, fx, ftop);
+    cairo_curve_to(cr, fx + 22, ftop - 6, fx + 40, ftop + 6, fx + 62, ftop);
+    cairo_line_to(cr, fx + 62, ftop + 38);
+    cairo_curve_to(cr, fx + 40, ftop + 44, fx + 22, ftop + 32, fx, ftop + 38);
+    cairo_close_path(cr);
+    Set_Rgb(cr, Rgba{160, 28, 26, 255});
+    cairo_fill(cr);
+    Disc(cr, fx + 31, ftop + 19, 11, Rgba{236, 230, 216, 255});
+    Line(cr, fx + 24, ftop + 12, fx + 38, ftop + 26, 4, kInk);
+    Line(cr, fx + 38, ftop + 12, fx + 24, ftop + 26, 4, kInk);
+    // the railings along the front, open where the road goes in, a lamp and a sentry box at
+    // each gate post
+    const double rail_y = base + 34;
+    for (double x = 0; x < W; x += 9) {
+        if (x > gate_x0 - 30 && x < gate_x1 + 30) continue;
+        Line(cr, x, rail_y, x, rail_y - 26, 2, iron);
+    }
+    Line(cr, 0, rail_y - 22, gate_x0 - 30, rail_y - 22, 2, iron);
+    Line(cr, gate_x1 + 30, rail_y - 22, W, rail_y - 22, 2, iron);
+    for (int side = 0; side < 2; ++side) {
+        const double px = side == 0 ? gate_x0 - 40 : gate_x1 + 24;
+        cairo_rectangle(cr, px, rail_y - 44, 16, 48);
+        Fill_Shaded(cr, cairo_pattern_create_linear(px, 0, px + 16, 0), stone, 1.15f, 0.8f, false);
+        Window_Glass(cr, px + 3, rail_y - 60, 10, 14); // its lamp
+        const double bx = side == 0 ? px - 44 : px + 28; // the sentry box, striped
+        cairo_rectangle(cr, bx, rail_y - 56, 30, 58);
+        Set_Rgb(cr, Rgba{120, 30, 28, 255});
+        cairo_fill(cr);
+        for (int k = 0; k < 3; ++k) Fill_Rect(cr, bx, rail_y - 46 + k * 18, 30, 7, Rgba{30, 28, 28, 255});
+        cairo_move_to(cr, bx - 4, rail_y - 56);
+        cairo_line_to(cr, bx + 15, rail_y - 70);
+        cairo_line_to(cr, bx + 34, rail_y - 56);
+        cairo_close_path(cr);
+        Set_Rgb(cr, slate);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 4; ++k) { // poplars either side of the house
+        const double x = k < 2 ? x0 - 90 - k * 40 : x0 + mw + 90 + (k - 2) * 40;
+        Poplar(cr, x + rng.In(-6, 6), base + 6, 150 + rng.In(-10, 10), Rgba{60, 84, 48, 255});
+    }
+}
+
 // The sea, a beach or a harbour: the far coast, the waves, what stands on the near shore.
 void Coast(cairo_t* cr, Rng& rng, const std::string& land) {
     Ridge(cr, rng, kHorizon - 6, 10, Rgba{110, 120, 110, 255}, 0, W * 0.45); // the far coast
@@ -384,6 +545,7 @@ void Country(cairo_t* cr, Rng& rng, const std::string& land) {
             Flag_Pole(cr, W * 0.93, kHorizon + 60, 120);
             Fence(cr, H * 0.82, 60, Rgba{110, 84, 56, 255}, gate_x0 - 6, gate_x1 + 6);
         }
+        if (land == "manor") Manor(cr, rng, gate_x0, gate_x1);
         if (land == "village") {
             for (int k = 0; k < 5; ++k)
                 House(cr, 40 + k * 120, kHorizon + 30, 70, 44, Rgba{200, 186, 156, 255}, k == 2);
@@ -563,7 +725,7 @@ struct Named_Land {
 };
 const Named_Land kLands[] = {
     {"sea", Coast},        {"beach", Coast},       {"harbour", Coast},          {"road", Country}, {"woods", Country},
-    {"camp", Country},     {"drill", Country},     {"village", Country},        {"farms", Fields}, {"orchard", Fields},
+    {"camp", Country},     {"drill", Country},     {"village", Country},        {"manor", Country},          {"farms", Fields}, {"orchard", Fields},
     {"front", Front_Line}, {"trench", Front_Line}, {"hills", Hills_From_Above}, {"depot", Depot},  {"range", Range},
 };
 
@@ -1039,7 +1201,7 @@ std::vector<std::vector<int>> Copies(std::vector<std::vector<int>> a, int anims)
 bool Bird_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string& kind,
                 int anims, const Daylight* light) {
     const bool gull = kind == "gull";
-    return Write_Sheet(root, image, SheetLayout{128, 128, 4, 1}, true,
+    return Write_Sheet(root, image, SheetLayout{128, 128, 4, 1}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            if (f >= 2) {
                                cairo_translate(cr, 2 * x + w, 0);
@@ -1069,7 +1231,7 @@ bool Squad_Sheet(const std::string& root, const std::string& image, const Arg_Re
 // A sailor climbing out of a hatch (animation 0), then waving.
 bool Sailor_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
                   const Daylight* light) {
-    return Write_Sheet(root, image, SheetLayout{128, 128, 4, 2}, true,
+    return Write_Sheet(root, image, SheetLayout{128, 128, 4, 2}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            if (f < 4) Sailor(cr, x, y, w, h, (f + 1) / 4.0, 0.2);
                            else Sailor(cr, x, y, w, h, 1.0, 0.5 + 0.45 * (f - 4));
@@ -1081,7 +1243,7 @@ bool Sailor_Sheet(const std::string& root, const std::string& image, const Arg_R
 // A speech bubble: still in animations 0 and 1, popping up in 2.
 bool Bubble_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
                   const Daylight* light) {
-    return Write_Sheet(root, image, SheetLayout{256, 128, 4, 1}, true,
+    return Write_Sheet(root, image, SheetLayout{256, 128, 4, 1}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            Bubble(cr, x, y, w, h, f == 2 ? 0.45 : f == 3 ? 0.8 : 1.0);
                            Light_Up(cr, light);
@@ -1105,7 +1267,7 @@ bool Crate_Sheet(const std::string& root, const std::string& image, const Arg_Re
 // A duck target swinging on its stick.
 bool Target_Sheet(const std::string& root, const std::string& image, const Arg_Reader&, const std::string&, int anims,
                   const Daylight* light) {
-    return Write_Sheet(root, image, SheetLayout{128, 128, 2, 1}, true,
+    return Write_Sheet(root, image, SheetLayout{128, 128, 2, 1}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            Duck_Target(cr, x + w / 2, y + h * 0.98, w, f ? 0.08 : -0.08);
                            Light_Up(cr, light);
@@ -1339,9 +1501,13 @@ bool Keyed_Layer(const std::string& root, const std::string& image, const Arg_Re
     cairo_t* cr = p.cr();
     Rng rng(Name_Hash(image));
     cairo_push_group(cr);
+    std::vector<Window_Pane> windows;
+    cairo_set_user_data(cr, &kLitWindows, &windows, nullptr);
     draw(cr, rng, kind, r.error);
+    cairo_set_user_data(cr, &kLitWindows, nullptr, nullptr);
     if (!r.error.empty()) return false;
     Light_Up(cr, light);
+    if (light != nullptr && std::string(light->name) == "night") Light_Windows(cr, windows);
     cairo_pattern_t* land = cairo_pop_group(cr);
     const bool sky_painted = sky.empty() || Paint_Sky(cr, rng, sky, r.Str("night", "0") == "1", -1, -1, r.error);
     cairo_set_source(cr, land);

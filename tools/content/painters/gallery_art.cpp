@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "content/painters/kit.h"
@@ -51,8 +52,10 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgba c, double a) {
 
 // A heaped cloud `w` wide sitting on (cx, cy) in the light of the gallery's sky (day, noon,
 // morning, afternoon, dawn, dusk, sunset, evening or grey); `a` how much of the sky shows
-// through it.
-void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double w, const std::string& light, double a) {
+// through it. A cloud seen from the airship's height floats free (`whole`): it is rounded
+// underneath too, so one passing in front of another never shows a straight cut.
+void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double w, const std::string& light, double a,
+           bool whole = false) {
     const std::string time = light == "noon"                           ? "day"
                              : light == "sunset" || light == "evening" ? "dusk"
                              : light == "grey"                         ? "overcast"
@@ -60,7 +63,7 @@ void Cloud(cairo_t* cr, Rng& rng, double cx, double cy, double w, const std::str
     const Daylight* found = Find_Daylight(time);
     const Daylight& d = found != nullptr ? *found : *Find_Daylight("day");
     cairo_push_group(cr);
-    Heaped_Cloud(cr, rng, cx, cy + w * 0.06, w, w * 0.42, d);
+    Heaped_Cloud(cr, rng, cx, cy + w * 0.06, w, w * 0.42, d, 0.5, 0.0, whole);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, std::min(1.0, a + 0.15));
 }
@@ -411,7 +414,7 @@ bool Gal_Airship_View(const std::string& root, const std::string& image, const A
               view == "fins"      ? "dawn"
               : view == "gondola" ? "dusk"
                                   : "day",
-              0.7);
+              0.7, true);
     const Rgba girder{70, 74, 80, 255};
     if (view == "gondola") { // the belly of the hull overhead, the clouds far below
         auto belly = [&] {
@@ -612,7 +615,7 @@ bool Gal_Sky(const std::string& root, const std::string& image, const Arg_Reader
     Sky(cr, W, H, light);
     if (light == "sunset" || light == "dusk") Glow(cr, W * 0.8, H * 0.7, 200, Rgba{255, 190, 110, 255}, 0.8);
     for (int k = 0; k < 9; ++k)
-        Cloud(cr, rng, rng.Next() * W, H * (0.1 + 0.85 * rng.Next()), 140 + rng.Next() * 220, light, 0.75);
+        Cloud(cr, rng, rng.Next() * W, H * (0.1 + 0.85 * rng.Next()), 140 + rng.Next() * 220, light, 0.75, true);
     if (ground == "fields") { // far below: a patchwork of fields and a river
         cairo_move_to(cr, 0, H * 0.8);
         cairo_curve_to(cr, W * 0.3, H * 0.76, W * 0.7, H * 0.76, W, H * 0.8);
@@ -1063,8 +1066,10 @@ bool Gal_Ball(const std::string& root, const std::string& image, const Arg_Reade
 
 // ---- The airship's engine gondola, the boss of the last round ----------------------------------
 
+// Soft-edged, for the plain animated slot kind 2: the car is the size of the view's middle,
+// where a keyed outline shows its steps.
 bool Gal_Gondola(const std::string& root, const std::string& image, const Arg_Reader&) {
-    return Write_Sheet(root, image, SheetLayout{512, 320, 2, 4}, true,
+    return Write_Sheet(root, image, SheetLayout{512, 320, 2, 4}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            const int damage = f / 2, phase = f % 2;
                            Rng rng(77 + f);
@@ -1161,8 +1166,10 @@ bool Gal_Pigeon(const std::string& root, const std::string& image, const Arg_Rea
 // ---- Explosions and fire --------------------------------------------------------------------
 
 // Animation 0 a blast that swells and dies into smoke (once); 1 a fire that flickers (loop).
+// Soft-edged, for the plain animated slot kind 2: the flames lick up from a glowing bed that
+// fades out below them, so a fire laid on a hull or a wall has no straight lower edge.
 bool Gal_Blast(const std::string& root, const std::string& image, const Arg_Reader&) {
-    return Write_Sheet(root, image, SheetLayout{128, 128, 4, 2}, true,
+    return Write_Sheet(root, image, SheetLayout{128, 128, 4, 2}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            const double cx = x + w / 2, cy = y + h / 2;
                            Rng rng(11 + f);
@@ -1185,14 +1192,44 @@ bool Gal_Blast(const std::string& root, const std::string& image, const Arg_Read
                                }
                                return;
                            }
-                           for (int k = 0; k < 5; ++k) { // flames
-                               const double fx = cx + (k - 2) * w * 0.12, fh = h * (0.3 + 0.3 * rng.Next());
-                               cairo_move_to(cr, fx - w * 0.1, cy + h * 0.35);
-                               cairo_curve_to(cr, fx - w * 0.1, cy, fx - w * 0.02, cy - fh * 0.5, fx, cy + h * 0.35 - fh - h * 0.1);
-                               cairo_curve_to(cr, fx + w * 0.04, cy - fh * 0.4, fx + w * 0.1, cy, fx + w * 0.1, cy + h * 0.35);
+                           const double bed = cy + h * 0.3; // where the flames stand
+                           cairo_push_group(cr);
+                           Glow(cr, cx, bed, w * 0.36, Rgba{255, 120, 30, 255}, 0.75);
+                           for (int k = 0; k < 5; ++k) { // flames, each ending in a rounded foot
+                               // the outer ones shorter and standing higher: the fire heaps in the middle
+                               const int off = std::abs(k - 2);
+                               const double fx = cx + (k - 2) * w * 0.09;
+                               const double fh = h * (0.3 + 0.3 * rng.Next()) * (1.0 - 0.22 * off);
+                               const double half = w * (0.1 - 0.015 * off), foot = bed - h * 0.06 * off;
+                               cairo_move_to(cr, fx - half, foot);
+                               cairo_curve_to(cr, fx - half, foot - h * 0.3, fx - w * 0.02, foot - fh * 0.8, fx, foot - fh - h * 0.1);
+                               cairo_curve_to(cr, fx + w * 0.04, foot - fh * 0.7, fx + half, foot - h * 0.3, fx + half, foot);
+                               cairo_curve_to(cr, fx + half, foot + h * 0.08, fx - half, foot + h * 0.08, fx - half, foot);
                                cairo_close_path(cr);
-                               Fill_V(cr, cy - fh, cy + h * 0.35, Rgba{255, 230, 120, 255}, Rgba{230, 70, 20, 255});
+                               Fill_V(cr, foot - fh, foot, Rgba{255, 230, 120, 255}, Rgba{230, 70, 20, 255});
                            }
+                           cairo_pop_group_to_source(cr);
+                           // the bed fades out round the flames' feet: the fire's lower half ends in an
+                           // oval's curve, its upper half (the tongues) is kept whole
+                           const double mid = bed - h * 0.25;
+                           cairo_push_group(cr);
+                           cairo_rectangle(cr, x, y, w, mid - y);
+                           cairo_set_source_rgba(cr, 0, 0, 0, 1);
+                           cairo_fill(cr);
+                           cairo_save(cr);
+                           cairo_translate(cr, cx, mid);
+                           cairo_scale(cr, w * 0.3, h * 0.3);
+                           cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+                           cairo_pattern_add_color_stop_rgba(fade, 0.6, 0, 0, 0, 1);
+                           cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+                           cairo_set_source(cr, fade);
+                           cairo_arc(cr, 0, 0, 1, 0, kPi);
+                           cairo_fill(cr);
+                           cairo_pattern_destroy(fade);
+                           cairo_restore(cr);
+                           cairo_pattern_t* foot = cairo_pop_group(cr);
+                           cairo_mask(cr, foot);
+                           cairo_pattern_destroy(foot);
                        },
                        {{0, 1, 2, 3, 4, 5}, {6, 7}}, 0.3f, 0.3f, 90);
 }
@@ -1210,13 +1247,20 @@ void Airship_Body(cairo_t* cr, double x, double y, double w, double h, int f) {
     Circle(cr, 0, 0, 1);
     cairo_restore(cr);
     Fill_V(cr, y + h * 0.15, y + h * 0.75, Rgba{200, 204, 210, 255}, Rgba{110, 114, 124, 255}, true);
-    Stroke(cr, Rgba{70, 74, 80, 255}, 3);
-    for (int k = 1; k < 9; ++k) { // the rings
+    cairo_path_t* hull = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_clip(cr); // the rings lie on the hull, never past its outline
+    for (int k = 1; k < 9; ++k) {
         const double rx = x + w * 0.04 + k * w * 0.1;
-        cairo_move_to(cr, rx, y + h * 0.18 + std::fabs(k - 4.5) * 6);
-        cairo_line_to(cr, rx, y + h * 0.72 - std::fabs(k - 4.5) * 6);
+        cairo_move_to(cr, rx, y);
+        cairo_curve_to(cr, rx + w * 0.012, y + h * 0.3, rx + w * 0.012, y + h * 0.6, rx, y + h);
         Stroke(cr, Rgba{140, 144, 150, 255}, 2, 0.6);
     }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, hull);
+    cairo_path_destroy(hull);
+    Stroke(cr, Rgba{70, 74, 80, 255}, 3);
     cairo_move_to(cr, x + w * 0.86, y + h * 0.4); // the fins
     cairo_line_to(cr, x + w * 0.98, y + h * 0.12);
     cairo_line_to(cr, x + w * 0.99, y + h * 0.78);
@@ -1224,8 +1268,15 @@ void Airship_Body(cairo_t* cr, double x, double y, double w, double h, int f) {
     Fill_Keep(cr, Rgba{150, 154, 160, 255});
     Stroke(cr, Rgba{70, 74, 80, 255}, 2);
     Emblem(cr, x + w * 0.3, y + h * 0.45, h * 0.12);
-    cairo_rectangle(cr, x + w * 0.4, y + h * 0.75, w * 0.2, h * 0.1); // the gondola
-    Fill(cr, Rgba{90, 94, 84, 255});
+    if (!broken) { // the gondola under the hull, until the break tears it away
+        Rounded_Rect(cr, x + w * 0.4, y + h * 0.73, w * 0.2, h * 0.11, h * 0.04);
+        Fill_Keep(cr, Rgba{90, 94, 84, 255});
+        Stroke(cr, Rgba{50, 52, 48, 255}, 2);
+        for (int k = 0; k < 5; ++k) {
+            cairo_rectangle(cr, x + w * (0.415 + k * 0.036), y + h * 0.755, w * 0.022, h * 0.03);
+            Fill(cr, Rgba{210, 200, 150, 255}, 0.9);
+        }
+    }
     if (!broken) {
         Propeller_Disc(cr, x + w * 0.38, y + h * 0.8, h * 0.08, f);
         return;
@@ -1283,9 +1334,10 @@ void Faller_Cell(cairo_t* cr, double x, double y, double w, double h, int f) {
 } // namespace
 
 // The Zarvok's airship: animation 0 whole (its propeller turning), 1 bursting into flames
-// and breaking apart (once; looping it shows the burning wreck).
+// and breaking apart (once; looping it shows the burning wreck). Soft-edged, for the plain
+// animated slot kind 2: it spans most of the view, where a keyed outline shows its steps.
 bool Gal_Airship(const std::string& root, const std::string& image, const Arg_Reader&) {
-    return Write_Sheet(root, image, SheetLayout{512, 256, 2, 2}, true,
+    return Write_Sheet(root, image, SheetLayout{512, 256, 2, 2}, false,
                        [&](cairo_t* cr, int f, double x, double y, double w, double h) {
                            Airship_Body(cr, x, y, w, h, f);
                        },

@@ -759,9 +759,119 @@ Frac_Rect Tent_Inside(cairo_t* cr, Rng&, double W, double H, const std::string&,
     return Frac_Rect{0, 0, 0, 0};
 }
 
+// The service record's board in the tent: green baize with a brass tack in each corner, the
+// soldier's keepsakes pinned down its left margin, where the record's columns leave room in
+// every screen mode: his photograph from home, his dog tags on their bead chain and his bar
+// of ribbons.
+void Record_Keepsakes(cairo_t* cr, Rng& rng, double W, double H) {
+    for (int k = 0; k < 1400; ++k) { // the baize's nap
+        const double x = 32 + rng.Next() * (W - 64), y = 18 + rng.Next() * (H - 36), a = rng.Next() * kPi;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + std::cos(a) * 2.5, y + std::sin(a) * 2.5);
+        Set_Rgb(cr, rng.Next() < 0.5 ? Rgba{60, 96, 70, 255} : Rgba{16, 34, 24, 255}, 0.35);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+    }
+    auto tack = [&](double x, double y, Rgba c) {
+        Circle(cr, x + 0.8, y + 1.2, 3.2);
+        Set_Rgb(cr, kInk, 0.4);
+        cairo_fill(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(x - 1, y - 1, 0.3, x, y, 3.2);
+        cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 0.9);
+        cairo_pattern_add_color_stop_rgb(g, 1, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+        Circle(cr, x, y, 3);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    const Rgba brass{190, 150, 60, 255}, red{180, 40, 36, 255};
+    for (double x : {38.0, W - 38})
+        for (double y : {24.0, H - 24}) tack(x, y, brass);
+    const double mx = W * 0.142; // the middle of the margin
+    // the photograph: a white-bordered print, a little askew, of him in his helmet at home
+    cairo_save(cr);
+    cairo_translate(cr, mx, 72);
+    cairo_rotate(cr, -0.07);
+    cairo_rectangle(cr, -19 + 1.5, -25 + 2, 38, 50);
+    Set_Rgb(cr, kInk, 0.35);
+    cairo_fill(cr);
+    cairo_rectangle(cr, -19, -25, 38, 50);
+    Set_Rgb(cr, Rgba{236, 230, 212, 255});
+    cairo_fill(cr);
+    cairo_rectangle(cr, -15, -21, 30, 36);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, -21, 0, 15);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.78, 0.7, 0.55);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.5, 0.42, 0.3);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    Circle(cr, 0, -4, 6.5); // his head, helmet and shoulders in sepia
+    Set_Rgb(cr, Rgba{214, 184, 150, 255});
+    cairo_fill(cr);
+    cairo_arc(cr, 0, -6, 8.5, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    Set_Rgb(cr, Rgba{92, 84, 60, 255});
+    cairo_fill(cr);
+    cairo_move_to(cr, -14, 15);
+    cairo_curve_to(cr, -12, 5, -6, 3, 0, 3);
+    cairo_curve_to(cr, 6, 3, 12, 5, 14, 15);
+    cairo_close_path(cr);
+    Set_Rgb(cr, Rgba{110, 98, 66, 255});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    tack(mx, 49, red);
+    // the dog tags, hanging on their bead chain from a pin
+    const double chain_top = 118;
+    for (int k = 0; k < 26; ++k) {
+        const double t = k / 25.0, a = t * 2 * kPi;
+        Circle(cr, mx + std::sin(a) * 9, chain_top + (1 - std::cos(a)) * 22, 0.9);
+        Set_Rgb(cr, Rgba{190, 190, 196, 255});
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 2; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, mx - 3 + k * 7, chain_top + 52 + k * 4);
+        cairo_rotate(cr, -0.15 + k * 0.3);
+        Rounded_Rect(cr, -8, -12, 16, 24, 5);
+        cairo_pattern_t* g = cairo_pattern_create_linear(-8, -12, 8, 12);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.88, 0.88, 0.9);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.52, 0.56);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        Set_Rgb(cr, kInk, 0.6);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        for (int l = 0; l < 3; ++l) { // the stamped lines
+            cairo_move_to(cr, -5, -4 + l * 4);
+            cairo_line_to(cr, 4 - l, -4 + l * 4);
+        }
+        Set_Rgb(cr, kInk, 0.45);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    tack(mx, chain_top, brass);
+    // the bar of ribbons
+    const Rgba ribbons[] = {{170, 40, 40, 255}, {40, 70, 150, 255}, {200, 170, 50, 255}};
+    for (int k = 0; k < 3; ++k) {
+        cairo_rectangle(cr, mx - 18 + k * 12, 222, 12, 9);
+        Set_Rgb(cr, ribbons[k]);
+        cairo_fill(cr);
+        cairo_rectangle(cr, mx - 18 + k * 12 + 5, 222, 2, 9);
+        Set_Rgb(cr, Rgba{240, 236, 220, 255}, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, mx - 18, 222, 36, 9);
+    Set_Rgb(cr, kInk, 0.7);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    tack(mx, 226, brass);
+}
+
 // A slate in a wooden frame, for pages of written text, on a wall of planks. `wall=tent`
-// hangs it on a tent's canvas by lamplight (its seams, a pole and the lamp's warm pool over
-// the slate); `ruled=1` rules it for a tally: three columns and chalked tallies.
+// hangs a record board of green baize on a tent's canvas by lamplight (its seams, a pole and
+// the lamp's warm pool over the board), the soldier's keepsakes pinned down its margin; `ruled=1` rules it for a tally: three columns and chalked tallies.
 Frac_Rect Slate(cairo_t* cr, Rng& rng, double W, double H, const std::string&, const Arg_Reader& r) {
     const std::string wall = r.Str("wall", "planks");
     if (wall != "planks" && wall != "tent") {
@@ -798,12 +908,13 @@ Frac_Rect Slate(cairo_t* cr, Rng& rng, double W, double H, const std::string&, c
     Set_Rgb(cr, wall == "tent" ? Rgba{120, 84, 46, 255} : Rgba{70, 46, 26, 255});
     cairo_fill(cr);
     Rounded_Rect(cr, 30, 16, W - 60, H - 32, 6);
-    Set_Rgb(cr, ruled ? Rgba{30, 36, 42, 255} : Rgba{34, 52, 40, 255});
+    Set_Rgb(cr, ruled ? Rgba{30, 36, 42, 255} : wall == "tent" ? Rgba{30, 58, 42, 255} : Rgba{34, 52, 40, 255});
     cairo_fill_preserve(cr);
     Set_Rgb(cr, kInk, 0.6);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    for (int k = 0; k < 40; ++k) { // chalk dust
+    if (wall == "tent") Record_Keepsakes(cr, rng, W, H);
+    for (int k = 0; k < (wall == "tent" ? 0 : 40); ++k) { // chalk dust
         Set_Rgb(cr, kWhite, 0.03 + 0.03 * rng.Next());
         const double dx = 40 + rng.Next() * (W - 80), dy = 24 + rng.Next() * (H - 48), len = 10 + rng.Next() * 30;
         cairo_set_line_width(cr, 2 + rng.Next() * 4);

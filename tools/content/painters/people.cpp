@@ -1804,6 +1804,192 @@ void Warship_Deck(cairo_t* cr, Rng&, double W, double H) {
     Stroke(cr, Rgba{70, 74, 78, 255}, 4);
 }
 
+// The battleship's quarterdeck by night, after the fight below: the planked deck running
+// aft to the stern rail, the ship's wake pale behind it under the moon, a searchlight on its
+// platform sweeping the sky, a lifeboat in its davits, the ensign staff at the stern, and
+// an open hatch in the deck with the lamplight of the taken lower decks coming up through it.
+void Quarterdeck_Night(cairo_t* cr, Rng& rng, double W, double H) {
+    const double sea = H * 0.47;
+    Gradient_Box(cr, 0, 0, W, sea, Rgba{10, 14, 34, 255}, Rgba{44, 56, 88, 255});
+    for (int k = 0; k < 90; ++k) { // stars
+        Circle(cr, rng.Next() * W, rng.Next() * sea * 0.8, 0.6 + rng.Next() * 1.3);
+        Fill(cr, Rgba{230, 232, 250, 255}, 0.4 + 0.5 * rng.Next());
+    }
+    const double mx = W * 0.83, my = H * 0.13;
+    Lamp_Glow(cr, mx, my, 150, 0.22);
+    Circle(cr, mx, my, 26);
+    Fill(cr, Rgba{240, 236, 206, 255});
+    Circle(cr, mx + 8, my - 5, 6);
+    Fill(cr, Rgba{214, 208, 180, 255});
+    // the searchlight's beam from its platform on the left, across the sky
+    cairo_move_to(cr, W * 0.17, H * 0.3);
+    cairo_line_to(cr, W * 0.62, -10);
+    cairo_line_to(cr, W * 0.78, -10);
+    cairo_close_path(cr);
+    cairo_pattern_t* beam = cairo_pattern_create_linear(W * 0.17, H * 0.3, W * 0.7, 0);
+    cairo_pattern_add_color_stop_rgba(beam, 0, 0.95, 0.95, 0.82, 0.5);
+    cairo_pattern_add_color_stop_rgba(beam, 1, 0.95, 0.95, 0.82, 0.04);
+    cairo_set_source(cr, beam);
+    cairo_fill(cr);
+    cairo_pattern_destroy(beam);
+    // the sea, the moon's path on it and a far ship burning on the horizon
+    Gradient_Box(cr, 0, sea, W, H * 0.63 - sea, Rgba{30, 44, 70, 255}, Rgba{16, 24, 42, 255});
+    for (int k = 0; k < 40; ++k) {
+        const double t = rng.Next(), y = sea + 3 + t * H * 0.1, half = 6 + 30 * t;
+        const double x = mx + rng.In(-1, 1) * (20 + 60 * t);
+        cairo_move_to(cr, x - half, y);
+        cairo_line_to(cr, x + half, y);
+        Stroke(cr, Rgba{230, 226, 190, 255}, 1.5, 0.5);
+    }
+    const double sx = W * 0.31, sy = sea; // left of the speech boxes
+    Lamp_Glow(cr, sx, sy - 6, 70, 0.45);
+    cairo_move_to(cr, sx - 46, sy);
+    cairo_line_to(cr, sx - 38, sy - 10);
+    cairo_line_to(cr, sx - 6, sy - 10);
+    cairo_line_to(cr, sx - 2, sy - 24);
+    cairo_line_to(cr, sx + 10, sy - 24);
+    cairo_line_to(cr, sx + 14, sy - 10);
+    cairo_line_to(cr, sx + 44, sy - 10);
+    cairo_line_to(cr, sx + 52, sy);
+    cairo_close_path(cr);
+    Fill(cr, Rgba{20, 20, 26, 255});
+    for (int k = 0; k < 3; ++k) { // its fires and the smoke leaning off them
+        Lamp_Glow(cr, sx - 20 + k * 20, sy - 12, 16, 0.9);
+        Circle(cr, sx - 10 + k * 26, sy - 40 - k * 14, 12 + k * 5);
+        Fill(cr, Rgba{40, 38, 44, 255}, 0.6);
+    }
+    // the wake, pale water churned behind the stern
+    cairo_move_to(cr, W * 0.34, H * 0.6);
+    cairo_curve_to(cr, W * 0.4, H * 0.54, W * 0.46, sea + 4, W * 0.5, sea + 2);
+    cairo_curve_to(cr, W * 0.54, sea + 4, W * 0.6, H * 0.54, W * 0.66, H * 0.6);
+    cairo_close_path(cr);
+    Fill(cr, Rgba{170, 190, 210, 255}, 0.22);
+    for (int k = 0; k < 14; ++k) { // foam in it
+        const double t = rng.Next(), y = sea + 4 + t * (H * 0.6 - sea - 6), half = 4 + 14 * t;
+        const double x = W * 0.5 + rng.In(-1, 1) * (4 + (W * 0.14) * t);
+        cairo_move_to(cr, x - half, y);
+        cairo_line_to(cr, x + half, y);
+        Stroke(cr, Rgba{220, 230, 240, 255}, 1.5, 0.45);
+    }
+    // the deck: planks running aft, lit by the moon
+    cairo_move_to(cr, 0, H * 0.62);
+    cairo_line_to(cr, W, H * 0.62);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    cairo_pattern_t* deck = cairo_pattern_create_linear(0, H * 0.62, 0, H);
+    cairo_pattern_add_color_stop_rgb(deck, 0, 0.42, 0.4, 0.38);
+    cairo_pattern_add_color_stop_rgb(deck, 1, 0.22, 0.2, 0.2);
+    cairo_set_source(cr, deck);
+    cairo_fill(cr);
+    cairo_pattern_destroy(deck);
+    for (int k = -10; k <= 22; ++k) { // plank seams toward the stern
+        const double bx = k * W / 12;
+        cairo_move_to(cr, bx, H);
+        cairo_line_to(cr, W * 0.5 + (bx - W * 0.5) * 0.55, H * 0.62);
+        Stroke(cr, Rgba{24, 22, 22, 255}, 1.5, 0.6);
+    }
+    // the stern rail: stanchions and two wires, curving round the stern
+    for (int k = 0; k <= 24; ++k) {
+        const double x = k * W / 24, dip = std::sin(k / 24.0 * kPi) * 10;
+        cairo_move_to(cr, x, H * 0.63 - dip);
+        cairo_line_to(cr, x, H * 0.5 - dip);
+        Stroke(cr, Rgba{150, 156, 166, 255}, 3);
+    }
+    for (int r = 0; r < 2; ++r) {
+        cairo_move_to(cr, 0, H * (0.5 + r * 0.065));
+        cairo_curve_to(cr, W * 0.33, H * (0.5 + r * 0.065) - 14, W * 0.67, H * (0.5 + r * 0.065) - 14, W,
+                       H * (0.5 + r * 0.065));
+        Stroke(cr, Rgba{170, 176, 186, 255}, 2.5);
+    }
+    // the ensign staff at the stern, its flag lifting in the wind
+    const double fx = W * 0.5, ftop = H * 0.26;
+    cairo_move_to(cr, fx, H * 0.62);
+    cairo_line_to(cr, fx, ftop);
+    Stroke(cr, Rgba{190, 180, 150, 255}, 4);
+    cairo_move_to(cr, fx, ftop + 2);
+    cairo_curve_to(cr, fx + 30, ftop - 10, fx + 60, ftop + 12, fx + 92, ftop + 2);
+    cairo_line_to(cr, fx + 92, ftop + 52);
+    cairo_curve_to(cr, fx + 60, ftop + 62, fx + 30, ftop + 40, fx, ftop + 52);
+    cairo_close_path(cr);
+    Shaded(cr, Rgba{40, 70, 140, 255}, fx, ftop, fx + 92, ftop + 52, 2);
+    cairo_move_to(cr, fx + 4, ftop + 27);
+    cairo_curve_to(cr, fx + 30, ftop + 16, fx + 60, ftop + 38, fx + 90, ftop + 27);
+    Stroke(cr, Rgba{236, 232, 220, 255}, 8);
+    // the searchlight on its platform at the left, the lifeboat in its davits beside it
+    cairo_rectangle(cr, W * 0.1, H * 0.3, W * 0.14, H * 0.04);
+    Shaded(cr, Rgba{120, 126, 134, 255}, 0, H * 0.3, 0, H * 0.34, 2);
+    for (int k = 0; k < 2; ++k) {
+        cairo_rectangle(cr, W * (0.115 + k * 0.1), H * 0.34, 8, H * 0.28);
+        Shaded(cr, Rgba{110, 116, 124, 255}, 0, 0, 8, 0, 2);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, W * 0.17, H * 0.29);
+    cairo_rotate(cr, -0.55);
+    Rounded_Rect(cr, -26, -22, 52, 44, 10);
+    Shaded(cr, Rgba{150, 156, 164, 255}, -26, -22, 26, 22, 2.5);
+    Circle(cr, 26, 0, 18);
+    Fill_Keep(cr, Rgba{250, 246, 214, 255});
+    Stroke(cr, kInk, 2);
+    cairo_restore(cr);
+    const double lx = W * 0.72, ly = H * 0.4; // the lifeboat
+    for (int k = 0; k < 2; ++k) {
+        cairo_move_to(cr, lx + k * 150, H * 0.62);
+        cairo_curve_to(cr, lx + k * 150, H * 0.3, lx + k * 150 + 30, H * 0.28, lx + k * 150 + 30, ly - 6);
+        Stroke(cr, Rgba{120, 126, 134, 255}, 5);
+    }
+    cairo_move_to(cr, lx, ly);
+    cairo_line_to(cr, lx + 180, ly);
+    cairo_curve_to(cr, lx + 170, ly + 30, lx + 150, ly + 38, lx + 120, ly + 38);
+    cairo_line_to(cr, lx + 60, ly + 38);
+    cairo_curve_to(cr, lx + 30, ly + 38, lx + 10, ly + 30, lx, ly);
+    cairo_close_path(cr);
+    Shaded(cr, Rgba{210, 206, 196, 255}, lx, ly, lx, ly + 38, 2);
+    cairo_move_to(cr, lx + 6, ly + 8);
+    cairo_line_to(cr, lx + 174, ly + 8);
+    Stroke(cr, Rgba{150, 60, 40, 255}, 3);
+    // coiled rope and a pair of bollards by the rail
+    for (int k = 0; k < 2; ++k) {
+        Oval(cr, W * (0.07 + k * 0.06), H * 0.68, 16, 7);
+        Shaded(cr, Rgba{60, 62, 68, 255}, 0, H * 0.66, 0, H * 0.7, 2);
+    }
+    for (int r = 0; r < 4; ++r) {
+        Oval(cr, W * 0.9, H * 0.7, 40 - r * 8, 13 - r * 2.5);
+        Stroke(cr, Rgba{170, 150, 110, 255}, 4);
+    }
+    // the open hatch in the middle of the deck, lamplight coming up from below
+    const double hx = W * 0.5, hy = H * 0.8;
+    Lamp_Glow(cr, hx, hy, 200, 0.35);
+    cairo_move_to(cr, hx - 90, hy - 30);
+    cairo_line_to(cr, hx + 90, hy - 30);
+    cairo_line_to(cr, hx + 110, hy + 30);
+    cairo_line_to(cr, hx - 110, hy + 30);
+    cairo_close_path(cr);
+    Shaded(cr, Rgba{90, 92, 98, 255}, 0, hy - 30, 0, hy + 30, 2.5);
+    cairo_move_to(cr, hx - 74, hy - 20);
+    cairo_line_to(cr, hx + 74, hy - 20);
+    cairo_line_to(cr, hx + 90, hy + 22);
+    cairo_line_to(cr, hx - 90, hy + 22);
+    cairo_close_path(cr);
+    cairo_pattern_t* light = cairo_pattern_create_linear(0, hy - 20, 0, hy + 22);
+    cairo_pattern_add_color_stop_rgb(light, 0, 1.0, 0.8, 0.45);
+    cairo_pattern_add_color_stop_rgb(light, 1, 0.75, 0.45, 0.2);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+    for (int k = 0; k < 4; ++k) { // the ladder's rungs going down
+        cairo_move_to(cr, hx - 30, hy - 12 + k * 10);
+        cairo_line_to(cr, hx + 30, hy - 12 + k * 10);
+        Stroke(cr, Rgba{80, 52, 30, 255}, 3);
+    }
+    cairo_move_to(cr, hx - 140, hy - 36); // its lid thrown back
+    cairo_line_to(cr, hx - 92, hy - 34);
+    cairo_line_to(cr, hx - 112, hy + 32);
+    cairo_line_to(cr, hx - 170, hy + 24);
+    cairo_close_path(cr);
+    Shaded(cr, Rgba{100, 104, 110, 255}, hx - 170, 0, hx - 92, 0, 2.5);
+}
+
 // A submarine pen: concrete vault, black water, a conning tower
 void Submarine_Pen(cairo_t* cr, Rng& rng, double W, double H) {
     Gradient_Box(cr, 0, 0, W, H, Rgba{90, 92, 90, 255}, Rgba{40, 42, 40, 255});
@@ -1865,7 +2051,7 @@ const Named_Room kRooms[] = {
     {"hq", Hq_Tent},        {"drill", Drill_Ground},   {"cards", Card_Tent}, {"store", Store_Room},
     {"mess", Mess_Tent},    {"workshop", Workshop},    {"kennel", Kennel},   {"range", Range_Booth},
     {"office", Office},     {"chart", Chart_Table},    {"ward", Ward},       {"deck", Warship_Deck},
-    {"pen", Submarine_Pen}, {"bunker", Bunker_Corner}, {"hq_victory", Hq_Victory},
+    {"quarterdeck", Quarterdeck_Night}, {"pen", Submarine_Pen}, {"bunker", Bunker_Corner}, {"hq_victory", Hq_Victory},
     {"hq_return", Hq_Return}, {"hq_farm", Hq_Farm},
 };
 
