@@ -387,7 +387,9 @@ bool Person::Walk_Lane(const std::string& gate, int half_width, const std::funct
                 const int tx = (int)std::lround(right ? ahead->right + 1.5 * cell : ahead->left - 1.5 * cell);
                 if (right ? cx < tx : cx > tx) {
                     if (Noted()) std::fprintf(stderr, "[person] t=%d a hurdle ahead: along it to its %s end\n", Now(), right ? "right" : "left");
-                    Step_Toward(right ? 0.0 : kPi, 0.5);
+                    // Along the ground just below its foot, where the way round runs.
+                    const double dy = ahead->bottom + 0.6 * cell - feet, dx = right ? 2.0 * cell : -2.0 * cell;
+                    Step_Toward(std::atan2(std::min(0.0, dy), dx), 0.5);
                     continue;
                 }
             }
