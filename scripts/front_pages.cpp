@@ -1,6 +1,7 @@
 // The front-end pages of episode 0 and the act start and camp pages of episode 1: they
 // stage the page (move, show and hide its decorations, request music and sounds) and time
 // the pages that leave on their own. The menu choices are front-end objects of the main loop.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -75,17 +76,27 @@ bool Backdrop_Pan(int f_rate) {
 constexpr int MENU_FALLER = 20, MENU_FLOOR = 19, MENU_LOGO_GLOW = 18;
 constexpr int MENU_FIGURE = 4;
 
-void Menu_Camera_Glide() {
-    if (stop_camera || camera_point < 0 || camera_point >= no_points || camera_point >= MAX_POINTS) return;
-    const a_point& p = points[camera_point];
-    const float v = -camY;
-    const float angle = std::atan2(v - p.y, 0.0f - p.x);
-    const float d = std::sin(angle) * 1.2f;
-    cos_scroll += 0.0007f;
-    if (cos_scroll > 1.5f) cos_scroll = 1.5f;
-    const float speed = std::cos(cos_scroll) * 0.0009f;
-    camY += d * speed;
-    if (p.y > v) stop_camera = true;
+// The glide's eased step is taken once for every millisecond of the clock, so the view comes
+// down to the menu in about two seconds whatever the frame rate: taken once a frame, it
+// lasted half a minute on a display that shows sixty frames a second, and the menu's buttons
+// stayed below the view all that time. A long frame (a scene loaded, the window moved)
+// takes at most MENU_GLIDE_MOST_STEPS.
+constexpr int MENU_GLIDE_MOST_STEPS = 50;
+
+void Menu_Camera_Glide(int f_rate) {
+    const int steps = std::clamp(f_rate, 1, MENU_GLIDE_MOST_STEPS);
+    for (int k = 0; k < steps; ++k) {
+        if (stop_camera || camera_point < 0 || camera_point >= no_points || camera_point >= MAX_POINTS) return;
+        const a_point& p = points[camera_point];
+        const float v = -camY;
+        const float angle = std::atan2(v - p.y, 0.0f - p.x);
+        const float d = std::sin(angle) * 1.2f;
+        cos_scroll += 0.0007f;
+        if (cos_scroll > 1.5f) cos_scroll = 1.5f;
+        const float speed = std::cos(cos_scroll) * 0.0009f;
+        camY += d * speed;
+        if (p.y > v) stop_camera = true;
+    }
 }
 
 void Menu_Falling_Sprite(int f_rate) {
@@ -248,7 +259,7 @@ void Main_Menu_Block(int f_rate) {
     player_kill_count = 0;
     in_stats = false;
     current_main = 0;
-    Menu_Camera_Glide();
+    Menu_Camera_Glide(f_rate);
     const bool duck = Has_Sprite(duck_guy);
     if (Untimed_Step(0)) {
         bullet_timer = Script_Now() + 3000;

@@ -43,10 +43,17 @@ protected:
     // Mouse and Keyboard: the Enfield rifle once his gold buys it (the pointer fires as far as
     // the view shows, and a shot from it fells a man the pistol takes four for).
     bool Wants_Rifle() const { return !mouse_only_ && Rounds_For({6, 7}, 2) < 0 && Gold() >= Shop_Buy_Price(1); }
+    // What the trader pays for the farmer's shotgun.
+    static constexpr int kShotgunSale = 375;
+    // Short of handgun rounds without the gold for a box, the shotgun carried with no shells
+    // left: it is sold for the rounds (a dry gun is no use to him, the pistol's rounds are).
+    static bool Sells_Dry_Shotgun() {
+        return Rounds_For({10}, 13) < 60 && Gold() < 50 && Carried(33) && Rounds_For({33, 34}, 36) <= 0;
+    }
     bool Short_Of_Rounds() const {
         return Wants_Shotgun() || Wants_Rifle() ||
                (Rounds_For({33, 34}, 36) >= 0 && Rounds_For({33, 34}, 36) < 20 && Gold() >= 75) ||
-               (Rounds_For({10}, 13) < 60 && Gold() >= 50);
+               (Rounds_For({10}, 13) < 60 && Gold() >= 50) || Sells_Dry_Shotgun();
     }
     void Restock() {
         Open_Trader_Shop();
@@ -54,6 +61,7 @@ protected:
         if (Wants_Rifle()) Buy(1);   // the Enfield rifle
         if (Wants_Shotgun()) Buy(2); // the Farmers Shotgun
         if (Rounds_For({33, 34}, 36) >= 0 && Rounds_For({33, 34}, 36) < 20 && Gold() >= 75) Buy(10); // Shotgun Shells
+        if (Sells_Dry_Shotgun()) Shop_Sell(2);
         if (Rounds_For({10}, 13) < 60 && Gold() >= 50) Buy(9);                                       // Handgun Ammo
         Leave_Shop();
         Trace("restocked");

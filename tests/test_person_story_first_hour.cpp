@@ -89,7 +89,8 @@ protected:
             person::Seen s;
             return him.Picture_Shown("props/target", s);
         };
-        ASSERT_TRUE(Check(him.Walk_Way(-3.14159265 / 2, on_line, 120000), "the firing line"));
+        // The lane as it shows at its gate: a fence about four of the radar's pixels either side.
+        ASSERT_TRUE(Check(him.Walk_Lane("course gate", 4, on_line, 120000), "the firing line"));
         const auto passed = [&] { return !him.On_Foot(); }; // "Training passed!" on its page
         ASSERT_TRUE(Check(him.Shoot_Targets(passed, 300000), "the nine targets"));
         for (int t : kTargets) EXPECT_LE(sprite[t].score, 0) << "target " << t;

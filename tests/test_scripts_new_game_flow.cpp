@@ -6,6 +6,7 @@
 // several ticks. No message box may appear at any point.
 #include "test_scene_fixture.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,39 @@ TEST_F(New_Game_Flow, SkippedIntroLeadsIntoTheCampWithTheMouseOnlyBriefing) {
     EXPECT_EQ(visited.back(), std::make_pair(0, 4));
     EXPECT_EQ(visited[visited.size() - 2], std::make_pair(1, 103));
     Into_The_Camp(139);
+}
+
+// The view comes down to the main menu in about two seconds whatever the frame rate: on a
+// display of sixty frames a second (and on a slow machine) as soon as on a fast one, so the
+// menu's buttons are in view and take clicks within moments of its coming up.
+TEST_F(New_Game_Flow, TheMenuComesIntoViewInAboutTwoSecondsAtAnyFrameRate) {
+    ASSERT_TRUE(gl_);
+    for (const int frame_ms : {2, 16, 40}) {
+        SCOPED_TRACE("a frame every " + std::to_string(frame_ms) + " ms");
+        episode = 10;
+        scene = 0;
+        fade = 1.0f;
+        ASSERT_TRUE(LoadScene(10, 0, false)) << Box_Texts();
+        Start_Loop_Stamps();
+        const auto run_until = [&](auto ready, int most_ms, int& took) {
+            for (took = 0; took < most_ms; took += frame_ms) {
+                Advance_Ms(frame_ms);
+                Loop_Pass();
+                if (ready()) return true;
+            }
+            return false;
+        };
+        int faded_in = 0, glide = 0;
+        ASSERT_TRUE(run_until([&] { return On(0, 1) && fade >= 0.5f; }, 30000, faded_in)) << "no menu";
+        ASSERT_FALSE(stop_camera);
+        ASSERT_TRUE(run_until([&] { return stop_camera; }, 60000, glide)) << "the view never came down";
+        EXPECT_GE(glide, 1500);
+        EXPECT_LE(glide, 3000);
+        // The buttons are in view: Start Game takes the click.
+        Click_Sprite(22);
+        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "the click on Start Game did nothing: " << episode << "/" << scene;
+    }
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
 // Without a quick save the menu's Load Game leads to the service records, where a saved

@@ -4,6 +4,7 @@
 #include "common/scene_state.h"
 #include "common/sound_requests.h"
 #include "common/story_state.h"
+#include "content/scene_files.h"
 #include "content/scene_loader.h"
 #include "hud/hud.h"
 #include "world/collision.h"
@@ -133,6 +134,28 @@ TEST_F(WorldCollision, FootprintStamps) {
         EXPECT_EQ(Col(59, 60), 0);
         EXPECT_EQ(Col(61, 60), 0);
     }
+}
+
+// A barrier standing across the end of a fence: taken away, it frees the ground it covered,
+// and the fence's cell under it blocks again as the map draws it.
+TEST_F(WorldCollision, ClearedFootprintLeavesTheMapsOwnFence) {
+    tiles[60 * 150 + 61] = 100; // a fence tile
+    Wall(61, 60, Tile_Collision(100));
+    ASSERT_EQ(Col(61, 60), COL_SOLID_SHOOTTHRU);
+    object& o = sprite[7];
+    o = object{};
+    o.type = 3;
+    o.w = CX(59);
+    o.z = CY(60);
+    o.box_width = 0.2f; // columns 59 to 61
+    o.box_height = 0.01f;
+    Generate_Object_Collision(7, false);
+    EXPECT_EQ(Col(61, 60), COL_SOLID);
+    Generate_Object_Collision(7, true);
+    EXPECT_EQ(Col(59, 60), COL_FREE);
+    EXPECT_EQ(Col(60, 60), COL_FREE);
+    EXPECT_EQ(Col(61, 60), COL_SOLID_SHOOTTHRU);
+    EXPECT_EQ(Test_Collision(Mover(61, 60), 0, 0, false, 0, false), MOVE_BLOCKED);
 }
 
 TEST_F(WorldCollision, BoxAtTheMapEdgeDoesNotWrap) {

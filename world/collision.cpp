@@ -10,6 +10,7 @@
 #include "common/story_state.h"
 #include "common/view_place.h"
 #include "common/world_state.h"
+#include "content/scene_files.h"
 #include "hud/hud.h"
 #include "world/turning.h"
 
@@ -59,7 +60,6 @@ void Generate_Object_Collision(int loop, bool col_test) {
         else if (o.onCreate == DUCKABLE || o.sector_action == 0 || o.sector_action == -1) code = COL_SOLID;
         else code = COL_FOOTPRINT;
     }
-    if (col_test) code = COL_FREE;
     // Each axis is kept on the map, so a box at an edge never spills into the next row.
     int c0 = std::max(Cell_Column(o.w), 0);
     int c1 = std::min(Cell_Column(o.w + o.box_width), Grid_Width() - 1);
@@ -68,7 +68,9 @@ void Generate_Object_Collision(int loop, bool col_test) {
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             int cell = Cell_Index(c, r);
-            if (cell >= 0) map_col[cell] = code;
+            // Cleared, a cell shows the map's own ground again: a fence or wall the box stood
+            // over stays standing.
+            if (cell >= 0) map_col[cell] = col_test ? Tile_Collision(tiles[cell]) : code;
         }
 }
 

@@ -130,6 +130,14 @@ public:
     bool Go_To_Spot(const std::string& name, const std::function<bool()>& stop, int ms);
     // Walks one way on the screen (an angle) until stop() holds, stepping round what blocks.
     bool Walk_Way(double angle, const std::function<bool()>& stop, int ms);
+    // Up a lane between two fences from its gate (a remembered spot), up the screen, until
+    // stop() holds: within the lane as it shows at the gate, its fences
+    // `half_width` of the radar's pixels either side of that spot. A hurdle ahead he goes round
+    // by its open end; stepping aside round what else blocks him he goes first toward the
+    // lane's middle and no further than its fence; finding
+    // himself outside it (out by its gate again, or beyond a fence) he goes back to the gate
+    // the way he came and up again. False after ms.
+    bool Walk_Lane(const std::string& gate, int half_width, const std::function<bool()>& stop, int ms);
     // The training's range: the targets shot from the firing line, one after another as he
     // finds them standing whole, until stop() holds (what he sees) or ms have passed.
     bool Shoot_Targets(const std::function<bool()>& stop, int ms);
@@ -266,6 +274,7 @@ private:
     int act_falls_ = 0;
     int arrivals_ = 0, mark_x_ = -1, mark_y_ = -1;
     int detour_side_ = 0, detour_ms_ = 0, detour_until_ = -1; // a way round what blocks him
+    int aside_first_ = 0;              // the side a way round starts to (0: either, by chance)
     void Read_Texts();
     bool Step_Toward(double angle, double scale = 1.0);
     bool Wait_Watching(int ms, const std::function<bool()>& stop);

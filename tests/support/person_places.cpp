@@ -278,7 +278,8 @@ bool Person::Pick_Up_Drops() {
         } else {
             Key(Key_Code('W'), true);
             walking_key_ = true;
-            for (int t = 0; t < 2500 && !gone(); t += 50) Wait(50);
+            // Held at least as long as a press of a key lasts, even when the step onto it is short.
+            for (int t = 0; t < 2500 && (t < 150 || !gone()); t += 50) Wait(50);
             Stop_Walking();
         }
         return true;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,7 +242,7 @@ bool Person::Step_Toward(double angle, double scale) {
     // as a person feels his way round a wall; moving freely again, the next detour starts short.
     if (own_at_ >= 0 && Now() - own_at_ > 2000 && Now() >= detour_until_) {
         std::uniform_int_distribution<int> coin(0, 1);
-        detour_side_ = detour_side_ == 0 ? (coin(random_) ? 1 : -1) : -detour_side_;
+        detour_side_ = detour_side_ != 0 ? -detour_side_ : aside_first_ != 0 ? aside_first_ : (coin(random_) ? 1 : -1);
         detour_ms_ = detour_ms_ == 0 ? 1500 : std::min(8000, detour_ms_ * 2);
         detour_until_ = Now() + detour_ms_;
         own_at_ = Now();
@@ -331,6 +332,72 @@ bool Person::Walk_Way(double angle, const std::function<bool()>& stop, int ms) {
         if (Noted()) std::fprintf(stderr, "[person] t=%d walks at %.2f from %d,%d on the radar\n", Now(), angle, x, y);
         Step_Toward(angle);
     }
+    Stop_Walking();
+    return stop();
+}
+
+bool Person::Walk_Lane(const std::string& gate, int half_width, const std::function<bool()>& stop, int ms) {
+    const auto spot = spots_[place_].find(gate);
+    if (spot == spots_[place_].end()) return false;
+    const auto [gx, gy] = spot->second;
+    // A fresh walk: nothing has stood in his way yet (a page read before it is no wall).
+    const auto fresh = [&] { own_at_ = -1, detour_until_ = -1, detour_side_ = 0, detour_ms_ = 0; };
+    fresh();
+    for (const int until = Now() + ms; Now() < until;) {
+        Read_Texts();
+        if (stop()) break;
+        if (!On_Foot()) {
+            Stop_Walking();
+            Wait(100);
+            continue;
+        }
+        int x = 0, y = 0;
+        if (!Note_Ground(x, y)) {
+            Wait(100);
+            continue;
+        }
+        // How far across the lane he stands from its gate's spot (positive to the right, where a
+        // step aside of side 1 takes him).
+        const int across = x - gx;
+        if (std::abs(across) > half_width) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d outside the lane at %d,%d: back to its gate\n", Now(), x, y);
+            Stop_Walking();
+            aside_first_ = 0;
+            Go_To_Spot(gate, stop, std::min(60000, until - Now()));
+            fresh();
+            continue;
+        }
+        // A way round that has brought him to the lane's fence ends there.
+        if (Now() < detour_until_ && detour_side_ * across >= half_width - 1) detour_until_ = Now();
+        aside_first_ = across >= 1 ? -1 : across <= -1 ? 1 : 0;
+        // A hurdle across the lane a few steps ahead, before him: round its open end, the side
+        // of the lane it leaves free (a hurdle reaches from one fence about halfway across).
+        if (const Seen* me = Soldier(); me && Now() >= detour_until_) {
+            const int cx = me->cx, feet = me->bottom - 6;
+            std::optional<Seen> ahead;
+            for (const Seen& h : Look())
+                if (Holds(h.picture, "props/hurdle") && h.bottom < feet + 10 && h.bottom > feet - 260 && h.left - 40 < cx &&
+                    h.right + 40 > cx && (!ahead || h.bottom > ahead->bottom))
+                    ahead = h;
+            if (ahead) {
+                const double cell = (ahead->right - ahead->left) / double(half_width);
+                const double middle = cx - across * cell;
+                const bool right = (ahead->left + ahead->right) / 2.0 < middle;
+                // Along it until he stands clear of its end by a good step, then up past it.
+                const int tx = (int)std::lround(right ? ahead->right + 1.5 * cell : ahead->left - 1.5 * cell);
+                if (right ? cx < tx : cx > tx) {
+                    if (Noted()) std::fprintf(stderr, "[person] t=%d a hurdle ahead: along it to its %s end\n", Now(), right ? "right" : "left");
+                    // Along the ground just below its foot, where the way round runs.
+                    const double dy = ahead->bottom + 0.6 * cell - feet, dx = right ? 2.0 * cell : -2.0 * cell;
+                    Step_Toward(std::atan2(std::min(0.0, dy), dx), 0.5);
+                    continue;
+                }
+            }
+        }
+        if (Noted()) std::fprintf(stderr, "[person] t=%d up the lane from %d,%d on the radar\n", Now(), x, y);
+        Step_Toward(-kPi / 2);
+    }
+    aside_first_ = 0;
     Stop_Walking();
     return stop();
 }

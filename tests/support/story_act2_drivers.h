@@ -108,7 +108,9 @@ protected:
     bool Out_By(int t, int ms = 240000) {
         const int e = episode, s = scene;
         const auto left = [e, s] { return Left_Scene(e, s); };
-        const auto busy = [&] { return left() || (fight_on_walks_ && Foe_On_The_Way() != -1); };
+        // With no round left for any gun he carries there is no fight to stop for: he walks on.
+        const auto fights = [&] { return fight_on_walks_ && !Out_Of_Rounds() && Foe_On_The_Way() != -1; };
+        const auto busy = [&] { return left() || fights(); };
         const int until = Now() + ms;
         while (Now() < until && !left()) {
             Run(kTickMs); // a look round before each step
@@ -116,7 +118,7 @@ protected:
                 Run_Until(left, 200);
                 continue;
             }
-            if (fight_on_walks_ && Foe_On_The_Way() != -1) {
+            if (fights()) {
                 if (fight_within_ > 0.0f)
                     Fight_Act2([&] { return left() || Foe_On_The_Way() == -1; }, 20000);
                 else
