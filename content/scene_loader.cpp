@@ -329,10 +329,11 @@ bool Free_Cell(int cell) { return cell >= 0 && map_col[cell] == COL_FREE; }
 // view on the first frames.
 bool Would_See(int i, float x, float y, float ax, float ay) {
     object& u = sprite[i];
+    const float ox = u.x, ow = u.w, oy = u.y, oz = u.z;
     const float dx = x - Box_Centre_X(u), dy = y - Box_Centre_Y(u);
     u.x += dx, u.w += dx, u.y += dy, u.z += dy;
     const bool seen = Has_In_View(i, ax, ay);
-    u.x -= dx, u.w -= dx, u.y -= dy, u.z -= dy;
+    u.x = ox, u.w = ow, u.y = oy, u.z = oz;
     return seen;
 }
 
@@ -341,8 +342,7 @@ bool Would_See(int i, float x, float y, float ax, float ay) {
 // arrival, and after a fall none of them has the arrival in view either, so the soldier comes
 // back to a fight he can take up. Each such man goes back to where the scene first put him
 // when that place is clear of the arrival, or else back along the way from the arrival to the
-// nearest free spot that is. Men who fell stay down. After a fall the men who were still after
-// the soldier give up the chase where they stand.
+// nearest free spot that is. Men who fell stay down.
 void Send_Men_From_The_Arrival(const std::vector<File_Place>& home, bool after_fall) {
     if (game_mode != MODE_WALK || !Valid_Sprite(p1_id)) return;
     const object& p = sprite[p1_id];
@@ -355,21 +355,7 @@ void Send_Men_From_The_Arrival(const std::vector<File_Place>& home, bool after_f
         const auto clear_of_arrival = [&](float x, float y) {
             return Node_Distance1(x, y, px, py) >= reach && !(after_fall && Would_See(i, x, y, px, py));
         };
-        const bool chasing = after_fall && u.fire_target == p1_id;
-        if (clear_of_arrival(cx, cy)) {
-            if (chasing) {
-                u.mov_x = u.end_x = cx;
-                u.mov_y = u.end_y = cy;
-                u.moving = u.turning = false;
-                u.fire_target = -1;
-                if (u.status == STATUS_WALK || u.status == STATUS_FIRING) {
-                    u.status = STATUS_IDLE;
-                    u.anim_state = 0;
-                    u.update = true;
-                }
-            }
-            continue;
-        }
+        if (clear_of_arrival(cx, cy)) continue;
         float tx = 0, ty = 0;
         bool found = false;
         if (i < (int)home.size()) {

@@ -264,7 +264,7 @@ TEST_F(Loader, VisitedSceneKeepsItsState) {
 // Arriving in a walk scene, fresh or kept, no man of the other side has a shot due. Coming
 // back to a kept scene (walked out and back in, or after a fall there), the men who fell stay
 // down and none of the others stands within his reach of the arrival; after a fall none has
-// the arrival in view either, and none is still after the soldier.
+// the arrival in view either.
 TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
     FixtureScene a = Walk_Scene(2, 5);
     a.objects[0].linked_sprite = 1;                     // the gunner: the other side
@@ -325,14 +325,7 @@ TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
     m.x += to_x, m.w += to_x, m.y += to_y, m.z += to_y;
     m.status = STATUS_FIRING;
     ASSERT_TRUE(reach_of_arrival(7));
-    // The man behind the wall is on his way to the soldier when he falls.
-    object& w = sprite[9];
-    w.fire_target = p1_id;
-    w.status = STATUS_WALK;
-    w.moving = true;
-    w.mov_x = w.end_x = sprite[p1_id].w;
-    w.mov_y = w.end_y = sprite[p1_id].z;
-    const float behind_x = w.w, behind_y = w.z;
+    const float behind_x = sprite[9].w, behind_y = sprite[9].z;
     ply_dead = true;
     ASSERT_TRUE(Load(page));
     Advance_Ms(1000);
@@ -343,8 +336,6 @@ TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
         EXPECT_GT(sprite[i].score, 0);
         EXPECT_FALSE(reach_of_arrival(i));
         EXPECT_FALSE(sees_arrival(i));
-        EXPECT_FALSE(sprite[i].moving);
-        EXPECT_EQ(sprite[i].fire_target, -1);
         EXPECT_EQ(map_col[Cell_Of(sprite[i].w + sprite[i].box_width / 2, sprite[i].z + sprite[i].box_height / 2)],
                   COL_FOOTPRINT);
         held(i);
@@ -355,7 +346,6 @@ TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
     EXPECT_NEAR(sprite[8].z, 1.2f, 0.2f) << "along the way from the arrival";
     EXPECT_FLOAT_EQ(sprite[9].w, behind_x) << "the man behind the wall stays where he stood";
     EXPECT_FLOAT_EQ(sprite[9].z, behind_y);
-    EXPECT_NE(sprite[9].status, STATUS_WALK);
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
