@@ -349,7 +349,7 @@ void Send_Men_From_The_Arrival(const std::vector<File_Place>& home, bool after_f
     const float px = p.w + p.box_width / 2, py = p.z + p.box_height / 2;
     for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) {
         object& u = sprite[i];
-        if (i == p1_id || u.type != UNT || u.score <= 0 || u.linked_sprite == player_type || u.turn_off) continue;
+        if (i == p1_id || u.type != UNT || u.score <= 0 || u.linked_sprite == player_type) continue;
         const float cx = u.w + u.box_width / 2, cy = u.z + u.box_height / 2;
         const float reach = Firing_Range(i);
         const auto clear_of_arrival = [&](float x, float y) {
@@ -361,14 +361,23 @@ void Send_Men_From_The_Arrival(const std::vector<File_Place>& home, bool after_f
         if (i < (int)home.size()) {
             tx = home[i].w + u.box_width / 2;
             ty = home[i].z + u.box_height / 2;
-            found = Free_Cell(Cell_Of(tx, ty)) && clear_of_arrival(tx, ty);
+            found = clear_of_arrival(tx, ty) && Free_Cell(Cell_Of(tx, ty));
         }
-        // Back along the way from the arrival through where he stands, turning aside from it
-        // as little as the ground needs; first only spots he can walk to in a straight line.
         const float side = std::atan2(cy - py, cx - px);
-        const float from = std::max(Node_Distance1(cx, cy, px, py), after_fall ? 0.1f : reach);
-        const float to = std::max(from, reach) + (after_fall ? 3.0f : 1.5f);
-        for (int pass = 0; pass < 2 && !found; ++pass)
+        // Out of reach only: the nearest free spot just beyond it, on the same side.
+        for (float r = reach + 0.1f; !after_fall && !found && r < reach + 1.5f; r += 0.1f)
+            for (int k = 0; k < 16 && !found; ++k) {
+                const float a = side + (k % 2 ? 1.0f : -1.0f) * (float)((k + 1) / 2) * 0.3927f;
+                tx = px + std::cos(a) * r;
+                ty = py + std::sin(a) * r;
+                found = Free_Cell(Cell_Of(tx, ty));
+            }
+        // Out of view too: back along the way from the arrival through where he stands,
+        // turning aside from it as little as the ground needs; first only spots he can walk
+        // to in a straight line.
+        const float from = std::max(Node_Distance1(cx, cy, px, py), 0.1f);
+        const float to = std::max(from, reach) + 3.0f;
+        for (int pass = 0; after_fall && pass < 2 && !found; ++pass)
             for (int k = 0; k < 17 && !found; ++k)
                 for (float r = from + 0.05f; !found && r < to; r += 0.05f) {
                     const float a = side + (k % 2 ? 1.0f : -1.0f) * (float)((k + 1) / 2) * 0.3927f;
