@@ -41,15 +41,30 @@ bool Busy_For_Noise(int status) {
 
 } // namespace
 
+float Sight_Radius(int loop) {
+    if (!Valid_Sprite(loop)) return 0.0f;
+    const object& me = sprite[loop];
+    float r = 0.8f;
+    if (me.sector == UNIT_SHOTGUN) r = 1.0f;
+    if (me.sector == UNIT_MORTAR1 || me.sector == DOG) r = 1.2f;
+    if (me.status == STATUS_PAIRED || me.status == STATUS_AT_OWN_BODY) r = 0.2f;
+    return r;
+}
+
+bool Has_In_View(int loop, float x, float y) {
+    if (!Valid_Sprite(loop)) return false;
+    const object& me = sprite[loop];
+    const float vx = Box_Centre_X(me), vy = Box_Centre_Y(me);
+    if (!Is_Sprite_Onscreen(loop) && !(Node_Distance1(vx, vy, x, y) < Sight_Radius(loop))) return false;
+    return me.sector == DUCK || !Shoot_Ray(-1, vx, vy, x, y, false, true);
+}
+
 void AI_Check_For_Enemies(int loop) {
     if (!Valid_Sprite(loop)) return;
     object& me = sprite[loop];
     const float vx = Box_Centre_X(me), vy = Box_Centre_Y(me);
 
-    float r = 0.8f;
-    if (me.sector == UNIT_SHOTGUN) r = 1.0f;
-    if (me.sector == UNIT_MORTAR1 || me.sector == DOG) r = 1.2f;
-    if (me.status == STATUS_PAIRED || me.status == STATUS_AT_OWN_BODY) r = 0.2f;
+    float r = Sight_Radius(loop);
 
     const bool on_screen = Is_Sprite_Onscreen(loop);
     const int listed = player_counter < 0 ? 0 : (player_counter > PLAYER_LIST_SIZE ? PLAYER_LIST_SIZE : player_counter);

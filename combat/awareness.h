@@ -16,6 +16,12 @@ inline int check_timer = 0;
 inline bool alarm_raised = false;
 inline int alarm_raised_timer = 0;
 
+// The distance within which unit loop finds an enemy while it is off the view.
+float Sight_Radius(int loop);
+// Whether unit loop, where it stands, has the point (x, y) in view by the rule of its target
+// search, whichever way it faces: it is on the view or the point lies within its sight
+// radius, and the line to the point is clear.
+bool Has_In_View(int loop, float x, float y);
 // Target search of unit loop (its fire_target is -1).
 void AI_Check_For_Enemies(int loop);
 // Unit loop hears the current noise; no_test is a sprite never woken (-1 none).

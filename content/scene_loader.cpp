@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,7 @@
 #include "scripts/scripts.h"
 #include "world/animate.h"
 #include "world/collision.h"
+#include "world/pathfinder.h"
 #include "world/sprite_construction.h"
 #include "world/turning.h"
 #include "world/world_clock.h"
@@ -53,6 +55,10 @@ struct texture_backup {
 };
 texture_backup old;
 KEEP_FRESH(old);
+
+// The walk scene the soldier fell in last, until he comes back to it (-1 none).
+int fallen_episode = -1, fallen_scene = -1;
+KEEP_FRESH(fallen_episode, fallen_scene);
 
 bool Load_Textures_Keeping_Old(bool delete_textures) {
     old.ids.assign(texID ? texID : nullptr, texID ? texID + (numsubmtls > 0 ? numsubmtls : 0) : nullptr);
@@ -114,6 +120,10 @@ void Leave_Old_Scene(int e, int s, bool& loaded_temp) {
         sprite[p1_id].score = PLY_VITALITY;
         sprite[p1_id].priority = 2;
     }
+    if (ply_dead && old_game_mode == MODE_WALK) {
+        fallen_episode = old_episode;
+        fallen_scene = old_scene;
+    }
     char path[256];
     if (old_game_mode == MODE_WALK && (old_episode == 2 || old_episode == 3)) {
         Snapshot_Path(path, old_episode, old_scene);
@@ -129,7 +139,10 @@ void Leave_Old_Scene(int e, int s, bool& loaded_temp) {
     old_episode = e;
     in_dungeon = in_open_world = is_a_stealth_mission = gallery_mode_active = false;
     spawn_level_number = 0;
-    if ((e == 0 && s == 1) || (e == 1 && s == 39)) Remove_Temps(0);
+    if ((e == 0 && s == 1) || (e == 1 && s == 39)) {
+        Remove_Temps(0);
+        fallen_episode = fallen_scene = -1;
+    }
 }
 
 void Scene_Presets(int e, int s) {
@@ -312,11 +325,25 @@ std::vector<File_Place> File_Places() {
 
 bool Free_Cell(int cell) { return cell >= 0 && map_col[cell] == COL_FREE; }
 
-// The soldier comes back to a scene that kept its men where they stood (after a fall among
-// them, or from an exit they followed him to): none of them stays within his reach of the
-// arrival. Each such man goes back to where the scene first put him when that lies out of
-// his reach, or else to the nearest free spot just beyond it, on the same side.
-void Send_Men_From_The_Arrival(const std::vector<File_Place>& home) {
+// Whether unit i, standing with his box centre at (x, y), would have the arrival (ax, ay) in
+// view on the first frames.
+bool Would_See(int i, float x, float y, float ax, float ay) {
+    object& u = sprite[i];
+    const float ox = u.x, ow = u.w, oy = u.y, oz = u.z;
+    const float dx = x - Box_Centre_X(u), dy = y - Box_Centre_Y(u);
+    u.x += dx, u.w += dx, u.y += dy, u.z += dy;
+    const bool seen = Has_In_View(i, ax, ay);
+    u.x = ox, u.w = ow, u.y = oy, u.z = oz;
+    return seen;
+}
+
+// The soldier comes back to a scene that kept its men where they stood (from an exit they
+// followed him to, or after a fall among them): none of them stays within his reach of the
+// arrival, and after a fall none of them has the arrival in view either, so the soldier comes
+// back to a fight he can take up. Each such man goes back to where the scene first put him
+// when that place is clear of the arrival, or else back along the way from the arrival to the
+// nearest free spot that is. Men who fell stay down.
+void Send_Men_From_The_Arrival(const std::vector<File_Place>& home, bool after_fall) {
     if (game_mode != MODE_WALK || !Valid_Sprite(p1_id)) return;
     const object& p = sprite[p1_id];
     const float px = p.w + p.box_width / 2, py = p.z + p.box_height / 2;
@@ -325,22 +352,40 @@ void Send_Men_From_The_Arrival(const std::vector<File_Place>& home) {
         if (i == p1_id || u.type != UNT || u.score <= 0 || u.linked_sprite == player_type) continue;
         const float cx = u.w + u.box_width / 2, cy = u.z + u.box_height / 2;
         const float reach = Firing_Range(i);
-        if (Node_Distance1(cx, cy, px, py) >= reach) continue;
+        const auto clear_of_arrival = [&](float x, float y) {
+            return Node_Distance1(x, y, px, py) >= reach && !(after_fall && Would_See(i, x, y, px, py));
+        };
+        if (clear_of_arrival(cx, cy)) continue;
         float tx = 0, ty = 0;
         bool found = false;
         if (i < (int)home.size()) {
             tx = home[i].w + u.box_width / 2;
             ty = home[i].z + u.box_height / 2;
-            found = Node_Distance1(tx, ty, px, py) >= reach && Free_Cell(Cell_Of(tx, ty));
+            found = clear_of_arrival(tx, ty) && Free_Cell(Cell_Of(tx, ty));
         }
         const float side = std::atan2(cy - py, cx - px);
-        for (float r = reach + 0.1f; !found && r < reach + 1.5f; r += 0.1f)
+        // Out of reach only: the nearest free spot just beyond it, on the same side.
+        for (float r = reach + 0.1f; !after_fall && !found && r < reach + 1.5f; r += 0.1f)
             for (int k = 0; k < 16 && !found; ++k) {
                 const float a = side + (k % 2 ? 1.0f : -1.0f) * (float)((k + 1) / 2) * 0.3927f;
                 tx = px + std::cos(a) * r;
                 ty = py + std::sin(a) * r;
                 found = Free_Cell(Cell_Of(tx, ty));
             }
+        // Out of view too: back along the way from the arrival through where he stands,
+        // turning aside from it as little as the ground needs; first only spots he can walk
+        // to in a straight line.
+        const float from = std::max(Node_Distance1(cx, cy, px, py), 0.1f);
+        const float to = std::max(from, reach) + 3.0f;
+        for (int pass = 0; after_fall && pass < 2 && !found; ++pass)
+            for (int k = 0; k < 17 && !found; ++k)
+                for (float r = from + 0.05f; !found && r < to; r += 0.05f) {
+                    const float a = side + (k % 2 ? 1.0f : -1.0f) * (float)((k + 1) / 2) * 0.3927f;
+                    tx = px + std::cos(a) * r;
+                    ty = py + std::sin(a) * r;
+                    found = Free_Cell(Cell_Of(tx, ty)) && (pass == 1 || !Shoot_Ray(i, cx, cy, tx, ty, false, false)) &&
+                            clear_of_arrival(tx, ty);
+                }
         if (!found) continue;
         const int old_cell = Cell_Of(cx, cy);
         if (old_cell >= 0 && map_col[old_cell] == COL_FOOTPRINT) map_col[old_cell] = COL_FREE;
@@ -410,7 +455,9 @@ bool LoadScene(int e, int s, bool delete_textures) {
     const std::vector<File_Place> home = loaded_temp ? File_Places() : std::vector<File_Place>{};
     if (game_mode == MODE_WALK) loaded_temp = LoadTemp(snapshot_path);
     Place_Player(e, s, loaded_temp);
-    if (loaded_temp) Send_Men_From_The_Arrival(home);
+    const bool after_fall = loaded_temp && e == fallen_episode && s == fallen_scene;
+    if (loaded_temp) Send_Men_From_The_Arrival(home, after_fall);
+    if (game_mode == MODE_WALK && e == fallen_episode && s == fallen_scene) fallen_episode = fallen_scene = -1;
 
     next_scene = false;
     Run_Scripts(1);

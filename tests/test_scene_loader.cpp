@@ -263,16 +263,24 @@ TEST_F(Loader, VisitedSceneKeepsItsState) {
 
 // Arriving in a walk scene, fresh or kept, no man of the other side has a shot due. Coming
 // back to a kept scene (walked out and back in, or after a fall there), the men who fell stay
-// down and none of the others stands within his reach of the arrival.
+// down and none of the others stands within his reach of the arrival; after a fall none has
+// the arrival in view either.
 TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
     FixtureScene a = Walk_Scene(2, 5);
     a.objects[0].linked_sprite = 1;                     // the gunner: the other side
-    a.objects.push_back(a.objects[0]);                  // 6: a gunner a step from arrival 1
-    a.objects.back().x = a.objects.back().w = -1.0f;
-    a.objects.back().y = a.objects.back().z = 1.2f;
-    a.objects.push_back(a.objects[0]);                  // 7: one the scene puts out of reach
-    a.objects.back().x = a.objects.back().w = 0.5f;
-    a.objects.back().y = a.objects.back().z = 1.2f;
+    const auto gunner = [&](float x, float y) {
+        a.objects.push_back(a.objects[0]);
+        a.objects.back().x = a.objects.back().w = x;
+        a.objects.back().y = a.objects.back().z = y;
+    };
+    gunner(-1.0f, 1.2f);  // 6: a step from arrival 1
+    gunner(0.5f, 1.2f);   // 7: one the scene puts out of reach and out of view of it
+    gunner(-0.55f, 1.2f); // 8: one the scene puts beyond his reach of it, in the open
+    gunner(-1.1f, 0.5f);  // 9: one as near, with a wall between
+    a.objects.push_back(Object(OBJ, -1.6f, 0.8f));      // 10: the wall
+    a.objects.back().grab_switch = 1;
+    a.objects.back().box_width = 1.0f;
+    a.objects.back().box_height = 0.08f;
     FixtureScene b = Walk_Scene(2, 6);
     FixtureScene page;
     page.episode = 0;
@@ -285,17 +293,29 @@ TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
         ASSERT_NE(p1_id, -1);
     };
     const auto held = [&](int i) { EXPECT_GE(sprite[i].emy_shoot, Now() + ARRIVAL_FIRE_HOLD) << "sprite " << i; };
-    const auto reach_of_arrival = [&](int i) {
+    const auto distance_to_arrival = [&](int i) {
         const object& u = sprite[i];
         const object& p = sprite[p1_id];
         return Node_Distance1(u.w + u.box_width / 2, u.z + u.box_height / 2, p.w + p.box_width / 2,
-                              p.z + p.box_height / 2) < Firing_Range(i);
+                              p.z + p.box_height / 2);
+    };
+    const auto reach_of_arrival = [&](int i) { return distance_to_arrival(i) < Firing_Range(i); };
+    const auto sees_arrival = [&](int i) {
+        const object& p = sprite[p1_id];
+        return Has_In_View(i, p.w + p.box_width / 2, p.z + p.box_height / 2);
     };
 
     arrive(a);
     held(0);
     held(6);
     EXPECT_TRUE(reach_of_arrival(6)) << "a fresh scene's men stand where it puts them";
+    ASSERT_EQ(map_col[Cell_Of(-1.1f, 0.84f)], COL_SOLID);
+    const float open_from = distance_to_arrival(8);
+    ASSERT_FALSE(reach_of_arrival(8));
+    ASSERT_TRUE(sees_arrival(8));
+    ASSERT_FALSE(reach_of_arrival(9));
+    ASSERT_LT(distance_to_arrival(9), Sight_Radius(9));
+    ASSERT_FALSE(sees_arrival(9));
     EXPECT_EQ(sprite[1].emy_shoot, 0) << "the chief is of the player's side";
     sprite[0].score = 0; // the gunner falls
     Advance_Ms(1000);
@@ -305,21 +325,27 @@ TEST_F(Loader, NoShotIsDueOnArrivalAndNoKeptManStandsInReachOfIt) {
     m.x += to_x, m.w += to_x, m.y += to_y, m.z += to_y;
     m.status = STATUS_FIRING;
     ASSERT_TRUE(reach_of_arrival(7));
+    const float behind_x = sprite[9].w, behind_y = sprite[9].z;
     ply_dead = true;
     ASSERT_TRUE(Load(page));
     Advance_Ms(1000);
     arrive(a); // the return after the fall
     EXPECT_EQ(sprite[0].score, 0) << "the man he shot stays down";
-    for (int i : {6, 7}) {
+    for (int i : {6, 7, 8, 9}) {
         SCOPED_TRACE(i);
         EXPECT_GT(sprite[i].score, 0);
         EXPECT_FALSE(reach_of_arrival(i));
+        EXPECT_FALSE(sees_arrival(i));
         EXPECT_EQ(map_col[Cell_Of(sprite[i].w + sprite[i].box_width / 2, sprite[i].z + sprite[i].box_height / 2)],
                   COL_FOOTPRINT);
         held(i);
     }
     EXPECT_NEAR(sprite[7].w, 0.5f, 1e-4) << "back where the scene put him";
     EXPECT_NE(sprite[7].status, STATUS_FIRING);
+    EXPECT_GT(distance_to_arrival(8), open_from) << "moved back from the arrival, not past it";
+    EXPECT_NEAR(sprite[8].z, 1.2f, 0.2f) << "along the way from the arrival";
+    EXPECT_FLOAT_EQ(sprite[9].w, behind_x) << "the man behind the wall stays where he stood";
+    EXPECT_FLOAT_EQ(sprite[9].z, behind_y);
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
