@@ -134,6 +134,16 @@ protected:
                     std::find(refused.begin(), refused.end(), way[j]) == refused.end())
                     pick = j;
             }
+            // Clicks on the next steps have all failed (the pointer showed a hand there: the
+            // ground before a cottage's door, which a click would open): the nearest spot in
+            // sight further along the way where it may show the walk look instead.
+            if (pick == 0 && std::find(refused.begin(), refused.end(), way[1]) != refused.end())
+                for (size_t j = 7; j < way.size() && pick == 0; ++j) {
+                    int px = 0, py = 0;
+                    if (Ground_Sight(Cell_X(way[j]), Cell_Y(way[j]), px, py) && !Offers_Something(way[j]) &&
+                        std::find(refused.begin(), refused.end(), way[j]) == refused.end())
+                        pick = j;
+                }
             if (pick == 0) pick = std::min<size_t>(1, way.size() - 1);
             if (std::getenv("STORY_TRACE")) {
                 int px = 0, py = 0;
