@@ -24,6 +24,10 @@ int Distance(int ax, int ay, int bx, int by) { return (int)std::lround(std::hypo
 
 bool Noted() { return std::getenv("STORY_TRACE") != nullptr; }
 
+// A man's bar drawn this short or shorter (a full one fills about 0.8 of its frame): he is down
+// or on his knees pleading, out of the fight; the next man is fought.
+constexpr float kPleading = 0.08f;
+
 // How often the starting pistol fires, as heard: a shot about every 0.4 s.
 constexpr int kPistolRhythmMs = 420;
 
@@ -517,7 +521,7 @@ bool Person::Shoot_At(int thing) {
             bool other = false;
             const bool bar = Bar_Over(thing, share, other);
             if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
-            if (bar && share <= 0.01f) {
+            if (bar && share <= kPleading) {
                 Mark_Down(thing);
                 return false;
             }
@@ -550,8 +554,8 @@ bool Person::Shoot_At(int thing) {
     bool other = false;
     const bool bar = Bar_Over(thing, share, other);
     if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
-    if (bar && share <= 0.01f) {
-        Mark_Down(thing); // the bar empty: he is down
+    if (bar && share <= kPleading) {
+        Mark_Down(thing); // the bar (all but) empty: he is down
         return false;
     }
     // A man the bar shows over, as large as a man of his look standing shows (one the
@@ -958,6 +962,9 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                 continue;
             }
         }
+        // Mouse and Keyboard (a hand on the number keys), three men or more close together a
+        // throw away: a grenade among them.
+        if (enemy != -1 && !mouse_only_ && Throw_At_Bunch()) continue;
         if (enemy != -1) {
             Stop_Walking();
             if (Noted()) std::fprintf(stderr, "[person] t=%d enemy %d in sight\n", Now(), enemy);
