@@ -170,8 +170,18 @@ TEST_F(Person_Perception, AManShotDownLiesTallerThanHeStoodAndThePointerOffersNo
     perception::Pointer_To(px, py);
     ASSERT_TRUE(perception::Wait(150));
     float share = 0.0f;
-    EXPECT_TRUE(perception::Enemy_Bar(share)) << "no bar over the man standing at " << px << "," << py;
+    perception::Rect bar;
+    EXPECT_TRUE(perception::Enemy_Bar(share, bar)) << "no bar over the man standing at " << px << "," << py;
     EXPECT_GT(share, 0.7f);
+    // The bar is drawn over the man it belongs to: across his middle, just over his head (the
+    // eye tells whose it is by that where men stand close together).
+    {
+        int top = standing.front().second;
+        for (auto [x, y] : standing) top = std::min(top, y);
+        EXPECT_TRUE(bar.x0 <= px && px <= bar.x1) << "the bar " << bar.x0 << ".." << bar.x1 << " not across the man at " << px;
+        EXPECT_LE(bar.y1, top + 4) << "the bar not over the man's head";
+        EXPECT_GE(bar.y1, top - 60) << "the bar far over the man's head";
+    }
 
     // Shot till he dies (a man downed may lie pleading first).
     for (int t = 0; t < 10000 && sprite[man].status != STATUS_BODY; t += 50) {

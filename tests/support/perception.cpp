@@ -154,14 +154,21 @@ float Life_Shown() {
     return life_full > 0 ? (float)w / (float)life_full : 0.0f;
 }
 
-bool Enemy_Bar(float& share) {
+bool Enemy_Bar(float& share, Rect& where) {
     const eyes::Drawn* bar = eyes::Of(HUD_RECORD_BASE + HUD_ENEMYBAR);
     const eyes::Drawn* frame = eyes::Of(HUD_RECORD_BASE + HUD_ENEMYBAR - 1);
     if (!bar) return false;
-    const int w = eyes::Bounds(bar->quad).Width();
-    const int full = frame ? eyes::Bounds(frame->quad).Width() : w;
-    share = full > 0 ? std::clamp((float)w / (float)full, 0.0f, 1.0f) : 0.0f;
+    const eyes::Rect fill = eyes::Bounds(bar->quad);
+    const eyes::Rect box = frame ? eyes::Bounds(frame->quad) : fill;
+    const int full = box.Width();
+    share = full > 0 ? std::clamp((float)fill.Width() / (float)full, 0.0f, 1.0f) : 0.0f;
+    where = Rect{box.x0, box.y0, box.x1, box.y1};
     return true;
+}
+
+bool Enemy_Bar(float& share) {
+    Rect where;
+    return Enemy_Bar(share, where);
 }
 
 bool Arrow(int& x, int& y) {

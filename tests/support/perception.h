@@ -69,6 +69,9 @@ int Pointer_Look();
 float Life_Shown();
 // Whether the enemy's health bar shows beside the pointer, and its drawn share.
 bool Enemy_Bar(float& share);
+// The same with the window rectangle of its frame: drawn as wide as the man it belongs to,
+// just over his head (under his feet where the HUD would cover it).
+bool Enemy_Bar(float& share, Rect& where);
 // The yellow arrow as drawn: the middle of its picture (false when it is not drawn).
 bool Arrow(int& x, int& y);
 // The radar's marks as drawn, in drawing order: the map's markers, then the soldier's own

@@ -24,6 +24,10 @@ int Distance(int ax, int ay, int bx, int by) { return (int)std::lround(std::hypo
 
 bool Noted() { return std::getenv("STORY_TRACE") != nullptr; }
 
+// A man's bar drawn this short or shorter (a full one fills about 0.8 of its frame): he is down
+// or on his knees pleading, out of the fight; the next man is fought.
+constexpr float kPleading = 0.08f;
+
 // How often the starting pistol fires, as heard: a shot about every 0.4 s.
 constexpr int kPistolRhythmMs = 420;
 
@@ -285,6 +289,34 @@ void Person::Mark_Down(int thing) {
     if (Noted()) std::fprintf(stderr, "[person] t=%d %d is down\n", Now(), thing);
 }
 
+// The enemy's bar beside the pointer read for the figure `thing`: the bar is drawn as wide as
+// the man it belongs to, over his head (under his feet by the HUD), and where men stand close
+// together it may be another's than the one aimed at (a man lying pleading beside a shooter
+// shows his near empty bar with the pointer between them). True when it shows over `thing`;
+// `other` tells that it shows over another.
+bool Person::Bar_Over(int thing, float& share, bool& other) {
+    other = false;
+    Rect where;
+    float drawn = 1.0f;
+    if (!Enemy_Bar(drawn, where)) return false;
+    const int bx = where.Cx();
+    const Seen* owner = nullptr;
+    int owner_cost = 1 << 30;
+    for (const Seen& f : Look()) {
+        if (f.thing == soldier_ || !Figure_Picture(f.picture) || f.cx < where.x0 - 4 || f.cx > where.x1 + 4) continue;
+        const int gap = std::min(std::abs(f.top - where.y1), std::abs(f.bottom - where.y0));
+        const int cost = std::abs(f.cx - bx) + gap;
+        if (cost < owner_cost) owner_cost = cost, owner = &f;
+    }
+    if (owner && owner->thing != thing) {
+        other = true;
+        if (Noted()) std::fprintf(stderr, "[person] t=%d the bar shows over %d, not %d\n", Now(), owner->thing, thing);
+        return false;
+    }
+    share = drawn;
+    return true;
+}
+
 // Whether the pointer rests on what shows of the figure and offers nothing there: no bar
 // beside it, and the plain pointer, the walk look or the hand that picks a thing up (what a
 // fallen man dropped); the hand that uses, the sights and the knife offer him (a mast, a
@@ -486,13 +518,14 @@ bool Person::Shoot_At(int thing) {
         // goes to another.
         if (at_his_side && !mouse_only_) {
             float share = 1.0f;
-            const bool bar = Enemy_Bar(share);
+            bool other = false;
+            const bool bar = Bar_Over(thing, share, other);
             if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
-            if (bar && share <= 0.01f) {
+            if (bar && share <= kPleading) {
                 Mark_Down(thing);
                 return false;
             }
-            if (Offers_Nothing(thing, bar)) {
+            if (!other && Offers_Nothing(thing, bar)) {
                 if (++unoffered_[thing] >= 2) Mark_Down(thing);
                 return false;
             }
@@ -518,10 +551,11 @@ bool Person::Shoot_At(int thing) {
     // The pointer's look and the enemy's bar under it, as the eye takes them in.
     Wait(60);
     float share = 1.0f;
-    const bool bar = Enemy_Bar(share);
+    bool other = false;
+    const bool bar = Bar_Over(thing, share, other);
     if (bar) bar_at_[thing] = Now(), bar_full_ = std::max(bar_full_, share);
-    if (bar && share <= 0.01f) {
-        Mark_Down(thing); // the bar empty: he is down
+    if (bar && share <= kPleading) {
+        Mark_Down(thing); // the bar (all but) empty: he is down
         return false;
     }
     // A man the bar shows over, as large as a man of his look standing shows (one the
@@ -536,7 +570,7 @@ bool Person::Shoot_At(int thing) {
     // The pointer on his body and nothing offered there (no bar; the plain pointer, the walk
     // look, a thing to pick up that a fallen man dropped): no shot at him; twice, and he lies
     // there, down.
-    if (Offers_Nothing(thing, bar)) {
+    if (!other && Offers_Nothing(thing, bar)) {
         if (++unoffered_[thing] >= 2) Mark_Down(thing);
         return false;
     }
@@ -928,6 +962,9 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                 continue;
             }
         }
+        // Mouse and Keyboard (a hand on the number keys), three men or more close together a
+        // throw away: a grenade among them.
+        if (enemy != -1 && !mouse_only_ && Throw_At_Bunch()) continue;
         if (enemy != -1) {
             Stop_Walking();
             if (Noted()) std::fprintf(stderr, "[person] t=%d enemy %d in sight\n", Now(), enemy);

@@ -194,6 +194,7 @@ private:
     int Enemy_To_Fight();
     void Watch_Flashes();
     void Mark_Down(int thing);
+    bool Bar_Over(int thing, float& share, bool& other);
     bool Offers_Nothing(int thing, bool bar);
     int Standing_Size(const std::string& picture) const;
     static bool Whole(const Seen& s);
