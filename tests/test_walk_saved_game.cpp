@@ -27,6 +27,15 @@ protected:
         ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
             << "menu not reached: " << episode << "/" << scene << Box_Texts();
     }
+
+    // From the main menu: Start, then the saved game in slot 3 (a click picks it, a second opens it).
+    void Open_The_Saved_Slot() {
+        Click_Sprite(22); // Start
+        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
+        Click_Sprite(3);
+        ASSERT_EQ(file_selected, 3);
+        Click_Sprite(3);
+    }
 };
 
 TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
@@ -66,11 +75,8 @@ TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     current_main = 0;
 
     // ...and comes back with the slot.
-    Click_Sprite(22); // Start
-    ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
-    Click_Sprite(3);
-    ASSERT_EQ(file_selected, 3);
-    Click_Sprite(3); // a full slot: the saved game, opened on the camp page
+    Open_The_Saved_Slot(); // a full slot: the saved game, opened on the camp page
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Settle_On(1, 5, 15000)) << "camp page not reached: " << episode << "/" << scene << Box_Texts();
     ASSERT_TRUE(Run_Until([] { return (In(2, 0) && fade >= 1.0f && p1_id != -1) || In(1, 118) || In(1, 139); }, 60000))
         << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
@@ -117,10 +123,8 @@ TEST_F(Walk_Saved_Game, TheMissionInHandStaysInHandWhenTheGameIsTakenUpAgain) {
     main_mission[2] = 0; // forgotten, as in a new process
     current_main = 0;
 
-    Click_Sprite(22); // Start
-    ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
-    Click_Sprite(3);
-    Click_Sprite(3); // the saved game: the alarm orders, then the camp
+    Open_The_Saved_Slot(); // the saved game: the alarm orders, then the camp
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Settle_On(1, 51, 15000)) << "orders page not reached: " << episode << "/" << scene << Box_Texts();
     ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 30000))
         << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
@@ -239,10 +243,8 @@ TEST_F(Walk_Saved_Game, TheCampTakenUpAgainAfterAQuitShowsEveryoneWithHisOwnPict
         ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
         Quit_To_The_Menu();
         if (HasFatalFailure()) return;
-        Click_Sprite(22); // Start
-        ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
-        Click_Sprite(3);
-        Click_Sprite(3); // the saved game: the alarm orders, then the camp
+        Open_The_Saved_Slot(); // the saved game: the alarm orders, then the camp
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Run_Until([] { return (In(2, 0) && fade >= 1.0f && p1_id != -1) || In(1, 51) || In(1, 139); },
                               60000))
             << "at " << episode << "/" << scene << Box_Texts();
@@ -301,10 +303,8 @@ TEST_F(Walk_Saved_Game, TheCourseStaysOpenToARecruitWhoseGameIsTakenUpAgain) {
     Quit_To_The_Menu();
     if (HasFatalFailure()) return;
 
-    Click_Sprite(22); // Start
-    ASSERT_TRUE(Settle_On(0, 2, 5000)) << "save slots not reached";
-    Click_Sprite(3);
-    Click_Sprite(3); // the saved game: the alarm orders, then the camp
+    Open_The_Saved_Slot(); // the saved game: the alarm orders, then the camp
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 45000))
         << "the camp did not come back: " << episode << "/" << scene << Box_Texts();
     EXPECT_EQ(main_mission[1], 2);
