@@ -613,6 +613,17 @@ std::vector<Rect> Hud_Panels(const Screen_Mode& m) {
     return out;
 }
 
+// What a player sees of a walk map in screen mode `m`: the view round the camera's centre
+// (view units, y up) and the HUD's panels over it.
+struct Walk_View {
+    Rect view;
+    std::vector<Rect> panels;
+};
+Walk_View Walk_View_In(const Screen_Mode& m) {
+    const float zw = m.Walk_Zoom(), zh = zw * m.ratio;
+    return Walk_View{Rect{-zw, -zh, zw, zh}, Hud_Panels(m)};
+}
+
 // The share of `r` that the panels cover, of what of it lies in the view (0 when none does).
 float Covered_Share(const Rect& r, const Rect& view, const std::vector<Rect>& panels) {
     const Rect seen{std::max(r.x0, view.x0), std::max(r.y0, view.y0), std::min(r.x1, view.x1), std::min(r.y1, view.y1)};
@@ -689,13 +700,11 @@ void Story_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     std::vector<int> told;
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
-        const std::vector<Rect> panels = Hud_Panels(mode);
-        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
+        const auto [view, panels] = Walk_View_In(mode);
         for (int p = 0; p < (int)f.points.size(); ++p) {
             const writers::Point& pt = f.points[p];
             if (pt.c1 != CAM_P1) continue;
             const Camera_Centre c = Arrival_Camera(f, pt.x, pt.y, m);
-            const Rect view{-zw, -zh, zw, zh};
             for (int i : needed) {
                 if (i < 0 || i >= (int)f.objects.size() || std::count(told.begin(), told.end(), i)) continue;
                 const ObjectRec& o = f.objects[i];
@@ -767,9 +776,7 @@ void Words_Under_Hud(int e, int s, const SceneFiles& f, const Facts_Lookup& fact
     std::vector<int> told;
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
-        const std::vector<Rect> panels = Hud_Panels(mode);
-        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
-        const Rect view{-zw, -zh, zw, zh};
+        const auto [view, panels] = Walk_View_In(mode);
         for (const Stand& st : stands) {
             const Camera_Centre c = Arrival_Camera(f, st.x, st.y, m);
             for (int i = 0; i < (int)f.objects.size(); ++i) {
@@ -802,9 +809,7 @@ void Props_Under_Hud(int e, int s, const SceneFiles& f, std::vector<Layout_Fault
     std::vector<int> told;
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
-        const std::vector<Rect> panels = Hud_Panels(mode);
-        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
-        const Rect view{-zw, -zh, zw, zh};
+        const auto [view, panels] = Walk_View_In(mode);
         for (int p = 0; p < (int)f.points.size(); ++p) {
             const writers::Point& pt = f.points[p];
             if (pt.c1 != CAM_P1) continue;
@@ -870,10 +875,10 @@ void Arrival_Bubbles(int e, int s, const SceneFiles& f, const std::vector<int>& 
     std::vector<int> told;
     for (int m = 0; m < (int)Screen_Modes().size(); ++m) {
         const Screen_Mode& mode = Screen_Modes()[m];
-        const float zw = mode.Walk_Zoom(), zh = zw * mode.ratio;
-        const bubble::Box view{-zw, -zh, zw, zh};
+        const Walk_View seen = Walk_View_In(mode);
+        const bubble::Box view{seen.view.x0, seen.view.y0, seen.view.x1, seen.view.y1};
         std::vector<bubble::Obstacle> panels;
-        for (const Rect& r : Hud_Panels(mode)) panels.push_back({bubble::Box{r.x0, r.y0, r.x1, r.y1}, bubble::COVER_NEVER});
+        for (const Rect& r : seen.panels) panels.push_back({bubble::Box{r.x0, r.y0, r.x1, r.y1}, bubble::COVER_NEVER});
         for (int p = 0; p < (int)f.points.size(); ++p) {
             const writers::Point& pt = f.points[p];
             if (pt.c1 != CAM_P1 || std::count(told.begin(), told.end(), p)) continue;
