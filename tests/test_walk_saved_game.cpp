@@ -20,8 +20,13 @@ namespace {
 
 class Walk_Saved_Game : public PlayedGame {
 protected:
-    // On the pause page: its "Quit^and_save" back to the menu.
-    void Quit_To_The_Menu() {
+    // Escape in a walk: the game is saved to its slot and the pause page opens; its
+    // "Quit^and_save" leads back to the menu.
+    void Save_And_Quit_To_The_Menu() {
+        const std::string file = "data/save/savefile" + std::to_string(current_file) + ".sav";
+        Tap(platform::VK_ESCAPE);
+        ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
         Run(600);
         Click(View_X(-0.35f), View_Y(-0.13f)); // "Quit^and_save"
         ASSERT_TRUE(Run_Until([] { return In(0, 1) && title_sequence >= 6 && stop_camera; }, 30000))
@@ -60,12 +65,8 @@ TEST_F(Walk_Saved_Game, AGameSavedFromTheCampIsTakenUpAgainFromItsSlot) {
     EXPECT_EQ(gold, 250);
 
     // Escape saves the game and opens the pause page; its "Quit^and_save" leads to the menu.
-    const std::string file = "data/save/savefile" + std::to_string(slot) + ".sav";
-    std::filesystem::remove(file);
-    Tap(platform::VK_ESCAPE);
-    ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    Quit_To_The_Menu();
+    std::filesystem::remove("data/save/savefile" + std::to_string(slot) + ".sav");
+    Save_And_Quit_To_The_Menu();
     if (HasFatalFailure()) return;
 
     // What was carried is forgotten here, as in a new process...
@@ -116,9 +117,7 @@ TEST_F(Walk_Saved_Game, TheMissionInHandStaysInHandWhenTheGameIsTakenUpAgain) {
     main_mission[2] = 2;
     current_main = 2;
 
-    Tap(platform::VK_ESCAPE);
-    ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
-    Quit_To_The_Menu();
+    Save_And_Quit_To_The_Menu();
     if (HasFatalFailure()) return;
     main_mission[2] = 0; // forgotten, as in a new process
     current_main = 0;
@@ -239,9 +238,7 @@ TEST_F(Walk_Saved_Game, TheCampTakenUpAgainAfterAQuitShowsEveryoneWithHisOwnPict
         ASSERT_TRUE(Run_Until([] { return In(2, 0) && fade >= 1.0f && p1_id != -1; }, 10000));
         Tap('5'); // the rifle
         Run(after);
-        Tap(platform::VK_ESCAPE);
-        ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
-        Quit_To_The_Menu();
+        Save_And_Quit_To_The_Menu();
         if (HasFatalFailure()) return;
         Open_The_Saved_Slot(); // the saved game: the alarm orders, then the camp
         if (HasFatalFailure()) return;
@@ -298,9 +295,7 @@ TEST_F(Walk_Saved_Game, TheCourseStaysOpenToARecruitWhoseGameIsTakenUpAgain) {
     Run(500);
     EXPECT_LT(sprite[73].alpha, 0.5f) << "the course is not open to start with";
 
-    Tap(platform::VK_ESCAPE);
-    ASSERT_TRUE(Settle_On(1, 53, 3000)) << Box_Texts();
-    Quit_To_The_Menu();
+    Save_And_Quit_To_The_Menu();
     if (HasFatalFailure()) return;
 
     Open_The_Saved_Slot(); // the saved game: the alarm orders, then the camp
