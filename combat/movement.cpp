@@ -177,7 +177,12 @@ void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
             Count_Distance(old_cell, dx);
         }
     } else if (rx == MOVE_BLOCKED) {
+        // The plan a blocked step makes stamps the unit's footprint back into the cell it
+        // stands in, which this frame has lifted: lifted again, or the Y step that follows,
+        // inside that cell, would be stopped by the unit itself. A unit held on X at the end
+        // of a fence then slides along it on Y instead of walking in place for ever.
         Blocked_Step(loop);
+        if (old_cell >= 0 && map_col[old_cell] == COL_FOOTPRINT) map_col[old_cell] = COL_FREE;
     }
 
     int ry = Test_Collision(sprite[loop], 0, dy, false, loop, false);

@@ -307,7 +307,11 @@ void Action_Blocks(int loop) {
 
     object& c = sprite[loop];
     if (c.score > 0 && c.status == STATUS_CAUGHT && Due(c.all_timer)) {
-        ShotIdle(loop);
+        // A Mouse Only soldier knocked down on his way (a lorry of the camp's traffic ran into
+        // him) gets up and walks on to where he was sent, as he does after a hit: the walk
+        // order is not lost to the fall, and the person need not click it again.
+        if (loop == p1_id && CONTROL_SCHEME && c.moving && !is_a_stealth_mission) Resume_Walk(c);
+        else ShotIdle(loop);
         if (is_a_stealth_mission) {
             scene = 76;
             episode = 1;

@@ -3,8 +3,9 @@
 // pass, with a recording kept in tests/data, so a change that is meant to be only faster
 // (sight and path rays, the path finder, the AI step) cannot change a single decision.
 //
-// To record anew after a change that is meant to alter the fight:
-//   VARNOTH_RECORD_FIGHT=tests/data/fight_replay.txt build/test/tests/test_combat_fight_replay
+// To record anew after a change that is meant to alter the fight (from the source tree; the
+// path must be absolute, as the test runs in a scratch folder of its own):
+//   VARNOTH_RECORD_FIGHT=$PWD/tests/data/fight_replay.txt build/test/tests/test_combat_fight_replay
 #include "test_scene_fixture.h"
 
 #include <cinttypes>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "combat/combat.h"
 #include "combat/movement.h"
@@ -279,6 +280,39 @@ TEST_F(MovementTest, BlockedStepWithAFreeGoalReplans) {
     Moving_Code(U, sprite[U].mov_x, sprite[U].mov_y, 99);
     EXPECT_EQ(sprite[U].col_timer, Now() + 750) << "Find_Path ran";
     EXPECT_FLOAT_EQ(sprite[U].end_x, CX(53));
+}
+
+// A walker held on X by the end of a fence, his goal beyond it down the other side: the plan
+// his blocked step makes must not leave his own footprint in the cell he stands in, or his Y
+// step, inside that cell, is stopped by himself and he walks in place for ever. He slides
+// down past the fence's end and arrives, the player as well as a guard.
+TEST_F(MovementTest, AWalkerHeldAtAFencesEndSlidesPastItAndArrives) {
+    for (const bool player : {true, false}) {
+        SCOPED_TRACE(player ? "the player" : "a guard");
+        std::memset(map_col, 0, sizeof(map_col));
+        for (int c = 44; c <= 49; ++c) Wall(c, 50, COL_SOLID_SHOOTTHRU); // the fence, ending at column 49
+        Walker(U, 50, 50, CX(49), CY(46));
+        CONTROL_SCHEME = true; // the player walks where he was sent, at his own pace
+        if (player) {
+            p1_id = U;
+        } else {
+            Place_Unit(P, 10, 10); // a player far off: without one no plan is ever found
+            p1_id = P;
+        }
+        // Against the fence's end: just right of column 49, low in row 50.
+        sprite[U].w = CX(50) - 0.05f + 0.0003f - sprite[U].box_width / 2;
+        sprite[U].z = CY(50) - 0.04f - sprite[U].box_height / 2;
+        sprite[U].x = sprite[U].w;
+        sprite[U].y = sprite[U].z;
+        sprite[U].col_timer = 0;
+        for (int f = 0; f < 300 && sprite[U].moving; ++f) {
+            platform::AdvanceVirtualClock(20);
+            Moving_Code(U, sprite[U].mov_x, sprite[U].mov_y, 20);
+        }
+        EXPECT_FALSE(sprite[U].moving) << "still walking at (" << CentreX(U) << ", " << CentreY(U) << ")";
+        EXPECT_NEAR(CentreX(U), CX(49), 0.01f);
+        EXPECT_NEAR(CentreY(U), CY(46), 0.01f);
+    }
 }
 
 TEST_F(MovementTest, BlockedStepNextToTheTargetStops) {

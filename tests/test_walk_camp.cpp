@@ -623,6 +623,27 @@ TEST_F(Walk_Camp, TheTrafficDrivesItsRoutes) {
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
+// Mouse Only: a lorry that runs into the soldier on his way knocks him down, and once he is up
+// he walks on to the spot he was sent to, with no second click.
+TEST_F(Walk_Camp, ASoldierKnockedDownByALorryWalksOnToWhereHeWasSent) {
+    Enter_Camp_With(kSpawn, 1, 0);
+    Run(50);
+    title_timer = Now(); // the traffic starts at once rather than after its random wait
+    Run(20);
+    // The lorry of the north road; he stands on its lane ahead of it and is sent past it.
+    const int v = cpatrol_list[2];
+    ASSERT_EQ(v, 76);
+    const float lane_y = Box_Y(v), goal_x = Box_X(v) - 0.4f;
+    Place_Player(Box_X(v) + 0.4f, lane_y);
+    Click_At(goal_x, lane_y);
+    ASSERT_TRUE(Run_Until([] { return sprite[p1_id].status == STATUS_CAUGHT; }, 3000)) << "the lorry did not reach him";
+    ASSERT_TRUE(Run_Until([] { return sprite[p1_id].status != STATUS_CAUGHT; }, 4000));
+    EXPECT_TRUE(Run_Until([&] { return std::hypot(PX() - goal_x, PY() - lane_y) < 0.05f; }, 6000))
+        << "he stayed at (" << PX() << ", " << PY() << "), status " << sprite[p1_id].status << "; sent to (" << goal_x
+        << ", " << lane_y << ")";
+    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
+}
+
 // The soldier by the fire sits awake by day and sleeps at night.
 TEST_F(Walk_Camp, TheSoldierByTheFireSleepsAtNight) {
     for (bool night : {false, true}) {

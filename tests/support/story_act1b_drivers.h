@@ -172,9 +172,11 @@ protected:
         }
         return lines;
     }
-    static float Pen_Fire_Gap(float x, float y) {
+    // With `lines` false only the marks of rounds coming down count (a man standing his ground
+    // against a gun still steps out from under a shell).
+    static float Pen_Fire_Gap(float x, float y, bool lines = true) {
         float gap = 9.0f;
-        for (const Fire_Line& l : Fire_Lines()) {
+        for (const Fire_Line& l : lines ? Fire_Lines() : std::vector<Fire_Line>{}) {
             const float ca = std::cos(l.angle), sa = std::sin(l.angle);
             float first = 0.0f;
             // The silos' guns, once out, fire a burst of a couple of seconds, and the boat
@@ -279,15 +281,28 @@ protected:
         Leg_To(bx, by, over);
         return true;
     }
+    int target_ = -1; // the part of the boat he fights
+    // While the part he fights shows, his gun holds rounds and he has more than half his
+    // health, he stands his ground where he is and shoots it rather than stepping out of its
+    // guns' lines (a gun that shows only as the boat passes nearest the quay is gone again
+    // before he is back); only a round coming down moves him. Emptied or hurt, he steps out
+    // into cover to reload or to wait, and goes back to the quay's edge by the middle of the
+    // boat's run to take it up again.
+    bool Standing_Ground(const std::function<bool(int)>& live) const {
+        return target_ != -1 && live(target_) && Drawn(target_) && Weapon_Rounds() > 0 &&
+               sprite[p1_id].score * 2 > PLY_VITALITY;
+    }
     // The Professor's armoured boat fought part by part as a person fights it: the part of
     // its present phase that shows nearest him (the silos and their guns, the front gun, the
     // cover, the core) clicked (Mouse Only) or fired at with the button held (Mouse and
     // Keyboard); with none in sight, to the quay's edge by the middle of its run to wait for
     // it. True once the fight is over and the game moves on.
-    int target_ = -1; // the part of the boat he fights
     bool Fight_The_Boat(int ms = 900000) {
         const auto over = [] { return Scene_Requested() || Fallen() || !In(3, 20); };
         const auto live = [](int i) { return sprite[i].score > 0 && sprite[i].grab_switch && sprite[i].alpha > 0.5f; };
+        // How near the fire comes to where he stands: the guns' lines left out while he
+        // stands his ground.
+        const auto fire_here = [&] { return Pen_Fire_Gap(PX(), PY(), !Standing_Ground(live)); };
         boat_at_ = -1, boat_by_ = -1, boat_vx_ = boat_vy_ = 0, front_last_ = 12, target_ = -1, waiting_since_ = -1;
         float qx = 0, qy = 0;
         const bool quay = Reachable_Near((points[2].x + points[3].x) / 2, (points[2].y + points[3].y) / 2, qx, qy);
@@ -299,7 +314,7 @@ protected:
             }
             Watch_The_Boat();
             const float tx = target_ != -1 ? Box_X(target_) : PX(), ty = target_ != -1 ? Box_Y(target_) : PY();
-            if (Dodge_The_Boat(over, tx, ty)) continue;
+            if (fire_here() < 0.18f && Dodge_The_Boat(over, tx, ty)) continue;
             if (Enemy_In_Sight() != -1) {
                 Fight_Through(over, 20000);
                 continue;
@@ -353,7 +368,7 @@ protected:
             if (at_edge && Lean_Spot(Box_X(part), Box_Y(part), lx, ly)) look_out_at_ = std::pair{lx, ly};
             const auto stop = [&] {
                 Watch_The_Boat();
-                return over() || !live(part) || Weapon_Rounds() <= 0 || Pen_Fire_Gap(PX(), PY()) < 0.15f;
+                return over() || !live(part) || Weapon_Rounds() <= 0 || fire_here() < 0.15f;
             };
             if (mouse_only_) {
                 // Across the basin: Space held with the click, the shot from where he stands
