@@ -625,6 +625,8 @@ bool Person::Shoot_At(int thing) {
     // Shots that leave his bar as it was fall short: closer, then.
     if (bar) {
         auto& [last_share, in_vain] = bar_seen_[thing];
+        // A hit that shortened his bar by a tenth or so only: a tough man (a shotgunner).
+        if (last_share - share > 0.02f && last_share - share < 0.13f) tough_.insert(thing);
         in_vain = std::fabs(share - last_share) < 0.02f ? in_vain + 1 : 0;
         last_share = share;
     }
@@ -895,6 +897,7 @@ bool Person::Up_After_Fall() {
     shots_at_.clear();
     unoffered_.clear();
     bar_seen_.clear();
+    tough_.clear();
     own_at_ = -1;
     soldier_ = -1;
     for (int t = 0; t < 8000 && Walk_Scene(); t += 100) Wait(100);
@@ -937,6 +940,8 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             }
             if (!mouse_only_) since_reload_ = std::max(since_reload_, 4); // and again on the way back
             way_shown_arrivals = -1;
+            gun_unsure_ = true;     // what he had in hand as the fight began again
+            grenades_in_hand_ = false;
             on_road_ = road_known_; // back at the arrival, on its road
             back_passed_ = false;
             continue;
@@ -965,9 +970,20 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
         // Mouse and Keyboard (a hand on the number keys), three men or more close together a
         // throw away: a grenade among them.
         if (enemy != -1 && !mouse_only_ && Throw_At_Bunch()) continue;
+        // Mouse Only, the grenades from the tray.
+        if (enemy != -1 && mouse_only_ && Grenade_Fight()) continue;
         if (enemy != -1) {
             Stop_Walking();
-            if (Noted()) std::fprintf(stderr, "[person] t=%d enemy %d in sight\n", Now(), enemy);
+            if (Noted()) {
+                std::string figs;
+                const std::vector<Seen> seen = Glance();
+                const Seen* me = Soldier_Among(seen);
+                for (const Seen& f : seen)
+                    if (f.thing != soldier_ && Enemy_Picture(f.picture))
+                        figs.append(" ").append(std::to_string(f.thing)).append(":").append(f.picture.substr(f.picture.rfind('/') + 1))
+                            .append(down_.count(f.thing) ? "(down)" : "").append("@").append(std::to_string(me ? Distance(f.cx, f.cy, me->cx, me->cy) : -1));
+                std::fprintf(stderr, "[person] t=%d enemy %d in sight, life %.2f, rounds %d, men%s\n", Now(), enemy, Life_Shown(), Rounds_Shown(), figs.c_str());
+            }
             if (!Shoot_At(enemy)) Wait(kTickMs * 4);
             continue;
         }
@@ -980,10 +996,25 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                 continue;
             }
         }
+        // Mouse Only, nobody in sight: a look over what he carries (once), and his gun taken
+        // from the tray again where he may have another thing in hand (after he threw grenades,
+        // or on coming back after a fall).
+        if (mouse_only_) {
+            Look_Over_Tray();
+            if (Gun_Back_In_Hand()) {
+                grenades_in_hand_ = false;
+                continue;
+            }
+        }
         // Nobody in sight: the gun reloaded after a few shots, then on by the arrow.
         if (since_reload_ >= 4) {
             Stop_Walking();
-            Glide_To(x_, y_, 40);
+            // Never over the HUD (a right click there takes up what a slot holds): the pointer
+            // onto the ground beside him first.
+            if (const Seen* me = Soldier(); me && Hud_At(x_, y_))
+                Glide_To(me->cx + 90, me->cy, 40);
+            else
+                Glide_To(x_, y_, 40);
             Click(false);
             Wait(900);
             since_reload_ = 0;
