@@ -198,6 +198,7 @@ std::string Key_Of(const Edge_Picture& p) {
     put(p.base_set);
     put((int)std::lround(p.tone * 100));
     put(p.top_tile);
+    put(p.corners);
     for (const Edge_Layer& l : p.layers) {
         put((int)l.kind);
         put((int)std::lround(l.tone * 100));
@@ -281,7 +282,7 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
     };
     // The layers each cell receives, and the picture they lie on.
     struct Cell {
-        int base_tile = -1, base_set = 0, top_tile = -1;
+        int base_tile = -1, base_set = 0, top_tile = -1, corners = 0;
         std::vector<Edge_Layer> layers;
     };
     std::map<size_t, Cell> cells;
@@ -446,6 +447,14 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         carve(Edge_Kind::Mass, k, {0.15f, 0.8f, 0.12f}, false);
     }
     if (m.curve_rock) carve(Edge_Kind::Rock, outcrop, {0.15f, 0.7f, 0.1f}, true);
+    // The walls' cells whose corners their tiles draw wrong: their own tile drawn again.
+    for (size_t i = 0; i < m.corners.size() && i < m.tile.size(); ++i) {
+        if (m.corners[i] == 0 || cells.count(i)) continue;
+        Cell& c = cells[i];
+        c.base_tile = m.tile[i];
+        c.base_set = m.set[i];
+        c.corners = m.corners[i];
+    }
 
     // One picture for each look, numbered in the map's own sets in the band of its cell as
     // the square-tiled map has it, so that the game makes of the cell what it made of it.
@@ -465,6 +474,7 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         p.base_tile = c.base_tile;
         p.base_set = c.base_set;
         p.top_tile = c.top_tile;
+        p.corners = c.corners;
         p.layers = std::move(c.layers);
         const Edge_Band band = Band_Of(game_tile(i));
         const std::string key = Key_Of(p) + (char)band;
