@@ -213,6 +213,18 @@ std::string Key_Of(const Edge_Picture& p) {
     return k;
 }
 
+// The walls and the furniture that lines them, which stand flush against the rock round an
+// underground place.
+bool Built_Against_Rock(Terrain t) {
+    switch (t) {
+    case Terrain::WallWood: case Terrain::WallStone: case Terrain::WallBrick: case Terrain::WallConcrete:
+    case Terrain::WallSteel: case Terrain::TrenchWall: case Terrain::Shelves: case Terrain::Books:
+    case Terrain::WineRack: case Terrain::GunRack:
+        return true;
+    default: return false;
+    }
+}
+
 // A depth of the water rounded to one of its tones (0 the shallows, 1 the deep).
 float Tone_Step(float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * (kWaterTones - 1)) / (kWaterTones - 1); }
 
@@ -415,9 +427,12 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         } else
             c.base_tile = tile::kGroundFirst + 2;
     };
-    auto carve = [&](Edge_Kind kind, const std::vector<uint8_t>& solid, Shaping sh, bool whole) {
+    // The rock is drawn on the cells of `solid`, its curve shaped round those of `shape` (the
+    // rock's, and what stands flush against it).
+    auto carve = [&](Edge_Kind kind, const std::vector<uint8_t>& solid, const std::vector<uint8_t>& shape, Shaping sh,
+                     bool whole) {
         std::vector<uint8_t> open(solid.size());
-        for (size_t i = 0; i < open.size(); ++i) open[i] = !solid[i];
+        for (size_t i = 0; i < open.size(); ++i) open[i] = !shape[i];
         const Field f = Smooth(open, w, h, sh);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -442,11 +457,17 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
             }
     };
     if (m.curve_mass) {
-        std::vector<uint8_t> k(m.terrain.size());
-        for (size_t i = 0; i < k.size(); ++i) k[i] = m.terrain[i] == Terrain::Mass;
-        carve(Edge_Kind::Mass, k, {0.15f, 0.8f, 0.12f}, false);
+        // A wall built against the rock stands flush with it: the rock's curve runs round the
+        // rooms, not between their walls and the rock (where the floor under it would show as
+        // a strip behind the wall).
+        std::vector<uint8_t> k(m.terrain.size()), built(m.terrain.size());
+        for (size_t i = 0; i < k.size(); ++i) {
+            k[i] = m.terrain[i] == Terrain::Mass;
+            built[i] = k[i] || Built_Against_Rock(m.terrain[i]);
+        }
+        carve(Edge_Kind::Mass, k, built, {0.15f, 0.8f, 0.12f}, false);
     }
-    if (m.curve_rock) carve(Edge_Kind::Rock, outcrop, {0.15f, 0.7f, 0.1f}, true);
+    if (m.curve_rock) carve(Edge_Kind::Rock, outcrop, outcrop, {0.15f, 0.7f, 0.1f}, true);
     // The walls' cells whose corners their tiles draw wrong: their own tile drawn again.
     for (size_t i = 0; i < m.corners.size() && i < m.tile.size(); ++i) {
         if (m.corners[i] == 0 || cells.count(i)) continue;
