@@ -255,6 +255,36 @@ TEST(Map_Edges, RockIsDrawnOnItsOwnCells) {
     for (float v : wall) EXPECT_LE(v, 8.0f * T + T / 8.0f);
 }
 
+// A room built in the rock: its walls stand flush against the rock, with no strip of floor
+// between them (the rock's cells beside a wall keep their square picture, dark to the wall's
+// edge), while the rock round the room's open sides still curves.
+TEST(Map_Edges, WallsStandFlushAgainstTheRock) {
+    auto room = [](int x, int y) {
+        return x >= 5 && x <= 14 && y >= 5 && y <= 14 ? (x == 5 || y == 5 ? Terrain::WallStone : Terrain::Floor)
+                                                       : Terrain::Mass;
+    };
+    Edge_Map m = Grid(20, 20, true, room);
+    for (size_t i = 0; i < m.tile.size(); ++i)
+        if (m.terrain[i] == Terrain::WallStone) m.tile[i] = tile::kWallStone + 15;
+    std::vector<Edge_Picture> pictures;
+    int sheets = 0;
+    maps::Curve_Edges(m, pictures, sheets);
+    for (int k = 6; k <= 13; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(room(k, 4), Terrain::Mass);
+        EXPECT_EQ(Picture_Of(m, pictures, k, 4), nullptr); // behind the north wall
+        EXPECT_EQ(Picture_Of(m, pictures, 4, k), nullptr); // behind the west wall
+        EXPECT_EQ(m.tile[(size_t)4 * m.w + k], tile::kMass + 15);
+    }
+    // Beside the open east side, away from the wall's end, the rock's edge is drawn across
+    // the rock's cell.
+    for (int y = 8; y <= 12; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_GT(Depth_At(m, pictures, 15, y, T - 1, T / 2, Edge_Kind::Mass), 0.0f);
+        EXPECT_LT(Depth_At(m, pictures, 15, y, 0, T / 2, Edge_Kind::Mass), 2.0f);
+    }
+}
+
 // Where an outcrop meets both the ground and the water (a rocky border along the map's edge
 // running into the sea), the shore runs on under the rock's edge: where the rock's curve
 // leaves its corner cell, that cell shows the ground and the water as the shore beside it

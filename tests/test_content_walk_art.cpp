@@ -1,6 +1,7 @@
 // The walk maps' art drawn by one hand: every kind of tree lit from the upper left with its
-// shadow to the lower right; and a map's own tile set, whose pictures join the tiles beside
-// them: the water where they are deep in the water, the ground where they are far from it.
+// shadow to the lower right; a map's own tile set, whose pictures join the tiles beside
+// them: the water where they are deep in the water, the ground where they are far from it;
+// and walls drawn whole round their corners, with no ground showing between them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "common/records.h"
 #include "content/maps/edges.h"
+#include "content/maps/map_recipe.h"
 #include "content/maps/terrain.h"
 #include "content/painters/kit.h"
 #include "content/painters/paint.h"
@@ -168,6 +170,145 @@ TEST(Walk_Art, TheShallowsHoldStillAndTheDeepMoves) {
         EXPECT_LE(frames_apart(maps::tile::kWater), 1);
         EXPECT_GE(frames_apart(maps::tile::kDeepWater), 20);
     }
+}
+
+// A bunker room in the rock: a wall two bricks thick along its north side (its east end an
+// outer corner), a rifle rack down its west side from the wall's foot (the room's inner
+// corner between them), both against the rock. Walls meet the rock and each other at their
+// corners, and the rock's lip turns the room's north-east corner.
+maps::MapResult Bunker_Room() {
+    auto d = [](int line, const std::string& verb, std::map<std::string, std::string> args) {
+        return maps::MapDirective{verb, std::move(args), line, {}};
+    };
+    maps::MapResult m;
+    std::string error;
+    EXPECT_TRUE(maps::Build_Walk_Map({d(1, "size", {{"", "16x16"}}), d(2, "biome", {{"", "bunker"}}),
+                                      d(3, "area", {{"at", "0,0"}, {"size", "16x16"}, {"kind", "mass"}}),
+                                      d(4, "area", {{"at", "3,3"}, {"size", "9x6"}, {"kind", "floor"}}),
+                                      d(5, "wall", {{"from", "3,3"}, {"to", "7,3"}, {"kind", "brick"}}),
+                                      d(6, "wall", {{"from", "3,4"}, {"to", "7,4"}, {"kind", "brick"}}),
+                                      d(7, "wall", {{"from", "3,5"}, {"to", "3,8"}, {"kind", "guns"}})},
+                                     m, error))
+        << error;
+    return m;
+}
+
+// The map as drawn: each cell's tile from the biome's set or from the map's own sets.
+struct Drawn_Map {
+    const maps::MapResult& m;
+    Pixels biome;
+    std::vector<Pixels> own;
+    int Tile(int x, int y_from_top) const {
+        return m.map.tiles[(size_t)x + (size_t)(m.map.height - 1 - y_from_top) * m.map.height];
+    }
+    int Set(int x, int y_from_top) const {
+        return m.map.set[(size_t)x + (size_t)(m.map.height - 1 - y_from_top) * m.map.height];
+    }
+    // The pixel at (px, py) of the whole map, from its upper-left corner.
+    const unsigned char* At(int px, int py) const {
+        const int T = maps::kEdgeTile, x = px / T, y = py / T, t = Tile(x, y), set = Set(x, y);
+        const Pixels& sheet = set >= maps::kFirstOwnSet ? own[(size_t)(set - maps::kFirstOwnSet)] : biome;
+        return sheet.At((t % 16) * T + px % T, (31 - t / 16) * T + py % T);
+    }
+};
+
+const maps::Edge_Picture* Own_Picture(const Drawn_Map& d, int x, int y) {
+    for (const maps::Edge_Picture& p : d.m.edge_pictures)
+        if (p.tile == d.Tile(x, y) && d.Set(x, y) == maps::kFirstOwnSet + p.sheet) return &p;
+    return nullptr;
+}
+
+TEST(Walk_Art, WallsAreDrawnWholeRoundTheirCorners) {
+    const maps::MapResult m = Bunker_Room();
+    Work_Dir dir("varnoth_walk_walls");
+    const std::string root = dir.path().string();
+    painters::Tile_Palette palette{};
+    ASSERT_TRUE(painters::Tile_Palette_Of("Data/tiles/bunker", palette));
+    ASSERT_TRUE(painters::Write_Tile_Set(root, "Data/tiles/bunker", palette));
+    Drawn_Map drawn{m, {}, {}};
+    ASSERT_TRUE(Read(root + "/Data/tiles/bunker.tga", drawn.biome));
+    for (int k = 0; k < m.edge_sheets; ++k) {
+        const std::string name = "Data/tiles/own" + std::to_string(k);
+        ASSERT_TRUE(painters::Write_Map_Tile_Set(root, name, "Data/tiles/bunker", m.edge_pictures, k));
+        ASSERT_TRUE(Read(root + "/" + name + ".tga", drawn.own.emplace_back()));
+    }
+
+    // The corners each cell draws otherwise than its tile (north-east 1, south-east 2,
+    // south-west 4, north-west 8): a wall's filled where wall or rock lies across them, the
+    // rock's lit where the room lies across alone. Every other cell keeps its tile, and a
+    // picture keeps its cell solid.
+    const struct {
+        int x, y, corners;
+        const char* what;
+    } cells[] = {
+        {5, 3, 15, "the wall's north course, against the rock"},
+        {5, 4, 1 | 8, "its south course, over the floor"},
+        {7, 4, 8, "the outer corner at its east end"},
+        {3, 4, 1 | 4 | 8, "the room's inner corner, the rack below it (its room side open)"},
+        {3, 6, 4 | 8, "the rack against the rock"},
+        {12, 2, 4, "the rock across the room's north-east corner"},
+        {7, 2, 2, "the rock where its lip along the room meets the wall's end"},
+        {8, 6, 0, "the floor"},
+        {5, 1, 0, "the rock behind the wall"},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.what);
+        const maps::Edge_Picture* p = Own_Picture(drawn, c.x, c.y);
+        EXPECT_EQ(p ? p->corners : 0, c.corners);
+        if (p) EXPECT_TRUE(maps::Is_Solid_Tile(drawn.Tile(c.x, c.y)));
+    }
+
+    // Nowhere inside the walls and the rock does the ground under them show, shadowed or
+    // not: a notch is a few pixels of it between two walls' arms.
+    const int T = maps::kEdgeTile, W = m.map.width;
+    auto solid = [&](int px, int py) {
+        return px < 0 || py < 0 || px >= W * T || py >= W * T || maps::Is_Solid_Tile(drawn.Tile(px / T, py / T));
+    };
+    // The ground a wall's tile is drawn over (plain ground), at pixel (px, py) of the map, in
+    // the light (1) or in a wall's shadow (0.65).
+    auto ground_under = [&](const unsigned char* c, int px, int py, std::initializer_list<float> light) {
+        const int g = maps::tile::kGroundFirst + 2;
+        const unsigned char* under = drawn.biome.At((g % 16) * T + px % T, (31 - g / 16) * T + py % T);
+        for (float k : light) {
+            bool all = true;
+            for (int ch = 0; ch < 3; ++ch) all = all && std::abs(c[ch] - under[ch] * k) <= 3.0f;
+            if (all) return true;
+        }
+        return false;
+    };
+    int inside = 0, notch = 0;
+    for (int py = 0; py < W * T; ++py)
+        for (int px = 0; px < W * T; ++px) {
+            bool deep = true; // solid all round, well inside the walls and the rock
+            for (int dy = -9; dy <= 9 && deep; dy += 9)
+                for (int dx = -9; dx <= 9 && deep; dx += 9) deep = solid(px + dx, py + dy);
+            if (!deep) continue;
+            ++inside;
+            notch += ground_under(drawn.At(px, py), px, py, {1.0f, 0.65f});
+        }
+    ASSERT_GT(inside, 100 * T * T);
+    EXPECT_EQ(notch, 0);
+    // The rack's shadow lies unbroken along its foot on the room's side, from the wall above
+    // it down to the rock, with no sunlit nick where one cell's shadow meets the next.
+    int sunlit = 0;
+    for (int py = 5 * T; py < 9 * T; ++py) sunlit += !ground_under(drawn.At(4 * T - 2, py), 4 * T - 2, py, {0.65f});
+    EXPECT_EQ(sunlit, 0);
+
+    // The rock's lip runs round the room's corner: the square where the lips beside it meet
+    // is lit as they are, not dark as the rock behind.
+    auto light = [&](int cx, int cy, int x0, int y0, int x1, int y1) {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const unsigned char* c = drawn.At(cx * T + x, cy * T + y);
+                sum += c[0] + c[1] + c[2];
+            }
+        return sum / ((x1 - x0) * (y1 - y0));
+    };
+    const double turn = light(12, 2, 0, T - 9, 6, T - 3), beside = light(11, 2, 0, T - 9, T, T - 3),
+                 rock = light(12, 2, 10, 4, 22, 16);
+    EXPECT_GT(turn, 0.85 * beside);
+    EXPECT_GT(turn, 2.0 * rock);
 }
 
 } // namespace

@@ -198,6 +198,7 @@ std::string Key_Of(const Edge_Picture& p) {
     put(p.base_set);
     put((int)std::lround(p.tone * 100));
     put(p.top_tile);
+    put(p.corners);
     for (const Edge_Layer& l : p.layers) {
         put((int)l.kind);
         put((int)std::lround(l.tone * 100));
@@ -210,6 +211,18 @@ std::string Key_Of(const Edge_Picture& p) {
         }
     }
     return k;
+}
+
+// The walls and the furniture that lines them, which stand flush against the rock round an
+// underground place.
+bool Built_Against_Rock(Terrain t) {
+    switch (t) {
+    case Terrain::WallWood: case Terrain::WallStone: case Terrain::WallBrick: case Terrain::WallConcrete:
+    case Terrain::WallSteel: case Terrain::TrenchWall: case Terrain::Shelves: case Terrain::Books:
+    case Terrain::WineRack: case Terrain::GunRack:
+        return true;
+    default: return false;
+    }
 }
 
 // A depth of the water rounded to one of its tones (0 the shallows, 1 the deep).
@@ -281,7 +294,7 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
     };
     // The layers each cell receives, and the picture they lie on.
     struct Cell {
-        int base_tile = -1, base_set = 0, top_tile = -1;
+        int base_tile = -1, base_set = 0, top_tile = -1, corners = 0;
         std::vector<Edge_Layer> layers;
     };
     std::map<size_t, Cell> cells;
@@ -414,9 +427,12 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         } else
             c.base_tile = tile::kGroundFirst + 2;
     };
-    auto carve = [&](Edge_Kind kind, const std::vector<uint8_t>& solid, Shaping sh, bool whole) {
+    // The rock is drawn on the cells of `solid`, its curve shaped round those of `shape` (the
+    // rock's, and what stands flush against it).
+    auto carve = [&](Edge_Kind kind, const std::vector<uint8_t>& solid, const std::vector<uint8_t>& shape, Shaping sh,
+                     bool whole) {
         std::vector<uint8_t> open(solid.size());
-        for (size_t i = 0; i < open.size(); ++i) open[i] = !solid[i];
+        for (size_t i = 0; i < open.size(); ++i) open[i] = !shape[i];
         const Field f = Smooth(open, w, h, sh);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -441,11 +457,25 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
             }
     };
     if (m.curve_mass) {
-        std::vector<uint8_t> k(m.terrain.size());
-        for (size_t i = 0; i < k.size(); ++i) k[i] = m.terrain[i] == Terrain::Mass;
-        carve(Edge_Kind::Mass, k, {0.15f, 0.8f, 0.12f}, false);
+        // A wall built against the rock stands flush with it: the rock's curve runs round the
+        // rooms, not between their walls and the rock (where the floor under it would show as
+        // a strip behind the wall).
+        std::vector<uint8_t> k(m.terrain.size()), built(m.terrain.size());
+        for (size_t i = 0; i < k.size(); ++i) {
+            k[i] = m.terrain[i] == Terrain::Mass;
+            built[i] = k[i] || Built_Against_Rock(m.terrain[i]);
+        }
+        carve(Edge_Kind::Mass, k, built, {0.15f, 0.8f, 0.12f}, false);
     }
-    if (m.curve_rock) carve(Edge_Kind::Rock, outcrop, {0.15f, 0.7f, 0.1f}, true);
+    if (m.curve_rock) carve(Edge_Kind::Rock, outcrop, outcrop, {0.15f, 0.7f, 0.1f}, true);
+    // The walls' cells whose corners their tiles draw wrong: their own tile drawn again.
+    for (size_t i = 0; i < m.corners.size() && i < m.tile.size(); ++i) {
+        if (m.corners[i] == 0 || cells.count(i)) continue;
+        Cell& c = cells[i];
+        c.base_tile = m.tile[i];
+        c.base_set = m.set[i];
+        c.corners = m.corners[i];
+    }
 
     // One picture for each look, numbered in the map's own sets in the band of its cell as
     // the square-tiled map has it, so that the game makes of the cell what it made of it.
@@ -465,6 +495,7 @@ void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets) 
         p.base_tile = c.base_tile;
         p.base_set = c.base_set;
         p.top_tile = c.top_tile;
+        p.corners = c.corners;
         p.layers = std::move(c.layers);
         const Edge_Band band = Band_Of(game_tile(i));
         const std::string key = Key_Of(p) + (char)band;

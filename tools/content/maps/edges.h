@@ -47,6 +47,9 @@ struct Edge_Picture {
     // What stands on the cell, drawn over the layers as its tile draws it: a boulder or a
     // bush on the shore (-1 for none).
     int top_tile = -1;
+    // A wall's cell, with no layers: its tile (`base_tile`) drawn again with these corners
+    // drawn whole (Edge_Map::corners).
+    int corners = 0;
 };
 
 // The depths a map's water is drawn in: the shallows, the deep and the steps between.
@@ -62,6 +65,12 @@ struct Edge_Map {
     // The tiles the cells would have with their edges in square tiles (shore and mud fringe
     // tiles): what each cell is to the game, which a picture keeps (empty: `tile` itself).
     std::vector<int> game_tile;
+    // The corners each wall's cell draws otherwise than its tile does (empty: none): north-east
+    // 1, south-east 2, south-west 4, north-west 8. A wall or furniture cell fills them in (the
+    // wall goes on round them); the rock round an underground place turns its lit lip round
+    // them (the open ground across the corner). Such a cell takes a picture of its own unless
+    // an edge already gives it one.
+    std::vector<uint8_t> corners;
     bool curve_water = false; // shores and ponds (their water's own cells stay as they are)
     bool curve_mud = false;
     bool curve_rock = false; // outcrops: rock cells that stand together
@@ -86,9 +95,10 @@ std::vector<int> Edge_Numbers(Edge_Band band);
 // texture slots place that set (the set of a cell is its tile set's texture slot less 10).
 constexpr int kFirstOwnSet = 2;
 
-// Curves the map's edges: the cells a curve crosses take pictures of the map's own tile sets
-// (tile changed in place, set kFirstOwnSet + sheet), each picture listed once in `pictures`
-// however many cells show it; `sheets` is how many own tile sets they fill.
+// Curves the map's edges and draws the walls' corners whole: the cells a curve crosses, and
+// the walls' cells with corners, take pictures of the map's own tile sets (tile changed in
+// place, set kFirstOwnSet + sheet), each picture listed once in `pictures` however many
+// cells show it; `sheets` is how many own tile sets they fill.
 void Curve_Edges(Edge_Map& m, std::vector<Edge_Picture>& pictures, int& sheets);
 
 } // namespace maps

@@ -154,6 +154,7 @@ private:
     void Paint_Rect(int x0, int y0, int x1, int y1, Terrain t);
     void Lay_Floor(int x0, int y0, int x1, int y1, Floor_Kind k);
     int Tile_Of(int x, int y) const;
+    int Corners_Of(int x, int y) const;
     bool Wet(int x, int y) const;
     int Land_Sides(int x, int y) const;
     int Slope_Step(int x, int y, int& far_x, int& far_y) const;
@@ -578,6 +579,16 @@ bool Is_Wall(Terrain t) {
     }
 }
 
+// Whether a wall of kind t joins the cell beside it of kind n (its arm reaches across to it):
+// walls, furniture and the rock round an underground place join each other; a guard rail,
+// sandbags, a hedge or a trench's revetment only their own kind. False for what is no wall.
+bool Joins(Terrain t, Terrain n) {
+    switch (t) {
+    case Terrain::Rail: case Terrain::Sandbags: case Terrain::Hedge: case Terrain::TrenchWall: return n == t;
+    default: return Is_Wall(t) && Is_Wall(n);
+    }
+}
+
 int Builder::Tile_Of(int x, int y) const {
     const Terrain t = cells_[(size_t)y * w_ + x];
     const uint32_t h = Hash(x, y, seed_);
@@ -594,6 +605,7 @@ int Builder::Tile_Of(int x, int y) const {
         return m;
     };
     auto joined = [&](auto same) { return 15 - mask_of(same); };
+    auto joins = [t](Terrain n) { return Joins(t, n); };
     switch (t) {
     case Terrain::Ground: {
         auto wet = [](Terrain n) { return n == Terrain::Water || n == Terrain::DeepWater; };
@@ -627,20 +639,20 @@ int Builder::Tile_Of(int x, int y) const {
     case Terrain::DeepWater: return Water_Tile_Of(x, y);
     case Terrain::Floor: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + (int)(h % 4);
     case Terrain::Door: return tile::Floor_Base(floor_[(size_t)y * w_ + x]) + 4;
-    case Terrain::WallWood: return tile::kWallWood + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::WallStone: return tile::kWallStone + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::WallBrick: return tile::kWallBrick + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::WallConcrete: return tile::kWallConcrete + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::WallSteel: return tile::kWallSteel + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::Shelves: return tile::kShelves + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::Books: return tile::kBooks + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::WineRack: return tile::kWineRack + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::GunRack: return tile::kGunRack + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::Rail: return tile::kRail + joined([](Terrain n) { return n == Terrain::Rail; });
-    case Terrain::Mass: return tile::kMass + joined([](Terrain n) { return Is_Wall(n); });
-    case Terrain::Sandbags: return tile::kSandbags + joined([](Terrain n) { return n == Terrain::Sandbags; });
-    case Terrain::Hedge: return tile::kHedge + joined([](Terrain n) { return n == Terrain::Hedge; });
-    case Terrain::TrenchWall: return tile::kTrenchWall + joined([](Terrain n) { return n == Terrain::TrenchWall; });
+    case Terrain::WallWood: return tile::kWallWood + joined(joins);
+    case Terrain::WallStone: return tile::kWallStone + joined(joins);
+    case Terrain::WallBrick: return tile::kWallBrick + joined(joins);
+    case Terrain::WallConcrete: return tile::kWallConcrete + joined(joins);
+    case Terrain::WallSteel: return tile::kWallSteel + joined(joins);
+    case Terrain::Shelves: return tile::kShelves + joined(joins);
+    case Terrain::Books: return tile::kBooks + joined(joins);
+    case Terrain::WineRack: return tile::kWineRack + joined(joins);
+    case Terrain::GunRack: return tile::kGunRack + joined(joins);
+    case Terrain::Rail: return tile::kRail + joined(joins);
+    case Terrain::Mass: return tile::kMass + joined(joins);
+    case Terrain::Sandbags: return tile::kSandbags + joined(joins);
+    case Terrain::Hedge: return tile::kHedge + joined(joins);
+    case Terrain::TrenchWall: return tile::kTrenchWall + joined(joins);
     case Terrain::Rock: return tile::kRockFirst + (int)(h % 8);
     case Terrain::Fence: {
         const bool ew = at(x - 1, y, t) == Terrain::Fence || at(x + 1, y, t) == Terrain::Fence;
@@ -652,6 +664,29 @@ int Builder::Tile_Of(int x, int y) const {
     case Terrain::Crater: return tile::kCrater;
     }
     return tile::kGroundFirst;
+}
+
+// The corners of a wall's cell that its tile, chosen by the four sides alone, draws wrong
+// (north-east 1, south-east 2, south-west 4, north-west 8, north being the top of the
+// screen): between two sides it joins, a wall's tile leaves the corner open, a notch of the
+// ground under it, though the cell across that corner is wall or rock too; the rock round an
+// underground place lights its lip along its open sides alone, and leaves the lip's turn out
+// where the cell across a corner is open while both sides beside it are rock. 0 for other
+// cells, and for a guard rail (a thin bar on posts, whose corners are open ground).
+int Builder::Corners_Of(int x, int y) const {
+    const Terrain t = cells_[(size_t)y * w_ + x];
+    if (t == Terrain::Rail || !Joins(t, t)) return 0;
+    auto joins = [&](int dx, int dy) { // beyond the map's edge the wall goes on
+        return !Inside(x + dx, y + dy) || Joins(t, cells_[(size_t)(y + dy) * w_ + x + dx]);
+    };
+    constexpr int dx[4] = {1, 1, -1, -1}, dy[4] = {1, -1, -1, 1}; // north is the next row up
+    int corners = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (!joins(dx[k], 0) || !joins(0, dy[k])) continue;
+        const bool across = joins(dx[k], dy[k]);
+        if (t == Terrain::Mass ? !across : across) corners |= 1 << k;
+    }
+    return corners;
 }
 
 // Water and deep water, and the cells beyond the map's edge (the water runs on under it).
@@ -738,20 +773,22 @@ void Builder::Finish() {
     out_->tile_sets = {biome_->tile_set, kInteriorSet};
     out_->edge_pictures.clear();
     out_->edge_sheets = 0;
-    if (!biome_->curved) return;
-    // The curved edges, worked out on the cells from the top of the screen down.
+    // The curved edges and the walls' corners, worked out on the cells from the top of the
+    // screen down.
+    const bool curved = biome_->curved;
     Edge_Map e;
     e.w = w_;
     e.h = h_;
     e.underground = Underground(*biome_);
-    e.curve_water = true;
-    e.curve_mud = e.curve_rock = !e.underground;
-    e.curve_mass = e.underground;
+    e.curve_water = curved;
+    e.curve_mud = e.curve_rock = curved && !e.underground;
+    e.curve_mass = curved && e.underground;
     const size_t n = (size_t)w_ * h_;
     e.terrain.resize(n);
     e.floor.resize(n);
     e.tile.resize(n);
     e.set.resize(n);
+    e.corners.resize(n);
     // What each cell would be to the game with its edges laid in square tiles: the curved
     // map keeps it.
     e.game_tile.resize(n);
@@ -765,8 +802,10 @@ void Builder::Finish() {
             e.tile[c] = out_->map.tiles[f];
             e.set[c] = out_->map.set[f];
             e.game_tile[c] = Tile_Of(x, y);
+            // The rock's lip round a corner is the curve's where the rock is curved.
+            e.corners[c] = e.curve_mass && e.terrain[c] == Terrain::Mass ? 0 : Corners_Of(x, y);
         }
-    curving_ = true;
+    curving_ = curved;
     Curve_Edges(e, out_->edge_pictures, out_->edge_sheets);
     for (int yt = 0; yt < h_; ++yt)
         for (int x = 0; x < w_; ++x) {

@@ -409,6 +409,18 @@ std::vector<Piece> Wall_Pieces(double x, double y, int joined, double inset) {
     return v;
 }
 
+// The squares between two arms that fill a wall tile's corners (north-east 1, south-east 2,
+// south-west 4, north-west 8) where the wall goes on round them.
+std::vector<Piece> Corner_Pieces(double x, double y, int corners, double inset) {
+    const double a = inset, b = T - inset;
+    std::vector<Piece> v;
+    if (corners & 1) v.push_back({x + b - 1, y, T - b + 1, a + 1, true});
+    if (corners & 2) v.push_back({x + b - 1, y + b - 1, T - b + 1, T - b + 1, true});
+    if (corners & 4) v.push_back({x, y + b - 1, a + 1, T - b + 1, true});
+    if (corners & 8) v.push_back({x, y, a + 1, a + 1, true});
+    return v;
+}
+
 // What stands on the shelves of a store, drawn on one shelf piece: tins, jars, sacks and
 // boxes in a row.
 void Shelf_Goods(cairo_t* cr, const Piece& q, int t, int k) {
@@ -528,14 +540,25 @@ void Bush(cairo_t* cr, double x, double y, const Rgba& top, int t) {
 // A wall tile: a band through the middle with arms toward the joined sides, its top lit,
 // a darker face where its south side is open, and a shadow on the ground. Store furniture
 // (shelves, bookcases, racks) is drawn the same way, wider, with what it holds on top; a
-// guard rail is a thin band on posts.
-void Wall(cairo_t* cr, double x, double y, int joined, int family, const Tile_Palette& p, int t) {
+// guard rail is a thin band on posts. `corners` fills the corners between two arms where
+// the wall goes on round them (a wall against the rock or against another, furniture
+// against a wall): the wall's top runs on across them, with nothing of the ground between.
+void Wall(cairo_t* cr, double x, double y, int joined, int family, const Tile_Palette& p, int t, int corners = 0) {
     const bool furniture = family == tile::kShelves || family == tile::kBooks || family == tile::kWineRack ||
                            family == tile::kGunRack;
     const double inset = family == tile::kRail ? 13 : furniture ? 3 : 5;
     const std::vector<Piece> pieces = Wall_Pieces(x, y, joined, inset);
+    const std::vector<Piece> filled = Corner_Pieces(x, y, corners, inset);
+    // The shape shifted by dx, dy (its shadow, its face): a piece that reaches the tile's top
+    // or left side runs on from the tile beyond, whose shifted shape runs on into this one,
+    // so that it shifts away from that side without leaving a gap along it.
     auto shape = [&](double dx, double dy) {
-        for (const Piece& q : pieces) cairo_rectangle(cr, q.x + dx, q.y + dy, q.w, q.h);
+        auto put = [&](const Piece& q) {
+            const double x0 = q.x <= x ? x : q.x + dx, y0 = q.y <= y ? y : q.y + dy;
+            cairo_rectangle(cr, x0, y0, q.x + dx + q.w - x0, q.y + dy + q.h - y0);
+        };
+        for (const Piece& q : pieces) put(q);
+        for (const Piece& q : filled) put(q);
     };
     const Rgba dark_wood{86, 56, 34, 255};
     Rgba top = family == tile::kWallWood       ? p.wood
@@ -669,8 +692,10 @@ void Wall(cairo_t* cr, double x, double y, int joined, int family, const Tile_Pa
 }
 
 // The solid ground round an underground place, seen from above: dark rock or earth, and a
-// lit lip of wall along each side that opens onto the room.
-void Mass(cairo_t* cr, double x, double y, int joined, const Tile_Palette& p, int t) {
+// lit lip of wall along each side that opens onto the room; `corners` turns the lip round
+// the corners where the room lies across the corner alone (the lips of the cells beside
+// meet there).
+void Mass(cairo_t* cr, double x, double y, int joined, const Tile_Palette& p, int t, int corners = 0) {
     (void)t;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, T, T);
@@ -709,6 +734,24 @@ void Mass(cairo_t* cr, double x, double y, int joined, const Tile_Palette& p, in
         cairo_rectangle(cr, x, y, T, 1.5);
         Set_Rgb(cr, writers::Shade(p.stone, 1.3f));
         cairo_fill(cr);
+    }
+    // The lips turning the room's corners: the square where the lip beside along one side
+    // meets the one along the other, the face below it where the room lies to the south.
+    for (int k = 0; k < 4; ++k) {
+        if (!(corners & 1 << k)) continue;
+        const bool east = k == 0 || k == 1, south = k == 1 || k == 2;
+        const double lx = east ? x + T - 6 : x;
+        if (!south) {
+            lip(lx, y, 6, 6);
+            cairo_rectangle(cr, lx, y, 6, 1.5);
+            Set_Rgb(cr, writers::Shade(p.stone, 1.3f));
+            cairo_fill(cr);
+        } else {
+            lip(lx, y + T - 9, 6, 6);
+            cairo_rectangle(cr, lx, y + T - 3, 6, 3);
+            Set_Rgb(cr, writers::Shade(p.stone, 0.55f));
+            cairo_fill(cr);
+        }
     }
     cairo_restore(cr);
 }
@@ -964,6 +1007,17 @@ std::vector<std::string> Tile_Set_Names() {
 
 namespace {
 
+// The wall family a tile of the walls' band belongs to (its first tile; the tile less it is
+// the mask of its joined sides), or -1 for another tile.
+int Wall_Family(int t) {
+    constexpr int kWalls[] = {tile::kWallWood,  tile::kWallStone, tile::kHedge,   tile::kSandbags,
+                              tile::kTrenchWall, tile::kWallBrick, tile::kWallConcrete, tile::kWallSteel,
+                              tile::kShelves,   tile::kBooks,     tile::kWineRack, tile::kGunRack, tile::kRail,
+                              tile::kMass};
+    const int family = t & ~15;
+    return std::find(std::begin(kWalls), std::end(kWalls), family) != std::end(kWalls) ? family : -1;
+}
+
 // Paints the tile set of that name into pic (16 x 32 tiles).
 void Paint_Tile_Set(Paint& pic, const std::string& name, const Tile_Palette& p) {
     cairo_surface_t* s = cairo_get_target(pic.cr());
@@ -1002,13 +1056,9 @@ void Paint_Tile_Set(Paint& pic, const std::string& name, const Tile_Palette& p) 
         cairo_rectangle(cr, ox, oy, T, T);
         cairo_clip(cr);
         const double x = ox, y = oy;
-        const int family = t & ~15;
-        constexpr int kWalls[] = {tile::kWallWood,  tile::kWallStone, tile::kHedge,   tile::kSandbags,
-                                  tile::kTrenchWall, tile::kWallBrick, tile::kWallConcrete, tile::kWallSteel,
-                                  tile::kShelves,   tile::kBooks,     tile::kWineRack, tile::kGunRack, tile::kRail};
-        if (std::find(std::begin(kWalls), std::end(kWalls), family) != std::end(kWalls))
-            Wall(cr, x, y, t - family, family, p, t);
-        else if (family == tile::kMass) Mass(cr, x, y, t - family, p, t);
+        const int family = Wall_Family(t);
+        if (family == tile::kMass) Mass(cr, x, y, t - family, p, t);
+        else if (family >= 0) Wall(cr, x, y, t - family, family, p, t);
         else if (t >= tile::kRockFirst && t <= tile::kRockLast) Rock(cr, x, y, t, p);
         else if (t == tile::kFenceH || t == tile::kFenceH + 1) Fence(cr, x, y, 0, p);
         else if (t == tile::kFenceV || t == tile::kFenceV + 1) Fence(cr, x, y, 1, p);
@@ -1169,6 +1219,16 @@ bool Write_Map_Tile_Set(const std::string& root, const std::string& name, const 
         if (pic_of.sheet != sheet) continue;
         if (pic_of.tile < 0 || pic_of.tile >= 512 || pic_of.base_tile < 0 || pic_of.base_tile >= 512) return false;
         const std::vector<uint32_t>& base = pic_of.base_set == 1 ? interior : biome;
+        if (pic_of.corners != 0 && pic_of.layers.empty()) { // a wall's cell: the ground under it
+            if (Wall_Family(pic_of.base_tile) < 0 || pic_of.base_set != 0) return false; // walls are the biome's
+            for (int y = 0; y < T; ++y)
+                for (int x = 0; x < T; ++x) {
+                    const Col c = Pixel(p, *tx, pic_of.base_tile, x, y);
+                    auto ch = [](float v) { return (uint32_t)std::clamp((int)v, 0, 255); };
+                    put(pic_of.tile, x, y, ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b));
+                }
+            continue;
+        }
         if (pic_of.tone >= 0) { // a step of the water's depth, both its frames
             for (int f = 0; f < 2; ++f)
                 for (int y = 0; y < T; ++y)
@@ -1197,15 +1257,23 @@ bool Write_Map_Tile_Set(const std::string& root, const std::string& name, const 
             }
     }
     cairo_surface_mark_dirty(s);
-    // What stands on the cells: a boulder or a bush on the shore.
+    // What stands on the cells: a boulder or a bush on the shore; a wall with its corners.
     cairo_t* cr = pic.cr();
     for (const maps::Edge_Picture& pic_of : pictures) {
-        if (pic_of.sheet != sheet || pic_of.top_tile < 0) continue;
+        const bool wall = pic_of.corners != 0 && pic_of.layers.empty();
+        if (pic_of.sheet != sheet || (pic_of.top_tile < 0 && !wall)) continue;
         int ox, oy;
         origin(pic_of.tile, ox, oy);
         cairo_save(cr);
         cairo_rectangle(cr, ox, oy, T, T);
         cairo_clip(cr);
+        if (wall) {
+            const int b = pic_of.base_tile, family = Wall_Family(b);
+            if (family == tile::kMass) Mass(cr, ox, oy, b - family, p, b, pic_of.corners);
+            else Wall(cr, ox, oy, b - family, family, p, b, pic_of.corners);
+            cairo_restore(cr);
+            continue;
+        }
         const int t = pic_of.top_tile;
         if (t >= tile::kRockFirst && t <= tile::kRockLast)
             Rock(cr, ox, oy, t, p);

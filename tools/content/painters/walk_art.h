@@ -31,9 +31,10 @@ bool Write_Tile_Set(const std::string& root, const std::string& name, const Tile
 bool Tile_Palette_Of(const std::string& name, Tile_Palette& p);
 // Every tile set image name the painters know.
 std::vector<std::string> Tile_Set_Names();
-// A tile set of a map's own (<root>/<name>.tga): the pictures of its curved edges that lie in
-// its sheet `sheet`, drawn over tiles of its biome's set `biome_set` (set 0) or of the
-// interior set (set 1). False for an unknown biome set or a picture out of range.
+// A tile set of a map's own (<root>/<name>.tga): the pictures of its curved edges, and of its
+// walls drawn whole round their corners, that lie in its sheet `sheet`, drawn over tiles of
+// its biome's set `biome_set` (set 0) or of the interior set (set 1). False for an unknown
+// biome set, a picture out of range or a wall's picture of no wall of the biome's set.
 bool Write_Map_Tile_Set(const std::string& root, const std::string& name, const std::string& biome_set,
                         const std::vector<maps::Edge_Picture>& pictures, int sheet);
 
