@@ -1016,6 +1016,8 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             }
             if (!mouse_only_) since_reload_ = std::max(since_reload_, 4); // and again on the way back
             way_shown_arrivals = -1;
+            gun_unsure_ = true;     // what he had in hand as the fight began again
+            grenades_in_hand_ = false;
             on_road_ = road_known_; // back at the arrival, on its road
             back_passed_ = false;
             continue;
@@ -1044,9 +1046,19 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
         // Mouse and Keyboard (a hand on the number keys), three men or more close together a
         // throw away: a grenade among them.
         if (enemy != -1 && !mouse_only_ && Throw_At_Bunch()) continue;
+        // Mouse Only, the grenades from the tray.
+        if (enemy != -1 && mouse_only_ && Grenade_Fight()) continue;
         if (enemy != -1) {
             Stop_Walking();
-            if (Noted()) std::fprintf(stderr, "[person] t=%d enemy %d in sight\n", Now(), enemy);
+            if (Noted()) {
+                std::string figs;
+                const Seen* me = Soldier();
+                for (const Seen& f : Look())
+                    if (f.thing != soldier_ && Enemy_Picture(f.picture))
+                        figs.append(" ").append(std::to_string(f.thing)).append(":").append(f.picture.substr(f.picture.rfind('/') + 1))
+                            .append(down_.count(f.thing) ? "(down)" : "").append("@").append(std::to_string(me ? Distance(f.cx, f.cy, me->cx, me->cy) : -1));
+                std::fprintf(stderr, "[person] t=%d enemy %d in sight, life %.2f, rounds %d, men%s\n", Now(), enemy, Life_Shown(), Rounds_Shown(), figs.c_str());
+            }
             if (!Shoot_At(enemy)) Wait(kTickMs * 4);
             continue;
         }
@@ -1056,6 +1068,15 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             if (d < 260) {
                 Stop_Walking();
                 if (!Shoot_At(g->thing)) Wait(kTickMs * 4);
+                continue;
+            }
+        }
+        // Mouse Only, nobody in sight: a look over what he carries (once), and the gun back in
+        // hand where the panel shows another thing there.
+        if (mouse_only_) {
+            Look_Over_Tray();
+            if (Gun_Back_In_Hand()) {
+                grenades_in_hand_ = false;
                 continue;
             }
         }

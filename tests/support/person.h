@@ -323,6 +323,17 @@ private:
     std::vector<std::pair<double, double>> trail_; // the way he came in this place, on the radar
     bool out_known_ = false;                // where the way out showed on coming in:
     int out_dx_ = 0, out_dy_ = 0;           // off his feet on the screen
+
+    // ---- Care in a fight (person_tactics.cpp) ----
+    std::vector<perception::Quad> Tray() const;
+    void Look_Over_Tray();
+    bool Gun_Back_In_Hand();
+    bool Grenade_Fight();
+    bool grenades_in_hand_ = false;         // he took them out of the tray
+    bool tray_looked_ = false;              // he has looked over what he carries
+    std::map<std::string, std::pair<int, int>> tray_spots_; // where each caption showed over the tray
+    std::pair<int, int> gun_at_{-1, -1};    // the slot of the gun he fights with
+    bool gun_unsure_ = false;               // another thing may be in his hand
 };
 
 } // namespace person
