@@ -79,11 +79,12 @@ protected:
     }
 };
 
-// On the beach as it now stands the garrison's riflemen come on four together and the bunkers'
-// garrisons wait inside, the machine gunner facing the door. He keeps clear of the ways out whose
-// captions he has seen name another place (the tunnels' hatch by bunker A, the mess hut's door),
-// and falls at most twice in one place: in either scheme twice in bunker A, twice on the beach
-// between A and C and twice in bunker C.
+// On the beach as it now stands the garrison's riflemen come on four together and more come
+// after them. He keeps clear of the ways out whose captions he has seen name another place (with
+// Mouse Only the tunnels' hatch on the way to bunker A; with Mouse and Keyboard he walks once
+// into the mess hut's hallway before he has seen its caption, comes back out and keeps clear of
+// it), and falls at most twice in one place: in either scheme twice in bunker A, twice on the
+// beach between A and C and twice in bunker C.
 
 // Mouse Only: both bunkers retaken, each fight within his patience.
 TEST_F(Person_Bunkers, MouseOnly) { Play(true); }
