@@ -138,13 +138,12 @@ TEST_F(Person_Coast_Fight, MouseAndKeyboard) { Play(false); }
 // A fall in the fight and the return after it: he comes back where nobody has him in reach,
 // nothing hits him in the first moments, and he brings the mast down, one more fall at most.
 // In the fight after the return the men he has dropped lie at the soldier's side while the
-// garrison's next men come on: he turns from the fallen to the men still up.
-// Held out of the default suite with Mouse Only (--gtest_also_run_disabled_tests runs it): he
-// falls twice more after the clean return, where the straight way from the arrival meets the
-// garrison in the open: three or four men reach their range of him together, among them a
-// shotgunner whose bar a pistol hit shortens by a tenth (his blasts take a fifth of the
-// soldier's life), and he falls before the shotgunner does.
-TEST_F(Person_Coast_Fight, DISABLED_MouseOnlyReturnAfterAFall) { Play(true, true); }
+// garrison's next men come on: he turns from the fallen to the men still up. With Mouse Only
+// the straight way from the arrival meets the garrison in the open, three or four men coming on
+// together, among them a shotgunner whose bar a pistol hit shortens by a tenth: he meets a
+// group still a good way off, and the shotgunner once he has seen his shots hardly hurt him,
+// with grenades taken from the HUD's tray, and takes his pistol back from it after.
+TEST_F(Person_Coast_Fight, MouseOnlyReturnAfterAFall) { Play(true, true); }
 TEST_F(Person_Coast_Fight, MouseAndKeyboardReturnAfterAFall) { Play(false, true); }
 
 } // namespace

@@ -630,6 +630,8 @@ bool Person::Shoot_At(int thing) {
     // Shots that leave his bar as it was fall short: closer, then.
     if (bar) {
         auto& [last_share, in_vain] = bar_seen_[thing];
+        // A hit that shortened his bar by a tenth or so only: a tough man (a shotgunner).
+        if (last_share - share > 0.02f && last_share - share < 0.13f) tough_.insert(thing);
         in_vain = std::fabs(share - last_share) < 0.02f ? in_vain + 1 : 0;
         last_share = share;
     }
@@ -974,6 +976,7 @@ bool Person::Up_After_Fall() {
     shots_at_.clear();
     unoffered_.clear();
     bar_seen_.clear();
+    tough_.clear();
     own_at_ = -1;
     soldier_ = -1;
     for (int t = 0; t < 8000 && Walk_Scene(); t += 100) Wait(100);
@@ -1052,8 +1055,9 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
             Stop_Walking();
             if (Noted()) {
                 std::string figs;
-                const Seen* me = Soldier();
-                for (const Seen& f : Look())
+                const std::vector<Seen> seen = Glance();
+                const Seen* me = Soldier_Among(seen);
+                for (const Seen& f : seen)
                     if (f.thing != soldier_ && Enemy_Picture(f.picture))
                         figs.append(" ").append(std::to_string(f.thing)).append(":").append(f.picture.substr(f.picture.rfind('/') + 1))
                             .append(down_.count(f.thing) ? "(down)" : "").append("@").append(std::to_string(me ? Distance(f.cx, f.cy, me->cx, me->cy) : -1));
@@ -1083,7 +1087,12 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
         // Nobody in sight: the gun reloaded after a few shots, then on by the arrow.
         if (since_reload_ >= 4) {
             Stop_Walking();
-            Glide_To(x_, y_, 40);
+            // Never over the HUD (a right click there takes up what a slot holds): the pointer
+            // onto the ground beside him first.
+            if (const Seen* me = Soldier(); me && Hud_At(x_, y_))
+                Glide_To(me->cx + 90, me->cy, 40);
+            else
+                Glide_To(x_, y_, 40);
             Click(false);
             Wait(900);
             since_reload_ = 0;

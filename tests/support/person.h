@@ -330,6 +330,7 @@ private:
     bool Gun_Back_In_Hand();
     bool Grenade_Fight();
     bool grenades_in_hand_ = false;         // he took them out of the tray
+    std::set<int> tough_;                   // men whose bar a hit shortens by a tenth or so only
     bool tray_looked_ = false;              // he has looked over what he carries
     std::map<std::string, std::pair<int, int>> tray_spots_; // where each caption showed over the tray
     std::pair<int, int> gun_at_{-1, -1};    // the slot of the gun he fights with

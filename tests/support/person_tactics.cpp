@@ -1,6 +1,6 @@
 // A person at the game (see person.h), his care in a fight: what he carries taken from the
-// HUD's tray as it shows it, and how he keeps a group of men from coming at him all at once.
-// Nothing of the game but what perception.h shows.
+// HUD's tray as it shows it, the grenades for a group of men coming on or a man his shots
+// hardly hurt. Nothing of the game but what perception.h shows.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,7 +54,7 @@ std::vector<Quad> Person::Tray() const {
 }
 
 // A look over what he carries, in a quiet moment, once: the pointer onto each slot of the
-// tray, its caption read and kept (its first line, the thing's name) with where it showed.
+// tray, its caption read and kept with where it showed.
 // The gun he fights with is the slot whose caption lists a gun's figures (its name and three
 // lines or more under it; what is counted, rounds or grenades, shows one).
 void Person::Look_Over_Tray() {
@@ -68,7 +68,7 @@ void Person::Look_Over_Tray() {
         Wait(React() + 150);
         for (const std::string& t : Texts()) {
             if (std::find(before.begin(), before.end(), t) != before.end()) continue;
-            tray_spots_[t.substr(0, t.find('^'))] = {q.box.Cx(), q.box.Cy()};
+            tray_spots_[t] = {q.box.Cx(), q.box.Cy()};
             if (gun_at_.first < 0 && std::count(t.begin(), t.end(), '^') >= 3) gun_at_ = {q.box.Cx(), q.box.Cy()};
         }
         if (Nearest_Enemy() != -1) break; // looked up: a man in sight
@@ -76,7 +76,7 @@ void Person::Look_Over_Tray() {
     if (Noted()) {
         std::string list;
         for (const auto& [words, at] : tray_spots_)
-            list.append(" ").append(words).append("@").append(std::to_string(at.first)).append(",").append(std::to_string(at.second));
+            list.append(" ").append(words.substr(0, words.find('^'))).append("@").append(std::to_string(at.first)).append(",").append(std::to_string(at.second));
         std::fprintf(stderr, "[person] t=%d the tray:%s; the gun at %d,%d\n", Now(), list.c_str(), gun_at_.first, gun_at_.second);
     }
 }
@@ -96,13 +96,15 @@ bool Person::Gun_Back_In_Hand() {
     return true;
 }
 
-// Mouse Only, a group of men coming on, still out of their reach: the grenades from the tray
-// (the slot he read their name over), thrown one after another at the man with the most of
-// the others round him, where the pointer over him shows the sight; the gun taken back from
-// the tray once a man has come close, one alone is left, or no grenades are left (the figure
-// at the foot on the right shows none). True when this step went to the grenades.
+// Mouse Only, three men or more coming on, the nearest still a good way off, or a tough man a
+// throw away: the grenades from the tray (the slot whose caption named them), thrown one
+// after another at the tough man or else the man with the most of the others round him, where
+// the pointer over him shows the sight; the gun taken back from the tray once a man has come
+// close, one alone is left (not a tough one), or no grenades are left (the figure at the foot
+// on the right shows none). True when this step went to the grenades.
 bool Person::Grenade_Fight() {
-    const auto grenades = tray_spots_.find("GRENADE");
+    auto grenades = tray_spots_.begin();
+    while (grenades != tray_spots_.end() && grenades->first.find("GRENADE") == std::string::npos) ++grenades;
     if (grenades == tray_spots_.end() || gun_at_.first < 0) return false;
     const Seen* me = Soldier();
     if (!me) return false;
@@ -114,15 +116,20 @@ bool Person::Grenade_Fight() {
             men.push_back(&f);
             nearest = std::min(nearest, Distance(f.cx, f.cy, mx, my));
         }
+    // A tough man coming on (his bar shortened by a tenth or so at a hit): a grenade at him
+    // first, while he is a throw away.
+    int tough = -1;
+    for (const Seen* m : men)
+        if (tough_.count(m->thing) && Distance(m->cx, m->cy, mx, my) >= 170) tough = m->thing;
     if (grenades_in_hand_) {
-        if (nearest < 170 || men.size() < 2 || Rounds_Shown() == 0) {
+        if (nearest < 170 || (men.size() < 2 && tough == -1) || Rounds_Shown() == 0) {
             if (Rounds_Shown() == 0) no_grenades_ = true;
             grenades_in_hand_ = false;
             gun_unsure_ = true;
             Gun_Back_In_Hand();
             return true;
         }
-    } else if (no_grenades_ || men.size() < 3 || nearest < 240) {
+    } else if (no_grenades_ || ((men.size() < 3 || nearest < 240) && (tough == -1 || nearest < 170))) {
         return false;
     }
     int best = -1, best_bunch = 0;
@@ -133,6 +140,7 @@ bool Person::Grenade_Fight() {
         for (const Seen* o : men) bunch += Distance(o->cx, o->cy, m->cx, m->cy) < 170;
         if (bunch > best_bunch) best_bunch = bunch, best = m->thing;
     }
+    if (tough != -1) best = tough, best_bunch = 1;
     if (best == -1) return false;
     Stop_Walking();
     if (!grenades_in_hand_) {
@@ -153,6 +161,9 @@ bool Person::Grenade_Fight() {
     if (!Find(best) || !Aim_At(best)) return true;
     Wait(60);
     const int look = Pointer_Look();
+    if (Noted())
+        std::fprintf(stderr, "[person] t=%d grenades: %d men, the nearest %d px, at %d (%d about him), look %d, life %.2f, rounds %d\n",
+                     Now(), (int)men.size(), nearest, best, best_bunch, look, Life_Shown(), Rounds_Shown());
     if ((look == 9 || look == 10) && !Hud_At(x_, y_)) {
         if (Noted()) std::fprintf(stderr, "[person] t=%d a grenade at %d among %d men\n", Now(), best, best_bunch);
         Click();
