@@ -1075,8 +1075,9 @@ Person::Outcome Person::Fight_To(const std::string& goal, const std::string& fig
                 continue;
             }
         }
-        // Mouse Only, nobody in sight: a look over what he carries (once), and the gun back in
-        // hand where the panel shows another thing there.
+        // Mouse Only, nobody in sight: a look over what he carries (once), and his gun taken
+        // from the tray again where he may have another thing in hand (after he threw grenades,
+        // or on coming back after a fall).
         if (mouse_only_) {
             Look_Over_Tray();
             if (Gun_Back_In_Hand()) {
