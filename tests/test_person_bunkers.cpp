@@ -79,18 +79,18 @@ protected:
     }
 };
 
-// Both cases are held out of the default suite (--gtest_also_run_disabled_tests runs them).
-// On the beach as it now stands the garrison's riflemen come on four together, and a fall
-// brings him back where they wait. With Mouse Only he retakes bunker A and falls three times
-// on the beach between A and C, at A's door; with Mouse and Keyboard he walks into the mess
-// hut's cellar on the way to bunker A, comes back out by its stairs, and falls three times on
-// the beach between the hut and the bunker.
+// On the beach as it now stands the garrison's riflemen come on four together and more come
+// after them. He keeps clear of the ways out whose captions he has seen name another place (with
+// Mouse Only the tunnels' hatch on the way to bunker A; with Mouse and Keyboard he walks once
+// into the mess hut's hallway before he has seen its caption, comes back out and keeps clear of
+// it), and falls at most twice in one place: in either scheme twice in bunker A, twice on the
+// beach between A and C and twice in bunker C.
 
 // Mouse Only: both bunkers retaken, each fight within his patience.
-TEST_F(Person_Bunkers, DISABLED_MouseOnly) { Play(true); }
+TEST_F(Person_Bunkers, MouseOnly) { Play(true); }
 
 // Mouse and Keyboard: both bunkers retaken, each fight within his patience (riflemen who
 // face him come up drawn tall with their rifles; he does not take them for men lying down).
-TEST_F(Person_Bunkers, DISABLED_MouseAndKeyboard) { Play(false); }
+TEST_F(Person_Bunkers, MouseAndKeyboard) { Play(false); }
 
 } // namespace

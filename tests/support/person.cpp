@@ -277,8 +277,8 @@ int Person::Enemy_To_Fight() {
         if (cost < best_cost) best_cost = cost, best = s.thing;
     }
     if (Noted() && best != target_ && best != -1)
-        std::fprintf(stderr, "[person] t=%d turns to %d%s\n", Now(), best,
-                     fired_.count(best) && Now() - fired_[best] < 1500 ? " (he fired)" : "");
+        std::fprintf(stderr, "[person] t=%d turns to %d%s, life %.2f\n", Now(), best,
+                     fired_.count(best) && Now() - fired_[best] < 1500 ? " (he fired)" : "", Life_Shown());
     target_ = best;
     return best;
 }
@@ -501,7 +501,10 @@ bool Person::Shoot_At(int thing) {
     if (!s || Fallen()) return false;
     const int wait = React() - Drawn_For(thing);
     if (wait > 0) Wait(wait);
-    if (!Aim_At(thing) || down_.count(thing)) return false; // seen fall on the way
+    if (!Aim_At(thing) || down_.count(thing)) {
+        if (Noted()) std::fprintf(stderr, "[person] t=%d lost %d as he aimed\n", Now(), thing);
+        return false; // seen fall on the way
+    }
     // One right at him: the knife. Mouse Only, a plain click on him where the pointer shows
     // the knife (he strikes with it; anything else it shows is taken as below); Mouse and
     // Keyboard, Space with the pointer on him (the knife strikes the way he points), as often
@@ -512,8 +515,10 @@ bool Person::Shoot_At(int thing) {
         if (at_his_side) Wait(60); // a look at the pointer first
         // Mouse and Keyboard, the pointer seen off his body (he stepped on as it came): aimed
         // again first.
-        if (at_his_side && !mouse_only_ && !(x_ >= t->left && x_ <= t->right && y_ >= t->top && y_ <= t->bottom))
+        if (at_his_side && !mouse_only_ && !(x_ >= t->left && x_ <= t->right && y_ >= t->top && y_ <= t->bottom)) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d the pointer off %d at his side\n", Now(), thing);
             return false;
+        }
         // A man at his side who lies there with nothing offered over him is down: the knife
         // goes to another.
         if (at_his_side && !mouse_only_) {
@@ -700,6 +705,64 @@ bool Person::Caption_By_Pointer(const std::vector<std::string>& before) const {
     return false;
 }
 
+// A way out he does not mean, its caption come up under the pointer at (x, y): kept by the
+// still things that show about it (the nearest few of what is not a figure), each with where
+// the spot lies from it.
+void Person::Note_Way_Not_Meant(int x, int y) {
+    std::vector<std::pair<int, const Seen*>> near;
+    for (const Seen& s : Look())
+        if (!Figure_Picture(s.picture) && s.pixels >= 20) near.push_back({Distance(s.cx, s.cy, x, y), &s});
+    std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (near.size() > 6) near.resize(6);
+    if (near.empty()) return;
+    // The same way seen again: kept once, as it shows now.
+    ways_not_meant_.erase(std::remove_if(ways_not_meant_.begin(), ways_not_meant_.end(),
+                                         [&](const Way_Not_Meant& w) {
+                                             for (const auto& [thing, off] : w.from)
+                                                 if (const Seen* s = Among(seen_, thing.first); s && s->picture == thing.second)
+                                                     return Distance(s->cx + off.first, s->cy + off.second, x, y) < 60;
+                                             return false;
+                                         }),
+                          ways_not_meant_.end());
+    Way_Not_Meant w;
+    w.seen_at = Now();
+    for (const auto& [d, s] : near) w.from.push_back({{s->thing, s->picture}, {x - s->cx, y - s->cy}});
+    ways_not_meant_.push_back(std::move(w));
+    if (Noted()) std::fprintf(stderr, "[person] t=%d a way he does not mean at %d,%d\n", Now(), x, y);
+}
+
+// Whether the straight way from (fx, fy) to (tx, ty) on the screen passes over a way out he
+// does not mean, where one of the still things he knows it by shows (a step's width either
+// side: a click, or W held, could take him in on the way).
+bool Person::Passes_Way_Not_Meant(int fx, int fy, int tx, int ty) {
+    ways_not_meant_.erase(std::remove_if(ways_not_meant_.begin(), ways_not_meant_.end(),
+                                         [](const Way_Not_Meant& w) { return Now() - w.seen_at > 120000; }),
+                          ways_not_meant_.end());
+    const std::vector<Seen>& seen = Look();
+    for (const Way_Not_Meant& w : ways_not_meant_) {
+        for (const auto& [thing, off] : w.from) {
+            const Seen* s = Among(seen, thing.first);
+            if (!s || s->picture != thing.second) continue;
+            const double px = s->cx + off.first, py = s->cy + off.second;
+            const double vx = tx - fx, vy = ty - fy, len2 = vx * vx + vy * vy;
+            const double t = len2 > 0.0 ? std::clamp(((px - fx) * vx + (py - fy) * vy) / len2, 0.0, 1.15) : 0.0;
+            if (std::hypot(fx + vx * t - px, fy + vy * t - py) < 64.0) return true;
+            break; // one still thing tells where it is
+        }
+    }
+    return false;
+}
+
+// Whether a caption has come up right beside the pointer, as the name of a way out under it
+// is drawn (words drawn elsewhere, a man's talk, are not).
+bool Person::Caption_Under_Pointer(const std::vector<std::string>& before) const {
+    for (const Text& t : Texts_Placed())
+        if (std::find(before.begin(), before.end(), t.words) == before.end() && std::abs(t.y - y_) < 48 &&
+            std::abs(t.x - x_) < 200)
+            return true;
+    return false;
+}
+
 // A few steps that way: Mouse and Keyboard, the pointer out that way and W held; Mouse Only,
 // a click on the ground that way. Tried a little aside now and then, as a person goes round
 // what stands in his way.
@@ -728,8 +791,14 @@ void Person::Walk_Toward(double angle) {
     const std::pair<double, double> tries[] = {{0.0, reach}, {0.0, reach * 1.6}, {0.0, reach * 0.6}, {0.4, reach},
                                                {-0.4, reach}, {0.8, reach}, {-0.8, reach}};
     bool clear = false;
+    const int began = Now();
     Stop_Walking(); // Mouse and Keyboard: W let go while the pointer goes out to the next spot
     for (const auto& [turn, far] : tries) {
+        // A man of the other side come into sight while he looks for a spot: the fight first.
+        if (Now() != began && Nearest_Enemy() != -1) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d a man in sight: no further spot\n", Now());
+            return;
+        }
         // From where he stands: his feet, the bottom of his figure.
         const Seen* me = Soldier();
         const int mx = me ? me->cx : kWidth / 2, my = me ? me->bottom - 6 : kHeight / 2;
@@ -741,6 +810,7 @@ void Person::Walk_Toward(double angle) {
         if (Hud_At(x_, y_)) continue;
         Wait(120);
         if (Caption_By_Pointer(texts_before_) || Pointer_Look() == 2) {
+            if (Caption_Under_Pointer(texts_before_)) Note_Way_Not_Meant(x_, y_);
             if (Noted()) {
                 std::string words;
                 for (const std::string& t : Texts()) words.append(" [").append(t).append("]");
@@ -756,14 +826,23 @@ void Person::Walk_Toward(double angle) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d no walk look at %d,%d (look %d)\n", Now(), x_, y_, Pointer_Look());
             continue;
         }
+        // Nor where the way there passes over a way out he does not mean.
+        if (Passes_Way_Not_Meant(mx, my, x_, y_)) {
+            if (Noted()) std::fprintf(stderr, "[person] t=%d the way to %d,%d passes a way he does not mean\n", Now(), x_, y_);
+            continue;
+        }
         clear = true;
         break;
     }
+    // No spot that way on the window (he stands at its edge, the view held by the map's own):
+    // a moment before he looks again.
+    if (!clear && Now() == began) Wait(100);
     if (!clear) return;
     last_angle_ = angle;
     if (mouse_only_) {
         Wait(60);
         if (!Walk_Look(Pointer_Look())) return;
+        if (Noted()) std::fprintf(stderr, "[person] t=%d walks to %d,%d\n", Now(), x_, y_);
         Click();
         Wait(500);
     } else {

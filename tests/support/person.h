@@ -216,6 +216,7 @@ private:
     bool Way_To_Go(double& angle);
     void Walk_Toward(double angle);
     bool Caption_By_Pointer(const std::vector<std::string>& before) const;
+    bool Caption_Under_Pointer(const std::vector<std::string>& before) const;
     void Stop_Walking();
     bool Up_After_Fall();
     bool Press_Captioned(const std::string& caption, int ms);
@@ -263,6 +264,16 @@ private:
     double back_then_ = 0.0;           // the way on from there,
     bool back_passed_ = false;         // and whether he has passed it
     bool Way_Back(double& angle);
+    // Ways out of the place he does not mean (a caption came up under the pointer that did not
+    // name where he was going): where each lies, kept as where it showed from the still things
+    // about it (their pictures and offsets), so that he sees where it is as the view moves on.
+    struct Way_Not_Meant {
+        std::vector<std::pair<std::pair<int, std::string>, std::pair<int, int>>> from;
+        int seen_at = 0;
+    };
+    std::vector<Way_Not_Meant> ways_not_meant_;
+    void Note_Way_Not_Meant(int x, int y);
+    bool Passes_Way_Not_Meant(int fx, int fy, int tx, int ty);
     std::vector<std::string> texts_before_; // the words on the screen before he pointed ahead // where the radar last showed him move, and when
     std::vector<int> reactions_;
     // The story's memory (support/person_story.cpp).

@@ -192,6 +192,7 @@ bool Person::Fight_Step() {
         if (const Seen* e = Find(enemy); e && Soldier()) {
             const Seen* me = Soldier();
             bar_seen_[enemy].second = 0;
+            if (Noted()) std::fprintf(stderr, "[person] t=%d closer to %d\n", Now(), enemy);
             Walk_Toward(std::atan2(e->cy - me->cy, e->cx - me->cx));
             Stop_Walking();
             return true;
@@ -225,7 +226,8 @@ bool Person::Throw_At_Bunch() {
         if (bunch > best_bunch) best_bunch = bunch, best = m->thing;
     }
     if (best_bunch < 3) return false;
-        Stop_Walking();
+    if (Noted()) std::fprintf(stderr, "[person] t=%d reaches for a grenade: %d men close together\n", Now(), best_bunch);
+    Stop_Walking();
     Wait(React());
     Press_Key(Key_Code('3'), 120);
     Wait(500);
@@ -233,7 +235,9 @@ bool Person::Throw_At_Bunch() {
     if (Rounds_Shown() == 0) {
         no_grenades_ = true;
         if (Noted()) std::fprintf(stderr, "[person] t=%d no grenades left\n", Now());
-    } else if (Find(best) && Aim_At(best)) {
+    } else if (!Find(best) || !Aim_At(best)) {
+        if (Noted()) std::fprintf(stderr, "[person] t=%d lost %d as he aimed a grenade\n", Now(), best);
+    } else {
         if (Noted()) std::fprintf(stderr, "[person] t=%d a grenade at %d among %d men\n", Now(), best, best_bunch);
         Click();
         Wait(500);
@@ -291,6 +295,9 @@ bool Person::Pick_Up_Drops() {
 // A way whose caption holds `caption`, near him toward `angle`: the pointer over each picture
 // of the ground round him, the nearest that way first, until the caption shows under it.
 bool Person::Probe_For(const std::string& caption, double angle, int& x, int& y) {
+    // Mouse and Keyboard: W let go while the pointer looks round (the soldier walks where it
+    // points).
+    Stop_Walking();
     const Seen* me = Soldier();
     if (!me) return false;
     const int mx = me->cx, my = me->bottom;
@@ -319,8 +326,11 @@ bool Person::Probe_For(const std::string& caption, double angle, int& x, int& y)
         std::fprintf(stderr, "[person] t=%d probes for \"%s\" toward %.2f from %d,%d:%s\n", Now(), caption.c_str(), angle, mx, my, list.c_str());
     }
     for (const Spot& s : spots) {
+        const std::vector<std::string> before = Texts();
         Glide_To(s.x, s.y, s.w);
         Wait(150);
+        // Another way's name come up under the pointer: a way he does not mean.
+        if (!Shows_Text(caption) && Caption_Under_Pointer(before)) Note_Way_Not_Meant(x_, y_);
         if (Shows_Text(caption)) {
             if (Noted()) std::fprintf(stderr, "[person] t=%d \"%s\" shows at %d,%d\n", Now(), caption.c_str(), x_, y_);
             x = x_, y = y_;
@@ -381,6 +391,11 @@ bool Person::Leave_Page(const std::string& way_out, int ms) {
                 continue;
             Glide_To(cx, cy, std::min(w, h));
             Wait(150);
+            if (Noted()) {
+                std::string words;
+                for (const std::string& t : Texts()) words.append(" [").append(t).append("]");
+                std::fprintf(stderr, "[person] t=%d on the page at %d,%d:%s\n", Now(), cx, cy, words.c_str());
+            }
             if (Shows_Text("Skip")) return false; // the page after a fall, not a page of ways
             // The way back, or back to the game (the pause page).
             const auto back = [&] { return Shows_Text(way_out) || Shows_Text("Return^to_game"); };
@@ -422,10 +437,19 @@ Person::Outcome Person::Clear_Places(const std::string& way_in, const std::strin
     bool astray = false;
     std::vector<std::pair<double, double>> doors_not_meant;
     std::vector<double> ways_from_doors; // the way he stepped off each when he came out
+    int still_at = Now(), still_steps = 0; // the clock seen standing (the game has ended)
     while (Now() < until) {
         if (done()) {
             Stop_Walking();
             return Outcome::Done;
+        }
+        if (Now() != still_at) {
+            still_at = Now(), still_steps = 0;
+        } else if (++still_steps > 5000) {
+            if (trace_)
+                trace_("the game stands still (life shown " + std::to_string(Life_Shown()) + ", walk " +
+                       std::to_string((int)Walk_Scene()) + ", pointer look " + std::to_string(Pointer_Look()) + ")");
+            return Outcome::Out_Of_Time;
         }
         ++step_;
         if (!Walk_Scene()) {
