@@ -105,8 +105,8 @@ protected:
         ASSERT_TRUE(Check(him.Through_Pages(15000), "back on the training ground"));
 
         // ---- Down the road to the camp, east to the gate, the report ----
-        // The road's south end, where the arrow points (it hides a few steps short of the
-        // end: on down the road).
+        // The road's south end, where the arrow points (with none shown, the end lies close
+        // by: on down the road).
         const int on_ground = him.Arrivals();
         const auto left_ground = [&] { return !him.On_Foot() || him.Arrivals() != on_ground; };
         ASSERT_TRUE(Check(him.Walk_By_Arrow(left_ground, 180000) || him.Walk_Way(kDown, left_ground, 60000),

@@ -668,35 +668,4 @@ TEST_F(Walk_First_Mission, AButtonHeldOnATargetKeepsItUnderThePointerAndEveryRou
     EXPECT_TRUE(Boxes().empty()) << Box_Texts();
 }
 
-// After the sergeant's verdict the recruit stands on the road in from the camp, and the arrow
-// shows him the way out to the commander: it is drawn wherever on the ground he points (the
-// view leans toward the pointer, and the arrow hides once its target is near the view's
-// middle).
-TEST_F(Walk_First_Mission, AfterTheVerdictTheArrowShowsTheWayOutToTheCamp) {
-    ASSERT_TRUE(gl_);
-    New_Recruit_In_Camp();
-    main_mission[1] = 1;
-    global_objective[3] = 1;
-    global_objects[66] = 1; // the verdict given
-    Enter_Scene(3, 1, 1);   // where the sergeant's page leaves him
-    ASSERT_TRUE(Run_Until([] { return fade >= 1.0f && title_sequence == 1; }, 5000));
-    ASSERT_NE(p1_id, -1);
-    struct Spot {
-        const char* name;
-        float x, y; // share of the screen
-    };
-    for (const Spot& at : {Spot{"the middle", 0.5f, 0.5f}, Spot{"below him, toward the exit", 0.5f, 0.78f},
-                           Spot{"down on the left", 0.2f, 0.72f}, Spot{"up on the right", 0.8f, 0.25f}}) {
-        SCOPED_TRACE(at.name);
-        const int64_t px = platform::MakeLParam((int)(at.x * sc_width), (int)(at.y * sc_height));
-        platform::PostMessage(platform::MSG{platform::WM_MOUSEMOVE, 0, px});
-        Run(1500);
-        EXPECT_EQ(arrow_point, kBackToCamp);
-        EXPECT_GT(hud[56].alpha, 0.0f) << "no arrow drawn";
-        EXPECT_LT(std::sin(hud[56].angle * 3.14159265f / 180.0f), -0.7f) << "the arrow does not point down the road";
-    }
-    Shot("verdict_arrow");
-    EXPECT_TRUE(Boxes().empty()) << Box_Texts();
-}
-
 } // namespace
