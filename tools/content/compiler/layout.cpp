@@ -1237,6 +1237,9 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         // also closes the way into the dead end east of the course's lane.
         {3, 1, "a board's words lie under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
+        // The farms' tree by the pond, over the farm lane's edge: the played act three's fight
+        // for the masts there is laid round what the soldier sees past it.
+        {2, 9, "the tree's crown hides the soldier on the road"},
         // The orchard's fruit trees stand on their trunks (solid) in rows along its path, and
         // the played act three walks it round them: one to be moved off the path together
         // with the men posted under the trees.
