@@ -731,6 +731,55 @@ TEST(Layout_Check, ATreeStandsOnLandNotInTheWater) {
     }
 }
 
+// A tree's crown is drawn over whoever walks beneath it: one that covers the middle of the
+// soldier's figure where he stands on a road is named; one whose rim reaches over the road's
+// cells below him, beside his feet but short of his figure, is not, nor one over open ground.
+TEST(Layout_Check, ATreesCrownDoesNotHideTheSoldierOnTheRoad) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 40;
+    s.map.tiles.assign(1600, maps::tile::kGroundFirst);
+    s.map.set.assign(1600, 0);
+    for (int r = 20; r < 22; ++r) // a road across the map, y 0 to 0.2
+        for (int c = 0; c < 40; ++c) s.map.tiles[(size_t)c + (size_t)r * 40] = maps::tile::kRoad;
+    s.textures = {{0, "Data/props/pine"}, {0, "Data/props/tree"}};
+    writers::Point arrival;
+    arrival.c1 = CAM_P1;
+    arrival.x = -1.5f;
+    arrival.y = -1.5f;
+    s.points = {arrival};
+    // A tree whose crown's middle stands at (0.5, y): the pine's crown is 0.198 across its
+    // middle, the broadleaf's 0.252.
+    auto crown_at = [](int id, float y) {
+        const float w = id == 0 ? 0.55f : 0.7f;
+        ObjectRec o = Obj(id, 0.5f - 0.45f * w, y - 0.55f * w, w, w, 1);
+        o.type = OBJ;
+        return o;
+    };
+    struct Case {
+        const char* what;
+        ObjectRec object;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"a pine over the road", crown_at(0, 0.1f), true},
+        {"a broadleaf over the road", crown_at(1, 0.1f), true},
+        // 0.15 above the upper row's figures (0.227), 0.23 above its cells' middles
+        {"a pine above the road, over the figure of a man on it", crown_at(0, 0.377f), true},
+        // 0.15 below the lower row's cells' middles (0.05), 0.23 below its figures
+        {"a pine below the road, its rim over the cells at his feet", crown_at(0, -0.1f), false},
+        {"a pine over open ground", crown_at(0, -1.0f), false},
+    };
+    for (const Case& c : cases) {
+        s.objects = {c.object};
+        const std::string faults = Faults(3, 205, s);
+        const bool named =
+            faults.find("scene 3/205, object 0: the tree's crown hides the soldier on the road") != std::string::npos;
+        EXPECT_EQ(named, c.fault) << c.what << "\n" << faults;
+    }
+}
+
 // A small walk HUD: the main bar with the radar, the face, the life bar, the rounds and the
 // weapon's frame on it; the ammunition panel with its strip and the experience bar; the
 // inventory's tray with its two rows of slots; the quit button beside the tray.

@@ -935,6 +935,15 @@ void Props_In_The_Dark(int e, int s, const SceneFiles& f, std::vector<Layout_Fau
     }
 }
 
+// Whether a prop shows a tree's picture (a broadleaf or a pine).
+bool Tree_Picture(const SceneFiles& f, const ObjectRec& o) {
+    if (o.id < 0 || o.id >= (int)f.textures.size()) return false;
+    const std::string& name = f.textures[o.id].name;
+    const size_t slash = name.rfind('/');
+    const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+    return leaf.find("tree") != std::string::npos || leaf.find("pine") != std::string::npos;
+}
+
 // A tree (a prop drawn with a tree's picture) stands on land: a crown whose middle or a
 // third of whose cells lie over water grows out of the sea or a pond.
 void Trees_In_Water(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
@@ -950,11 +959,7 @@ void Trees_In_Water(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>
     for (int i = 0; i < (int)f.objects.size(); ++i) {
         const ObjectRec& o = f.objects[i];
         if (o.type != OBJ || o.alpha == 0.0f || o.mouseover || o.width <= 0 || o.height <= 0) continue;
-        if (o.id < 0 || o.id >= (int)f.textures.size()) continue;
-        const std::string& name = f.textures[o.id].name;
-        const size_t slash = name.rfind('/');
-        const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
-        if (leaf.find("tree") == std::string::npos && leaf.find("pine") == std::string::npos) continue;
+        if (!Tree_Picture(f, o)) continue;
         const int c0 = (int)std::floor((o.x + half_w) * 10), c1 = (int)std::floor((o.x + o.width + half_w) * 10);
         const int r0 = (int)std::floor((o.y + half_h) * 10), r1 = (int)std::floor((o.y + o.height + half_h) * 10);
         int cells = 0, wet = 0;
@@ -968,6 +973,44 @@ void Trees_In_Water(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>
             out.push_back(Layout_Fault{e, s, i,
                                        "the tree stands in the water (" + std::to_string(wet) + " of its " +
                                            std::to_string(cells) + " cells; " +
+                                           Box_Text(Rect{o.x, o.y, o.x + o.width, o.y + o.height}) + ")"});
+    }
+}
+
+// The soldier standing on a road or path of a walk map is not hidden under a tree: a crown
+// (drawn over everyone who walks beneath it) that covers the middle of his picture where he
+// stands on a road cell hides him on the way he walks. The crown is the tree painter's: round,
+// its middle 0.45 of the picture's width and height from its left and top edges, its solid
+// part 0.36 of the width from the middle (the clumps round its rim reach a little further).
+void Trees_Over_Roads(int e, int s, const SceneFiles& f, std::vector<Layout_Fault>& out) {
+    if (!f.has_map || f.map.width <= 0 || f.map.height <= 0) return;
+    const int W = f.map.width, H = f.map.height;
+    const float half_w = W * 0.05f, half_h = H * 0.05f;
+    const float figure_middle = view_place::kPersonH / 2 - (view_place::kPersonH / 7 + view_place::kPersonBox / 2);
+    for (int i = 0; i < (int)f.objects.size(); ++i) {
+        const ObjectRec& o = f.objects[i];
+        if (o.type != OBJ || o.alpha == 0.0f || o.mouseover || o.width <= 0 || o.height <= 0) continue;
+        if (!Tree_Picture(f, o)) continue;
+        const float cx = o.x + 0.45f * o.width, cy = o.y + o.height - 0.45f * o.height, r = 0.36f * o.width;
+        const int c0 = (int)std::floor((cx - r + half_w) * 10), c1 = (int)std::floor((cx + r + half_w) * 10);
+        const int r0 = (int)std::floor((cy - r - figure_middle + half_h) * 10),
+                  r1 = (int)std::floor((cy + r - figure_middle + half_h) * 10);
+        int hidden = 0, first = -1;
+        for (int row = std::max(r0, 0); row <= std::min(r1, H - 1); ++row)
+            for (int col = std::max(c0, 0); col <= std::min(c1, W - 1); ++col) {
+                const size_t k = (size_t)col + (size_t)row * H;
+                if (k >= f.map.tiles.size()) continue;
+                const int t = f.map.tiles[k];
+                if (t < maps::tile::kRoad || t >= maps::tile::kRoad + 16) continue;
+                const float fx = col * 0.1f + 0.05f - half_w, fy = row * 0.1f + 0.05f - half_h + figure_middle;
+                if ((fx - cx) * (fx - cx) + (fy - cy) * (fy - cy) >= r * r) continue;
+                if (hidden++ == 0) first = (int)k;
+            }
+        if (hidden > 0)
+            out.push_back(Layout_Fault{e, s, i,
+                                       "the tree's crown hides the soldier on the road (" + std::to_string(hidden) +
+                                           " road cells, the first at column " + std::to_string(first % H) + ", row " +
+                                           std::to_string(first / H) + " from the bottom; " +
                                            Box_Text(Rect{o.x, o.y, o.x + o.width, o.y + o.height}) + ")"});
     }
 }
@@ -1130,6 +1173,7 @@ std::vector<Layout_Fault> Layout_Faults(int episode, int scene, const SceneFiles
         Arrival_Bubbles(episode, scene, s, Needed_Here(episode, scene, s), out);
         Props_In_The_Dark(episode, scene, s, out);
         Trees_In_Water(episode, scene, s, out);
+        Trees_Over_Roads(episode, scene, s, out);
     }
     return Unique(out);
 }
@@ -1198,6 +1242,13 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         // also closes the way into the dead end east of the course's lane.
         {3, 1, "a board's words lie under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
+        // The farms' tree by the pond, over the farm lane's edge: the played act three's fight
+        // for the masts there is laid round what the soldier sees past it.
+        {2, 9, "the tree's crown hides the soldier on the road"},
+        // The orchard's fruit trees stand on their trunks (solid) in rows along its path, and
+        // the played act three walks it round them: one to be moved off the path together
+        // with the men posted under the trees.
+        {3, 15, "the tree's crown hides the soldier on the road"},
     };
     return pending;
 }

@@ -11,7 +11,7 @@
 // panel where he arrives, nor does the bubble he speaks there find no place round him that
 // leaves them and the people in sight, nor does a board's painted words lie under a HUD panel
 // where he arrives or stands before a person or board he walks up to, nor does a lamp of an
-// underground map stand on the rock round it.
+// underground map stand on the rock round it, nor a tree's crown hide him on a road or path.
 // The generator stops on a fault with the scene, the
 // object and the reason, as it does on a broken contract.
 #pragma once
