@@ -1242,6 +1242,9 @@ const std::vector<Pending_Layout>& Pending_Layout_Faults() {
         // also closes the way into the dead end east of the course's lane.
         {3, 1, "a board's words lie under a HUD panel"},
         {3, 3, "a prop lies under a HUD panel"},
+        // Two of the beach's pines, by the west way in and by the west lagoon: the first fights
+        // of the second mission are fought round them.
+        {3, 3, "the tree's crown hides the soldier on the road"},
         // The farms' tree by the pond, over the farm lane's edge: the played act three's fight
         // for the masts there is laid round what the soldier sees past it.
         {2, 9, "the tree's crown hides the soldier on the road"},
