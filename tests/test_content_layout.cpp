@@ -100,6 +100,18 @@ SceneFiles Page() {
     return s;
 }
 
+// A walk map 40 cells square, every cell laid with `tile` (its edges plain), for the cases
+// that lay their own ground and objects on it.
+SceneFiles Walk_Map(int tile) {
+    SceneFiles s;
+    s.header.game_mode = gmode::walk;
+    s.has_map = true;
+    s.map.width = s.map.height = 40;
+    s.map.tiles.assign(1600, tile);
+    s.map.set.assign(1600, 0);
+    return s;
+}
+
 // The faults of a scene, one per line.
 std::string Faults(int e, int s, const SceneFiles& f) {
     std::string t;
@@ -265,11 +277,7 @@ TEST(Layout_Check, ACaptionBesideThePointerLeavesWordsPaintedOnTheOtherSide) {
 }
 
 TEST(Layout_Check, NoArrivalUnderAProp) {
-    SceneFiles s;
-    s.header.game_mode = gmode::walk;
-    s.has_map = true;
-    s.map.width = s.map.height = 40;
-    s.map.tiles.assign(1600, maps::tile::kWater); // a view that shows a place
+    SceneFiles s = Walk_Map(maps::tile::kWater); // a view that shows a place
     s.textures = {{0, "Data/sky"}};
     writers::Point arrival;
     arrival.c1 = CAM_P1;
@@ -585,11 +593,7 @@ TEST(Layout_Check, TheArrivalBubbleFindsAFreePlaceRoundTheSoldier) {
 // there is not a lamp, and a lamp off the map is never seen.
 TEST(Layout_Check, ALampHangsOnTheWallNotInTheRock) {
     namespace tile = maps::tile;
-    SceneFiles s;
-    s.header.game_mode = gmode::walk;
-    s.has_map = true;
-    s.map.width = s.map.height = 40;
-    s.map.tiles.assign(1600, tile::kMass + 15); // solid rock
+    SceneFiles s = Walk_Map(tile::kMass + 15); // solid rock
     for (int r = 0; r < 40; ++r)
         for (int c = 18; c < 22; ++c) s.map.tiles[(size_t)c + (size_t)r * 40] = tile::kFloorConcrete; // a corridor
     for (int r = 0; r < 40; ++r) s.map.tiles[22 + (size_t)r * 40] = tile::kMass + 7; // its east wall's face
@@ -695,12 +699,7 @@ TEST(Layout_Check, AManWhoCanFireOnAnArrivalIsTold) {
 // shore's curved cells count as what they are) is named; one on the bank beside the water,
 // a lamp over the water and a tree off the map are not.
 TEST(Layout_Check, ATreeStandsOnLandNotInTheWater) {
-    SceneFiles s;
-    s.header.game_mode = gmode::walk;
-    s.has_map = true;
-    s.map.width = s.map.height = 40;
-    s.map.tiles.assign(1600, maps::tile::kGroundFirst);
-    s.map.set.assign(1600, 0);
+    SceneFiles s = Walk_Map(maps::tile::kGroundFirst);
     for (int r = 0; r < 40; ++r)
         for (int c = 24; c < 40; ++c) s.map.tiles[(size_t)c + (size_t)r * 40] = 480; // the sea from x 0.4
     for (int r = 0; r < 40; ++r) s.map.set[24 + (size_t)r * 40] = 20;                // its curved edge
@@ -735,12 +734,7 @@ TEST(Layout_Check, ATreeStandsOnLandNotInTheWater) {
 // soldier's figure where he stands on a road is named; one whose rim reaches over the road's
 // cells below him, beside his feet but short of his figure, is not, nor one over open ground.
 TEST(Layout_Check, ATreesCrownDoesNotHideTheSoldierOnTheRoad) {
-    SceneFiles s;
-    s.header.game_mode = gmode::walk;
-    s.has_map = true;
-    s.map.width = s.map.height = 40;
-    s.map.tiles.assign(1600, maps::tile::kGroundFirst);
-    s.map.set.assign(1600, 0);
+    SceneFiles s = Walk_Map(maps::tile::kGroundFirst);
     for (int r = 20; r < 22; ++r) // a road across the map, y 0 to 0.2
         for (int c = 0; c < 40; ++c) s.map.tiles[(size_t)c + (size_t)r * 40] = maps::tile::kRoad;
     s.textures = {{0, "Data/props/pine"}, {0, "Data/props/tree"}};
