@@ -112,6 +112,13 @@ SceneFiles Walk_Map(int tile) {
     return s;
 }
 
+// One object laid on a map, and whether the check should name it.
+struct Object_Case {
+    const char* what;
+    ObjectRec object;
+    bool fault;
+};
+
 // The faults of a scene, one per line.
 std::string Faults(int e, int s, const SceneFiles& f) {
     std::string t;
@@ -712,17 +719,12 @@ TEST(Layout_Check, ATreeStandsOnLandNotInTheWater) {
         o.type = OBJ;
         return o;
     };
-    struct Case {
-        const char* what;
-        ObjectRec object;
-        bool fault;
-    };
-    const Case cases[] = {
+    const Object_Case cases[] = {
         {"in the sea", at(0, 0.6f), true},    {"half over the curved edge", at(0, 0.2f), true},
         {"on the bank", at(0, -0.2f), false}, {"a lamp over the sea", at(1, 0.6f), false},
         {"off the map", at(0, 2.5f), false},
     };
-    for (const Case& c : cases) {
+    for (const Object_Case& c : cases) {
         s.objects = {c.object};
         const std::string faults = Faults(3, 204, s);
         const bool named = faults.find("scene 3/204, object 0: the tree stands in the water") != std::string::npos;
@@ -751,12 +753,7 @@ TEST(Layout_Check, ATreesCrownDoesNotHideTheSoldierOnTheRoad) {
         o.type = OBJ;
         return o;
     };
-    struct Case {
-        const char* what;
-        ObjectRec object;
-        bool fault;
-    };
-    const Case cases[] = {
+    const Object_Case cases[] = {
         {"a pine over the road", crown_at(0, 0.1f), true},
         {"a broadleaf over the road", crown_at(1, 0.1f), true},
         // 0.15 above the upper row's figures (0.227), 0.23 above its cells' middles
@@ -765,7 +762,7 @@ TEST(Layout_Check, ATreesCrownDoesNotHideTheSoldierOnTheRoad) {
         {"a pine below the road, its rim over the cells at his feet", crown_at(0, -0.1f), false},
         {"a pine over open ground", crown_at(0, -1.0f), false},
     };
-    for (const Case& c : cases) {
+    for (const Object_Case& c : cases) {
         s.objects = {c.object};
         const std::string faults = Faults(3, 205, s);
         const bool named =
